@@ -1,0 +1,75 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  bool enabled = false;
+  bool capture = false;
+  FILE* file = nullptr;
+  std::vector<std::string> captured;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+}  // namespace
+
+void Log::setEnabled(bool on) { state().enabled = on; }
+bool Log::enabled() { return state().enabled; }
+
+bool Log::openFile(const std::string& path) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  if (s.file && s.file != stderr) std::fclose(s.file);
+  s.file = path.empty() ? stderr : std::fopen(path.c_str(), "a");
+  return s.file != nullptr;
+}
+
+void Log::closeFile() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  if (s.file && s.file != stderr) std::fclose(s.file);
+  s.file = nullptr;
+}
+
+void Log::setCapture(bool on) { state().capture = on; }
+
+const std::vector<std::string>& Log::captured() { return state().captured; }
+
+void Log::clearCaptured() {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.captured.clear();
+}
+
+bool Log::capturedContains(const std::string& text) {
+  const auto& c = state().captured;
+  return std::any_of(c.begin(), c.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
+}
+
+bool Log::active() {
+  const auto& s = state();
+  return s.enabled || s.capture;
+}
+
+void Log::write(LogLevel level, const std::string& text) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+  if (s.capture) s.captured.push_back(prefix + text);
+  if (s.enabled && s.file) {
+    std::fprintf(s.file, "%s%s\n", prefix, text.c_str());
+    std::fflush(s.file);
+  } else if (level == LogLevel::Error) {
+    std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+float normalizeDegrees(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0) d += 360.0f;
+  if (d >= 360.0f) d -= 360.0f;
+  // Values like 359.99997 from float noise read as 0, which is what comparisons expect.
+  if (360.0f - d < 1e-4f) d = 0;
+  return d;
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+  owner_->setParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+glm::mat4 Transform::localToWorld() const {
+  const Transform* p = parent();
+  return p ? p->localToWorld() * localMatrix() : localMatrix();
+}
+
+glm::vec3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+  const Transform* p = parent();
+  setLocalPosition(p ? p->inverseTransformPoint(world) : world);
+}
+
+glm::quat Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(const glm::quat& q) {
+  const Transform* p = parent();
+  localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+}
+
+glm::vec3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::rotate(const glm::vec3& degrees, Space space) {
+  const glm::quat r = rotationOf(degrees);
+  if (space == Space::Self) {
+    localRotation_ = glm::normalize(localRotation_ * r);
+  } else {
+    setRotation(r * rotation());
+  }
+}
+
+void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  const glm::vec3 dir = target - position();
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  setRotation(lookRotation(dir, worldUp));
+}
+
+glm::quat Transform::lookRotation(const glm::vec3& forward, const glm::vec3& up) {
+  if (glm::dot(forward, forward) < 1e-12f) return glm::quat(1, 0, 0, 0);
+  const glm::vec3 z = glm::normalize(forward);
+  glm::vec3 x = glm::cross(up, z);
+  if (glm::dot(x, x) < 1e-12f) {
+    // Looking straight along up: pick any right axis.
+    x = glm::cross(glm::vec3(0, 0, 1), z);
+    if (glm::dot(x, x) < 1e-12f) x = glm::vec3(1, 0, 0);
+  }
+  x = glm::normalize(x);
+  const glm::vec3 y = glm::cross(z, x);
+  return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
+glm::quat Transform::rotationOf(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return glm::normalize(qy * qx * qz);
+}
+
+glm::vec3 Transform::eulerOf(const glm::quat& q) {
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  // glm is column-major: m[col][row]. For R = Ry Rx Rz: R[1][2] (row 1, col 2) = -sin x.
+  const float r12 = m[2][1];
+  float x, y, z;
+  if (std::fabs(r12) < 0.999999f) {
+    x = std::asin(-r12);
+    y = std::atan2(m[2][0], m[2][2]);  // row 0 col 2, row 2 col 2
+    z = std::atan2(m[0][1], m[1][1]);  // row 1 col 0, row 1 col 1
+  } else {
+    x = r12 < 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+    y = std::atan2(-m[0][2], m[0][0]);  // row 2 col 0, row 0 col 0
+    z = 0;
+  }
+  return {normalizeDegrees(glm::degrees(x)), normalizeDegrees(glm::degrees(y)), normalizeDegrees(glm::degrees(z))};
+}
+
+}  // namespace engine

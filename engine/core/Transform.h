@@ -1,0 +1,90 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+/// Which frame a rotation or translation is expressed in.
+enum class Space { Self, World };
+
+/// Position, rotation and scale of a game object relative to its parent. Axes: x right, y up,
+/// z forward; a positive x rotation pitches forward down. Euler angles are degrees, applied z,
+/// then x, then y; reads are normalised to [0, 360).
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+  virtual ~Transform() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  /// Copies the pose (and, for UI rectangles, the layout) of another transform.
+  virtual void copyFrom(const Transform& other) {
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+  }
+  /// The parent's transform, or nullptr for a root object.
+  Transform* parent() const;
+  void setParent(Transform* parent, bool worldPositionStays = true);
+
+  glm::vec3 localPosition() const { return localPosition_; }
+  virtual void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void setLocalX(float x) { setLocalPosition({x, localPosition_.y, localPosition_.z}); }
+  void setLocalY(float y) { setLocalPosition({localPosition_.x, y, localPosition_.z}); }
+  void setLocalZ(float z) { setLocalPosition({localPosition_.x, localPosition_.y, z}); }
+  glm::quat localRotation() const { return localRotation_; }
+  void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  glm::vec3 localScale() const { return localScale_; }
+  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void setLocalScale(float uniform) { localScale_ = glm::vec3(uniform); }
+  glm::vec3 localEulerAngles() const { return eulerOf(localRotation_); }
+  void setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = rotationOf(degrees); }
+
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& p);
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& q);
+  glm::vec3 eulerAngles() const { return eulerOf(rotation()); }
+  void setEulerAngles(const glm::vec3& degrees) { setRotation(rotationOf(degrees)); }
+  /// The world scale, ignoring any skew.
+  glm::vec3 lossyScale() const;
+
+  glm::mat4 localMatrix() const;
+  glm::mat4 localToWorld() const;
+  glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+  glm::vec3 transformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1)); }
+  glm::vec3 inverseTransformPoint(const glm::vec3& p) const {
+    return glm::vec3(worldToLocal() * glm::vec4(p, 1));
+  }
+  glm::vec3 transformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+
+  /// Rotates by Euler degrees about the object's own axes or the world's.
+  void rotate(const glm::vec3& degrees, Space space = Space::Self);
+  /// Turns the forward axis towards a world point.
+  void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+
+  /// A rotation whose forward axis is `forward` and whose up axis leans to `up`.
+  static glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
+  /// Euler degrees (z, then x, then y) as a rotation, and back (each in [0, 360)).
+  static glm::quat rotationOf(const glm::vec3& degrees);
+  static glm::vec3 eulerOf(const glm::quat& q);
+
+ protected:
+  GameObject* owner_;
+  glm::vec3 localPosition_{0};
+  glm::quat localRotation_{1, 0, 0, 0};
+  glm::vec3 localScale_{1};
+};
+
+/// Normalises an angle in degrees to [0, 360).
+float normalizeDegrees(float degrees);
+
+}  // namespace engine

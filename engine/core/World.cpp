@@ -1,0 +1,446 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+
+template <class F>
+void guarded(Component& c, const char* step, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::error(c.typeName(), " ", step, " failed on ", c.gameObject().name(), ": ", e.what());
+  } catch (...) {
+    Log::error(c.typeName(), " ", step, " failed on ", c.gameObject().name());
+  }
+}
+
+}  // namespace
+
+World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
+  previous_ = g_current;
+  g_current = this;
+}
+
+World::~World() {
+  for (auto* list : {&sceneRoots_, &persistentRoots_, &templateRoots_}) {
+    for (auto& root : *list) teardown(*root);
+  }
+  routines_.stopAll();
+  tweens_.killAll();
+  sceneRoots_.clear();
+  persistentRoots_.clear();
+  templateRoots_.clear();
+  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+    for (auto m = modules_.begin(); m != modules_.end(); ++m)
+      if (m->second.get() == *it) {
+        modules_.erase(m);
+        break;
+      }
+  }
+  if (g_current == this) g_current = previous_;
+}
+
+World& World::current() { return *g_current; }
+World* World::currentOrNull() { return g_current; }
+
+// ---- objects ------------------------------------------------------------------------------
+
+std::vector<std::unique_ptr<GameObject>>& World::rootList(int kind) {
+  switch (kind) {
+    case kPersistentRoot: return persistentRoots_;
+    case kTemplateRoot: return templateRoots_;
+    default: return sceneRoots_;
+  }
+}
+
+GameObject* World::makeObject(const std::string& name, GameObject* parent, bool ui) {
+  auto object = std::make_unique<GameObject>(*this, name, ui);
+  object->serial_ = nextSerial_++;
+  GameObject* raw = object.get();
+  adopt(std::move(object), parent, kSceneRoot);
+  return raw;
+}
+
+GameObject* World::createObject(const std::string& name, GameObject* parent) { return makeObject(name, parent, false); }
+
+GameObject* World::createUIObject(const std::string& name, GameObject* parent) { return makeObject(name, parent, true); }
+
+void World::adopt(std::unique_ptr<GameObject> object, GameObject* parent, int rootKind) {
+  if (parent) {
+    object->parent_ = parent;
+    object->rootKind_ = kSceneRoot;
+    parent->children_.push_back(std::move(object));
+  } else {
+    object->parent_ = nullptr;
+    object->rootKind_ = rootKind;
+    rootList(rootKind).push_back(std::move(object));
+  }
+}
+
+std::unique_ptr<GameObject> World::detach(GameObject* object) {
+  auto& list = object->parent_ ? object->parent_->children_ : rootList(object->rootKind_);
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
+  if (it == list.end()) return nullptr;
+  auto owned = std::move(*it);
+  list.erase(it);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void World::keepAcrossLoads(GameObject* object) {
+  if (!object) return;
+  while (object->parent_) object = object->parent_;
+  if (object->rootKind_ != kSceneRoot) return;
+  auto owned = detach(object);
+  adopt(std::move(owned), nullptr, kPersistentRoot);
+}
+
+void World::moveToTemplates(GameObject* object) {
+  if (!object) return;
+  const bool wasActive = object->activeInHierarchy();
+  auto owned = object->parent_ || object->rootKind_ != kTemplateRoot ? detach(object) : nullptr;
+  if (!owned) return;
+  adopt(std::move(owned), nullptr, kTemplateRoot);
+  if (wasActive) activationChanged(*object);
+}
+
+void World::forEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive) const {
+  std::function<bool(GameObject&)> walk = [&](GameObject& g) {
+    if (g.destroyed_) return true;
+    if (!includeInactive && !g.activeSelf_) return true;
+    if (!visit(g)) return false;
+    for (const auto& c : g.children_)
+      if (!walk(*c)) return false;
+    return true;
+  };
+  for (const auto* list : {&sceneRoots_, &persistentRoots_})
+    for (const auto& root : *list)
+      if (!walk(*root)) return;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (const auto& r : sceneRoots_) out.push_back(r.get());
+  for (const auto& r : persistentRoots_) out.push_back(r.get());
+  return out;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+  GameObject* found = nullptr;
+  forEachObject([&](GameObject& g) {
+    if (g.tag() == tag) found = &g;
+    return found == nullptr;
+  });
+  return found;
+}
+
+GameObject* World::find(const std::string& name) const {
+  GameObject* found = nullptr;
+  forEachObject([&](GameObject& g) {
+    if (g.name() == name) found = &g;
+    return found == nullptr;
+  });
+  return found;
+}
+
+std::vector<GameObject*> World::findAll(const std::string& name) const {
+  std::vector<GameObject*> out;
+  forEachObject([&](GameObject& g) {
+    if (g.name() == name) out.push_back(&g);
+    return true;
+  });
+  std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->serial() < b->serial(); });
+  return out;
+}
+
+// ---- components ---------------------------------------------------------------------------
+
+void World::registerComponent(Component* c) {
+  c->registryIndex_ = components_.size();
+  components_.push_back(c);
+  if (deferDepth_ > 0) {
+    deferred_.push_back(c);
+    return;
+  }
+  runCreation(c);
+}
+
+void World::beginDeferredCreation() { ++deferDepth_; }
+
+void World::endDeferredCreation() {
+  if (--deferDepth_ > 0) return;
+  std::vector<Ref<Component>> list;
+  list.reserve(deferred_.size());
+  for (Component* c : deferred_) list.emplace_back(c);
+  deferred_.clear();
+  for (auto& ref : list)
+    if (Component* c = ref.get()) runCreation(c);
+}
+
+void World::runCreation(Component* c) {
+  if (c->destroyed_ || c->created_) return;
+  if (!c->owner_->activeInHierarchy()) return;  // created when first activated
+  c->created_ = true;
+  Ref<Component> ref(c);
+  guarded(*c, "creation step", [&] { c->onCreate(); });
+  if (!ref) return;
+  refreshComponent(*c, c->owner_->activeInHierarchy());
+}
+
+void World::refreshComponent(Component& c, bool activeInTree) {
+  if (c.destroyed_ || deferDepth_ > 0) return;
+  if (activeInTree && !c.created_) {
+    runCreation(&c);
+    return;
+  }
+  const bool shouldRun = activeInTree && c.enabled_ && c.created_;
+  if (shouldRun && !c.enableCalled_) {
+    c.enableCalled_ = true;
+    guarded(c, "enable step", [&] { c.onEnable(); });
+  } else if (!shouldRun && c.enableCalled_) {
+    c.enableCalled_ = false;
+    guarded(c, "disable step", [&] { c.onDisable(); });
+  }
+  if (!activeInTree) routines_.stopAllOf(&c);
+}
+
+void World::activationChanged(GameObject& object) {
+  std::vector<Ref<Component>> affected;
+  std::vector<bool> states;
+  std::function<void(GameObject&, bool)> walk = [&](GameObject& g, bool parentActive) {
+    const bool active = parentActive && g.activeSelf_ && !(g.parent_ == nullptr && g.rootKind_ == kTemplateRoot);
+    for (const auto& c : g.components_) {
+      affected.emplace_back(c.get());
+      states.push_back(active);
+    }
+    for (const auto& child : g.children_) walk(*child, active);
+  };
+  walk(object, object.parent_ ? object.parent_->activeInHierarchy() : true);
+  for (std::size_t i = 0; i < affected.size(); ++i)
+    if (Component* c = affected[i].get()) refreshComponent(*c, c->owner_->activeInHierarchy());
+}
+
+// ---- destruction --------------------------------------------------------------------------
+
+void World::destroy(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  std::function<void(GameObject&)> mark = [&](GameObject& g) {
+    g.destroyed_ = true;
+    for (auto& c : g.children_) mark(*c);
+  };
+  mark(*object);
+  pendingDestroy_.push_back(object);
+  pendingRefs_.emplace_back(object);
+}
+
+void World::destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  component->destroyed_ = true;
+  pendingComponentRefs_.emplace_back(component);
+}
+
+void World::destroyImmediate(GameObject* object) {
+  if (!object) return;
+  destroyNow(object);
+}
+
+void World::teardown(GameObject& object) {
+  object.destroyed_ = true;
+  for (auto& c : object.components_) {
+    Component& comp = *c;
+    if (comp.enableCalled_) {
+      comp.enableCalled_ = false;
+      guarded(comp, "disable step", [&] { comp.onDisable(); });
+    }
+    if (comp.created_ && !comp.destroyedCalled_) {
+      comp.destroyedCalled_ = true;
+      guarded(comp, "destruction step", [&] { comp.onDestroy(); });
+    }
+    comp.destroyed_ = true;
+  }
+  for (auto& child : object.children_) teardown(*child);
+  for (auto& c : object.components_) {
+    routines_.stopAllOf(c.get());
+    unregister(c.get());
+    c->endLife();
+  }
+  object.endLife();
+}
+
+void World::unregister(Component* c) {
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+    components_[c->registryIndex_] = nullptr;
+    ++nullComponents_;
+  }
+}
+
+void World::destroyNow(GameObject* object) {
+  teardown(*object);
+  auto owned = detach(object);
+  // owned goes out of scope here: the tree is freed.
+}
+
+void World::destroyComponentNow(Component* c) {
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    guarded(*c, "disable step", [&] { c->onDisable(); });
+  }
+  if (c->created_ && !c->destroyedCalled_) {
+    c->destroyedCalled_ = true;
+    guarded(*c, "destruction step", [&] { c->onDestroy(); });
+  }
+  routines_.stopAllOf(c);
+  unregister(c);
+  c->endLife();
+  auto& list = c->owner_->components_;
+  std::erase_if(list, [&](const auto& p) { return p.get() == c; });
+}
+
+void World::processDestruction() {
+  for (int round = 0; round < 8 && (!pendingRefs_.empty() || !pendingComponentRefs_.empty()); ++round) {
+    auto comps = std::move(pendingComponentRefs_);
+    pendingComponentRefs_.clear();
+    for (auto& ref : comps)
+      if (Component* c = ref.get()) destroyComponentNow(c);
+    auto objects = std::move(pendingRefs_);
+    pendingRefs_.clear();
+    pendingDestroy_.clear();
+    for (auto& ref : objects)
+      if (GameObject* g = ref.get()) destroyNow(g);
+  }
+}
+
+void World::unloadSceneObjects() {
+  for (auto& root : sceneRoots_) teardown(*root);
+  sceneRoots_.clear();
+}
+
+// ---- instantiation ------------------------------------------------------------------------
+
+std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, CloneMap& map, GameObject* newParent) {
+  auto copy = std::make_unique<GameObject>(*this, original.name(), original.rectTransform() != nullptr);
+  copy->serial_ = nextSerial_++;
+  copy->tag_ = original.tag_;
+  copy->layer_ = original.layer_;
+  copy->activeSelf_ = original.activeSelf_;
+  copy->parent_ = newParent;
+  copy->transform_->copyFrom(*original.transform_);
+  map.add(&original, copy.get());
+  for (const auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    auto cc = c->cloneComponent();
+    if (!cc) {
+      Log::error("component ", c->typeName(), " of ", original.name(), " cannot be copied");
+      continue;
+    }
+    cc->created_ = cc->started_ = cc->enableCalled_ = cc->destroyed_ = cc->destroyedCalled_ = false;
+    map.add(c.get(), cc.get());
+    copy->attach(std::move(cc));
+  }
+  for (const auto& child : original.children_) {
+    if (child->destroyed_) continue;
+    copy->children_.push_back(cloneTree(*child, map, copy.get()));
+  }
+  return copy;
+}
+
+GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
+  beginDeferredCreation();
+  CloneMap map;
+  auto copy = cloneTree(original, map, nullptr);
+  std::function<void(GameObject&)> remap = [&](GameObject& g) {
+    for (auto& c : g.components_) c->remapRefs(map);
+    for (auto& child : g.children_) remap(*child);
+  };
+  remap(*copy);
+  GameObject* raw = copy.get();
+  adopt(std::move(copy), parent, kSceneRoot);
+  if (RectTransform* r = raw->rectTransform()) r->relayout();
+  endDeferredCreation();
+  return raw;
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void World::frame(float dt) {
+  update(dt);
+  endFrame();
+}
+
+void World::update(float dt) {
+  const float raw = std::clamp(dt, 0.0f, kMaxDeltaTime);
+  time_.unscaledDeltaTime = raw;
+  time_.deltaTime = raw * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += raw;
+  ++time_.frameCount;
+  clock_.advance(raw);
+  routines_.beginFrame(time_.frameCount, time_.time, time_.unscaledTime);
+  for (WorldModule* m : moduleOrder_) m->frameStart(*this);
+
+  scenes_->advance();
+
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->enableCalled_ && !c->started_ && !c->destroyed_) {
+      c->started_ = true;
+      guarded(*c, "first-active step", [&] { c->onStart(); });
+    }
+  }
+
+  fixedAccumulator_ += time_.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < 16) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    ++steps;
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+      Component* c = components_[i];
+      if (c && c->enableCalled_ && c->started_ && !c->destroyed_)
+        guarded(*c, "fixed step", [&] { c->onFixedUpdate(); });
+    }
+    for (WorldModule* m : moduleOrder_) m->fixedStep(*this, time_.fixedDeltaTime);
+  }
+
+  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->enableCalled_ && c->started_ && !c->destroyed_) guarded(*c, "per-frame step", [&] { c->onUpdate(); });
+  }
+
+  routines_.runFrame();
+
+  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->enableCalled_ && c->started_ && !c->destroyed_)
+      guarded(*c, "late step", [&] { c->onLateUpdate(); });
+  }
+
+  tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
+  messages_.update(time_.deltaTime);
+  for (WorldModule* m : moduleOrder_) m->lateFrame(*this);
+}
+
+void World::endFrame() {
+  routines_.runEndOfFrame();
+  processDestruction();
+  scenes_->activatePending();
+  for (WorldModule* m : moduleOrder_) m->endFrame(*this);
+  if (nullComponents_ > 256 && nullComponents_ * 4 > components_.size()) {
+    std::erase(components_, nullptr);
+    nullComponents_ = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  }
+}
+
+}  // namespace engine

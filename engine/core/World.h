@@ -1,0 +1,227 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MessageDispatcher.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class World;
+class SceneManager;
+
+/// A service of the world with hooks into the frame (input, physics, UI layout, audio...).
+/// Created on first use by World::module<T>(), destroyed with the world in reverse order.
+class WorldModule {
+ public:
+  virtual ~WorldModule() = default;
+  /// Before any step of the frame.
+  virtual void frameStart(World& world) {}
+  /// After each fixed step of the components.
+  virtual void fixedStep(World& world, float dt) {}
+  /// After tweens, before rendering.
+  virtual void lateFrame(World& world) {}
+  /// At the very end of the frame, after destruction.
+  virtual void endFrame(World& world) {}
+};
+
+/// Pixel size of the screen (window or offscreen target).
+struct ScreenSize {
+  int width = 640;
+  int height = 1120;
+};
+
+/// One running game: every scene object, the persistent objects, the managers' instances, time,
+/// routines, tweens and the modules. Tests build a fresh world and throw it away. The world made
+/// last (and still alive) is the current one, which the game's static accessors reach.
+class World {
+ public:
+  World();
+  World(const World&) = delete;
+  ~World();
+
+  static World& current();
+  static World* currentOrNull();
+
+  // ---- objects ----
+  /// A new active 3-D object, a root of the current scene unless a parent is given.
+  GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
+  /// A new UI object (with a RectTransform).
+  GameObject* createUIObject(const std::string& name, GameObject* parent = nullptr);
+  /// A deep copy of a tree: same component classes, references inside the tree re-pointed.
+  GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+  /// Destroys an object with its children at the end of the frame.
+  void destroy(GameObject* object);
+  void destroy(Component* component);
+  /// Destroys at once (not from inside the object's own steps).
+  void destroyImmediate(GameObject* object);
+  /// Keeps the object's root across scene loads.
+  void keepAcrossLoads(GameObject* object);
+  /// Moves a root object into the template store: never active, found or stepped; instantiate copies it.
+  void moveToTemplates(GameObject* object);
+
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    forEachObject(
+        [&](GameObject& g) {
+          if (!found) found = g.getComponent<T>();
+          return found == nullptr;
+        },
+        includeInactive);
+    return found;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    forEachObject(
+        [&](GameObject& g) {
+          for (T* t : g.getComponents<T>()) out.push_back(t);
+          return true;
+        },
+        includeInactive);
+    return out;
+  }
+  /// The first active object with this tag, or nullptr.
+  GameObject* findWithTag(const std::string& tag) const;
+  /// The first active object with this name, or nullptr.
+  GameObject* find(const std::string& name) const;
+  /// Active objects with this name, in creation order.
+  std::vector<GameObject*> findAll(const std::string& name) const;
+  /// Visits scene and persistent objects depth first; the visitor returns false to stop.
+  void forEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive = false) const;
+  /// Root objects of the current scene and the persistent roots.
+  std::vector<GameObject*> roots() const;
+
+  // ---- one instance per type (the game's managers) ----
+  template <class T>
+  T* instanceOf() const {
+    auto it = instances_.find(std::type_index(typeid(T)));
+    return it == instances_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  void setInstance(T* instance) {
+    instances_[std::type_index(typeid(T))] = Ref<Component>(instance);
+  }
+
+  // ---- modules ----
+  template <class T>
+  T& module() {
+    auto it = modules_.find(std::type_index(typeid(T)));
+    if (it != modules_.end()) return static_cast<T&>(*it->second);
+    auto m = std::make_unique<T>(*this);
+    T& ref = *m;
+    moduleOrder_.push_back(m.get());
+    modules_.emplace(std::type_index(typeid(T)), std::move(m));
+    return ref;
+  }
+  template <class T>
+  T* findModule() const {
+    auto it = modules_.find(std::type_index(typeid(T)));
+    return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  WallClock& clock() { return clock_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenManager& tweens() { return tweens_; }
+  MessageDispatcher& messages() { return messages_; }
+  SceneManager& scenes() { return *scenes_; }
+  ScreenSize& screen() { return screen_; }
+  const ScreenSize& screen() const { return screen_; }
+
+  // ---- the frame ----
+  /// Runs one frame of dt seconds (unscaled): update() then endFrame(), without rendering.
+  void frame(float dt);
+  /// Everything up to rendering. The order, once per frame:
+  ///  1. time (and a manual wall clock) advance; modules' frameStart (input phases)
+  ///  2. scene loads in progress advance
+  ///  3. first-active steps of components that have not started
+  ///  4. fixed steps (0, 1 or more), each followed by the modules' fixedStep (physics)
+  ///  5. per-frame steps, in creation order
+  ///  6. routines
+  ///  7. late per-frame steps
+  ///  8. tweens and delayed calls; delayed messages
+  ///  9. modules' lateFrame (UI layout)
+  /// Rendering comes next, then endFrame().
+  void update(float dt);
+  /// 10. routines waiting for the end of the frame, pending destruction, scene activation,
+  ///     modules' endFrame.
+  void endFrame();
+
+  /// The application is paused (true) or resumed (false); raised by the platform layer.
+  Event<bool> applicationPause;
+  /// The application is about to quit.
+  Event<> applicationQuit;
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  /// Called by the scene manager: destroys the current scene's objects now.
+  void unloadSceneObjects();
+  /// Collects the creation steps of components added until endDeferredCreation().
+  void beginDeferredCreation();
+  void endDeferredCreation();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  enum RootKind { kSceneRoot = 0, kPersistentRoot = 1, kTemplateRoot = 2 };
+
+  GameObject* makeObject(const std::string& name, GameObject* parent, bool ui);
+  std::vector<std::unique_ptr<GameObject>>& rootList(int kind);
+  std::unique_ptr<GameObject> detach(GameObject* object);
+  void adopt(std::unique_ptr<GameObject> object, GameObject* parent, int rootKind);
+  void registerComponent(Component* c);
+  void runCreation(Component* c);
+  void activationChanged(GameObject& object);
+  void refreshComponent(Component& c, bool activeInTree);
+  void destroyNow(GameObject* object);
+  void teardown(GameObject& object);
+  void destroyComponentNow(Component* c);
+  void unregister(Component* c);
+  void processDestruction();
+  std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map, GameObject* newParent);
+
+  Time time_;
+  WallClock clock_;
+  Random random_;
+  RoutineScheduler routines_;
+  TweenManager tweens_;
+  MessageDispatcher messages_;
+  std::unique_ptr<SceneManager> scenes_;
+  ScreenSize screen_;
+
+  std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+  std::vector<std::unique_ptr<GameObject>> persistentRoots_;
+  std::vector<std::unique_ptr<GameObject>> templateRoots_;
+  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::size_t nullComponents_ = 0;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Ref<GameObject>> pendingRefs_;
+  std::vector<Ref<Component>> pendingComponentRefs_;
+  std::vector<Component*> deferred_;
+  int deferDepth_ = 0;
+  std::uint64_t nextSerial_ = 1;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+
+  std::unordered_map<std::type_index, Ref<Component>> instances_;
+  std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> modules_;
+  std::vector<WorldModule*> moduleOrder_;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine
