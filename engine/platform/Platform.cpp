@@ -1,0 +1,56 @@
+#include "engine/platform/Platform.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+
+Platform::Platform(World&) : dataDir_(defaultDataDir()) {}
+
+std::string Platform::defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dorvalin";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dorvalin";
+  return "./dorvalin-data";
+}
+
+bool Platform::ensureDataDir() const {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  return std::filesystem::is_directory(dataDir_, ec);
+}
+
+std::string Platform::setting(const std::string& key, const std::string& fallback) const {
+  for (auto it = settings_.rbegin(); it != settings_.rend(); ++it)
+    if (it->first == key) return it->second;
+  return fallback;
+}
+
+void Platform::setSetting(const std::string& key, std::string value) { settings_.emplace_back(key, std::move(value)); }
+
+bool Platform::openUrl(const std::string& url) {
+  const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+  const bool clean = url.find_first_of(" \t\r\n\"'`$;|&<>\\") == std::string::npos;
+  if (!web || !clean) {
+    Log::warning("refused to open address: ", url);
+    return false;
+  }
+  opened_.push_back(url);
+  if (headless_) return true;
+  // No shell: the address is one argument of xdg-open.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+    Log::warning("xdg-open is not available for ", url);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+/// What the game asks of the machine: where its files live, outside links, settings given on the
+/// command line, and whether it runs headless.
+class Platform : public WorldModule {
+ public:
+  explicit Platform(World& world);
+
+  /// The directory for the save database and the settings store (created on demand).
+  const std::string& dataDir() const { return dataDir_; }
+  void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  /// Creates the data directory if needed; false when it cannot be made.
+  bool ensureDataDir() const;
+
+  bool headless() const { return headless_; }
+  void setHeadless(bool on) { headless_ = on; }
+
+  /// A setting given with --set KEY=VALUE (or the default).
+  std::string setting(const std::string& key, const std::string& fallback = "") const;
+  void setSetting(const std::string& key, std::string value);
+
+  /// Opens an http(s) address with the desktop's URL opener; anything else is refused and logged.
+  /// Headless runs only record the address. Returns whether it was handed to the opener.
+  bool openUrl(const std::string& url);
+  /// Addresses given to openUrl (for tests).
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+
+  /// The default data directory: $XDG_DATA_HOME/dorvalin, else ~/.local/share/dorvalin.
+  static std::string defaultDataDir();
+
+ private:
+  std::string dataDir_;
+  bool headless_ = false;
+  std::vector<std::pair<std::string, std::string>> settings_;
+  std::vector<std::string> opened_;
+};
+
+}  // namespace engine
