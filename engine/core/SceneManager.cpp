@@ -21,6 +21,13 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
   return load;
 }
 
+void SceneManager::loadImmediately(const std::string& name) {
+  auto load = loadAsync(name);
+  if (load->done) return;
+  load->progress = 0.9f;
+  activatePending();
+}
+
 void SceneManager::advance() {
   if (!pending_) return;
   // Building is instant; loading takes one frame so that callers see progress move.

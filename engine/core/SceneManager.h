@@ -34,6 +34,8 @@ class SceneManager {
   std::shared_ptr<SceneLoad> loadAsync(const std::string& name);
   /// Replaces the current scene at the end of this frame.
   void load(const std::string& name) { loadAsync(name); }
+  /// Builds and activates a scene at once (the first scene, before the first frame).
+  void loadImmediately(const std::string& name);
   /// The name of the active scene ("" before the first).
   const std::string& activeName() const { return active_; }
   bool loading() const { return static_cast<bool>(pending_); }

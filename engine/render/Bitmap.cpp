@@ -24,6 +24,11 @@ Color unpack(std::uint32_t p) {
 
 }  // namespace
 
+std::uint64_t Bitmap::nextId() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 Color Color::fromHex(const std::string& hex) {
   std::string h = hex;
   if (!h.empty() && h[0] == '#') h = h.substr(1);

@@ -34,6 +34,15 @@ struct Color {
 class Bitmap {
  public:
   Bitmap() = default;
+  Bitmap(const Bitmap& other)
+      : width_(other.width_), height_(other.height_), pixels_(other.pixels_), version_(other.version_) {}
+  Bitmap& operator=(const Bitmap& other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    ++version_;
+    return *this;
+  }
   Bitmap(int width, int height, Color fill = Color(0, 0, 0, 0));
 
   int width() const { return width_; }
@@ -45,6 +54,8 @@ class Bitmap {
     return pixels_;
   }
   std::uint64_t version() const { return version_; }
+  /// Unique for the life of the process (a cache key that never repeats).
+  std::uint64_t id() const { return id_; }
 
   Color at(int x, int y) const;
   void set(int x, int y, Color c);
@@ -67,6 +78,8 @@ class Bitmap {
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::uint64_t version_ = 1;
+  std::uint64_t id_ = nextId();
+  static std::uint64_t nextId();
 };
 
 }  // namespace engine

@@ -214,9 +214,10 @@ void TweenManager::update(float dt, float unscaledDt) {
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenHandle t = active_[i];  // keep alive while its callbacks run
+    if (t->nested_) continue;    // a sequence plays it now
     t->advance(t->unscaled_ ? unscaledDt : dt);
   }
-  std::erase_if(active_, [](const TweenHandle& t) { return !t->isActive(); });
+  std::erase_if(active_, [](const TweenHandle& t) { return t->nested_ || !t->isActive(); });
 }
 
 void TweenManager::killAll() {

@@ -135,11 +135,17 @@ class ValueTween : public Tween {
     relative_ = true;
     return *this;
   }
+  /// Computes the end value from the start value when the tween starts.
+  ValueTween& setEndResolver(std::function<T(const T&)> resolve) {
+    resolve_ = std::move(resolve);
+    return *this;
+  }
 
  protected:
   void startup() override {
     if (!hasFrom_) start_ = getter_();
     if (relative_) end_ = start_ + end_;
+    if (resolve_) end_ = resolve_(start_);
   }
   void applyAt(float position, bool backwards) override {
     const float e = easedProgress(position);
@@ -153,6 +159,7 @@ class ValueTween : public Tween {
 
   std::function<T()> getter_;
   std::function<void(const T&)> setter_;
+  std::function<T(const T&)> resolve_;
   T start_{};
   T end_;
   float duration_;

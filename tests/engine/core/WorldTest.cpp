@@ -1,8 +1,153 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
-TEST(World, Creates) {
-  engine::World w;
-  EXPECT_NE(w.createObject("a"), nullptr);
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_events = nullptr;
+
+class Probe : public Component {
+  ENGINE_COMPONENT(Probe)
+ public:
+  std::string tag = "p";
+  Ref<GameObject> other;
+  void remapRefs(const CloneMap& m) override { m.remap(other); }
+
+ protected:
+  void log(const char* what) {
+    if (g_events) g_events->push_back(tag + ":" + what);
+  }
+  void onCreate() override { log("create"); }
+  void onEnable() override { log("enable"); }
+  void onStart() override { log("start"); }
+  void onUpdate() override { log("update"); }
+  void onLateUpdate() override { log("late"); }
+  void onDisable() override { log("disable"); }
+  void onDestroy() override { log("destroy"); }
+};
+
+struct WorldTest : ::testing::Test {
+  std::vector<std::string> events;
+  void SetUp() override { g_events = &events; }
+  void TearDown() override { g_events = nullptr; }
+};
+
+}  // namespace
+
+TEST_F(WorldTest, StepsRunInTheirOrderAcrossFrames) {
+  World world;
+  GameObject* g = world.createObject("a");
+  g->addComponent<Probe>();
+  EXPECT_EQ(events, (std::vector<std::string>{"p:create", "p:enable"}));
+  events.clear();
+  world.frame(1.0f / 60);
+  EXPECT_EQ(events, (std::vector<std::string>{"p:start", "p:update", "p:late"}));
+  events.clear();
+  Ref<GameObject> ref(g);
+  world.destroy(g);
+  EXPECT_EQ(world.find("a"), nullptr) << "an object being destroyed is no longer found";
+  EXPECT_TRUE(ref) << "but it lives, and steps, until the end of the frame";
+  world.frame(1.0f / 60);
+  EXPECT_EQ(events, (std::vector<std::string>{"p:update", "p:late", "p:disable", "p:destroy"}));
+  EXPECT_EQ(world.find("a"), nullptr);
+}
+
+TEST_F(WorldTest, InactiveObjectsDeferCreationAndGetNoSteps) {
+  World world;
+  GameObject* parent = world.createObject("parent");
+  parent->setActive(false);
+  GameObject* child = world.createObject("child", parent);
+  child->addComponent<Probe>();
+  world.frame(1.0f / 60);
+  EXPECT_TRUE(events.empty());
+  parent->setActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"p:create", "p:enable"}));
+  events.clear();
+  parent->setActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"p:disable"}));
+}
+
+TEST_F(WorldTest, RefsExpireWhenTheObjectIsDestroyed) {
+  World world;
+  GameObject* g = world.createObject("a");
+  Ref<GameObject> ref(g);
+  Ref<Probe> comp(g->addComponent<Probe>());
+  world.destroy(g);
+  world.frame(0.016f);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(comp);
+}
+
+TEST_F(WorldTest, InstantiateCopiesClassesAndRepointsInnerReferences) {
+  World world;
+  GameObject* tmpl = world.createObject("T");
+  GameObject* inner = world.createObject("inner", tmpl);
+  GameObject* outside = world.createObject("outside");
+  Probe* p = tmpl->addComponent<Probe>();
+  p->tag = "copy";
+  p->other = Ref<GameObject>(inner);
+  inner->addComponent<Probe>()->other = Ref<GameObject>(outside);
+  world.moveToTemplates(tmpl);
+  events.clear();
+
+  GameObject* copy = world.instantiate(*tmpl);
+  Probe* cp = copy->getComponent<Probe>();
+  ASSERT_NE(cp, nullptr);
+  EXPECT_EQ(cp->tag, "copy");
+  EXPECT_EQ(cp->other.get(), copy->find("inner"));
+  EXPECT_EQ(copy->find("inner")->getComponent<Probe>()->other.get(), outside);
+  EXPECT_EQ(events.front(), "copy:create");
+  EXPECT_EQ(world.findAll("T").size(), 1u) << "the template itself is never found";
+}
+
+TEST_F(WorldTest, SceneLoadReplacesSceneObjectsAndKeepsPersistentOnes) {
+  World world;
+  int built = 0;
+  world.scenes().registerScene("A", [&](World& w) {
+    ++built;
+    w.createObject("fromA")->addComponent<Probe>();
+  });
+  world.scenes().registerScene("B", [&](World& w) { w.createObject("fromB"); });
+  world.scenes().loadImmediately("A");
+  GameObject* keep = world.createObject("keep");
+  world.keepAcrossLoads(keep);
+  auto load = world.scenes().loadAsync("B");
+  load->allowActivation = false;
+  for (int i = 0; i < 3; ++i) world.frame(0.016f);
+  EXPECT_FLOAT_EQ(load->progress, 0.9f);
+  EXPECT_NE(world.find("fromA"), nullptr);
+  load->allowActivation = true;
+  world.frame(0.016f);
+  EXPECT_TRUE(load->done);
+  EXPECT_EQ(world.find("fromA"), nullptr);
+  EXPECT_NE(world.find("fromB"), nullptr);
+  EXPECT_NE(world.find("keep"), nullptr);
+  EXPECT_EQ(world.scenes().activeName(), "B");
+  EXPECT_EQ(built, 1);
+}
+
+TEST_F(WorldTest, EulerAnglesReadBackNormalised) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  const glm::vec3 cases[] = {{20, 45, 0}, {0, 270, 0}, {-10, -90, 5}, {30, 180, 350}};
+  for (const auto& e : cases) {
+    t.setLocalEulerAngles(e);
+    const glm::vec3 back = t.localEulerAngles();
+    const glm::quat again = Transform::rotationOf(back);
+    EXPECT_NEAR(std::abs(glm::dot(again, t.localRotation())), 1.0f, 1e-5f);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(back[i], 0.0f);
+      EXPECT_LT(back[i], 360.0f);
+    }
+  }
+  t.setLocalEulerAngles({0, 90, 0});
+  EXPECT_NEAR(t.forward().x, 1.0f, 1e-5f) << "yaw 90 faces +x";
+  t.setLocalEulerAngles({20, 0, 0});
+  EXPECT_LT(t.forward().y, 0.0f) << "positive pitch looks down";
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+// Private to the render module: SDL state and caches shared by its source files.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+struct RenderSystem::Impl {
+  struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    std::int64_t lastUsed = 0;
+    int width = 0, height = 0;
+  };
+  SDL_Renderer* sdl = nullptr;
+  std::unordered_map<std::uint64_t, CachedTexture> bitmaps;  // by Bitmap::id
+  std::unordered_map<std::string, CachedTexture> texts;      // by run key
+  std::map<int, TTF_Font*> fonts;                            // by pixel size (and bold bit)
+  std::int64_t frame = 0;
+  bool ttfReady = false;
+
+  ~Impl();
+  SDL_Texture* textureOf(const Bitmap& bitmap);
+  TTF_Font* font(const std::string& path, int pixelSize, bool bold);
+  /// A white rendering of a text run (outline > 0: the outline only), cached.
+  const CachedTexture* textTexture(const std::string& path, const std::string& text, int pixelSize, bool bold,
+                                   int outline);
+  void evict();
+};
+
+}  // namespace engine

@@ -1,0 +1,236 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderImpl.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+const char* const kFontCandidates[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+};
+
+SDL_Color sdlColor(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace
+
+RenderSystem::Impl::~Impl() {
+  for (auto& [k, t] : bitmaps) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
+  for (auto& [k, f] : fonts) TTF_CloseFont(f);
+}
+
+SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
+  auto& entry = bitmaps[bitmap.id()];
+  entry.lastUsed = frame;
+  if (entry.texture && entry.version == bitmap.version()) return entry.texture;
+  if (entry.texture && (entry.width != bitmap.width() || entry.height != bitmap.height())) {
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+  }
+  if (!entry.texture) {
+    entry.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap.width(),
+                                      bitmap.height());
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.width = bitmap.width();
+    entry.height = bitmap.height();
+  }
+  SDL_UpdateTexture(entry.texture, nullptr, bitmap.pixels().data(), bitmap.width() * 4);
+  entry.version = bitmap.version();
+  return entry.texture;
+}
+
+template <class Cache>
+void evictUnused(Cache& cache, std::int64_t frame) {
+  constexpr std::int64_t kKeepFrames = 300;
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (frame - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void RenderSystem::Impl::evict() {
+  evictUnused(bitmaps, frame);
+  evictUnused(texts, frame);
+}
+
+RenderSystem::RenderSystem(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
+  for (const char* candidate : kFontCandidates) {
+    std::error_code ec;
+    if (std::filesystem::exists(candidate, ec)) {
+      fontPath_ = candidate;
+      break;
+    }
+  }
+}
+
+RenderSystem::~RenderSystem() {
+  impl_.reset();
+  if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+}
+
+bool RenderSystem::open(const std::string& title, int width, int height, bool headless) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::error("video could not start: ", SDL_GetError());
+    return false;
+  }
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::error("fonts could not start: ", TTF_GetError());
+  impl_->ttfReady = TTF_WasInit() != 0;
+  if (fontPath_.empty()) Log::error("no Japanese font found; texts are not drawn");
+  const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window) {
+    Log::error("window could not open: ", SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* renderer = nullptr;
+  if (!headless) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    Log::error("renderer could not start: ", SDL_GetError());
+    SDL_DestroyWindow(window);
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  window_ = window;
+  renderer_ = renderer;
+  impl_->sdl = renderer;
+  syncScreenSize();
+  return true;
+}
+
+void RenderSystem::syncScreenSize() {
+  if (!renderer_) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &w, &h);
+  if (w > 0 && h > 0) world_.screen() = {w, h};
+}
+
+glm::vec2 RenderSystem::pointScale() const {
+  if (!window_) return {1, 1};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+  if (w <= 0 || h <= 0) return {1, 1};
+  return {static_cast<float>(world_.screen().width) / w, static_cast<float>(world_.screen().height) / h};
+}
+
+void RenderSystem::drawTriangles(const Vertex* vertices, int count, const Bitmap* texture) {
+  if (!renderer_ || count <= 0) return;
+  std::vector<SDL_Vertex> v(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    v[i].position = {vertices[i].x, vertices[i].y};
+    v[i].color = sdlColor(vertices[i].color);
+    v[i].tex_coord = {vertices[i].u, vertices[i].v};
+  }
+  SDL_Texture* tex = texture ? impl_->textureOf(*texture) : nullptr;
+  SDL_RenderGeometry(static_cast<SDL_Renderer*>(renderer_), tex, v.data(), count, nullptr, 0);
+}
+
+void RenderSystem::render() {
+  if (!renderer_) return;
+  ++impl_->frame;
+  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
+  const SDL_Color c = sdlColor(clear_);
+  SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+  SDL_RenderClear(sdl);
+  if (worldDrawer_) worldDrawer_(*this);
+  UiSystem& ui = world_.module<UiSystem>();
+  ui.layout();
+  for (Canvas* canvas : ui.canvases()) drawCanvas(*canvas);
+}
+
+void RenderSystem::present() {
+  if (renderer_) SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
+}
+
+Bitmap RenderSystem::capture() const {
+  if (!renderer_) return Bitmap();
+  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl, &w, &h);
+  Bitmap out(w, h);
+  SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.mutablePixels().data(), w * 4);
+  return out;
+}
+
+void RenderSystem::drawCanvas(Canvas& canvas) {
+  UiSystem& ui = world_.module<UiSystem>();
+  for (auto [graphic, alpha] : ui.drawList(canvas)) {
+    if (alpha <= 0) continue;
+    if (auto* image = dynamic_cast<Image*>(graphic)) drawImage(*image, alpha);
+    else if (auto* text = dynamic_cast<Text*>(graphic)) drawText(*text, alpha);
+  }
+}
+
+void RenderSystem::drawImage(Image& image, float alpha) {
+  const RectTransform* r = image.gameObject().rectTransform();
+  if (!r) return;
+  Color color = image.color() * image.tint();
+  color.a *= alpha;
+  if (color.a <= 0) return;
+  Rect rect = r->rect();
+  const Sprite* sprite = image.sprite();
+  if (sprite && image.preserveAspect() && sprite->width > 0 && sprite->height > 0) {
+    const float aspect = static_cast<float>(sprite->width) / sprite->height;
+    if (rect.width / rect.height > aspect) {
+      const float w = rect.height * aspect;
+      rect.x += (rect.width - w) * 0.5f;
+      rect.width = w;
+    } else {
+      const float h = rect.width / aspect;
+      rect.y += (rect.height - h) * 0.5f;
+      rect.height = h;
+    }
+  }
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  if (sprite && sprite->bitmap) {
+    const float bw = static_cast<float>(sprite->bitmap->width()), bh = static_cast<float>(sprite->bitmap->height());
+    u0 = sprite->x / bw;
+    u1 = (sprite->x + sprite->width) / bw;
+    v0 = sprite->y / bh;
+    v1 = (sprite->y + sprite->height) / bh;
+  }
+  if (image.filled()) {
+    rect.width *= image.fillAmount();
+    u1 = u0 + (u1 - u0) * image.fillAmount();
+    if (rect.width <= 0) return;
+  }
+  const glm::mat4 m = r->localToWorld();
+  UiSystem& ui = world_.module<UiSystem>();
+  auto corner = [&](float x, float y, float u, float v) {
+    const glm::vec4 w = m * glm::vec4(x, y, 0, 1);
+    const glm::vec2 p = ui.pixelFromStage({w.x, w.y});
+    return Vertex{p.x, p.y, color, u, v};
+  };
+  const Vertex bl = corner(rect.x, rect.y, u0, v1), tl = corner(rect.x, rect.y + rect.height, u0, v0);
+  const Vertex tr = corner(rect.x + rect.width, rect.y + rect.height, u1, v0);
+  const Vertex br = corner(rect.x + rect.width, rect.y, u1, v1);
+  const Vertex quad[6] = {bl, tl, tr, bl, tr, br};
+  drawTriangles(quad, 6, sprite && sprite->bitmap ? sprite->bitmap.get() : nullptr);
+}
+
+void RenderSystem::endFrame(World&) {
+  if (impl_->frame % 120 == 0) impl_->evict();
+}
+
+}  // namespace engine

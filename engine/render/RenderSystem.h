@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/Bitmap.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Image;
+class Text;
+
+/// Draws a world: the 3-D view first (through the hook that the 3-D module installs), then the
+/// canvases back to front. Owns the window (or the offscreen target when headless) and the caches
+/// of uploaded bitmaps and rendered texts.
+class RenderSystem : public WorldModule {
+ public:
+  explicit RenderSystem(World& world);
+  ~RenderSystem() override;
+
+  /// Opens the window (or an offscreen target) of this pixel size. False when SDL cannot.
+  bool open(const std::string& title, int width, int height, bool headless);
+  bool isOpen() const { return renderer_ != nullptr; }
+  /// The window was resized: adopt its new pixel size as the screen size.
+  void syncScreenSize();
+  /// Screen pixels per window point (above 1 on high-density displays).
+  glm::vec2 pointScale() const;
+
+  /// Draws one frame (not yet shown).
+  void render();
+  /// Shows the frame drawn last.
+  void present();
+  /// The pixels of the frame drawn last.
+  Bitmap capture() const;
+
+  /// Colour behind everything (the 3-D view clears to it).
+  void setClearColor(Color c) { clear_ = c; }
+  Color clearColor() const { return clear_; }
+
+  /// Hook that draws the 3-D world into the renderer before the canvases (the 3-D module's).
+  using WorldDrawer = std::function<void(RenderSystem&)>;
+  void setWorldDrawer(WorldDrawer drawer) { worldDrawer_ = std::move(drawer); }
+
+  /// Triangles in pixel coordinates (y from the top) with one colour per vertex; texture optional.
+  struct Vertex {
+    float x, y;
+    Color color;
+    float u = 0, v = 0;
+  };
+  void drawTriangles(const Vertex* vertices, int count, const Bitmap* texture = nullptr);
+
+  /// The path of the font used for texts.
+  const std::string& fontPath() const { return fontPath_; }
+
+  void endFrame(World& world) override;
+
+ private:
+  struct Impl;
+  void drawCanvas(Canvas& canvas);
+  void drawImage(Image& image, float alpha);
+  void drawText(Text& text, float alpha);
+
+  World& world_;
+  std::unique_ptr<Impl> impl_;
+  void* window_ = nullptr;
+  void* renderer_ = nullptr;
+  Color clear_{0.05f, 0.22f, 0.32f, 1};
+  WorldDrawer worldDrawer_;
+  std::string fontPath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+// Text drawing of the render system: layout of coloured runs, wrapping, outline, caching.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderImpl.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+
+// Byte length of the UTF-8 sequence starting with this byte.
+std::size_t utf8Length(unsigned char c) {
+  if (c < 0x80) return 1;
+  if ((c >> 5) == 0x6) return 2;
+  if ((c >> 4) == 0xe) return 3;
+  if ((c >> 3) == 0x1e) return 4;
+  return 1;
+}
+
+struct PlacedRun {
+  std::string text;
+  Color color;
+  float x = 0;      // local units, from the line's left
+  float width = 0;  // local units
+};
+
+struct Line {
+  std::vector<PlacedRun> runs;
+  float width = 0;
+};
+
+}  // namespace
+
+TTF_Font* RenderSystem::Impl::font(const std::string& path, int pixelSize, bool bold) {
+  const int key = pixelSize * 2 + (bold ? 1 : 0);
+  auto it = fonts.find(key);
+  if (it != fonts.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f) {
+    Log::error("font could not open: ", path, ": ", TTF_GetError());
+    return nullptr;
+  }
+  if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  fonts[key] = f;
+  return f;
+}
+
+const RenderSystem::Impl::CachedTexture* RenderSystem::Impl::textTexture(const std::string& path,
+                                                                        const std::string& text, int pixelSize,
+                                                                        bool bold, int outline) {
+  const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(outline) + "|" + text;
+  auto it = texts.find(key);
+  if (it != texts.end()) {
+    it->second.lastUsed = frame;
+    return &it->second;
+  }
+  TTF_Font* f = font(path, pixelSize, bold);
+  if (!f) return nullptr;
+  TTF_SetFontOutline(f, outline);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_SetFontOutline(f, 0);
+  if (!s) return nullptr;
+  CachedTexture t;
+  t.texture = SDL_CreateTextureFromSurface(sdl, s);
+  t.width = s->w;
+  t.height = s->h;
+  t.lastUsed = frame;
+  SDL_FreeSurface(s);
+  if (!t.texture) return nullptr;
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  return &(texts[key] = t);
+}
+
+void RenderSystem::drawText(Text& text, float alpha) {
+  const RectTransform* r = text.gameObject().rectTransform();
+  if (!r || text.text().empty() || fontPath_.empty() || !impl_->ttfReady) return;
+  Color base = text.color() * text.tint();
+  base.a *= alpha;
+  if (base.a <= 0) return;
+  UiSystem& ui = world_.module<UiSystem>();
+  const glm::vec3 scale = r->lossyScale();
+  const float unitsToPixels = ui.stage().scale * std::max(std::fabs(scale.y), 1e-4f);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * unitsToPixels)));
+  TTF_Font* f = impl_->font(fontPath_, pixelSize, text.bold());
+  if (!f) return;
+  const float toLocal = 1.0f / unitsToPixels;
+  auto measure = [&](const std::string& s) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return w * toLocal;
+  };
+  const Rect rect = r->rect();
+
+  // Lay out lines of runs, wrapping on characters when a line is wider than the rectangle.
+  std::vector<Line> lines;
+  for (const auto& parsed : Text::parse(text.text())) {
+    lines.emplace_back();
+    for (const TextRun& run : parsed) {
+      const Color runColor = run.color == Color(1, 1, 1, 1) ? base : run.color.withAlpha(run.color.a * base.a);
+      std::string piece;
+      for (std::size_t i = 0; i < run.text.size();) {
+        const std::size_t n = utf8Length(static_cast<unsigned char>(run.text[i]));
+        const std::string ch = run.text.substr(i, n);
+        const float widthWith = lines.back().width + measure(piece + ch);
+        if (text.wrap() && widthWith > rect.width && (lines.back().width > 0 || !piece.empty())) {
+          if (!piece.empty()) lines.back().runs.push_back({piece, runColor, lines.back().width, measure(piece)});
+          lines.back().width += piece.empty() ? 0 : measure(piece);
+          piece.clear();
+          lines.emplace_back();
+        }
+        piece += ch;
+        i += n;
+      }
+      if (!piece.empty()) {
+        const float w = measure(piece);
+        lines.back().runs.push_back({piece, runColor, lines.back().width, w});
+        lines.back().width += w;
+      }
+    }
+  }
+
+  const float lineHeight = TTF_FontLineSkip(f) * toLocal * text.lineSpacing();
+  const float totalHeight = lineHeight * static_cast<float>(lines.size());
+  const int a = static_cast<int>(text.alignment());
+  const int column = a % 3, row = a / 3;
+  float top = rect.y + rect.height;
+  if (row == 1) top = rect.y + rect.height * 0.5f + totalHeight * 0.5f;
+  if (row == 2) top = rect.y + totalHeight;
+  const glm::mat4 m = r->localToWorld();
+  const int outline = text.outlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * unitsToPixels))) : 0;
+  Color outlineColor = text.outlineColor();
+  outlineColor.a *= base.a;
+
+  auto drawRun = [&](const Impl::CachedTexture& t, float x, float y, Color c, float inset) {
+    const float w = t.width * toLocal, h = t.height * toLocal;
+    auto corner = [&](float lx, float ly, float u, float v) {
+      const glm::vec4 p = m * glm::vec4(lx, ly, 0, 1);
+      const glm::vec2 px = ui.pixelFromStage({p.x, p.y});
+      return Vertex{px.x, px.y, c, u, v};
+    };
+    const float x0 = x - inset, y1 = y + inset;
+    const Vertex tl = corner(x0, y1, 0, 0), tr = corner(x0 + w, y1, 1, 0);
+    const Vertex bl = corner(x0, y1 - h, 0, 1), br = corner(x0 + w, y1 - h, 1, 1);
+    SDL_Vertex v[6];
+    const Vertex src[6] = {bl, tl, tr, bl, tr, br};
+    for (int i = 0; i < 6; ++i) {
+      v[i].position = {src[i].x, src[i].y};
+      auto b = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+      v[i].color = {b(c.r), b(c.g), b(c.b), b(c.a)};
+      v[i].tex_coord = {src[i].u, src[i].v};
+    }
+    SDL_RenderGeometry(impl_->sdl, t.texture, v, 6, nullptr, 0);
+  };
+
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    const Line& line = lines[li];
+    float left = rect.x;
+    if (column == 1) left = rect.x + (rect.width - line.width) * 0.5f;
+    if (column == 2) left = rect.x + rect.width - line.width;
+    const float y = top - lineHeight * static_cast<float>(li);
+    for (const PlacedRun& run : line.runs) {
+      if (outline > 0) {
+        if (const auto* t = impl_->textTexture(fontPath_, run.text, pixelSize, text.bold(), outline))
+          drawRun(*t, left + run.x, y, outlineColor, outline * toLocal);
+      }
+      if (const auto* t = impl_->textTexture(fontPath_, run.text, pixelSize, text.bold(), 0))
+        drawRun(*t, left + run.x, y, run.color, 0);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// A UI layer drawn over the 3-D view, filling the screen in stage units. Higher sorting orders
+/// draw later (on top) and are hit first.
+class Canvas : public Component {
+  ENGINE_COMPONENT(Canvas)
+
+ public:
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order) { sortingOrder_ = order; }
+
+ private:
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine

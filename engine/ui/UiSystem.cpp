@@ -1,0 +1,146 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+UiSystem::UiSystem(World& world) : world_(world) {
+  stage_ = fit(world.screen().width, world.screen().height);
+}
+
+StageMetrics UiSystem::fit(int pixelWidth, int pixelHeight, float refW, float refH) {
+  StageMetrics m;
+  m.referenceWidth = refW;
+  m.referenceHeight = refH;
+  const float w = static_cast<float>(std::max(1, pixelWidth));
+  const float h = static_cast<float>(std::max(1, pixelHeight));
+  const float a = h / w;
+  if (a >= refH / refW) {
+    m.scale = w / refW;
+    m.displayWidth = refW;
+    m.displayHeight = h / m.scale;
+  } else {
+    m.scale = h / refH;
+    m.displayHeight = refH;
+    m.displayWidth = w / m.scale;
+  }
+  return m;
+}
+
+glm::vec2 UiSystem::stageFromPixel(glm::vec2 p) const {
+  return {p.x / stage_.scale - stage_.displayWidth * 0.5f, p.y / stage_.scale - stage_.displayHeight * 0.5f};
+}
+
+glm::vec2 UiSystem::pixelFromStage(glm::vec2 s) const {
+  const float x = (s.x + stage_.displayWidth * 0.5f) * stage_.scale;
+  const float yUp = (s.y + stage_.displayHeight * 0.5f) * stage_.scale;
+  return {x, static_cast<float>(world_.screen().height) - yUp};
+}
+
+std::vector<Canvas*> UiSystem::canvases() const {
+  std::vector<Canvas*> list = world_.findObjectsOfType<Canvas>();
+  std::erase_if(list, [](Canvas* c) { return !c->isActiveAndEnabled(); });
+  std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return a->gameObject().serial() < b->gameObject().serial();
+  });
+  return list;
+}
+
+void UiSystem::collect(GameObject& g, float alpha, bool blocks, std::vector<std::pair<Graphic*, float>>& out,
+                       bool forHits) const {
+  if (!g.activeSelf()) return;
+  if (auto* group = g.getComponent<CanvasGroup>(); group && group->enabled()) {
+    alpha *= group->alpha();
+    blocks = blocks && group->blocksRaycasts();
+  }
+  if (!forHits || blocks) {
+    for (Graphic* gr : g.getComponents<Graphic>())
+      if (gr->enabled()) out.emplace_back(gr, alpha);
+  }
+  for (const auto& child : g.children()) collect(*child, alpha, blocks, out, forHits);
+}
+
+std::vector<std::pair<Graphic*, float>> UiSystem::drawList(Canvas& canvas) const {
+  std::vector<std::pair<Graphic*, float>> out;
+  collect(canvas.gameObject(), 1, true, out, false);
+  return out;
+}
+
+bool UiSystem::containsStagePoint(const GameObject& object, glm::vec2 stage) {
+  const RectTransform* r = object.rectTransform();
+  if (!r) return false;
+  const glm::vec3 local = r->inverseTransformPoint(glm::vec3(stage, 0));
+  return r->rect().contains({local.x, local.y});
+}
+
+std::vector<UiHit> UiSystem::raycastAll(glm::vec2 pixel) const {
+  const glm::vec2 stage = stageFromPixel(pixel);
+  std::vector<UiHit> hits;
+  const auto list = canvases();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    std::vector<std::pair<Graphic*, float>> graphics;
+    collect((*it)->gameObject(), 1, true, graphics, true);
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+      Graphic* gr = g->first;
+      if (!gr->raycastTarget()) continue;
+      if (!containsStagePoint(gr->gameObject(), stage)) continue;
+      hits.push_back({&gr->gameObject(), gr, gr->gameObject().layer(), (*it)->sortingOrder()});
+    }
+  }
+  return hits;
+}
+
+void UiSystem::setSelected(GameObject* object) {
+  if (selected_.get() == object) return;
+  if (GameObject* old = selected_.get())
+    if (auto* b = old->getComponent<Button>()) b->setSelected(false);
+  selected_ = Ref<GameObject>(object);
+  if (object)
+    if (auto* b = object->getComponent<Button>()) b->setSelected(true);
+}
+
+void UiSystem::layout() {
+  if (!stageFixed_) stage_ = fit(world_.screen().width, world_.screen().height);
+  for (Canvas* c : canvases()) {
+    RectTransform* r = c->gameObject().rectTransform();
+    if (!r) continue;
+    r->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    r->setLocalPosition({0, 0, 0});
+    r->setSizeDelta({stage_.displayWidth, stage_.displayHeight});
+  }
+}
+
+void UiSystem::frameStart(World&) {
+  layout();
+  handlePointer();
+}
+
+void UiSystem::handlePointer() {
+  const Input* input = world_.findModule<Input>();
+  if (!input) return;
+  for (const Touch& t : input->touches()) {
+    if (t.fingerId != 0) continue;
+    if (t.phase == TouchPhase::Began) {
+      Button* target = nullptr;
+      const auto hits = raycastAll(t.position);
+      if (!hits.empty()) target = hits.front().object->getComponentInParent<Button>();
+      if (target && !target->interactable()) target = nullptr;
+      setSelected(target ? &target->gameObject() : nullptr);
+      if (target) target->setPressed(true);
+      pressed_ = Ref<Button>(target);
+    } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+      if (Button* b = pressed_.get()) b->setPressed(false);
+      pressed_.reset();
+    }
+  }
+}
+
+}  // namespace engine

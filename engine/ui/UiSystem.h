@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Button;
+
+/// How the stage (reference size in stage units) fits the screen: shown whole and centred.
+struct StageMetrics {
+  float referenceWidth = 640;
+  float referenceHeight = 1120;
+  float displayWidth = 640;   ///< the screen in stage units
+  float displayHeight = 1120;
+  float scale = 1;            ///< pixels per stage unit
+};
+
+/// One hit of a UI hit test.
+struct UiHit {
+  GameObject* object = nullptr;
+  Graphic* graphic = nullptr;
+  std::string layer;
+  int canvasOrder = 0;
+};
+
+/// The UI of a world: stage metrics, canvas layout, hit tests (front to back) and the pointer
+/// system's current selection.
+class UiSystem : public WorldModule {
+ public:
+  explicit UiSystem(World& world);
+
+  const StageMetrics& stage() const { return stage_; }
+  /// Replaces the stage metrics (the game computes them from the screen).
+  void setStage(const StageMetrics& m) {
+    stage_ = m;
+    stageFixed_ = true;
+  }
+  /// The default fit of the reference size into a screen of this pixel size.
+  static StageMetrics fit(int pixelWidth, int pixelHeight, float referenceWidth = 640, float referenceHeight = 1120);
+
+  /// Stage coordinates (origin at the centre, y up) of a pixel position with y from the bottom.
+  glm::vec2 stageFromPixel(glm::vec2 pixelBottomUp) const;
+  /// Pixel position (y from the TOP, as screenshots and windows count) of a stage point.
+  glm::vec2 pixelFromStage(glm::vec2 stage) const;
+
+  /// Active canvases, back to front.
+  std::vector<Canvas*> canvases() const;
+  /// Graphics of a canvas in drawing order with their effective alpha (canvas groups applied).
+  std::vector<std::pair<Graphic*, float>> drawList(Canvas& canvas) const;
+  /// Every hit-testable graphic under a pixel position (y from the bottom), front to back.
+  std::vector<UiHit> raycastAll(glm::vec2 pixelBottomUp) const;
+  /// True when the stage point lies inside the object's UI rectangle.
+  static bool containsStagePoint(const GameObject& object, glm::vec2 stage);
+
+  GameObject* currentSelected() const { return selected_.get(); }
+  void setSelected(GameObject* object);
+  /// The control pressed by the first touch, if any.
+  Button* pressedButton() const { return pressed_.get(); }
+
+  /// Lays every canvas out for the current screen (also run each frame after tweens).
+  void layout();
+  void frameStart(World& world) override;
+  void lateFrame(World& world) override { layout(); }
+
+ private:
+  void collect(GameObject& g, float alpha, bool blocks, std::vector<std::pair<Graphic*, float>>& out,
+               bool forHits) const;
+  void handlePointer();
+
+  World& world_;
+  StageMetrics stage_;
+  bool stageFixed_ = false;
+  Ref<GameObject> selected_;
+  Ref<Button> pressed_;
+  Ref<Button> hovered_;
+};
+
+}  // namespace engine

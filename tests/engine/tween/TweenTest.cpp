@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+void run(World& w, float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) w.frame(kFrame);
+}
+}  // namespace
+
+TEST(Tween, MovesToItsEndAndCompletesOnce) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  int completed = 0;
+  tweens::moveLocalY(t, 10, 0.5f)->setEase(Ease::Linear).onComplete([&] { ++completed; });
+  run(world, 0.25f);
+  EXPECT_NEAR(t.localPosition().y, 5, 0.2f);
+  run(world, 0.5f);
+  EXPECT_FLOAT_EQ(t.localPosition().y, 10);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST(Tween, KillLeavesTheValueAndTheNextTweenStartsFromIt) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  int completed = 0;
+  auto a = tweens::scale(t, 1.2f, 0.2f);
+  a->setEase(Ease::Linear).onComplete([&] { ++completed; });
+  run(world, 0.1f);
+  a->kill();
+  const float mid = t.localScale().x;
+  EXPECT_GT(mid, 1.0f);
+  EXPECT_LT(mid, 1.2f);
+  run(world, 0.2f);
+  EXPECT_FLOAT_EQ(t.localScale().x, mid);
+  EXPECT_EQ(completed, 0);
+  auto b = tweens::scale(t, 0.0f, 0.2f);
+  b->setEase(Ease::Linear);
+  world.frame(kFrame);
+  EXPECT_NEAR(t.localScale().x, mid * (1 - kFrame / 0.2f), 1e-3f);
+}
+
+TEST(Tween, SequenceChildrenReadStartValuesWhenReachedAndCallbacksFire) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  std::vector<float> atCallback;
+  auto seq = tweens::sequence(world, &t.gameObject());
+  seq->append(tweens::moveLocalX(t, 10, 0.5f))
+      .appendCallback([&] { atCallback.push_back(t.localPosition().x); })
+      .append(tweens::moveLocalX(t, 4, 0.5f));
+  run(world, 1.2f);
+  EXPECT_EQ(atCallback, std::vector<float>({10.0f}));
+  EXPECT_FLOAT_EQ(t.localPosition().x, 4);
+}
+
+TEST(Tween, EndlessRestartLoopReplaysBothLegs) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  t.setLocalY(321);
+  auto seq = tweens::sequence(world, &t.gameObject());
+  seq->append(tweens::moveLocalY(t, 336, 1)).append(tweens::moveLocalY(t, 321, 1));
+  seq->setLoops(-1);
+  run(world, 1.0f);
+  EXPECT_NEAR(t.localPosition().y, 336, 0.5f);
+  run(world, 1.0f);
+  EXPECT_NEAR(t.localPosition().y, 321, 0.5f);
+  run(world, 1.0f);
+  EXPECT_NEAR(t.localPosition().y, 336, 0.5f);
+  EXPECT_TRUE(seq->isActive());
+}
+
+TEST(Tween, DiesWithItsTargetAndNeverCallsIntoIt) {
+  World world;
+  GameObject* g = world.createObject("t");
+  int calls = 0;
+  tweens::moveLocalX(g->transform(), 5, 1)->onComplete([&] { ++calls; });
+  tweens::delayedCall(world, 0.2f, [&] { ++calls; }, g);
+  world.destroy(g);
+  run(world, 1.5f);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(world.tweens().activeCount(), 0u);
+}
+
+TEST(Tween, RotationTakesTheShortWayOrTheFullDifference) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  t.setLocalEulerAngles({0, 0, 350});
+  tweens::rotateLocal(t, {0, 0, 10}, 1)->setEase(Ease::Linear);
+  run(world, 0.5f);
+  EXPECT_NEAR(t.localEulerAngles().z, 0.0f, 1.0f);
+  float turned = 0;
+  tweens::value(world, 0, 1, 1, [&](float) {})->setEase(Ease::Linear);
+  auto spin = tweens::rotateLocal(t, {0, 0, 720}, 1, RotateMode::FastBeyond360);
+  spin->setEase(Ease::Linear).onUpdate([&] { turned = std::max(turned, t.localEulerAngles().z); });
+  run(world, 1.2f);
+  EXPECT_GT(turned, 300.0f) << "the full-difference spin passes every angle";
+}
