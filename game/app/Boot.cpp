@@ -1,0 +1,21 @@
+#include "app/Boot.h"
+
+#include "app/LoadingTemplate.h"
+#include "app/MainEngine.h"
+#include "app/PreTitleScene.h"
+#include "app/TitleScene.h"
+#include "board/GameScene.h"
+#include "services/InterAdScene.h"
+
+void registerGameContent(engine::World&) {
+  registerLoadingTemplate();
+  registerPreTitleScene();
+  registerTitleScene();
+  registerGameScene();
+  registerInterAdScene();
+}
+
+void RuntimeInitializeApplication(engine::World& world) {
+  registerGameContent(world);
+  MainEngine::Instance();
+}

@@ -1,0 +1,49 @@
+#include "app/LoadingTemplate.h"
+
+#include <memory>
+
+#include "app/MyLoading.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+namespace {
+
+constexpr int kOverlayOrder = 1000;
+
+const engine::Sprite* dotSprite() {
+  static engine::SpriteAtlas atlas("loading");
+  if (const engine::Sprite* s = atlas.find("dot")) return s;
+  auto bmp = std::make_shared<engine::Bitmap>(32, 32);
+  bmp->fillCircle(16, 16, 14, engine::Color(1, 1, 1, 1));
+  return atlas.add("dot", bmp);
+}
+
+engine::GameObject* buildLoading(engine::World& world) {
+  using namespace engine;
+  GameObject* root = ui::canvas(world, "Loading", kOverlayOrder);
+  root->addComponent<CanvasGroup>();
+  Image* bg = ui::image(root, "bg", Color::rgb255(8, 40, 66), {0, 0}, {0, 0});
+  bg->gameObject().rectTransform()->stretch();
+  GameObject* panel = ui::node(root, "loadingPanel", {150, -470}, {300, 80});
+  panel->rectTransform()->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  GameObject* picture = ui::node(panel, "loadingTextImage", {-40, 30}, {220, 60});
+  picture->addComponent<CanvasGroup>();
+  ui::text(picture, "label", "よみこみちゅう", 30, Color::rgb255(220, 244, 255), {0, 0}, {220, 60});
+  auto* loading = root->addComponent<MyLoading>();
+  loading->loadingTextImage = Ref<GameObject>(picture);
+  for (int i = 0; i < 3; ++i) {
+    Image* dot = ui::image(panel, "dot" + std::to_string(i + 1), Color::rgb255(255, 214, 90),
+                           {90.0f + 26.0f * i, MyLoading::kFrameHeights[0][i]}, {18, 18}, dotSprite());
+    dot->gameObject().rectTransform()->setAnchors({0, 0}, {0, 0});
+    loading->loadingAnimation.emplace_back(&dot->gameObject());
+  }
+  return root;
+}
+
+}  // namespace
+
+void registerLoadingTemplate() { engine::AssetManager::registerTemplate("resources", "Loading", buildLoading); }

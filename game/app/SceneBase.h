@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/SceneTemplate.h"
+#include "engine/core/Routine.h"
+
+class StatusManager;
+
+/// Base of the play scenes: the game state, the start-up routine and the 0.1-second and 1-second
+/// ticks (which run only once the start-up routine has put the scene's data in place).
+class SceneBase : public SceneTemplate {
+ public:
+  StatusManager* statusManager = nullptr;
+  bool dataInitCompleteFlg = false;
+  bool firstUpdateCompleteFlg = false;
+  /// 0.1-second ticks since the last 1-second tick, 0 to 9.
+  int zeroOneSecondCount = 0;
+
+  void _start() override;
+  /// Stops every running tween at once, without completing them.
+  void _remove() override;
+
+  /// The scene's start-up; the base waits one frame.
+  virtual engine::Routine dataInit();
+  /// The tick routine: every 0.1 s, one tick while the data are in place.
+  virtual engine::Routine playTimeInc();
+  /// One 0.1-second tick, followed by the 1-second tick every tenth time.
+  virtual void zeroOneSecond();
+  virtual void zeroOneSecondUpdate() {}
+  virtual void oneSecondUpdate() {}
+  /// Saves the game state just before an interstitial plays.
+  virtual void preInterSave();
+
+ protected:
+  void onCreate() override;
+  void onDestroy() override;
+};

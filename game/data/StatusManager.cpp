@@ -1,0 +1,3 @@
+#include "data/StatusManager.h"
+
+void StatusManager::dataSave() {}
