@@ -19,6 +19,8 @@ void SoundManager::onCreate() {
 }
 
 void SoundManager::onStart() {
+  // A removed second copy still gets the steps of the frame it dies in.
+  if (!bgmSource) return;
   isAwaken = true;
   VolumePreset::init(*this);
 }
@@ -45,7 +47,9 @@ void SoundManager::startLoad(const std::string& bundleName, bool music) {
 
 engine::Routine SoundManager::loadBundle(std::string bundleName, bool music) {
   auto load = world().module<engine::AssetManager>().loadBundleAsync(bundleName);
-  co_await engine::WaitUntil{[load] { return load->done; }};
+  // A named awaiter: g++ 12 destroys a temporary one holding captures twice.
+  engine::WaitUntil loaded{[load] { return load->done; }};
+  co_await loaded;
   std::erase(loadingAssetBundleList, bundleName);
   // A missing bundle counts as loaded and empty, so scenes waiting for it go on in silence.
   if (load->bundle) {
@@ -99,7 +103,8 @@ void SoundManager::playSE(const std::string& name, int loopCount) {
 }
 
 engine::Routine SoundManager::waitForSE(std::string name) {
-  co_await engine::WaitUntil{[this, name] { return isAwaken && seDic.count(name) > 0; }};
+  engine::WaitUntil registered{[this, name] { return isAwaken && seDic.count(name) > 0; }};
+  co_await registered;
   const int count = waitingSE[name];
   waitingSE.erase(name);
   playSE(name, count);
@@ -175,7 +180,8 @@ bool SoundManager::playBGM(const std::string& name) {
 }
 
 engine::Routine SoundManager::waitForBGM(std::string name) {
-  co_await engine::WaitUntil{[this, name] { return isAwaken && bgmDic.count(name) > 0; }};
+  engine::WaitUntil registered{[this, name] { return isAwaken && bgmDic.count(name) > 0; }};
+  co_await registered;
   waitingBGM.erase(name);
   playBGM(name);
 }
@@ -244,6 +250,7 @@ void SoundManager::fukki() {
 // Music volume and fades, effect channels (replays and ends), one queued effect, then a pending
 // resume: the resume comes last, after the effect pass has dealt with the held effects.
 void SoundManager::onUpdate() {
+  if (!bgmSource) return;
   updateBGM();
   updateSE();
   startQueuedSE();
