@@ -245,7 +245,8 @@ engine::Routine SceneController::loadingCheck() {
         state = kStartScene;
         break;
       case kStartScene:
-        if (!currentScene()) {
+        // At the very first start the start gate starts the scene, after the application start.
+        if (!currentScene() || checkStartUp == 0) {
           Log::info("dddddd");
           co_await next();
           break;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/World.h"
+
+/// A whole game in a fresh world, headless, for scene tests: the modules the runner makes, the
+/// game's content, a manual wall clock, a private data directory and the log captured.
+class GameHarness {
+ public:
+  explicit GameHarness(int screenWidth = 640, int screenHeight = 1120, bool boot = true);
+  ~GameHarness();
+
+  engine::World& world() { return world_; }
+  const std::string& dataDir() const { return dataDir_; }
+  /// Runs frames of 1/60 s.
+  void frames(int n, float dt = 1.0f / 60);
+  void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+  /// Runs frames until the condition holds (at most maxFrames); true when it did.
+  template <class F>
+  bool until(F&& condition, int maxFrames = 6000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (condition()) return true;
+      frames(1);
+    }
+    return condition();
+  }
+  /// Index of the first captured log entry containing text at or after from; -1 when none.
+  static int logIndex(const std::string& text, int from = 0);
+  static int logCount(const std::string& text);
+
+ private:
+  engine::World world_;
+  std::string dataDir_;
+};
