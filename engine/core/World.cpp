@@ -419,6 +419,7 @@ void World::update(float dt) {
   }
 
   routines_.runFrame();
+  for (WorldModule* m : moduleOrder_) m->afterUpdate(*this);
 
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i];

@@ -29,6 +29,8 @@ class WorldModule {
   virtual void frameStart(World& world) {}
   /// After each fixed step of the components.
   virtual void fixedStep(World& world, float dt) {}
+  /// After the per-frame steps and routines, before the late steps (navigation agents move here).
+  virtual void afterUpdate(World& world) {}
   /// After tweens, before rendering.
   virtual void lateFrame(World& world) {}
   /// At the very end of the frame, after destruction.
@@ -151,7 +153,7 @@ class World {
   ///  3. first-active steps of components that have not started
   ///  4. fixed steps (0, 1 or more), each followed by the modules' fixedStep (physics)
   ///  5. per-frame steps, in creation order
-  ///  6. routines
+  ///  6. routines, then the modules' afterUpdate (navigation agents)
   ///  7. late per-frame steps
   ///  8. tweens and delayed calls; delayed messages
   ///  9. modules' lateFrame (UI layout)
