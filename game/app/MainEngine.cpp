@@ -5,6 +5,7 @@
 #include "app/MainShori.h"
 #include "app/SceneBase.h"
 #include "app/SceneController.h"
+#include "app/SoundManager.h"
 #include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,7 @@ void MainEngine::onStart() {
   setUpAdSlots();
   startRoutine(screenSizeRoutine());
   openSaveStore();
+  SoundManager::Instance();
   attribution = gameObject().addComponent<MyAttribution>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/MainEngine.h"
 #include "app/SceneController.h"
+#include "app/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiSystem.h"
 #include "services/AdManager.h"
@@ -53,14 +54,19 @@ void MainShori::checkScreenSize() {
 void MainShori::onDeactive() {
   VideoRewards* video = VideoRewards::Instance();
   if (video->isInterAdPlaying || video->isRewardAdPlaying) return;
+  SoundManager::Instance()->chudan();
 }
 
 void MainShori::onActive() {
   VideoRewards* video = VideoRewards::Instance();
   if (video->isInterAdPlaying || video->isRewardAdPlaying) return;
+  SoundManager::Instance()->fukki();
 }
 
 void MainShori::onReboot() {
+  SoundManager* sound = SoundManager::Instance();
+  sound->stopBGM();
+  sound->stopSEAll();
   AdManager::Instance()->onReboot();
   SceneController::Instance()->toScene(MainEngine::TITLE_SCENE_NAME);
 }
