@@ -50,7 +50,12 @@ bool Platform::openUrl(const std::string& url) {
     Log::warning("xdg-open is not available for ", url);
     return false;
   }
+  openers_.push_back(pid);
   return true;
+}
+
+void Platform::endFrame(World&) {
+  std::erase_if(openers_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace engine

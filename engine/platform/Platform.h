@@ -35,11 +35,15 @@ class Platform : public WorldModule {
   /// The default data directory: $XDG_DATA_HOME/dorvalin, else ~/.local/share/dorvalin.
   static std::string defaultDataDir();
 
+  /// Reaps URL openers that have finished.
+  void endFrame(World& world) override;
+
  private:
   std::string dataDir_;
   bool headless_ = false;
   std::vector<std::pair<std::string, std::string>> settings_;
   std::vector<std::string> opened_;
+  std::vector<int> openers_;  // process ids of running URL openers
 };
 
 }  // namespace engine
