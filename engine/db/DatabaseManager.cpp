@@ -1,0 +1,87 @@
+#include "engine/db/DatabaseManager.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// SQLite keeps a database's uncheckpointed commits and its unfinished transaction beside it.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+std::string markedName(const std::filesystem::path& file, const std::string& mark) {
+  std::filesystem::path marked = file;
+  marked.replace_filename(file.stem().string() + "." + mark + file.extension().string());
+  return marked.string();
+}
+
+}  // namespace
+
+DatabaseManager::DatabaseManager(const DatabaseManager& other)
+    : Component(other), databaseFile_(other.databaseFile_) {}
+
+DbStatus DatabaseManager::open(int busyMilliseconds) {
+  close();
+  auto opened = Database::open(databaseFile_, Database::Mode::ReadWriteCreate);
+  if (!opened.ok()) return opened.status;
+  database_ = std::move(opened.value);
+  database_->setBusyTimeout(busyMilliseconds);
+  return {};
+}
+
+DbStatus DatabaseManager::openInMemoryCopy() {
+  close();
+  database_ = Database::openInMemory();
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(databaseFile_, error))
+    return DbStatus::cannotOpen("no readable database file at " + databaseFile_);
+  auto file = Database::open(databaseFile_, Database::Mode::ReadOnly);
+  if (!file.ok()) return file.status;
+  DbStatus status = file.value->checkIntegrity(true);
+  if (status.ok()) status = file.value->copyInto(*database_);
+  if (!status.ok()) {
+    // A copy cut short would be a partial save: start from an empty database instead.
+    database_ = Database::openInMemory();
+  }
+  return status;
+}
+
+DbResult<std::string> DatabaseManager::setAside(const std::string& mark) {
+  close();
+  namespace fs = std::filesystem;
+  const fs::path file(databaseFile_);
+  std::error_code error;
+  DbResult<std::string> result;
+  if (!fs::exists(file, error)) {
+    result.status = DbStatus::cannotOpen("there is no file to set aside");
+    return result;
+  }
+  std::string target;
+  for (int attempt = 1; attempt <= 9 && target.empty(); ++attempt) {
+    const std::string candidate = markedName(file, attempt == 1 ? mark : mark + "-" + std::to_string(attempt));
+    if (!fs::exists(candidate, error)) target = candidate;
+  }
+  if (target.empty()) {
+    result.status = DbStatus::cannotOpen("every name for setting the file aside is taken");
+    return result;
+  }
+  fs::rename(file, target, error);
+  if (error) {
+    result.status = DbStatus::cannotOpen("cannot rename " + databaseFile_ + ": " + error.message());
+    return result;
+  }
+  result.value = target;
+  for (const char* side : kSideFiles) {
+    const fs::path from(databaseFile_ + side);
+    if (!fs::exists(from, error)) continue;
+    fs::rename(from, target + side, error);
+    // A log left behind would be replayed into a new file made under the old name.
+    if (error) result.status = DbStatus::cannotOpen("cannot rename " + from.string() + ": " + error.message());
+  }
+  return result;
+}
+
+void DatabaseManager::close() { database_.reset(); }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/db/Database.h"
+
+namespace engine {
+
+/// The component that owns the open database of a scene object: the file it is configured with,
+/// opened on request, or a private in-memory stand-in when the file cannot be used. The database
+/// closes when the component is destroyed. Copies (template instantiation) take the file name only.
+class DatabaseManager : public Component {
+  ENGINE_COMPONENT(DatabaseManager)
+
+ public:
+  DatabaseManager() = default;
+  DatabaseManager(const DatabaseManager& other);
+
+  /// The path of the database file this manager opens.
+  const std::string& databaseFile() const { return databaseFile_; }
+  void setDatabaseFile(std::string path) { databaseFile_ = std::move(path); }
+
+  /// Opens the configured file for reading and writing (created when absent), closing any open
+  /// database first. Lock waits last at most busyMilliseconds.
+  DbStatus open(int busyMilliseconds);
+  /// Uses a private in-memory database from now on; the file is not touched. When the file can
+  /// be opened read-only, the in-memory database starts as a copy of it (the status tells).
+  DbStatus openInMemoryCopy();
+  /// Closes the database and renames its file, with its write-ahead log and journal if any, so
+  /// that the name gets `mark` inserted before its extension ("save.db" -> "save.<mark>.db"). The
+  /// new path is returned; nothing is renamed (and "" returned) when the file does not exist or
+  /// the name is taken.
+  DbResult<std::string> setAside(const std::string& mark);
+  void close();
+
+  /// The open database, or nullptr.
+  Database* database() const { return database_.get(); }
+  /// True while the in-memory stand-in is in use.
+  bool inMemory() const { return database_ && database_->path().empty(); }
+
+ protected:
+  void onDestroy() override { close(); }
+
+ private:
+  std::string databaseFile_;
+  std::unique_ptr<Database> database_;
+};
+
+}  // namespace engine

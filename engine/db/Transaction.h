@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/db/Database.h"
+
+namespace engine {
+
+/// One write transaction on a database: begun when made (taking the write lock at once), rolled
+/// back when dropped without a successful commit, so every change commits together or none does.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  /// Whether the transaction could begin (busy when another connection writes).
+  const DbStatus& status() const { return begun_; }
+  /// Commits; on failure everything is rolled back and the status says why.
+  DbStatus commit();
+  /// Rolls back now (nothing happens when already committed or rolled back).
+  void rollback();
+
+ private:
+  Database& database_;
+  DbStatus begun_;
+  bool open_ = false;
+};
+
+}  // namespace engine

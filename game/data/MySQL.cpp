@@ -1,0 +1,307 @@
+#include "data/MySQL.h"
+
+#include <algorithm>
+#include <cassert>
+#include <ctime>
+
+#include "data/MySQLEncoding.h"
+#include "data/MySQLUtility.h"
+#include "engine/core/Log.h"
+#include "engine/db/Transaction.h"
+
+namespace {
+
+// How long a statement waits for another process's lock: long enough for a writer's commit to
+// end, short enough not to freeze the frame.
+constexpr int kBusyMilliseconds = 250;
+
+/// The mark inserted into the name of a damaged database file that is set aside.
+std::string damagedMark() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "damaged-%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+engine::DbValue bound(const std::optional<std::string>& text) {
+  if (!text) return nullptr;
+  return *text;
+}
+
+}  // namespace
+
+MySQL::MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode, const LegacyImport& import)
+    : manager(&manager), name(std::move(tableName)), debuging(debugMode) {
+  trace("AAAAAAAAAAAA");
+  engine::DbStatus status = openFile();
+  if (status.ok()) status = openTable(import);
+  if (!status.ok()) recover(status, import);
+  trace("DDDDDDDDDD");
+  trace("dataLast:" + std::to_string(dataLast ? dataLast->size() : 0) + " keys");
+}
+
+engine::Database* MySQL::database() const {
+  engine::DatabaseManager* owner = manager.get();
+  return owner ? owner->database() : nullptr;
+}
+
+engine::DbStatus MySQL::openFile() {
+  engine::DatabaseManager* owner = manager.get();
+  if (!owner) return engine::DbStatus::misuse("the database manager is gone");
+  engine::DbStatus status = owner->open(kBusyMilliseconds);
+  // Checked before anything is written, so that a damaged file stays exactly as it was.
+  if (status.ok()) status = owner->database()->checkIntegrity(true);
+  if (status.ok()) status = owner->database()->makeDurable();
+  return status;
+}
+
+engine::DbStatus MySQL::openTable(const LegacyImport& import) {
+  engine::Database* db = database();
+  if (!db) return engine::DbStatus::misuse("no database is open");
+  trace("tablesにクエリを投げます");
+  auto tables = listTables(*db);
+  if (!tables.ok()) return tables.status;
+  trace("BBBBBBBBBBBB");
+  const bool exists = std::any_of(tables.value.begin(), tables.value.end(),
+                                  [&](const Table& table) { return table.name == name; });
+  data.clear();
+  dataLast.reset();
+  if (!exists) {
+    trace(name + " テーブルは未作成です");
+    engine::DbStatus created = db->execute("CREATE TABLE IF NOT EXISTS " + name +
+                                           "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    if (!created.ok()) return created;
+    trace("CCCCCCCCC");
+    if (import) import(*this);
+  }
+  trace("Caaaaaaaaaa");
+  if (dataLast) return {};
+  trace("nullなのでLoadします");
+  engine::DbStatus loaded = load();
+  if (!loaded.ok()) trace("トライnullチェックエラー");
+  return loaded;
+}
+
+void MySQL::recover(const engine::DbStatus& failure, const LegacyImport& import) {
+  engine::DatabaseManager* owner = manager.get();
+  if (!owner) return;
+  openFailure_ = failure.message;
+  engine::Log::error("セーブデータを開けません: ", owner->databaseFile(), ": ", failure.message);
+  if (failure.damaged()) {
+    auto aside = owner->setAside(damagedMark());
+    setAsidePath_ = aside.value;
+    if (aside.ok()) {
+      engine::Log::error("壊れたセーブデータを残して新しく始めます: ", aside.value);
+      engine::DbStatus status = openFile();
+      if (status.ok()) status = openTable(import);
+      if (status.ok()) {
+        outcome_ = OpenOutcome::DamagedSetAside;
+        return;
+      }
+      engine::Log::error("新しいセーブデータを作れません: ", status.message);
+    } else {
+      engine::Log::error("壊れたセーブデータを移せません: ", aside.status.message);
+    }
+  }
+  outcome_ = OpenOutcome::Unsaved;
+  const engine::DbStatus copied = owner->openInMemoryCopy();
+  engine::Log::error("この実行ではセーブされません",
+                     copied.ok() ? "（セーブデータの写しで始めます）" : "（空のデータで始めます）");
+  const engine::DbStatus status = openTable(import);
+  assert(status.ok() && "an in-memory database always opens");
+}
+
+engine::DbResult<std::vector<Table>> MySQL::listTables(engine::Database& database) {
+  return database.queryAs<Table>("SELECT name FROM sqlite_master WHERE type = 'table'", Table::columns);
+}
+
+engine::DbResult<std::vector<etc_data>> MySQL::readRows() {
+  engine::Database* db = database();
+  if (!db) return {{}, engine::DbStatus::misuse("no database is open")};
+  return db->queryAs<etc_data>("SELECT * FROM " + name, etc_data::columns);
+}
+
+engine::DbStatus MySQL::load() {
+  trace("データをロード");
+  auto rows = readRows();
+  if (!rows.ok()) return statementFailed("読み込み", rows.status);
+  Image image;
+  for (const etc_data& row : rows.value) {
+    if (!row.key) continue;
+    const std::string tag = row.type.value_or("");
+    trace(*row.key + "をロード type" + tag);
+    SaveValue value;
+    std::string reason;
+    switch (MySQLEncoding::readRecord(row, value, reason)) {
+      case MySQLEncoding::RowStatus::Decoded:
+        traceDictionary(*row.key, value);
+        image[*row.key] = std::move(value);
+        break;
+      case MySQLEncoding::RowStatus::UnknownTag:
+        trace(*row.key + "のデータ形式:" + tag + "は読み取れませんでした");
+        break;
+      case MySQLEncoding::RowStatus::Undecodable:
+        engine::Log::warning("セーブデータの ", *row.key, " を読み飛ばします: ", reason);
+        break;
+    }
+  }
+  data = MySQLUtility::DeepCopy(image);
+  dataLast = std::move(image);
+  return {};
+}
+
+engine::DbStatus MySQL::flush() {
+  engine::Database* db = database();
+  if (!db) return statementFailed("書き込み", engine::DbStatus::misuse("no database is open"));
+  auto rows = readRows();
+  if (!rows.ok()) return statementFailed("書き込み", rows.status);
+  std::unordered_set<std::string> rowKeys;
+  for (const etc_data& row : rows.value)
+    if (row.key) rowKeys.insert(*row.key);
+  const std::vector<std::string> keys = keysToWrite(rowKeys);
+  if (!keys.empty() || anyRemoved()) {
+    engine::Transaction transaction(*db);
+    engine::DbStatus status = transaction.status();
+    if (status.ok()) status = writeChanges(keys, rowKeys);
+    if (status.ok()) status = deleteCheck();
+    if (status.ok()) status = transaction.commit();
+    // Dropping the transaction rolls back whatever it wrote.
+    if (!status.ok()) return statementFailed("書き込み", status);
+  }
+  dataLast = MySQLUtility::DeepCopy(data);
+  return {};
+}
+
+std::vector<std::string> MySQL::keysToWrite(const std::unordered_set<std::string>& rowKeys) const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : data) {
+    if (rowKeys.count(key) && dataLast) {
+      auto last = dataLast->find(key);
+      // A null value equals nothing, so its row is written again at every flush.
+      if (last != dataLast->end() && !std::holds_alternative<SaveNull>(value) &&
+          !std::holds_alternative<SaveNull>(last->second) && MySQLUtility::ValueEquals(value, last->second))
+        continue;
+    }
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+bool MySQL::anyRemoved() const {
+  if (!dataLast) return false;
+  return std::any_of(dataLast->begin(), dataLast->end(), [&](const auto& entry) { return !data.count(entry.first); });
+}
+
+engine::DbStatus MySQL::writeChanges(const std::vector<std::string>& keys,
+                                     const std::unordered_set<std::string>& rowKeys) {
+  for (const std::string& key : keys) {
+    const etc_data record = createRecord(key);
+    if (traceFlush) {
+      const char* form = rowKeys.count(key) ? "【 更新 】" : "【 新規 】";
+      const char* verb = rowKeys.count(key) ? "を更新保存します。: " : "を新規保存します。: ";
+      engine::Log::info(form, key, verb, record.value.value_or(""));
+    }
+    engine::DbStatus status = upload(record, rowKeys);
+    if (!status.ok()) return status;
+  }
+  return {};
+}
+
+etc_data MySQL::createRecord(const std::string& key) const {
+  auto found = data.find(key);
+  assert(found != data.end() && "createRecord is asked for keys of data only");
+  const SaveValue value = found != data.end() ? found->second : SaveValue(SaveNull());
+  etc_data record = MySQLEncoding::createRecord(key, value);
+  if (debuging) {
+    const std::string tag = record.type.value_or("");
+    trace(std::holds_alternative<SaveNull>(value) ? "チェック対象key [" + key + "] == null"
+                                                  : "チェック対象key [" + key + "]" + tag);
+    if (tag.starts_with("V")) trace(key + "はList形式です");
+    if (tag.starts_with("A")) trace("obj.valueCode: " + record.value.value_or(""));
+  }
+  return record;
+}
+
+engine::DbStatus MySQL::upload(const etc_data& record, const std::unordered_set<std::string>& rowKeys) {
+  if (!rowKeys.count(record.key.value_or(""))) return InsertRecord(record);
+  engine::DbStatus status = UpdateRecord(record);
+  // The row was there when the flush read the table; if it has gone since, write it anew.
+  if (status.ok() && database()->changes() == 0) status = InsertRecord(record);
+  return status;
+}
+
+engine::DbStatus MySQL::deleteCheck() {
+  if (!dataLast) return {};
+  for (const auto& [key, value] : *dataLast) {
+    if (data.count(key)) continue;
+    engine::DbStatus status = DeleteRecord(key);
+    if (!status.ok()) return status;
+  }
+  return {};
+}
+
+engine::DbStatus MySQL::InsertRecord(const etc_data& record) {
+  engine::Database* db = database();
+  if (!db) return engine::DbStatus::misuse("no database is open");
+  return db->execute("INSERT INTO " + name + " (key,value,type) VALUES (?, ?, ?)",
+                     {bound(record.key), bound(record.value), bound(record.type)});
+}
+
+engine::DbStatus MySQL::UpdateRecord(const etc_data& record) {
+  engine::Database* db = database();
+  if (!db) return engine::DbStatus::misuse("no database is open");
+  return db->execute("UPDATE " + name + " SET value = ?, type = ? WHERE key = ?",
+                     {bound(record.value), bound(record.type), bound(record.key)});
+}
+
+engine::DbStatus MySQL::DeleteRecord(const etc_data& record) { return DeleteRecord(record.key.value_or("")); }
+
+engine::DbStatus MySQL::DeleteRecord(const std::string& key) {
+  engine::Database* db = database();
+  if (!db) return engine::DbStatus::misuse("no database is open");
+  return db->execute("DELETE FROM " + name + " WHERE key = ?", {engine::DbValue(key)});
+}
+
+engine::DbStatus MySQL::clear() {
+  auto rows = readRows();
+  if (!rows.ok()) return statementFailed("消去", rows.status);
+  engine::Transaction transaction(*database());
+  engine::DbStatus status = transaction.status();
+  for (const etc_data& row : rows.value)
+    if (status.ok() && row.key) status = DeleteRecord(*row.key);
+  if (status.ok()) status = transaction.commit();
+  if (!status.ok()) return statementFailed("消去", status);
+  data.clear();
+  dataLast = Image();
+  return {};
+}
+
+void MySQL::dispRecords() {
+  auto rows = readRows();
+  engine::Log::info("-------- ", name, " Data-------");
+  for (const etc_data& row : rows.value)
+    engine::Log::info(row.key.value_or(""), " ", row.value.value_or(""), " ", row.type.value_or(""));
+  engine::Log::info("------------------------------");
+}
+
+void MySQL::trace(const std::string& text) const {
+  if (debuging) engine::Log::info(text);
+}
+
+void MySQL::traceDictionary(const std::string& key, const SaveValue& value) const {
+  const auto* dictionary = std::get_if<SaveDictionary>(&value);
+  if (!debuging || !dictionary) return;
+  trace("-------PARSE RESULT-------");
+  for (const auto& [entryKey, entry] : dictionary->entries()) {
+    const auto* text = std::get_if<std::string>(&entry);
+    trace("key:" + entryKey + " value:" + (text ? *text : std::string("(dictionary)")));
+  }
+  trace("-------PARSE END-------");
+}
+
+engine::DbStatus MySQL::statementFailed(const char* what, const engine::DbStatus& status) const {
+  engine::Log::error("セーブデータの", what, "に失敗しました (", name, "): ", status.message);
+  return status;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "data/SaveValue.h"
+#include "data/Table.h"
+#include "data/etc_data.h"
+#include "engine/core/Object.h"
+#include "engine/db/Database.h"
+#include "engine/db/DatabaseManager.h"
+
+/// The key-value save store: one flat map from text keys to typed values, kept in the table
+/// "etc_data_" + store name of the manager's database, one row per key. Callers read and change
+/// `data` and call flush(); a flush writes, in one transaction, only the rows whose values differ
+/// from what the store last read or wrote, so a save on disk is always one whole flushed image.
+///
+/// Opening never throws and never harms the database file. openOutcome() tells the caller what it
+/// got: the file in use; a damaged file set aside under a dated name with a new one started; or an
+/// unusable file (locked, unreadable, read-only) left untouched while this run works on a copy in
+/// memory (its content when the file could still be read, else empty) and saves nothing.
+class MySQL {
+ public:
+  /// The write map and the stored image: key to value.
+  using Image = std::map<std::string, SaveValue>;
+  /// Runs once, when the table has just been created, to bring in older saves: it may insert rows
+  /// (InsertRecord; load then reads them) or fill `data` and flush (then nothing is loaded).
+  using LegacyImport = std::function<void(MySQL& store)>;
+
+  /// What opening the store found.
+  enum class OpenOutcome {
+    Opened,           ///< the database file is in use; flushes reach it
+    DamagedSetAside,  ///< the file was no readable database: renamed to setAsidePath(), a new one made
+    Unsaved,          ///< the file could not be used: kept untouched; this run saves nothing
+  };
+
+  /// Opens the table in the manager's database (created when absent, then legacy import) and loads it.
+  MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode, const LegacyImport& import = {});
+  MySQL(const MySQL&) = delete;
+  MySQL& operator=(const MySQL&) = delete;
+
+  /// The access-layer manager that owns the database.
+  engine::Ref<engine::DatabaseManager> manager;
+  /// The full table name.
+  std::string name;
+  /// The write map. Values are held by value: change them here, then flush.
+  Image data;
+  /// When true, every insert and update of a flush goes to the debug log.
+  bool traceFlush = false;
+  /// When true, the store's step trace goes to the debug log.
+  bool debuging = false;
+
+  OpenOutcome openOutcome() const { return outcome_; }
+  /// Where a damaged database file was moved (DamagedSetAside only).
+  const std::string& setAsidePath() const { return setAsidePath_; }
+  /// Why the database file could not be used as it was ("" when Opened).
+  const std::string& openFailure() const { return openFailure_; }
+
+  /// Replaces both maps with the table's content. On failure the maps stay as they were.
+  engine::DbStatus load();
+  /// Writes every new, changed or removed key in one transaction and then takes a copy of `data`
+  /// as the stored image. On failure nothing is written and the stored image is kept, so the next
+  /// flush writes the same differences again.
+  engine::DbStatus flush();
+  /// Deletes every row and empties both maps.
+  engine::DbStatus clear();
+  /// Writes the table to the debug log.
+  void dispRecords();
+  /// Writes the text to the debug log when debuging is on.
+  void trace(const std::string& text) const;
+  /// The tables of a database.
+  static engine::DbResult<std::vector<Table>> listTables(engine::Database& database);
+
+  /// The row for the current value of a key of `data` (see MySQLEncoding).
+  etc_data createRecord(const std::string& key) const;
+  /// Inserts the record, or updates it when a row with its key exists.
+  engine::DbStatus upload(const etc_data& record, const std::unordered_set<std::string>& rowKeys);
+  /// Deletes the rows of keys that are in the stored image but no longer in `data`.
+  engine::DbStatus deleteCheck();
+  engine::DbStatus InsertRecord(const etc_data& record);
+  engine::DbStatus UpdateRecord(const etc_data& record);
+  engine::DbStatus DeleteRecord(const etc_data& record);
+  engine::DbStatus DeleteRecord(const std::string& key);
+
+ private:
+  engine::Database* database() const;
+  engine::DbStatus openFile();
+  engine::DbStatus openTable(const LegacyImport& import);
+  void recover(const engine::DbStatus& failure, const LegacyImport& import);
+  engine::DbResult<std::vector<etc_data>> readRows();
+  std::vector<std::string> keysToWrite(const std::unordered_set<std::string>& rowKeys) const;
+  bool anyRemoved() const;
+  engine::DbStatus writeChanges(const std::vector<std::string>& keys, const std::unordered_set<std::string>& rowKeys);
+  void traceDictionary(const std::string& key, const SaveValue& value) const;
+  engine::DbStatus statementFailed(const char* what, const engine::DbStatus& status) const;
+
+  std::optional<Image> dataLast;
+  OpenOutcome outcome_ = OpenOutcome::Opened;
+  std::string setAsidePath_;
+  std::string openFailure_;
+};
