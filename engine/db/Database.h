@@ -17,7 +17,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 /// The outcome of a database call: success, or an SQLite result code with its message.
-struct DbStatus {
+struct [[nodiscard]] DbStatus {
   int code = 0;  ///< SQLite (extended) result code; 0 is success
   std::string message;
 

@@ -24,7 +24,7 @@ void Transaction::rollback() {
   if (!open_) return;
   open_ = false;
   // A failed COMMIT may already have ended the transaction.
-  if (database_.inTransaction()) database_.execute("ROLLBACK");
+  if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ engine::DbStatus MySQL::openFile() {
   engine::DatabaseManager* owner = manager.get();
   if (!owner) return engine::DbStatus::misuse("the database manager is gone");
   engine::DbStatus status = owner->open(kBusyMilliseconds);
+  if (status.ok() && owner->database()->readOnly())
+    status = engine::DbStatus::cannotOpen("the file can be read but not written");
   // Checked before anything is written, so that a damaged file stays exactly as it was.
   if (status.ok()) status = owner->database()->checkIntegrity(true);
   if (status.ok()) status = owner->database()->makeDurable();

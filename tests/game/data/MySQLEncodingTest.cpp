@@ -33,7 +33,7 @@ struct RoundTrip {
   SaveValue value;
   const char* tag;
   const char* text;
-  std::optional<SaveValue> readsBack;  // when it differs from value
+  std::optional<SaveValue> readsBack = std::nullopt;  // when it differs from value
 };
 
 std::vector<RoundTrip> roundTrips() {
