@@ -62,10 +62,10 @@ bool Database::readOnly() const { return sqlite3_db_readonly(handle_, "main") ==
 void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(handle_, milliseconds); }
 
 DbStatus Database::makeDurable() {
+  // Where the file system cannot share the log's index, SQLite keeps the rollback journal, which
+  // with a full sync is just as safe, only slower.
   auto mode = query("PRAGMA journal_mode=WAL");
   if (!mode.ok()) return mode.status;
-  if (mode.value.empty() || mode.value[0].empty() || mode.value[0][0] != "wal")
-    return DbStatus::cannotOpen("the write-ahead log cannot be used here");
   return execute("PRAGMA synchronous=FULL");
 }
 

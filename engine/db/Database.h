@@ -21,6 +21,7 @@ struct [[nodiscard]] DbStatus {
   int code = 0;  ///< SQLite (extended) result code; 0 is success
   std::string message;
 
+  /// True on success.
   bool ok() const { return code == 0; }
   /// The file is not a database or its content is damaged (nothing a retry would mend).
   bool damaged() const;
@@ -38,6 +39,7 @@ template <class T>
 struct DbResult {
   T value{};
   DbStatus status;
+  /// True on success.
   bool ok() const { return status.ok(); }
 };
 
@@ -67,6 +69,7 @@ class Database {
   static DbResult<std::unique_ptr<Database>> open(const std::string& path, Mode mode);
   /// A private database that lives in memory only.
   static std::unique_ptr<Database> openInMemory();
+  /// Finalises the prepared statements and closes the connection.
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -78,8 +81,9 @@ class Database {
 
   /// Milliseconds a statement waits for another connection's lock before it fails with busy.
   void setBusyTimeout(int milliseconds);
-  /// Write-ahead log with a full sync at every commit: a committed transaction survives a crash
-  /// or a power cut, and a transaction cut short leaves no trace.
+  /// Write-ahead log (or the rollback journal where the file system cannot have one) with a full
+  /// sync at every commit: a committed transaction survives a crash or a power cut, and one cut
+  /// short leaves no trace.
   DbStatus makeDurable();
   /// Checks the whole file's structure (quick: without cross-checking indexes against tables).
   DbStatus checkIntegrity(bool quick);
@@ -88,6 +92,7 @@ class Database {
 
   /// Runs one statement with its arguments; result rows, if any, are discarded.
   DbStatus execute(std::string_view sql, std::span<const DbValue> args = {});
+  /// The same with the arguments written in place: execute(sql, {key, value}).
   DbStatus execute(std::string_view sql, std::initializer_list<DbValue> args) {
     return execute(sql, std::span<const DbValue>(args.begin(), args.size()));
   }

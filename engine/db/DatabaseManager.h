@@ -16,10 +16,12 @@ class DatabaseManager : public Component {
 
  public:
   DatabaseManager() = default;
+  /// Copies the configured file name; the copy opens its own database.
   DatabaseManager(const DatabaseManager& other);
 
   /// The path of the database file this manager opens.
   const std::string& databaseFile() const { return databaseFile_; }
+  /// Sets that path; it takes effect at the next open.
   void setDatabaseFile(std::string path) { databaseFile_ = std::move(path); }
 
   /// Opens the configured file for reading and writing (created when absent), closing any open
@@ -29,10 +31,12 @@ class DatabaseManager : public Component {
   /// be opened read-only, the in-memory database starts as a copy of it (the status tells).
   DbStatus openInMemoryCopy();
   /// Closes the database and renames its file, with its write-ahead log and journal if any, so
-  /// that the name gets `mark` inserted before its extension ("save.db" -> "save.<mark>.db"). The
-  /// new path is returned; nothing is renamed (and "" returned) when the file does not exist or
-  /// the name is taken.
+  /// that the name gets `mark` inserted before its extension ("save.db" -> "save.<mark>.db", then
+  /// "save.<mark>-2.db" ... when taken). Returns the new path; "" when nothing was renamed. A side
+  /// file that could not follow makes the status fail even though the file itself was renamed:
+  /// no new database may then be made under the old name.
   DbResult<std::string> setAside(const std::string& mark);
+  /// Closes the database (the file stays as it is).
   void close();
 
   /// The open database, or nullptr.

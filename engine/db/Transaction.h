@@ -8,7 +8,9 @@ namespace engine {
 /// back when dropped without a successful commit, so every change commits together or none does.
 class Transaction {
  public:
+  /// Begins at once; see status().
   explicit Transaction(Database& database);
+  /// Rolls back unless committed.
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;

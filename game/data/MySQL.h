@@ -39,6 +39,7 @@ class MySQL {
   };
 
   /// Opens the table in the manager's database (created when absent, then legacy import) and loads it.
+  /// Failures are handled here (see the class comment); nothing is thrown.
   MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode, const LegacyImport& import = {});
   MySQL(const MySQL&) = delete;
   MySQL& operator=(const MySQL&) = delete;
@@ -47,15 +48,17 @@ class MySQL {
   engine::Ref<engine::DatabaseManager> manager;
   /// The full table name.
   std::string name;
-  /// The write map. Values are held by value: change them here, then flush.
+  /// The write map. Values are held by value: change them here, then flush. Read with
+  /// data.find(key): data[key] would add the key with a null value, which a flush then writes.
   Image data;
   /// When true, every insert and update of a flush goes to the debug log.
   bool traceFlush = false;
   /// When true, the store's step trace goes to the debug log.
   bool debuging = false;
 
+  /// What opening found (see the class comment).
   OpenOutcome openOutcome() const { return outcome_; }
-  /// Where a damaged database file was moved (DamagedSetAside only).
+  /// Where a damaged database file was moved; "" when it was not.
   const std::string& setAsidePath() const { return setAsidePath_; }
   /// Why the database file could not be used as it was ("" when Opened).
   const std::string& openFailure() const { return openFailure_; }
@@ -81,9 +84,13 @@ class MySQL {
   engine::DbStatus upload(const etc_data& record, const std::unordered_set<std::string>& rowKeys);
   /// Deletes the rows of keys that are in the stored image but no longer in `data`.
   engine::DbStatus deleteCheck();
+  /// Inserts the record as a new row (outside a flush each of these commits on its own).
   engine::DbStatus InsertRecord(const etc_data& record);
+  /// Sets the value and tag of the row with the record's key.
   engine::DbStatus UpdateRecord(const etc_data& record);
+  /// Deletes the row with the record's key.
   engine::DbStatus DeleteRecord(const etc_data& record);
+  /// Deletes the row with this key.
   engine::DbStatus DeleteRecord(const std::string& key);
 
  private:

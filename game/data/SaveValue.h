@@ -31,9 +31,12 @@ class SaveTextMap {
   }
   V* find(const std::string& key) { return const_cast<V*>(std::as_const(*this).find(key)); }
 
+  /// The entries in insertion order.
   const std::vector<Entry>& entries() const { return entries_; }
   std::vector<Entry>& entries() { return entries_; }
+  /// The number of entries.
   std::size_t size() const { return entries_.size(); }
+  /// True without entries.
   bool empty() const { return entries_.empty(); }
 
  private:
