@@ -124,7 +124,8 @@ std::string scalarText(const SaveScalar& value) {
       value);
 }
 
-/// The lines of a list or dictionary text: CR LF read as LF, the piece after the last LF dropped.
+/// The pieces of a text, each ended by the separator; whatever follows the last one is dropped.
+/// Lines read CR LF as LF.
 std::vector<std::string_view> pieces(std::string_view text, char separator) {
   std::vector<std::string_view> out;
   std::size_t start = 0;
