@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -17,7 +16,8 @@ std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] <<
 
 std::uint64_t le64(const unsigned char* p) { return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32; }
 
-std::optional<AudioFileInfo> readWav(const std::vector<unsigned char>& b, std::string& error) {
+// `b` holds the start of the file, `fileSize` bytes long in all.
+std::optional<AudioFileInfo> readWav(const std::vector<unsigned char>& b, std::size_t fileSize, std::string& error) {
   AudioFileInfo info;
   std::uint32_t blockAlign = 0;
   std::size_t pos = 12;
@@ -32,7 +32,7 @@ std::optional<AudioFileInfo> readWav(const std::vector<unsigned char>& b, std::s
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (info.sampleRate <= 0 || blockAlign == 0 || info.channels <= 0) break;
       // A truncated file still plays what it holds.
-      const std::size_t bytes = std::min<std::size_t>(size, b.size() - body);
+      const std::size_t bytes = std::min<std::size_t>(size, fileSize - std::min(body, fileSize));
       info.seconds = double(bytes / blockAlign) / info.sampleRate;
       return info;
     }
@@ -43,24 +43,25 @@ std::optional<AudioFileInfo> readWav(const std::vector<unsigned char>& b, std::s
 }
 
 // The length of an Ogg Vorbis stream is the last page's granule position over the sample rate of
-// the identification header.
-std::optional<AudioFileInfo> readOgg(const std::vector<unsigned char>& b, std::string& error) {
+// the identification header. `head` and `tail` are the first and last bytes of the file.
+std::optional<AudioFileInfo> readOgg(const std::vector<unsigned char>& head, const std::vector<unsigned char>& tail,
+                                     std::string& error) {
   static const unsigned char kVorbis[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
-  if (b.size() < 28) {
+  if (head.size() < 28) {
     error = "truncated Ogg page";
     return std::nullopt;
   }
-  const std::size_t packet = 27 + b[26];
-  if (packet + 16 > b.size() || std::memcmp(b.data() + packet, kVorbis, sizeof kVorbis) != 0) {
+  const std::size_t packet = 27 + head[26];
+  if (packet + 16 > head.size() || std::memcmp(head.data() + packet, kVorbis, sizeof kVorbis) != 0) {
     error = "not an Ogg Vorbis stream";
     return std::nullopt;
   }
   AudioFileInfo info;
-  info.channels = b[packet + 11];
-  info.sampleRate = static_cast<int>(le32(b.data() + packet + 12));
-  for (std::size_t i = b.size() - 14; i > 0; --i) {
-    if (std::memcmp(b.data() + i, "OggS", 4) != 0) continue;
-    const std::uint64_t granule = le64(b.data() + i + 6);
+  info.channels = head[packet + 11];
+  info.sampleRate = static_cast<int>(le32(head.data() + packet + 12));
+  for (std::size_t i = tail.size() >= 14 ? tail.size() - 13 : 0; i-- > 0;) {
+    if (std::memcmp(tail.data() + i, "OggS", 4) != 0) continue;
+    const std::uint64_t granule = le64(tail.data() + i + 6);
     if (info.sampleRate > 0 && granule != ~std::uint64_t(0)) {
       info.seconds = double(granule) / info.sampleRate;
       return info;
@@ -73,16 +74,25 @@ std::optional<AudioFileInfo> readOgg(const std::vector<unsigned char>& b, std::s
 }  // namespace
 
 std::optional<AudioFileInfo> AudioFileInfo::read(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
+  // Headers sit at the start (and, for Ogg, the length at the end): no need to read the samples.
+  constexpr std::size_t kWindow = 64 * 1024;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     error = "cannot open file";
     return std::nullopt;
   }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
-      std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
-    return readWav(bytes, error);
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return readOgg(bytes, error);
+  const std::size_t size = static_cast<std::size_t>(in.tellg());
+  auto readAt = [&](std::size_t from, std::size_t count) {
+    std::vector<unsigned char> b(std::min(count, size - std::min(from, size)));
+    in.seekg(static_cast<std::streamoff>(from));
+    in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    return b;
+  };
+  const std::vector<unsigned char> head = readAt(0, kWindow);
+  if (head.size() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "WAVE", 4) == 0)
+    return readWav(head, size, error);
+  if (head.size() >= 4 && std::memcmp(head.data(), "OggS", 4) == 0)
+    return readOgg(head, readAt(size > kWindow ? size - kWindow : 0, kWindow), error);
   error = "neither WAV nor Ogg";
   return std::nullopt;
 }

@@ -132,6 +132,15 @@ Buffer sustained(Wave wave, double freq, double held, Adsr env, double vibrato =
   return tone(wave, s, held);
 }
 
+Buffer flute(double f, double held, Rng& rng) {
+  Buffer b = sustained(Wave::Sine, f, held, {0.06, 0.1, 0.85, 0.12}, 0.12);
+  Buffer breath = noise(held, {0.05, 0.1, 0.3, 0.1}, rng);
+  bandpass(breath, f * 2, 0, 4);
+  mix(b, breath, 0, 0.08);
+  mix(b, sustained(Wave::Triangle, f * 2, held, {0.08, 0.1, 0.8, 0.1}), 0, 0.08);
+  return b;
+}
+
 Buffer layered(Buffer base, std::initializer_list<std::pair<Buffer, double>> layers) {
   for (const auto& [b, g] : layers) mix(base, b, 0, g);
   return base;
@@ -139,55 +148,65 @@ Buffer layered(Buffer base, std::initializer_list<std::pair<Buffer, double>> lay
 
 }  // namespace
 
-Buffer voice(Instrument instrument, double f, double held, Rng& rng, double velocity) {
+namespace {
+
+// Instruments whose notes ring out on their own, whatever the hold.
+Buffer struck(Instrument instrument, double f, double held, Rng& rng) {
+  switch (instrument) {
+    case Instrument::Marimba: return layered(sine(f, 0.9, 0.22), {{sine(f * 4, 0.1, 0.02), 0.3}});
+    case Instrument::Kalimba: return layered(sine(f, 1.2, 0.35), {{sine(f * 5.4, 0.1, 0.015), 0.25}});
+    case Instrument::Pluck: return pluck(f, std::max(held, 0.8), rng, 0.55);
+    case Instrument::Pizz: return pluck(f, 0.35, rng, 0.8);
+    case Instrument::PluckBass: return pluck(f, held + 0.25, rng, 0.3);
+    case Instrument::Bell: return bell(f, 1.6, 3.5, 2.2, 0.5);
+    case Instrument::Celesta: return layered(bell(f, 1.0, 4.0, 1.1, 0.35), {{sine(f * 2, 0.4, 0.1), 0.15}});
+    default: return {};
+  }
+}
+
+// Instruments that sound as long as the note is held.
+Buffer held(Instrument instrument, double f, double length, Rng& rng) {
   Buffer b;
   switch (instrument) {
-    case Instrument::Marimba: b = layered(sine(f, 0.9, 0.22), {{sine(f * 4, 0.1, 0.02), 0.3}}); break;
-    case Instrument::Kalimba: b = layered(sine(f, 1.2, 0.35), {{sine(f * 5.4, 0.1, 0.015), 0.25}}); break;
-    case Instrument::Pluck: b = pluck(f, std::max(held, 0.8), rng, 0.55); break;
-    case Instrument::Pizz: b = pluck(f, 0.35, rng, 0.8); break;
-    case Instrument::PluckBass: b = pluck(f, held + 0.25, rng, 0.3); break;
-    case Instrument::Bell: b = bell(f, 1.6, 3.5, 2.2, 0.5); break;
-    case Instrument::Celesta: b = layered(bell(f, 1.0, 4.0, 1.1, 0.35), {{sine(f * 2, 0.4, 0.1), 0.15}}); break;
     case Instrument::Pad: {
       const Adsr env{0.35, 0.3, 0.8, 0.7};
-      b = layered(sustained(Wave::Saw, f * 0.996, held, env),
-                  {{sustained(Wave::Saw, f * 1.004, held, env), 1.0}, {sustained(Wave::Triangle, f * 0.5, held, env), 0.8}});
+      b = layered(sustained(Wave::Saw, f * 0.996, length, env), {{sustained(Wave::Saw, f * 1.004, length, env), 1.0},
+                                                                 {sustained(Wave::Triangle, f * 0.5, length, env), 0.8}});
       lowpass(b, 1100, 800);
       gain(b, 0.35);
-      break;
+      return b;
     }
     case Instrument::Organ: {
       const Adsr env{0.01, 0.05, 0.9, 0.08};
-      b = layered(sustained(Wave::Sine, f, held, env, 0.05), {{sustained(Wave::Sine, f * 2, held, env), 0.5},
-                                                              {sustained(Wave::Sine, f * 3, held, env), 0.25},
-                                                              {sustained(Wave::Sine, f * 4, held, env), 0.15}});
+      b = layered(sustained(Wave::Sine, f, length, env, 0.05), {{sustained(Wave::Sine, f * 2, length, env), 0.5},
+                                                                {sustained(Wave::Sine, f * 3, length, env), 0.25},
+                                                                {sustained(Wave::Sine, f * 4, length, env), 0.15}});
       gain(b, 0.6);
-      break;
+      return b;
     }
     case Instrument::Bass:
-      b = layered(sustained(Wave::Triangle, f, held, {0.005, 0.2, 0.7, 0.05}), {{sine(f, held + 0.05, 0.5), 0.6}});
+      b = layered(sustained(Wave::Triangle, f, length, {0.005, 0.2, 0.7, 0.05}), {{sine(f, length + 0.05, 0.5), 0.6}});
       lowpass(b, 900);
-      break;
+      return b;
     case Instrument::Lead:
-      b = sustained(Wave::Square, f, held, {0.01, 0.1, 0.7, 0.08}, 0.15);
+      b = sustained(Wave::Square, f, length, {0.01, 0.1, 0.7, 0.08}, 0.15);
       lowpass(b, 2600);
       gain(b, 0.5);
-      break;
+      return b;
     case Instrument::Brass:
-      b = sustained(Wave::Saw, f, held, {0.04, 0.15, 0.75, 0.1}, 0.12);
+      b = sustained(Wave::Saw, f, length, {0.04, 0.15, 0.75, 0.1}, 0.12);
       lowpass(b, 2800, 1300, 1.0);
       gain(b, 0.55);
-      break;
-    case Instrument::Flute: {
-      b = sustained(Wave::Sine, f, held, {0.06, 0.1, 0.85, 0.12}, 0.12);
-      Buffer breath = noise(held, {0.05, 0.1, 0.3, 0.1}, rng);
-      bandpass(breath, f * 2, 0, 4);
-      mix(b, breath, 0, 0.08);
-      mix(b, sustained(Wave::Triangle, f * 2, held, {0.08, 0.1, 0.8, 0.1}), 0, 0.08);
-      break;
-    }
+      return b;
+    default: return flute(f, length, rng);
   }
+}
+
+}  // namespace
+
+Buffer voice(Instrument instrument, double f, double length, Rng& rng, double velocity) {
+  Buffer b = struck(instrument, f, length, rng);
+  if (b.empty()) b = held(instrument, f, length, rng);
   gain(b, velocity);
   return b;
 }
