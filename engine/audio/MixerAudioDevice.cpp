@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioFileInfo.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,6 +58,12 @@ MixerAudioDevice::~MixerAudioDevice() {
 }
 
 std::shared_ptr<AudioClip> MixerAudioDevice::loadClip(const std::string& path, const std::string& name) {
+  // Our own header check first: SDL's loader leaks on some damaged files, and its reasons are vaguer.
+  std::string error;
+  if (!AudioFileInfo::read(path, error)) {
+    Log::error("cannot read sound ", path, ": ", error);
+    return std::make_shared<AudioClip>(name, 0.0, nullptr);
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
     Log::error("cannot read sound ", path, ": ", Mix_GetError());
