@@ -37,9 +37,25 @@ Database::~Database() {
 }
 
 DbResult<std::unique_ptr<Database>> Database::open(const std::string& path, Mode mode) {
-  const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int flags = mode == Mode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  std::string name = path;
+  if (mode == Mode::ReadOnlyUnchanging) {
+    flags |= SQLITE_OPEN_URI;
+    name = "file:";
+    for (char c : path) {
+      if (c == '%' || c == '?' || c == '#') {
+        static const char* const hex = "0123456789ABCDEF";
+        name += '%';
+        name += hex[static_cast<unsigned char>(c) >> 4];
+        name += hex[c & 15];
+      } else {
+        name += c;
+      }
+    }
+    name += "?immutable=1";
+  }
   sqlite3* handle = nullptr;
-  const int code = sqlite3_open_v2(path.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int code = sqlite3_open_v2(name.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   DbResult<std::unique_ptr<Database>> result;
   if (code != SQLITE_OK) {
     result.status = {handle ? sqlite3_extended_errcode(handle) : code,

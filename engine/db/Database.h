@@ -63,6 +63,9 @@ class Database {
   enum class Mode {
     ReadWriteCreate,  ///< read and write, the file is created when absent
     ReadOnly,         ///< read only; the file must exist
+    /// Read only, taking the file as one that nothing changes: no locks, and no write-ahead log is
+    /// read or made (so this suits a folder where none can be made, and a file without a log).
+    ReadOnlyUnchanging,
   };
 
   /// Opens a database file. On failure the status says why and no database is returned.

@@ -37,8 +37,17 @@ DbStatus DatabaseManager::openInMemoryCopy() {
   if (!std::filesystem::is_regular_file(databaseFile_, error))
     return DbStatus::cannotOpen("no readable database file at " + databaseFile_);
   auto file = Database::open(databaseFile_, Database::Mode::ReadOnly);
-  if (!file.ok()) return file.status;
-  DbStatus status = file.value->checkIntegrity(true);
+  DbStatus status = file.status;
+  if (status.ok()) status = file.value->checkIntegrity(true);
+  // A folder that cannot hold the log's index blocks a normal reader. With no lock in the way and
+  // no log or journal beside it, no write can be under way and the file alone is the database.
+  const bool alone = !std::filesystem::exists(databaseFile_ + "-wal", error) &&
+                     !std::filesystem::exists(databaseFile_ + "-journal", error);
+  if (!status.ok() && !status.damaged() && !status.busy() && alone) {
+    file = Database::open(databaseFile_, Database::Mode::ReadOnlyUnchanging);
+    status = file.status;
+    if (status.ok()) status = file.value->checkIntegrity(true);
+  }
   if (status.ok()) status = file.value->copyInto(*database_);
   if (!status.ok()) {
     // A copy cut short would be a partial save: start from an empty database instead.

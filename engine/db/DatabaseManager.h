@@ -28,7 +28,8 @@ class DatabaseManager : public Component {
   /// database first. Lock waits last at most busyMilliseconds.
   DbStatus open(int busyMilliseconds);
   /// Uses a private in-memory database from now on; the file is not touched. When the file can
-  /// be opened read-only, the in-memory database starts as a copy of it (the status tells).
+  /// be read whole (not locked, not damaged), the in-memory database starts as a copy of it, else
+  /// empty (the status tells).
   DbStatus openInMemoryCopy();
   /// Closes the database and renames its file, with its write-ahead log and journal if any, so
   /// that the name gets `mark` inserted before its extension ("save.db" -> "save.<mark>.db", then

@@ -123,7 +123,7 @@ TEST(DatabaseManager, InMemoryCopyStartsFromTheFile) {
   EXPECT_TRUE(manager->inMemory());
   ASSERT_TRUE(manager->database()->execute("INSERT INTO t VALUES ('only', 'memory')").ok());
   EXPECT_EQ(manager->database()->query("SELECT a FROM t").value.size(), 2u);
-  EXPECT_EQ(readBytes(dir.file("save.db")), before);
+  EXPECT_TRUE(readBytes(dir.file("save.db")) == before);
 
   manager->setDatabaseFile(dir.file("absent.db"));
   EXPECT_FALSE(manager->openInMemoryCopy().ok());
