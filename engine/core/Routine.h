@@ -108,7 +108,9 @@ struct WaitRealSeconds {
   void await_resume() const noexcept {}
 };
 
-/// Waits, checking once a frame, until the condition holds.
+/// Waits, checking once a frame, until the condition holds. With g++ 12, give a WaitUntil that
+/// holds a capturing lambda a name before awaiting it (`WaitUntil w{...}; co_await w;`): awaiting
+/// such a temporary directly destroys it twice.
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
@@ -116,7 +118,7 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-/// Waits, checking once a frame, while the condition holds.
+/// Waits, checking once a frame, while the condition holds (name it before awaiting, as above).
 inline WaitUntil WaitWhile(std::function<bool()> condition) {
   return WaitUntil{[c = std::move(condition)] { return !c(); }};
 }

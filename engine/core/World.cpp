@@ -393,7 +393,7 @@ void World::update(float dt) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->enableCalled_ && !c->started_ && !c->destroyed_) {
+    if (c && c->enableCalled_ && !c->started_ && !c->destroyed_ && !c->owner_->destroyed_) {
       c->started_ = true;
       guarded(*c, "first-active step", [&] { c->onStart(); });
     }
@@ -407,7 +407,7 @@ void World::update(float dt) {
     ++steps;
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
       Component* c = components_[i];
-      if (c && c->enableCalled_ && c->started_ && !c->destroyed_)
+      if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_)
         guarded(*c, "fixed step", [&] { c->onFixedUpdate(); });
     }
     for (WorldModule* m : moduleOrder_) m->fixedStep(*this, time_.fixedDeltaTime);
@@ -415,7 +415,7 @@ void World::update(float dt) {
 
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->enableCalled_ && c->started_ && !c->destroyed_) guarded(*c, "per-frame step", [&] { c->onUpdate(); });
+    if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_) guarded(*c, "per-frame step", [&] { c->onUpdate(); });
   }
 
   routines_.runFrame();
@@ -423,7 +423,7 @@ void World::update(float dt) {
 
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && c->enableCalled_ && c->started_ && !c->destroyed_)
+    if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_)
       guarded(*c, "late step", [&] { c->onLateUpdate(); });
   }
 

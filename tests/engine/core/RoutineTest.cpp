@@ -75,7 +75,8 @@ TEST(Routine, WaitUntilChecksOncePerFrame) {
   bool go = false;
   bool done = false;
   auto r = [&]() -> Routine {
-    co_await WaitUntil{[&] { return go; }};
+    WaitUntil untilGo{[&] { return go; }};
+    co_await untilGo;
     done = true;
   };
   h->startRoutine(r());

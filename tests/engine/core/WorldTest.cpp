@@ -52,9 +52,10 @@ TEST_F(WorldTest, StepsRunInTheirOrderAcrossFrames) {
   Ref<GameObject> ref(g);
   world.destroy(g);
   EXPECT_EQ(world.find("a"), nullptr) << "an object being destroyed is no longer found";
-  EXPECT_TRUE(ref) << "but it lives, and steps, until the end of the frame";
+  EXPECT_TRUE(ref) << "but it lives until the end of the frame";
   world.frame(1.0f / 60);
-  EXPECT_EQ(events, (std::vector<std::string>{"p:update", "p:late", "p:disable", "p:destroy"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"p:disable", "p:destroy"}))
+      << "an object being destroyed gets no more steps";
   EXPECT_EQ(world.find("a"), nullptr);
 }
 
