@@ -1,5 +1,6 @@
 #include "app/SceneBase.h"
 
+#include "app/MyClickManager.h"
 #include "data/StatusManager.h"
 #include "engine/core/World.h"
 
@@ -17,6 +18,8 @@ void SceneBase::_start() {
 void SceneBase::_remove() { world().tweens().killAll(); }
 
 void SceneBase::onDestroy() {
+  // InstanceIfAny: a world being torn down must not make a manager.
+  if (MyClickManager* cm = MyClickManager::InstanceIfAny()) cm->removeEventListenerAll();
   SceneTemplate::onDestroy();
 }
 
