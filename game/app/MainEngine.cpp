@@ -6,6 +6,8 @@
 #include "app/SceneBase.h"
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
+#include "data/MySQL.h"
+#include "data/MySqlLiteManager.h"
 #include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
@@ -71,7 +73,8 @@ void MainEngine::setUpAdSlots() {
 }
 
 void MainEngine::openSaveStore() {
-  // The save store joins here: so = MySqlLiteManager::getLocal("SQLManager", "game_" + appPrefix, false).
+  so = MySqlLiteManager::getLocal("SQLManager", std::string("game_") + appPrefix, false);
+  if (!so) Log::error("the save store could not be opened; progress is not kept this run");
 }
 
 engine::Routine MainEngine::screenSizeRoutine() {
