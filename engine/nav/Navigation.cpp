@@ -1,0 +1,174 @@
+#include "engine/nav/Navigation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/nav/NavWalkable.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool validSurface(int surface) { return surface >= 0 && surface < kNavSurfaceCount; }
+
+bool isUnder(const GameObject& object, const GameObject& root) {
+  for (const GameObject* g = &object; g; g = g->parent())
+    if (g == &root) return true;
+  return false;
+}
+
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The triangles whose corners are all finite numbers; counts the others.
+NavGeometry finiteTriangles(const NavGeometry& geometry, int& dropped) {
+  NavGeometry clean;
+  const auto& v = geometry.vertices();
+  const auto& idx = geometry.indices();
+  for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+    if (finite(v[idx[t]]) && finite(v[idx[t + 1]]) && finite(v[idx[t + 2]]))
+      clean.addTriangle(v[idx[t]], v[idx[t + 1]], v[idx[t + 2]]);
+    else
+      ++dropped;
+  }
+  return clean;
+}
+
+}  // namespace
+
+Navigation::Navigation(World& world) : world_(world) {}
+
+Navigation::~Navigation() = default;
+
+NavBakeReport Navigation::bake(int surface, const NavBakeSettings& settings, const GameObject* root) {
+  const Clock::time_point start = Clock::now();
+  NavGeometry geometry;
+  for (const NavWalkable* w : walkables_) {
+    if (!w->feeds(surface) || (root && !isUnder(w->gameObject(), *root))) continue;
+    geometry.append(w->geometry(), w->transform().localToWorld());
+  }
+  NavBakeReport report = bakeGeometry(surface, settings, geometry);
+  report.milliseconds = millisecondsSince(start);
+  return report;
+}
+
+NavBakeReport Navigation::bakeGeometry(int surface, const NavBakeSettings& settings, const NavGeometry& geometry) {
+  const Clock::time_point start = Clock::now();
+  NavBakeReport report;
+  if (!validSurface(surface)) {
+    report.error = "no such surface";
+    Log::error("navigation bake: no surface ", surface);
+    return report;
+  }
+  int dropped = 0;
+  const bool allFinite = std::all_of(geometry.vertices().begin(), geometry.vertices().end(), finite);
+  const NavGeometry clean = allFinite ? NavGeometry() : finiteTriangles(geometry, dropped);
+  if (dropped > 0) Log::warning("navigation bake: ", dropped, " triangles with broken coordinates skipped");
+  const NavGeometry& input = allFinite ? geometry : clean;
+  report.inputTriangles = input.triangleCount();
+
+  NavMeshBuilder builder(settings, input);
+  NavMeshPtr mesh = builder.build();
+  report.tiles = builder.tiles();
+  report.polygons = builder.polygons();
+  if (mesh) {
+    surfaces_[surface] = std::make_unique<NavSurface>(std::move(mesh), settings, report.polygons);
+    report.ok = true;
+  } else {
+    surfaces_[surface].reset();
+    report.error = builder.error();
+    Log::error("navigation bake of surface ", surface, " failed: ", report.error);
+  }
+  ++generations_[surface];
+  for (NavMeshAgent* a : agents_)
+    if (a->surface() == surface) a->meshChanged();
+  report.milliseconds = millisecondsSince(start);
+  return report;
+}
+
+void Navigation::clear(int surface) {
+  if (!validSurface(surface)) return;
+  surfaces_[surface].reset();
+  ++generations_[surface];
+  for (NavMeshAgent* a : agents_)
+    if (a->surface() == surface) a->meshChanged();
+}
+
+bool Navigation::hasMesh(int surface) const { return this->surface(surface) != nullptr; }
+
+int Navigation::generation(int surface) const { return validSurface(surface) ? generations_[surface] : 0; }
+
+const NavSurface* Navigation::surface(int index) const {
+  return validSurface(index) ? surfaces_[index].get() : nullptr;
+}
+
+std::optional<glm::vec3> Navigation::nearestPoint(int surface, const glm::vec3& p) const {
+  const NavSurface* s = this->surface(surface);
+  glm::vec3 onMesh = p;
+  if (!s || !s->nearest(p, &onMesh)) return std::nullopt;
+  return onMesh;
+}
+
+NavPath Navigation::findPath(int surface, const glm::vec3& from, const glm::vec3& to) const {
+  const NavSurface* s = this->surface(surface);
+  return s ? s->findPath(from, to) : NavPath{};
+}
+
+NavRaycastHit Navigation::raycast(int surface, const glm::vec3& from, const glm::vec3& to) const {
+  const NavSurface* s = this->surface(surface);
+  if (s) return s->raycast(from, to);
+  NavRaycastHit none;
+  none.hit = true;
+  none.position = from;
+  return none;
+}
+
+void Navigation::afterUpdate(World& world) {
+  const float dt = world.time().deltaTime;
+  for (NavMeshAgent* a : agents_) a->simulate(surface(a->surface()), dt);
+  separateAgents();
+  for (NavMeshAgent* a : agents_) a->applyToObject(dt);
+}
+
+void Navigation::separateAgents() {
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    NavMeshAgent& a = *agents_[i];
+    const NavSurface* s = surface(a.surface());
+    if (!s || !a.isOnNavMesh()) continue;
+    for (std::size_t j = i + 1; j < agents_.size(); ++j) {
+      NavMeshAgent& b = *agents_[j];
+      if (b.surface() != a.surface() || !b.isOnNavMesh()) continue;
+      if (!a.obstacleAvoidance() && !b.obstacleAvoidance()) continue;
+      glm::vec3 gap = b.position() - a.position();
+      gap.y = 0;
+      const float d = glm::length(gap), reach = a.radius() + b.radius();
+      if (d >= reach || std::abs(b.position().y - a.position().y) > std::max(a.height(), b.height())) continue;
+      // Agents on the very same spot part along x, so the result does not depend on chance.
+      const glm::vec3 away = d > 1e-5f ? gap / d : glm::vec3(1, 0, 0);
+      const float share = a.obstacleAvoidance() && b.obstacleAvoidance() ? 0.5f : 1.0f;
+      if (a.obstacleAvoidance()) a.nudge(*s, -away * (reach - d) * share);
+      if (b.obstacleAvoidance()) b.nudge(*s, away * (reach - d) * share);
+    }
+  }
+}
+
+void Navigation::addWalkable(NavWalkable* walkable) { walkables_.push_back(walkable); }
+
+void Navigation::removeWalkable(NavWalkable* walkable) { std::erase(walkables_, walkable); }
+
+void Navigation::addAgent(NavMeshAgent* agent) { agents_.push_back(agent); }
+
+void Navigation::removeAgent(NavMeshAgent* agent) { std::erase(agents_, agent); }
+
+}  // namespace engine

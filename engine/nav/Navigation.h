@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavTypes.h"
+
+namespace engine {
+
+class GameObject;
+class NavMeshAgent;
+class NavSurface;
+class NavWalkable;
+
+/// The world's navigation meshes and agents. A bake turns walkable triangles into the mesh of
+/// one surface (0..31), replacing what the surface held; agents on that surface re-place
+/// themselves and re-plan. Agents move once a frame in afterUpdate, after the per-frame steps
+/// and routines. Queries snap their points onto the mesh within the surface's search extents.
+class Navigation : public WorldModule {
+ public:
+  explicit Navigation(World& world);
+  ~Navigation() override;
+
+  /// Bakes `surface` from the enabled walkables on active objects that feed it, under `root`
+  /// when one is given (the root included). A failed bake (nothing walkable, bad settings) is
+  /// logged, leaves the surface empty and says why in the report.
+  NavBakeReport bake(int surface, const NavBakeSettings& settings, const GameObject* root = nullptr);
+  /// Bakes `surface` from world-space triangles.
+  NavBakeReport bakeGeometry(int surface, const NavBakeSettings& settings, const NavGeometry& geometry);
+  /// Empties a surface.
+  void clear(int surface);
+  /// True when the surface holds a baked mesh.
+  bool hasMesh(int surface) const;
+  /// Counts a bake of the surface (0 before the first); agents compare it to notice a new mesh.
+  int generation(int surface) const;
+
+  /// The closest point of the mesh to `p` within the search extents, or nothing.
+  std::optional<glm::vec3> nearestPoint(int surface, const glm::vec3& p) const;
+  /// A path between two points (the corners include both ends, snapped onto the mesh).
+  NavPath findPath(int surface, const glm::vec3& from, const glm::vec3& to) const;
+  /// Walks a ray along the surface from `from` towards `to` and stops at the first border.
+  NavRaycastHit raycast(int surface, const glm::vec3& from, const glm::vec3& to) const;
+
+  /// The agents that are enabled on active objects, in the order they were enabled.
+  const std::vector<NavMeshAgent*>& agents() const { return agents_; }
+
+  /// Moves every agent by the frame's scaled time.
+  void afterUpdate(World& world) override;
+
+ private:
+  friend class NavMeshAgent;
+  friend class NavWalkable;
+
+  const NavSurface* surface(int index) const;
+  void addWalkable(NavWalkable* walkable);
+  void removeWalkable(NavWalkable* walkable);
+  void addAgent(NavMeshAgent* agent);
+  void removeAgent(NavMeshAgent* agent);
+  void separateAgents();
+
+  World& world_;
+  std::array<std::unique_ptr<NavSurface>, kNavSurfaceCount> surfaces_;
+  std::array<int, kNavSurfaceCount> generations_{};
+  std::vector<NavWalkable*> walkables_;
+  std::vector<NavMeshAgent*> agents_;
+};
+
+}  // namespace engine
