@@ -84,8 +84,9 @@ TEST_F(NavigationTest, ForkBranchesAreBothReachableThroughTheJunction) {
       EXPECT_NEAR(path->corners[i].z, 0.75f, 0.26f);
     }
   }
-  EXPECT_NEAR(north.length(), 18 + 19, 1.0f);
-  EXPECT_NEAR(east.length(), 19 + 18, 1.0f);
+  // 17 to the bevel, 0.7 across it, 18 up the branch.
+  EXPECT_NEAR(north.length(), 35.7f, 0.3f);
+  EXPECT_NEAR(east.length(), 35.7f, 0.3f);
 }
 
 TEST_F(NavigationTest, ThinStripsSurviveTheBake) {
