@@ -225,8 +225,11 @@ void NavMeshAgent::refreshCorners(const NavSurface& surface) {
 void NavMeshAgent::move(const NavSurface& surface, float dt) {
   const float accel = std::max(acceleration_, 0.0f);
   const float room = std::max(0.0f, cornerLength(corners_) - stoppingDistance_);
-  // Brake so as to come to rest exactly where the room runs out.
-  const float target = room > 0 ? std::min(std::max(speed_, 0.0f), std::sqrt(2 * accel * room)) : 0.0f;
+  // Brake so as to come to rest where the room runs out: the fastest speed from which slowing
+  // by accel × dt each step still stops within the room (v²/2a + v·dt/2 = room).
+  const float step = accel * dt / 2;
+  const float brake = std::sqrt(step * step + 2 * accel * room) - step;
+  const float target = room > 0 ? std::min(std::max(speed_, 0.0f), brake) : 0.0f;
   currentSpeed_ = approach(currentSpeed_, target, accel * dt);
   const float travel = std::min(currentSpeed_ * dt, room);
   if (travel <= 0) {
