@@ -106,4 +106,81 @@ void BM_NavBakeRailNetworkOneThread(benchmark::State& state) {
 }
 BENCHMARK(BM_NavBakeRailNetworkOneThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Twenty 40 × 40 station squares for the walkers, on their own surface.
+void bakePlazas(engine::Navigation& nav) {
+  engine::NavGeometry plazas;
+  for (int i = 0; i < 20; ++i) plazas.addPlane({-500.0f + (i % 5) * 240, 0, -300.0f + (i / 5) * 200}, {40, 40});
+  engine::NavBakeSettings s;
+  nav.bakeGeometry(1, s, plazas);
+}
+
+// Walks between random points of its square, a new one on arrival.
+class Walker : public engine::Component {
+  ENGINE_COMPONENT(Walker)
+ public:
+  glm::vec3 home{0};
+  unsigned seed = 1;
+
+ protected:
+  void onUpdate() override {
+    auto* agent = gameObject().getComponent<engine::NavMeshAgent>();
+    if (agent->pathPending() || (agent->hasPath() && agent->remainingDistance() > 0.1f)) return;
+    seed = seed * 1103515245u + 12345u;
+    const float dx = static_cast<float>(seed >> 16 & 0xff) / 255 * 36 - 18;
+    const float dz = static_cast<float>(seed >> 8 & 0xff) / 255 * 36 - 18;
+    agent->setDestination(home + glm::vec3(dx, 0, dz));
+  }
+};
+
+// Drives round the first loop of the network, corner to corner.
+class Driver : public engine::Component {
+  ENGINE_COMPONENT(Driver)
+ public:
+  std::vector<glm::vec3> stops;
+  std::size_t next = 0;
+  int arrivals = 0;
+
+ protected:
+  void onUpdate() override {
+    auto* agent = gameObject().getComponent<engine::NavMeshAgent>();
+    if (agent->pathPending() || (agent->hasPath() && agent->remainingDistance() > 0.1f)) return;
+    agent->setDestination(stops[next]);
+    next = (next + 1) % stops.size();
+    ++arrivals;
+  }
+};
+
+// One frame of the board's agents: the train at 15 / 1000 on the rails, 40 walkers on squares.
+void BM_NavAgentsFrame(benchmark::State& state) {
+  engine::World world;
+  buildNetwork(world);
+  engine::Navigation& nav = world.module<engine::Navigation>();
+  nav.bake(engine::kNavDefaultSurface, railSettings());
+  bakePlazas(nav);
+  // The first loop's rails: bottom row z -398, top row z -346, columns x -598 and -522.
+  engine::GameObject* train = world.createObject("train");
+  train->transform().setPosition({-560, 0, -398});
+  auto* agent = train->addComponent<engine::NavMeshAgent>();
+  agent->setSpeed(15);
+  agent->setAcceleration(1000);
+  agent->setObstacleAvoidance(false);
+  auto* driver = train->addComponent<Driver>();
+  driver->stops = {{-522, 0, -370}, {-560, 0, -346}, {-598, 0, -370}, {-560, 0, -398}};
+  for (int i = 0; i < 40; ++i) {
+    engine::GameObject* g = world.createObject("walker");
+    const glm::vec3 home(-500.0f + (i / 2 % 5) * 240, 0, -300.0f + (i / 10) * 200);
+    g->transform().setPosition(home);
+    auto* walker = g->addComponent<engine::NavMeshAgent>();
+    walker->setSurface(1);
+    walker->setSpeed(i % 3 == 0 ? 3.0f : 1.0f);
+    g->addComponent<Walker>()->home = home;
+    g->getComponent<Walker>()->seed = 7u + i;
+  }
+  for (int i = 0; i < 120; ++i) world.frame(1.0f / 60);
+  for (auto _ : state) world.frame(1.0f / 60);
+  state.counters["agents"] = static_cast<double>(nav.agents().size());
+  state.counters["train_stops"] = driver->arrivals;
+}
+BENCHMARK(BM_NavAgentsFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
