@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/MouseEvent.h"
+#include "engine/core/GameObject.h"
+
+class MyInfiniteScroll;
+namespace engine {
+class RectTransform;
+}
+
+/// A list's depth meter: a bar that follows the scroll position inside its area, can be dragged to
+/// scroll, and optional up and down buttons that step by MOVE_PERCENT. The meter's parent shares
+/// the stage coordinates (the bar's local y is the finger's stage y). Owned by the list.
+class DepthManager {
+ public:
+  static constexpr float MOVE_PERCENT = 0.05f;
+
+  /// Measures the area and listens to drags on it.
+  DepthManager(MyInfiniteScroll* monitor, engine::GameObject* depthBar, engine::GameObject* depthEventArea);
+  DepthManager(const DepthManager&) = delete;
+  DepthManager& operator=(const DepthManager&) = delete;
+
+  MyInfiniteScroll* myMonitor = nullptr;
+  engine::Ref<engine::GameObject> myBar;
+  engine::Ref<engine::GameObject> depthEventArea;
+  /// Bottom and top of the area in its parent, and their difference.
+  float MIN_Y = 0;
+  float MAX_Y = 0;
+  float DISTANCE = 0;
+  engine::Ref<engine::GameObject> myUEbtn;
+  engine::Ref<engine::GameObject> mySHITAbtn;
+  /// The percentage shown last.
+  float memento = 0;
+
+  /// Remembers the buttons and listens to their clicks.
+  void addUpDownBtn(engine::GameObject* ue_btn, engine::GameObject* shita_btn);
+  /// Puts the bar at a share of the list (0 top, 1 bottom).
+  void synchroDepth(float percent);
+  /// Stops listening and drops every reference.
+  void _remove();
+
+  void _scrollUp(const MouseEvent& e);
+  void _scrollDown(const MouseEvent& e);
+  void _barMove(const MouseEvent& e);
+  /// Keeps the bar inside the area.
+  void checkLimit();
+
+ private:
+  void setBarY(float y);
+};
