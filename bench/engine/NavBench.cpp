@@ -27,7 +27,8 @@ void addStraight(engine::World& world, glm::vec3 center, bool alongX) {
   auto* g = world.createObject("rail");
   g->transform().setPosition(center);
   g->transform().setEulerAngles({0, alongX ? 90.0f : 0.0f, 0});
-  g->addComponent<engine::NavWalkable>()->geometry().addStrip({{0, 0, -kCell / 2}, {0, 0, kCell / 2}}, kRailWidth);
+  g->addComponent<engine::NavWalkable>()->geometry().addStrip({{0, 0, -kCell / 2}, {0, 0, kCell / 2}},
+                                                              kRailWidth);
 }
 
 // One curved piece: a quarter circle of radius one cell around `pivot`, from angle a0 (degrees).
@@ -72,7 +73,8 @@ int buildNetwork(engine::World& world) {
       const float x = left + col * 37 * kCell, z = bottom + row * 33 * kCell;
       pieces += addLoop(world, x, z, 20, 14);
       if (col < 7 && row % 2 == 0)
-        for (int k = 20; k < 37; ++k, ++pieces) addStraight(world, {x + (k + 0.5f) * kCell, 0, z + 7.5f * kCell}, true);
+        for (int k = 20; k < 37; ++k, ++pieces)
+          addStraight(world, {x + (k + 0.5f) * kCell, 0, z + 7.5f * kCell}, true);
     }
   return pieces;
 }
@@ -101,7 +103,8 @@ void BM_NavBakeRailNetworkOneThread(benchmark::State& state) {
   engine::NavBakeSettings settings = railSettings();
   settings.threads = 1;
   engine::NavBakeReport report;
-  for (auto _ : state) report = nav.bake(engine::kNavDefaultSurface, settings);
+  for (auto _ : state)
+    report = nav.bake(engine::kNavDefaultSurface, settings);
   state.counters["bake_ms"] = report.milliseconds;
 }
 BENCHMARK(BM_NavBakeRailNetworkOneThread)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -109,7 +112,8 @@ BENCHMARK(BM_NavBakeRailNetworkOneThread)->Unit(benchmark::kMillisecond)->Iterat
 // Twenty 40 × 40 station squares for the walkers, on their own surface.
 void bakePlazas(engine::Navigation& nav) {
   engine::NavGeometry plazas;
-  for (int i = 0; i < 20; ++i) plazas.addPlane({-500.0f + (i % 5) * 240, 0, -300.0f + (i / 5) * 200}, {40, 40});
+  for (int i = 0; i < 20; ++i)
+    plazas.addPlane({-500.0f + (i % 5) * 240, 0, -300.0f + (i / 5) * 200}, {40, 40});
   engine::NavBakeSettings s;
   nav.bakeGeometry(1, s, plazas);
 }
@@ -176,8 +180,10 @@ void BM_NavAgentsFrame(benchmark::State& state) {
     g->addComponent<Walker>()->home = home;
     g->getComponent<Walker>()->seed = 7u + i;
   }
-  for (int i = 0; i < 120; ++i) world.frame(1.0f / 60);
-  for (auto _ : state) world.frame(1.0f / 60);
+  for (int i = 0; i < 120; ++i)
+    world.frame(1.0f / 60);
+  for (auto _ : state)
+    world.frame(1.0f / 60);
   state.counters["agents"] = static_cast<double>(nav.agents().size());
   state.counters["train_stops"] = driver->arrivals;
 }

@@ -76,14 +76,11 @@ void NavGeometry::addStrip(const std::vector<glm::vec3>& centerLine, float width
 void NavGeometry::append(const NavGeometry& other, const glm::mat4& transform) {
   const int base = static_cast<int>(vertices_.size());
   vertices_.reserve(vertices_.size() + other.vertices_.size());
-  for (const glm::vec3& v : other.vertices_) vertices_.push_back(glm::vec3(transform * glm::vec4(v, 1)));
+  for (const glm::vec3& v : other.vertices_)
+    vertices_.push_back(glm::vec3(transform * glm::vec4(v, 1)));
   indices_.reserve(indices_.size() + other.indices_.size());
-  for (int i : other.indices_) indices_.push_back(base + i);
-}
-
-void NavGeometry::clear() {
-  vertices_.clear();
-  indices_.clear();
+  for (int i : other.indices_)
+    indices_.push_back(base + i);
 }
 
 }  // namespace engine

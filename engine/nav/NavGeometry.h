@@ -22,8 +22,8 @@ class NavGeometry {
   void addStrip(const std::vector<glm::vec3>& centerLine, float width);
   /// Adds another soup, each vertex mapped by `transform`.
   void append(const NavGeometry& other, const glm::mat4& transform);
-  void clear();
 
+  /// True with no triangle.
   bool empty() const { return indices_.empty(); }
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
   const std::vector<glm::vec3>& vertices() const { return vertices_; }

@@ -28,7 +28,8 @@ float approach(float value, float target, float step) {
 
 float cornerLength(const std::vector<glm::vec3>& corners) {
   float sum = 0;
-  for (std::size_t i = 1; i < corners.size(); ++i) sum += glm::distance(corners[i - 1], corners[i]);
+  for (std::size_t i = 1; i < corners.size(); ++i)
+    sum += glm::distance(corners[i - 1], corners[i]);
   return sum;
 }
 
@@ -43,14 +44,32 @@ struct NavMeshAgent::State {
 NavMeshAgent::NavMeshAgent() = default;
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
-    : Component(other), surface_(other.surface_), speed_(other.speed_), acceleration_(other.acceleration_),
-      angularSpeed_(other.angularSpeed_), stoppingDistance_(other.stoppingDistance_), radius_(other.radius_),
-      height_(other.height_), updatePosition_(other.updatePosition_), updateRotation_(other.updateRotation_),
-      updateUpAxis_(other.updateUpAxis_), obstacleAvoidance_(other.obstacleAvoidance_) {}
+    : Component(other),
+      surface_(other.surface_),
+      speed_(other.speed_),
+      acceleration_(other.acceleration_),
+      angularSpeed_(other.angularSpeed_),
+      stoppingDistance_(other.stoppingDistance_),
+      radius_(other.radius_),
+      height_(other.height_),
+      updatePosition_(other.updatePosition_),
+      updateRotation_(other.updateRotation_),
+      updateUpAxis_(other.updateUpAxis_),
+      obstacleAvoidance_(other.obstacleAvoidance_) {}
 
 NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::onEnable() {
+  if (!state_) activate();
+}
+
+bool NavMeshAgent::ensureActive() {
+  // Another component's enable step may steer the agent before the agent's own has run.
+  if (!state_ && isActiveAndEnabled()) activate();
+  return state_ != nullptr;
+}
+
+void NavMeshAgent::activate() {
   Navigation& nav = world().module<Navigation>();
   state_ = std::make_unique<State>();
   position_ = lastWritten_ = transform().position();
@@ -86,7 +105,7 @@ void NavMeshAgent::setUpdatePosition(bool on) {
 }
 
 bool NavMeshAgent::setDestination(const glm::vec3& target) {
-  if (!state_) {
+  if (!ensureActive()) {
     Log::warning("navigation agent ", gameObject().name(), " is not active: destination ignored");
     return false;
   }
@@ -111,7 +130,7 @@ void NavMeshAgent::resetPath() {
 }
 
 bool NavMeshAgent::warp(const glm::vec3& position) {
-  if (!state_) {
+  if (!ensureActive()) {
     Log::warning("navigation agent ", gameObject().name(), " is not active: warp ignored");
     return false;
   }
@@ -130,7 +149,9 @@ bool NavMeshAgent::warp(const glm::vec3& position) {
   return placed;
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return state_ && state_->ref != 0; }
+bool NavMeshAgent::isOnNavMesh() const {
+  return state_ && state_->ref != 0;
+}
 
 void NavMeshAgent::meshChanged() {
   if (!state_) return;
@@ -167,7 +188,8 @@ void NavMeshAgent::simulate(const NavSurface* surface, float dt) {
       status_ = NavPathStatus::Invalid;
       corners_.clear();
     }
-    if (!warnedOffMesh_) Log::warning("navigation agent ", gameObject().name(), " is off the navigation mesh");
+    if (!warnedOffMesh_)
+      Log::warning("navigation agent ", gameObject().name(), " is off the navigation mesh");
     warnedOffMesh_ = true;
     return;
   }
@@ -207,8 +229,8 @@ void NavMeshAgent::plan(const NavSurface& surface) {
   state_->corridor.reset(state_->ref, &position_.x);
   if (status_ == NavPathStatus::Invalid) {
     corners_.clear();
-    Log::warning("navigation agent ", gameObject().name(), ": no path to (", destination_.x, ", ", destination_.y,
-                 ", ", destination_.z, ")");
+    Log::warning("navigation agent ", gameObject().name(), ": no path to (", destination_.x, ", ",
+                 destination_.y, ", ", destination_.z, ")");
     return;
   }
   state_->corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
@@ -217,8 +239,8 @@ void NavMeshAgent::plan(const NavSurface& surface) {
 
 void NavMeshAgent::refreshCorners(const NavSurface& surface) {
   const dtPathCorridor& c = state_->corridor;
-  surface.straightPath(glm::make_vec3(c.getPos()), glm::make_vec3(c.getTarget()), c.getPath(), c.getPathCount(),
-                       corners_);
+  surface.straightPath(glm::make_vec3(c.getPos()), glm::make_vec3(c.getTarget()), c.getPath(),
+                       c.getPathCount(), corners_);
   if (corners_.empty()) status_ = NavPathStatus::Invalid;
 }
 

@@ -22,6 +22,7 @@ class NavMeshAgent : public Component {
   ENGINE_COMPONENT(NavMeshAgent)
 
  public:
+  /// An agent with everyday settings (speed 3.5, acceleration 8, turning 120°/s).
   NavMeshAgent();
   /// Copies the settings, not the path or the placement.
   NavMeshAgent(const NavMeshAgent& other);
@@ -45,6 +46,7 @@ class NavMeshAgent : public Component {
   /// Size used to keep agents apart (obstacle avoidance).
   void setRadius(float radius) { radius_ = radius; }
   float radius() const { return radius_; }
+  /// Height used to tell agents on different floors apart (obstacle avoidance).
   void setHeight(float height) { height_ = height; }
   float height() const { return height_; }
   /// Whether the object's position follows the agent. Off, the agent moves on its own and the
@@ -100,6 +102,8 @@ class NavMeshAgent : public Component {
   friend class Navigation;
   struct State;
 
+  bool ensureActive();
+  void activate();
   void meshChanged();
   void simulate(const NavSurface* surface, float dt);
   void applyToObject(float dt);

@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 
+static_assert(sizeof(glm::vec3) == 3 * sizeof(float), "vertices are handed to Recast as packed floats");
+
 constexpr int kVertsPerPoly = 6;
 constexpr long kMaxGridTiles = 1 << 20;
 constexpr int kRefBits = 22;  // tile and polygon bits of a 32-bit polygon reference (10 stay for salt)
@@ -34,25 +36,28 @@ struct TileScratch {
 
 int nextPowerOfTwo(int v) {
   int p = 1;
-  while (p < v) p <<= 1;
+  while (p < v)
+    p <<= 1;
   return p;
 }
 
 int log2Of(int powerOfTwo) {
   int bits = 0;
-  while ((1 << bits) < powerOfTwo) ++bits;
+  while ((1 << bits) < powerOfTwo)
+    ++bits;
   return bits;
 }
 
-
 // Voxelises the tile's triangles and keeps the spans an agent can stand on.
-bool rasterize(rcContext& ctx, const rcConfig& cfg, const NavGeometry& geometry, const std::vector<int>& triangles,
-               TileScratch& w) {
-  if (!rcCreateHeightfield(&ctx, *w.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+bool rasterize(rcContext& ctx, const rcConfig& cfg, const NavGeometry& geometry,
+               const std::vector<int>& triangles, TileScratch& w) {
+  if (!rcCreateHeightfield(&ctx, *w.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return false;
   const auto& idx = geometry.indices();
   std::vector<int> tris;
   tris.reserve(triangles.size() * 3);
-  for (int t : triangles) tris.insert(tris.end(), {idx[3 * t], idx[3 * t + 1], idx[3 * t + 2]});
+  for (int t : triangles)
+    tris.insert(tris.end(), {idx[3 * t], idx[3 * t + 1], idx[3 * t + 2]});
   std::vector<unsigned char> areas(triangles.size(), RC_NULL_AREA);
   const float* verts = &geometry.vertices()[0].x;
   const int nv = static_cast<int>(geometry.vertices().size());
@@ -68,11 +73,13 @@ bool rasterize(rcContext& ctx, const rcConfig& cfg, const NavGeometry& geometry,
 
 // Turns the walkable spans into convex polygons with height detail.
 bool polygonize(rcContext& ctx, const rcConfig& cfg, TileScratch& w) {
-  if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *w.solid, *w.compact)) return false;
+  if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *w.solid, *w.compact))
+    return false;
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *w.compact)) return false;
   if (!rcBuildDistanceField(&ctx, *w.compact)) return false;
   if (!rcBuildRegions(&ctx, *w.compact, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
-  if (!rcBuildContours(&ctx, *w.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *w.contours)) return false;
+  if (!rcBuildContours(&ctx, *w.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *w.contours))
+    return false;
   if (w.contours->nconts == 0) return true;
   if (!rcBuildPolyMesh(&ctx, *w.contours, cfg.maxVertsPerPoly, *w.mesh)) return false;
   return rcBuildPolyMeshDetail(&ctx, *w.mesh, *w.compact, cfg.detailSampleDist, cfg.detailSampleMaxError,
@@ -80,11 +87,12 @@ bool polygonize(rcContext& ctx, const rcConfig& cfg, TileScratch& w) {
 }
 
 // Packs the tile's polygons into Detour's tile format; every polygon walkable, area 0.
-bool packTile(const rcConfig& cfg, const NavBakeSettings& s, TileScratch& w, int tx, int ty, unsigned char** data,
-              int* size) {
+bool packTile(const rcConfig& cfg, const NavBakeSettings& s, TileScratch& w, int tx, int ty,
+              unsigned char** data, int* size) {
   rcPolyMesh& pm = *w.mesh;
   std::vector<unsigned short> flags(pm.npolys, 1);
-  for (int i = 0; i < pm.npolys; ++i) pm.areas[i] = 0;
+  for (int i = 0; i < pm.npolys; ++i)
+    pm.areas[i] = 0;
   dtNavMeshCreateParams p{};
   p.verts = pm.verts;
   p.vertCount = pm.nverts;
@@ -160,7 +168,8 @@ bool NavMeshBuilder::prepareGrid() {
     const int y0 = std::max(0, static_cast<int>((lo.z - bmin_.z) / tileWorld));
     const int y1 = std::min(gridHeight_ - 1, static_cast<int>((hi.z - bmin_.z) / tileWorld));
     for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) buckets_[static_cast<std::size_t>(y) * gridWidth_ + x].push_back(int(t / 3));
+      for (int x = x0; x <= x1; ++x)
+        buckets_[static_cast<std::size_t>(y) * gridWidth_ + x].push_back(int(t / 3));
   }
   return true;
 }
@@ -175,7 +184,8 @@ NavMeshPtr NavMeshBuilder::build() {
     }
   buildTiles(tiles);
   NavMeshPtr mesh = assemble(tiles);
-  for (Tile& t : tiles) dtFree(t.data);  // whatever the mesh did not take
+  for (Tile& t : tiles)
+    dtFree(t.data);  // whatever the mesh did not take
   return mesh;
 }
 
@@ -221,12 +231,15 @@ void NavMeshBuilder::buildTiles(std::vector<Tile>& tiles) const {
   const int workers = std::clamp(wanted, 1, std::max(1, static_cast<int>(tiles.size())));
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < tiles.size(); i = next++) tiles[i].failed = !buildTile(tiles[i]);
+    for (std::size_t i = next++; i < tiles.size(); i = next++)
+      tiles[i].failed = !buildTile(tiles[i]);
   };
   std::vector<std::thread> pool;
-  for (int i = 1; i < workers; ++i) pool.emplace_back(work);
+  for (int i = 1; i < workers; ++i)
+    pool.emplace_back(work);
   work();
-  for (auto& t : pool) t.join();
+  for (auto& t : pool)
+    t.join();
 }
 
 NavMeshPtr NavMeshBuilder::assemble(std::vector<Tile>& tiles) {

@@ -13,11 +13,13 @@ namespace engine {
 /// Bakes world-space triangles into a tiled Detour mesh with Recast, the tiles on worker threads.
 class NavMeshBuilder {
  public:
+  /// Keeps references to both for the build.
   NavMeshBuilder(const NavBakeSettings& settings, const NavGeometry& geometry);
 
   /// The mesh, or nullptr with error() telling why.
   NavMeshPtr build();
   const std::string& error() const { return error_; }
+  /// Tiles and polygons of the last build.
   int tiles() const { return tiles_; }
   int polygons() const { return polygons_; }
 

@@ -8,16 +8,21 @@ namespace {
 
 constexpr int kQueryNodes = 8192;
 
-const float* ptr(const glm::vec3& v) { return &v.x; }
-float* ptr(glm::vec3& v) { return &v.x; }
+const float* ptr(const glm::vec3& v) {
+  return &v.x;
+}
+float* ptr(glm::vec3& v) {
+  return &v.x;
+}
 
 }  // namespace
 
-void NavMeshFree::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void NavMeshFree::operator()(dtNavMesh* mesh) const {
+  dtFreeNavMesh(mesh);
+}
 
-NavSurface::NavSurface(NavMeshPtr mesh, const NavBakeSettings& settings, int polygons)
-    : mesh_(std::move(mesh)), query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery), settings_(settings),
-      polygons_(polygons) {
+NavSurface::NavSurface(NavMeshPtr mesh, const NavBakeSettings& settings)
+    : mesh_(std::move(mesh)), query_(dtAllocNavMeshQuery(), dtFreeNavMeshQuery), settings_(settings) {
   query_->init(mesh_.get(), kQueryNodes);
 }
 
@@ -26,7 +31,8 @@ NavSurface::~NavSurface() = default;
 dtPolyRef NavSurface::nearest(const glm::vec3& p, glm::vec3* onMesh) const {
   dtPolyRef ref = 0;
   glm::vec3 closest = p;
-  const dtStatus st = query_->findNearestPoly(ptr(p), ptr(settings_.searchExtents), &filter_, &ref, ptr(closest));
+  const dtStatus st =
+      query_->findNearestPoly(ptr(p), ptr(settings_.searchExtents), &filter_, &ref, ptr(closest));
   if (dtStatusFailed(st) || ref == 0) return 0;
   if (onMesh) *onMesh = closest;
   return ref;

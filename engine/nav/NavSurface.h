@@ -26,15 +26,16 @@ class NavSurface {
   /// Longest polygon corridor of one path.
   static constexpr int kMaxPathPolys = 4096;
 
-  NavSurface(NavMeshPtr mesh, const NavBakeSettings& settings, int polygons);
+  /// Takes the mesh; queries snap points within the settings' search extents.
+  NavSurface(NavMeshPtr mesh, const NavBakeSettings& settings);
   ~NavSurface();
   NavSurface(const NavSurface&) = delete;
   NavSurface& operator=(const NavSurface&) = delete;
 
   const NavBakeSettings& settings() const { return settings_; }
-  int polygons() const { return polygons_; }
   /// The query object (its search scratch changes with every query; main thread only).
   dtNavMeshQuery& query() const { return *query_; }
+  /// Every polygon passes; all cost the same.
   const dtQueryFilter& filter() const { return filter_; }
 
   /// The polygon nearest to `p` within the search extents (0 when none), and the closest point
@@ -56,7 +57,6 @@ class NavSurface {
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
   dtQueryFilter filter_;
   NavBakeSettings settings_;
-  int polygons_ = 0;
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 NavWalkable::NavWalkable(const NavWalkable& other)
     : Component(other), geometry_(other.geometry_), surfaceMask_(other.surfaceMask_) {}
 
-void NavWalkable::onEnable() { world().module<Navigation>().addWalkable(this); }
+void NavWalkable::onEnable() {
+  world().module<Navigation>().addWalkable(this);
+}
 
 void NavWalkable::onDisable() {
   if (auto* nav = world().findModule<Navigation>()) nav->removeWalkable(this);

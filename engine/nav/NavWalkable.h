@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavTypes.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ class NavWalkable : public Component {
 
  public:
   NavWalkable() = default;
+  /// Copies the triangles and the surface mask.
   NavWalkable(const NavWalkable& other);
 
   /// The local triangles; edit them through this (addPlane, addBox, addStrip, ...).
@@ -23,7 +25,10 @@ class NavWalkable : public Component {
   /// Which surfaces collect these triangles: bit n for surface n (all surfaces by default).
   void setSurfaceMask(std::uint32_t mask) { surfaceMask_ = mask; }
   std::uint32_t surfaceMask() const { return surfaceMask_; }
-  bool feeds(int surface) const { return surface >= 0 && surface < 32 && (surfaceMask_ >> surface) & 1u; }
+  /// True when the walkable feeds that surface.
+  bool feeds(int surface) const {
+    return surface >= 0 && surface < kNavSurfaceCount && (surfaceMask_ >> surface) & 1u;
+  }
 
  protected:
   void onEnable() override;

@@ -21,7 +21,9 @@ double millisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-bool validSurface(int surface) { return surface >= 0 && surface < kNavSurfaceCount; }
+bool validSurface(int surface) {
+  return surface >= 0 && surface < kNavSurfaceCount;
+}
 
 bool isUnder(const GameObject& object, const GameObject& root) {
   for (const GameObject* g = &object; g; g = g->parent())
@@ -29,7 +31,9 @@ bool isUnder(const GameObject& object, const GameObject& root) {
   return false;
 }
 
-bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // The triangles whose corners are all finite numbers; counts the others.
 NavGeometry finiteTriangles(const NavGeometry& geometry, int& dropped) {
@@ -47,7 +51,7 @@ NavGeometry finiteTriangles(const NavGeometry& geometry, int& dropped) {
 
 }  // namespace
 
-Navigation::Navigation(World& world) : world_(world) {}
+Navigation::Navigation(World&) {}
 
 Navigation::~Navigation() = default;
 
@@ -63,7 +67,8 @@ NavBakeReport Navigation::bake(int surface, const NavBakeSettings& settings, con
   return report;
 }
 
-NavBakeReport Navigation::bakeGeometry(int surface, const NavBakeSettings& settings, const NavGeometry& geometry) {
+NavBakeReport Navigation::bakeGeometry(int surface, const NavBakeSettings& settings,
+                                       const NavGeometry& geometry) {
   const Clock::time_point start = Clock::now();
   NavBakeReport report;
   if (!validSurface(surface)) {
@@ -83,14 +88,13 @@ NavBakeReport Navigation::bakeGeometry(int surface, const NavBakeSettings& setti
   report.tiles = builder.tiles();
   report.polygons = builder.polygons();
   if (mesh) {
-    surfaces_[surface] = std::make_unique<NavSurface>(std::move(mesh), settings, report.polygons);
+    surfaces_[surface] = std::make_unique<NavSurface>(std::move(mesh), settings);
     report.ok = true;
   } else {
     surfaces_[surface].reset();
     report.error = builder.error();
     Log::error("navigation bake of surface ", surface, " failed: ", report.error);
   }
-  ++generations_[surface];
   for (NavMeshAgent* a : agents_)
     if (a->surface() == surface) a->meshChanged();
   report.milliseconds = millisecondsSince(start);
@@ -100,14 +104,13 @@ NavBakeReport Navigation::bakeGeometry(int surface, const NavBakeSettings& setti
 void Navigation::clear(int surface) {
   if (!validSurface(surface)) return;
   surfaces_[surface].reset();
-  ++generations_[surface];
   for (NavMeshAgent* a : agents_)
     if (a->surface() == surface) a->meshChanged();
 }
 
-bool Navigation::hasMesh(int surface) const { return this->surface(surface) != nullptr; }
-
-int Navigation::generation(int surface) const { return validSurface(surface) ? generations_[surface] : 0; }
+bool Navigation::hasMesh(int surface) const {
+  return this->surface(surface) != nullptr;
+}
 
 const NavSurface* Navigation::surface(int index) const {
   return validSurface(index) ? surfaces_[index].get() : nullptr;
@@ -136,9 +139,11 @@ NavRaycastHit Navigation::raycast(int surface, const glm::vec3& from, const glm:
 
 void Navigation::afterUpdate(World& world) {
   const float dt = world.time().deltaTime;
-  for (NavMeshAgent* a : agents_) a->simulate(surface(a->surface()), dt);
+  for (NavMeshAgent* a : agents_)
+    a->simulate(surface(a->surface()), dt);
   separateAgents();
-  for (NavMeshAgent* a : agents_) a->applyToObject(dt);
+  for (NavMeshAgent* a : agents_)
+    a->applyToObject(dt);
 }
 
 void Navigation::separateAgents() {
@@ -153,7 +158,8 @@ void Navigation::separateAgents() {
       glm::vec3 gap = b.position() - a.position();
       gap.y = 0;
       const float d = glm::length(gap), reach = a.radius() + b.radius();
-      if (d >= reach || std::abs(b.position().y - a.position().y) > std::max(a.height(), b.height())) continue;
+      if (d >= reach || std::abs(b.position().y - a.position().y) > std::max(a.height(), b.height()))
+        continue;
       // Agents on the very same spot part along x, so the result does not depend on chance.
       const glm::vec3 away = d > 1e-5f ? gap / d : glm::vec3(1, 0, 0);
       const float share = a.obstacleAvoidance() && b.obstacleAvoidance() ? 0.5f : 1.0f;
@@ -163,12 +169,20 @@ void Navigation::separateAgents() {
   }
 }
 
-void Navigation::addWalkable(NavWalkable* walkable) { walkables_.push_back(walkable); }
+void Navigation::addWalkable(NavWalkable* walkable) {
+  walkables_.push_back(walkable);
+}
 
-void Navigation::removeWalkable(NavWalkable* walkable) { std::erase(walkables_, walkable); }
+void Navigation::removeWalkable(NavWalkable* walkable) {
+  std::erase(walkables_, walkable);
+}
 
-void Navigation::addAgent(NavMeshAgent* agent) { agents_.push_back(agent); }
+void Navigation::addAgent(NavMeshAgent* agent) {
+  agents_.push_back(agent);
+}
 
-void Navigation::removeAgent(NavMeshAgent* agent) { std::erase(agents_, agent); }
+void Navigation::removeAgent(NavMeshAgent* agent) {
+  std::erase(agents_, agent);
+}
 
 }  // namespace engine

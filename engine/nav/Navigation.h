@@ -22,6 +22,7 @@ class NavWalkable;
 /// and routines. Queries snap their points onto the mesh within the surface's search extents.
 class Navigation : public WorldModule {
  public:
+  /// Made by World::module<Navigation>().
   explicit Navigation(World& world);
   ~Navigation() override;
 
@@ -35,8 +36,6 @@ class Navigation : public WorldModule {
   void clear(int surface);
   /// True when the surface holds a baked mesh.
   bool hasMesh(int surface) const;
-  /// Counts a bake of the surface (0 before the first); agents compare it to notice a new mesh.
-  int generation(int surface) const;
 
   /// The closest point of the mesh to `p` within the search extents, or nothing.
   std::optional<glm::vec3> nearestPoint(int surface, const glm::vec3& p) const;
@@ -45,7 +44,8 @@ class Navigation : public WorldModule {
   /// Walks a ray along the surface from `from` towards `to` and stops at the first border.
   NavRaycastHit raycast(int surface, const glm::vec3& from, const glm::vec3& to) const;
 
-  /// The agents that are enabled on active objects, in the order they were enabled.
+  /// The agents that are enabled on active objects, in the order they were enabled (they move
+  /// in this order).
   const std::vector<NavMeshAgent*>& agents() const { return agents_; }
 
   /// Moves every agent by the frame's scaled time.
@@ -62,9 +62,7 @@ class Navigation : public WorldModule {
   void removeAgent(NavMeshAgent* agent);
   void separateAgents();
 
-  World& world_;
   std::array<std::unique_ptr<NavSurface>, kNavSurfaceCount> surfaces_;
-  std::array<int, kNavSurfaceCount> generations_{};
   std::vector<NavWalkable*> walkables_;
   std::vector<NavMeshAgent*> agents_;
 };

@@ -32,7 +32,8 @@ class NavMeshAgentTest : public testing::Test {
     return a;
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kDt);
+    for (int i = 0; i < n; ++i)
+      world.frame(kDt);
   }
   // Runs frames until the agent stands still with a settled path (at most `limit` frames).
   int runToRest(engine::NavMeshAgent* a, int limit = 6000) {
@@ -79,7 +80,10 @@ TEST_F(NavMeshAgentTest, PathLengthFollowsTheRule) {
   };
   const Case cases[] = {
       {"no destination yet", [](auto*) {}, NavPathStatus::Invalid, kUnknown, kUnknown},
-      {"pending, set this frame", [](auto* a) { a->setDestination({30, 0, 0}); },
+      {"pending, set this frame",
+       [](auto* a) {
+         a->setDestination({30, 0, 0});
+       },
        NavPathStatus::Invalid, kUnknown, kUnknown},
       {"destination off the mesh",
        [this](auto* a) {
@@ -112,10 +116,14 @@ TEST_F(NavMeshAgentTest, PathLengthFollowsTheRule) {
     SCOPED_TRACE(c.what);
     auto* a = agentAt({2, 0, 0});
     c.setUp(a);
-    if (!a->pathPending()) EXPECT_EQ(a->pathStatus(), c.status);
+    if (!a->pathPending()) {
+      EXPECT_EQ(a->pathStatus(), c.status);
+    }
     EXPECT_GE(a->remainingDistance(), c.minLength);
     EXPECT_LE(a->remainingDistance(), c.maxLength);
-    if (c.minLength == 0) EXPECT_EQ(a->pathCorners().size(), 1u);
+    if (c.minLength == 0) {
+      EXPECT_EQ(a->pathCorners().size(), 1u);
+    }
     world.destroy(&a->gameObject());
     frames(1);
   }
@@ -322,6 +330,32 @@ TEST_F(NavMeshAgentTest, DisablingDropsThePathAndEnablingPlacesTheAgentAgain) {
   a->gameObject().setActive(false);
   EXPECT_EQ(nav.agents().size(), 0u);
   engine::Log::setCapture(false);
+}
+
+// Steers its object's agent from its own enable step.
+class Steerer : public engine::Component {
+  ENGINE_COMPONENT(Steerer)
+ public:
+  bool accepted = false;
+
+ protected:
+  void onEnable() override {
+    accepted = gameObject().getComponent<engine::NavMeshAgent>()->setDestination({30, 0, 0});
+  }
+};
+
+TEST_F(NavMeshAgentTest, AnotherComponentMaySteerTheAgentFromItsEnableStepFirst) {
+  engine::GameObject* g = world.createObject("agent");
+  g->transform().setPosition({2, 0, 0});
+  g->setActive(false);
+  auto* steerer = g->addComponent<Steerer>();
+  auto* a = g->addComponent<engine::NavMeshAgent>();
+  g->setActive(true);
+  EXPECT_TRUE(steerer->accepted);
+  EXPECT_EQ(nav.agents().size(), 1u);
+  frames(1);
+  EXPECT_EQ(a->pathStatus(), NavPathStatus::Complete);
+  EXPECT_NEAR(a->pathCorners().back().x, 30, 1e-3f);
 }
 
 TEST_F(NavMeshAgentTest, ACopiedAgentRegistersAnewWithTheSettingsOnly) {

@@ -56,7 +56,8 @@ TEST_F(NavigationTest, PathsOnTheLNetwork) {
     EXPECT_LE(static_cast<int>(path.corners.size()), c.maxCorners);
     EXPECT_GE(path.length(), c.minLength);
     EXPECT_LE(path.length(), c.maxLength);
-    for (const glm::vec3& corner : path.corners) EXPECT_TRUE(onMesh(corner)) << corner.x << ", " << corner.z;
+    for (const glm::vec3& corner : path.corners)
+      EXPECT_TRUE(onMesh(corner)) << corner.x << ", " << corner.z;
   }
 }
 
@@ -230,22 +231,45 @@ TEST_F(NavigationTest, CollectsOnlyActiveWalkablesOfTheSurfaceUnderTheRoot) {
 
   ASSERT_TRUE(nav.bake(0, navtest::railSettings(), board).ok);
   EXPECT_TRUE(nav.nearestPoint(0, {0, 0, 0}));
-  for (float x : {30.0f, 60.0f, 90.0f, 120.0f}) EXPECT_FALSE(nav.nearestPoint(0, {x, 0, 0})) << x;
+  for (float x : {30.0f, 60.0f, 90.0f, 120.0f})
+    EXPECT_FALSE(nav.nearestPoint(0, {x, 0, 0})) << x;
   ASSERT_TRUE(nav.bake(2, navtest::railSettings()).ok);
   EXPECT_TRUE(nav.nearestPoint(2, {90, 0, 0}));
   EXPECT_TRUE(nav.nearestPoint(2, {60, 0, 0}));
 }
 
-TEST_F(NavigationTest, RebakeReplacesTheMeshAndCountsGenerations) {
-  EXPECT_EQ(nav.generation(0), 0);
+TEST_F(NavigationTest, RebakeReplacesTheMesh) {
   bake(navtest::lNetwork());
   bake(navtest::forkNetwork());
-  EXPECT_EQ(nav.generation(0), 2);
   EXPECT_FALSE(nav.nearestPoint(0, {40, 0, 25}));
   EXPECT_TRUE(nav.nearestPoint(0, {20, 0, 15}));
   nav.clear(0);
   EXPECT_FALSE(nav.hasMesh(0));
-  EXPECT_EQ(nav.generation(0), 3);
+}
+
+TEST_F(NavigationTest, CopiesOfATemplateFeedTheBakeButTheTemplateDoesNot) {
+  engine::GameObject* piece = addStripObject(world, "railTemplate", {0, 0, 0}, 0);
+  world.moveToTemplates(piece);
+  engine::GameObject* copy = world.instantiate(*piece);
+  copy->transform().setPosition({50, 0, 0});
+  ASSERT_TRUE(nav.bake(0, navtest::railSettings()).ok);
+  EXPECT_TRUE(nav.nearestPoint(0, {50, 0, 5}));
+  EXPECT_FALSE(nav.nearestPoint(0, {0, 0, 5}));
+}
+
+TEST_F(NavigationTest, BoxesAreWalkableOnTopOnly) {
+  engine::NavGeometry g;
+  g.addBox({10, 0.5f, 0}, {20, 1, 4});
+  bake(g);
+  const engine::NavPath path = nav.findPath(0, {1, 1, 0}, {19, 1, 0});
+  ASSERT_EQ(path.status, NavPathStatus::Complete);
+  EXPECT_NEAR(path.corners.front().y, 1, 0.11f);
+  EXPECT_NEAR(path.length(), 18, 1e-3f);
+  // The sides are too steep to walk: the top ends the radius (and at most one more cell) inside.
+  const engine::NavRaycastHit edge = nav.raycast(0, {10, 1, 0}, {10, 1, 5});
+  EXPECT_TRUE(edge.hit);
+  EXPECT_GE(edge.position.z, 1.5f - 0.01f);
+  EXPECT_LE(edge.position.z, 1.75f + 0.01f);
 }
 
 }  // namespace
