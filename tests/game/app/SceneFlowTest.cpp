@@ -165,7 +165,7 @@ TEST(SceneFlow, WebViewInterstitialShowsItsSceneThenLoadsTheNextAfterClose) {
     ASSERT_TRUE(h.until(settled, 60 * 70)) << (closes ? "after the close" : "after the time-out");
     EXPECT_EQ(controller()->currentScene()->gameObject().name(), "TestScene");
     EXPECT_EQ(controller()->interAdScene, nullptr);
-    if (!closes) EXPECT_GE(GameHarness::logIndex("did not report its close"), 0);
+    EXPECT_EQ(GameHarness::logIndex("did not report its close") >= 0, !closes);
   }
 }
 
