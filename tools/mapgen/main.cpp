@@ -1,0 +1,111 @@
+// mapgen: builds the board table from its layout, or checks a board table.
+//   mapgen build LAYOUT OUT [PREVIEW.png]   write the table (and a picture of it), then check it
+//   mapgen check TABLE                      check a table
+// Exit code 0 when the board passes every check.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "BoardCheck.h"
+#include "BoardLayout.h"
+#include "data/Pro.h"
+#include "data/TextLoader.h"
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+bool loadTable(const std::string& text, MapGrid& grid) {
+  const TextRows rows = TextLoader::split(text, "\t");
+  if (rows.size() <= Pro::MAP_Y) {
+    std::cerr << "the table has " << rows.size() << " rows, not 201\n";
+    return false;
+  }
+  grid.assign(Pro::MAP_Y + 1, std::vector<MapData>());
+  for (int y = 0; y <= Pro::MAP_Y; ++y) {
+    if (rows[y].size() <= Pro::MAP_X) {
+      std::cerr << "row " << y << " has " << rows[y].size() << " fields, not 301\n";
+      return false;
+    }
+    for (int x = 0; x <= Pro::MAP_X; ++x) {
+      MapData cell;
+      if (const char* fault = MapData::parse(rows[y][x], cell)) {
+        std::cerr << "row " << y << " column " << x << ": " << fault << "\n";
+        return false;
+      }
+      grid[y].push_back(cell);
+    }
+  }
+  return true;
+}
+
+engine::Color colourOf(const MapData& c) {
+  if (c.railType() == 2) return engine::Color::rgb255(90, 90, 200);
+  if (c.railType() == 3) return engine::Color::rgb255(200, 90, 200);
+  switch (c.masType()) {
+    case 1: return engine::Color::rgb255(255, 40, 40);
+    case 4: return engine::Color::rgb255(0, 0, 0);
+    case 9: return engine::Color::rgb255(170, 170, 170);
+    case 3:
+      if (c.itemNo() <= 54) return engine::Color::rgb255(240, 200, 60);
+      if (c.itemNo() > 330) return engine::Color::rgb255(0, 200, 255);
+      if (c.itemNo() > 150 && c.itemNo() <= 200) return engine::Color::rgb255(40, 200, 90);
+      return engine::Color::rgb255(255, 120, 0);
+    default: return engine::Color::rgb255(120, 120, 120);
+  }
+}
+
+void savePreview(const MapGrid& grid, const std::string& path) {
+  const int k = 4;
+  engine::Bitmap bmp((Pro::MAP_X + 1) * k, (Pro::MAP_Y + 1) * k, engine::Color::rgb255(10, 40, 70));
+  for (int y = 0; y <= Pro::MAP_Y; ++y)
+    for (int x = 0; x <= Pro::MAP_X; ++x) {
+      const MapData& c = grid[y][x];
+      const float shade = 0.45f + 0.55f * (1.0f - c.kaihouLevel() / 7.0f);
+      if (c.railType() != 0) bmp.fillRect(x * k, y * k, k, k, colourOf(c) * engine::Color(shade, shade, shade, 1));
+    }
+  bmp.savePng(path);
+}
+
+int report(const MapGrid& grid) {
+  const auto faults = BoardCheck::check(grid);
+  for (const auto& f : faults) std::cerr << "board check: " << f << "\n";
+  if (faults.empty()) std::cout << "board check: passed\n";
+  return faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  std::string text;
+  if (mode == "build" && (argc == 4 || argc == 5)) {
+    if (!readFile(argv[2], text)) return std::cerr << "cannot read " << argv[2] << "\n", 2;
+    BoardLayout layout;
+    std::string error;
+    MapGrid grid;
+    if (!layout.parse(text, error) || !layout.build(grid, error)) return std::cerr << error << "\n", 1;
+    std::ofstream out(argv[3], std::ios::binary);
+    out << BoardLayout::write(grid);
+    if (!out) return std::cerr << "cannot write " << argv[3] << "\n", 2;
+    if (argc == 5) savePreview(grid, argv[4]);
+    return report(grid);
+  }
+  if (mode == "check" && argc == 3) {
+    if (!readFile(argv[2], text)) return std::cerr << "cannot read " << argv[2] << "\n", 2;
+    MapGrid grid;
+    if (!loadTable(text, grid)) return 1;
+    return report(grid);
+  }
+  std::cerr << "usage: mapgen build LAYOUT OUT [PREVIEW.png] | mapgen check TABLE\n";
+  return 2;
+}
