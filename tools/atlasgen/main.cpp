@@ -1,0 +1,189 @@
+// atlasgen: draws the game's placeholder sprite atlases as PNG files, one per sprite, into
+// OUT/<atlas>/<sprite>.png. Every icon is a shape and a colour of its own with its word under it,
+// so none can be mistaken for another. Deterministic: the same font gives the same pixels.
+//   atlasgen OUT FONT.ttf
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+using engine::Bitmap;
+using engine::Color;
+
+TTF_Font* gFont = nullptr;
+
+Color rgb(int r, int g, int b) { return Color::rgb255(r, g, b); }
+
+// Text centred on (cx, cy), in a colour, with a dark outline for contrast.
+void text(Bitmap& bmp, const std::string& s, int size, float cx, float cy, Color colour, bool outline = true) {
+  TTF_SetFontSize(gFont, size);
+  for (int pass = outline ? 0 : 1; pass < 2; ++pass) {
+    TTF_SetFontOutline(gFont, pass == 0 ? 2 : 0);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(gFont, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!raw) continue;
+    SDL_Surface* surf = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    const Color c = pass == 0 ? rgb(30, 30, 40) : colour;
+    const int x0 = static_cast<int>(cx - surf->w / 2.0f), y0 = static_cast<int>(cy - surf->h / 2.0f);
+    const auto* px = static_cast<const std::uint32_t*>(surf->pixels);
+    for (int y = 0; y < surf->h; ++y)
+      for (int x = 0; x < surf->w; ++x) {
+        const float a = ((px[y * (surf->pitch / 4) + x] >> 24) & 0xff) / 255.0f;
+        if (a > 0) bmp.blend(x0 + x, y0 + y, c.withAlpha(a * c.a));
+      }
+    SDL_FreeSurface(surf);
+  }
+  TTF_SetFontOutline(gFont, 0);
+}
+
+void heart(Bitmap& b, float cx, float cy, float r, Color c) {
+  b.fillCircle(cx - r * 0.5f, cy - r * 0.2f, r * 0.55f, c);
+  b.fillCircle(cx + r * 0.5f, cy - r * 0.2f, r * 0.55f, c);
+  b.fillTriangle({cx - r * 1.03f, cy + r * 0.05f}, {cx + r * 1.03f, cy + r * 0.05f}, {cx, cy + r * 1.1f}, c);
+}
+
+void bomb(Bitmap& b, float cx, float cy, float r) {
+  b.fillRect(static_cast<int>(cx + r * 0.35f), static_cast<int>(cy - r * 1.05f), static_cast<int>(r * 0.3f),
+             static_cast<int>(r * 0.5f), rgb(120, 90, 60));
+  b.fillCircle(cx + r * 0.5f, cy - r * 1.15f, r * 0.22f, rgb(255, 170, 30));
+  b.fillCircle(cx + r * 0.5f, cy - r * 1.15f, r * 0.1f, rgb(255, 250, 180));
+  b.fillCircle(cx, cy, r, rgb(40, 40, 50));
+  b.fillCircle(cx - r * 0.35f, cy - r * 0.35f, r * 0.22f, rgb(130, 130, 150));
+}
+
+// A ticket: a rounded card with a notch on each side.
+void ticket(Bitmap& b, Color c, Color bg) {
+  b.fillRoundedRect(6, 24, 116, 80, 12, c);
+  b.fillRoundedRect(12, 30, 104, 68, 8, c * Color(1.15f, 1.15f, 1.15f, 1));
+  b.fillCircle(6, 64, 10, bg);
+  b.fillCircle(122, 64, 10, bg);
+}
+
+void dieFace(Bitmap& b, int n, float cx, float cy, float s) {
+  static const int kDots[7][6][2] = {{},
+                                     {{0, 0}},
+                                     {{-1, -1}, {1, 1}},
+                                     {{-1, -1}, {0, 0}, {1, 1}},
+                                     {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+                                     {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
+                                     {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}}};
+  b.fillRoundedRect(static_cast<int>(cx - s), static_cast<int>(cy - s), static_cast<int>(2 * s), static_cast<int>(2 * s),
+                    static_cast<int>(s * 0.3f), rgb(255, 255, 255));
+  for (int i = 0; i < n; ++i)
+    b.fillCircle(cx + kDots[n][i][0] * s * 0.55f, cy + kDots[n][i][1] * s * 0.55f, s * 0.17f,
+                 n == 1 ? rgb(220, 40, 40) : rgb(30, 30, 40));
+}
+
+struct Sprite {
+  std::string atlas;
+  std::string name;
+  int width, height;
+  std::function<void(Bitmap&)> draw;
+};
+
+std::vector<Sprite> sprites() {
+  std::vector<Sprite> out;
+  const std::string high = "ui_sprite_atlas_high";
+  const std::string footer = "ui_sprite_atlas_main_footer";
+  out.push_back({high, "アイテムポップ用アイコン_コイン", 128, 128, [](Bitmap& b) {
+                   b.fillCircle(64, 52, 42, rgb(200, 140, 20));
+                   b.fillCircle(64, 52, 34, rgb(255, 205, 50));
+                   text(b, "C", 44, 64, 52, rgb(200, 140, 20), false);
+                   text(b, "コイン", 22, 64, 110, rgb(255, 220, 90));
+                 }});
+  out.push_back({high, "アイテムポップ用アイコン_ハート", 128, 128, [](Bitmap& b) {
+                   heart(b, 64, 48, 40, rgb(180, 20, 60));
+                   heart(b, 64, 48, 32, rgb(255, 80, 120));
+                   text(b, "ハート", 22, 64, 110, rgb(255, 150, 180));
+                 }});
+  out.push_back({high, "アイテムポップ用アイコン_ねじ", 128, 128, [](Bitmap& b) {
+                   b.fillRect(54, 50, 20, 42, rgb(150, 160, 170));
+                   for (int y = 54; y < 92; y += 8) b.fillRect(50, y, 28, 3, rgb(110, 120, 130));
+                   b.fillCircle(64, 40, 26, rgb(170, 180, 195));
+                   b.fillRect(46, 36, 36, 8, rgb(80, 90, 100));
+                   text(b, "ねじ", 22, 64, 110, rgb(200, 220, 240));
+                 }});
+  out.push_back({high, "アイテムポップ用アイコン_火薬", 128, 128, [](Bitmap& b) {
+                   bomb(b, 60, 58, 30);
+                   text(b, "火薬", 22, 64, 110, rgb(255, 170, 60));
+                 }});
+  static const Color kTicketColours[7] = {{},
+                                          rgb(230, 80, 80),   rgb(240, 150, 40), rgb(220, 200, 40),
+                                          rgb(70, 180, 90),   rgb(60, 140, 230), rgb(150, 90, 220)};
+  for (int n = 1; n <= 6; ++n)
+    out.push_back({high, "チケット" + std::to_string(n) + "_a", 128, 128, [n](Bitmap& b) {
+                     ticket(b, kTicketColours[n], Color(0, 0, 0, 0));
+                     dieFace(b, n, 40, 64, 22);
+                     text(b, std::to_string(n), 48, 90, 62, rgb(255, 255, 255));
+                   }});
+  out.push_back({high, "アイテムポップ用アイコン_火薬チケット", 128, 128, [](Bitmap& b) {
+                   ticket(b, rgb(240, 120, 30), Color(0, 0, 0, 0));
+                   bomb(b, 42, 70, 20);
+                   text(b, "火薬", 26, 88, 64, rgb(255, 255, 255));
+                 }});
+  const char* kQuality[3][2] = {{"高い", "画質設定_高いボタン"}, {"中くらい", "画質設定_中くらいボタン"}, {"低い", "画質設定_低いボタン"}};
+  for (const auto& q : kQuality) {
+    const std::string label = q[0];
+    out.push_back({footer, std::string(q[1]) + "a", 200, 80, [label](Bitmap& b) {
+                     b.fillRoundedRect(0, 0, 200, 80, 20, rgb(20, 90, 160));
+                     b.fillRoundedRect(4, 4, 192, 66, 16, rgb(60, 160, 230));
+                     text(b, label, 30, 100, 38, rgb(255, 255, 255));
+                   }});
+    out.push_back({footer, std::string(q[1]) + "b", 200, 80, [label](Bitmap& b) {
+                     b.fillRoundedRect(0, 0, 200, 80, 20, rgb(160, 90, 10));
+                     b.fillRoundedRect(4, 10, 192, 66, 16, rgb(255, 190, 40));
+                     b.fillCircle(30, 44, 14, rgb(255, 255, 255));
+                     text(b, "✓", 22, 30, 44, rgb(60, 160, 60), false);
+                     text(b, label, 30, 108, 44, rgb(120, 60, 0), false);
+                   }});
+  }
+  out.push_back({footer, "シェア_5", 400, 400, [](Bitmap& b) {
+                   for (int y = 0; y < 400; ++y) b.fillRect(0, y, 400, 1, Color(0.05f, 0.35f + y / 1200.0f, 0.6f - y / 1500.0f));
+                   b.fillRect(0, 300, 400, 100, rgb(210, 190, 130));
+                   b.fillRect(20, 286, 360, 8, rgb(110, 80, 50));
+                   b.fillRoundedRect(110, 200, 130, 80, 10, rgb(220, 60, 60));
+                   b.fillRect(210, 160, 24, 44, rgb(60, 60, 70));
+                   b.fillRoundedRect(250, 220, 90, 60, 8, rgb(60, 140, 230));
+                   for (float x : {140.0f, 200.0f, 270.0f, 320.0f}) b.fillCircle(x, 284, 16, rgb(40, 40, 50));
+                   b.fillCircle(150, 190, 18, rgb(30, 30, 40));
+                   b.fillCircle(150, 196, 11, rgb(255, 255, 255));
+                   for (float y : {60.0f, 100.0f, 130.0f}) b.strokeCircle(60 + y, y, 10, 3, rgb(200, 240, 255));
+                   text(b, "Dorvalin", 56, 200, 60, rgb(255, 255, 255));
+                   text(b, "海の底の鉄道", 30, 200, 350, rgb(80, 50, 20), false);
+                 }});
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: atlasgen OUT FONT.ttf\n";
+    return 2;
+  }
+  if (TTF_Init() != 0 || !(gFont = TTF_OpenFont(argv[2], 24))) {
+    std::cerr << "atlasgen: cannot open the font " << argv[2] << ": " << TTF_GetError() << "\n";
+    return 1;
+  }
+  int failed = 0;
+  for (const Sprite& s : sprites()) {
+    const std::filesystem::path dir = std::filesystem::path(argv[1]) / s.atlas;
+    std::filesystem::create_directories(dir);
+    Bitmap bmp(s.width, s.height);
+    s.draw(bmp);
+    if (!bmp.savePng((dir / (s.name + ".png")).string())) ++failed;
+  }
+  TTF_CloseFont(gFont);
+  TTF_Quit();
+  return failed == 0 ? 0 : 1;
+}
