@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
-MasCountSearch::MasCountSearch(const MapGrid& grid) : walk_(grid) {
-  height_ = static_cast<int32_t>(grid.size());
-  for (const auto& row : grid) width_ = std::max(width_, static_cast<int32_t>(row.size()));
+MasCountSearch::MasCountSearch(const MapGrid& grid) : grid_(grid), walk_(grid) {}
+
+// The scratch follows the grid's size, which its owner may replace.
+void MasCountSearch::fitScratch() {
+  int32_t width = 0;
+  for (const auto& row : grid_) width = std::max(width, static_cast<int32_t>(row.size()));
+  const int32_t height = static_cast<int32_t>(grid_.size());
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
   const std::size_t cells = static_cast<std::size_t>(width_) * height_;
   seen_.assign(cells * 5, 0);
   junctionSeen_.assign(cells, 0);
   junctionHeading_.assign(cells, 0);
+  stamp_ = 0;
 }
 
 bool MasCountSearch::inGrid(const RailPos& pos) const {
@@ -22,6 +30,7 @@ std::size_t MasCountSearch::stateOf(const RailPos& pos) const {
 int32_t MasCountSearch::search(RailPos start, PlaceXY target, int32_t limit, bool& ambiguous) {
   ambiguous = false;
   if (start.x == target.x && start.y == target.y) return 0;
+  fitScratch();
   if (++stamp_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
     std::fill(junctionSeen_.begin(), junctionSeen_.end(), 0);

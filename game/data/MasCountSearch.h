@@ -20,11 +20,13 @@ class MasCountSearch {
   int32_t search(RailPos start, PlaceXY target, int32_t limit, bool& ambiguous);
 
  private:
+  void fitScratch();
   std::size_t stateOf(const RailPos& pos) const;
   bool expand(const RailPos& from, PlaceXY target, bool& ambiguous);
   bool land(const RailPos& pos, PlaceXY target);
   bool inGrid(const RailPos& pos) const;
 
+  const MapGrid& grid_;
   RailWalk walk_;
   int32_t width_ = 0;
   int32_t height_ = 0;

@@ -189,6 +189,11 @@ bool Pro::walkEndsOn(RailWalk& walk, JunctionMemory& memory, RailPos pos, int32_
   const int32_t route = static_cast<int32_t>(rootPlaceX.size());
   rootPlaceX.emplace_back();
   rootPlaceY.emplace_back();
+  routeCells_.resize(static_cast<std::size_t>(MAP_X + 1) * (MAP_Y + 1));
+  if (++routeStamp_ == 0) {
+    std::fill(routeCells_.begin(), routeCells_.end(), 0);
+    routeStamp_ = 1;
+  }
   for (int32_t n = budget; n > 0; --n) {
     PlaceXY entry;
     const int32_t choice = walk.entersJunction(pos, entry) ? memory.choiceAt(entry) : 0;
@@ -196,7 +201,14 @@ bool Pro::walkEndsOn(RailWalk& walk, JunctionMemory& memory, RailPos pos, int32_
     // Heading None would never move; the walk ends where it is rather than spin.
     if (outcome == RailWalk::Outcome::Stay || outcome == RailWalk::Outcome::DeadEnd) break;
     if (outcome == RailWalk::Outcome::Free) ++n;
-    addRootPlace(route, pos.x, pos.y);
+    // The same as addRootPlace, without searching the route for each cell.
+    if (pos.x < 0 || pos.y < 0 || pos.x > MAP_X || pos.y > MAP_Y) {
+      addRootPlace(route, pos.x, pos.y);
+    } else if (uint32_t& stamp = routeCells_[static_cast<std::size_t>(pos.y) * (MAP_X + 1) + pos.x]; stamp != routeStamp_) {
+      stamp = routeStamp_;
+      rootPlaceX[route].push_back(pos.x);
+      rootPlaceY[route].push_back(pos.y);
+    }
   }
   return pos.x == target.x && pos.y == target.y;
 }

@@ -127,4 +127,6 @@ class Pro : public Singleton<Pro> {
   engine::SpriteAtlas* spriteAtlasHigh_ = nullptr;
   engine::SpriteAtlas* spriteAtlasMainFooter_ = nullptr;
   std::unique_ptr<MasCountSearch> masCountSearch_;
+  std::vector<uint32_t> routeCells_;  // per cell: the walk that last added it to its route
+  uint32_t routeStamp_ = 0;
 };

@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "data/Pro.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/core/World.h"
+
+namespace {
+
+// Creating the master data: every table read and checked, 60 501 cells, the rail numbering.
+void BM_ProCreation(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::World world;
+    world.module<engine::AssetManager>();
+    benchmark::DoNotOptimize(Pro::Instance());
+  }
+}
+BENCHMARK(BM_ProCreation)->Unit(benchmark::kMillisecond);
+
+// Every rail square of the packaged board as a target, from a few train positions.
+struct Targets {
+  std::vector<PlaceXY> cells;
+  std::vector<RailPos> trains;
+};
+
+Targets targets(const Pro& pro) {
+  Targets t;
+  for (int y = 0; y <= Pro::MAP_Y; ++y)
+    for (int x = 0; x <= Pro::MAP_X; ++x)
+      if (pro.mapDatas[y][x].railType() == 1) t.cells.push_back({x, y});
+  // Stations of several areas, with the heading the game lands the train with there.
+  t.trains = {{7, 95, TrainHoukou::Bottom}, {46, 106, TrainHoukou::Right}, {160, 122, TrainHoukou::Left},
+              {218, 55, TrainHoukou::Right}, {281, 78, TrainHoukou::Left}};
+  return t;
+}
+
+// The search used by the game: time per target cell, and the slowest cell seen.
+void BM_GetMasCount(benchmark::State& state) {
+  engine::World world;
+  world.module<engine::AssetManager>();
+  Pro* pro = Pro::Instance();
+  const Targets t = targets(*pro);
+  double worst = 0, total = 0;
+  std::size_t calls = 0;
+  pro->getMasCount(0, 0, 7, 95, TrainHoukou::Bottom);  // the first search sizes its scratch
+  for (auto _ : state) {
+    for (const RailPos& train : t.trains)
+      for (const PlaceXY& c : t.cells) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(pro->getMasCount(c.x, c.y, train.x, train.y, train.houkou));
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, us);
+        total += us;
+        ++calls;
+      }
+  }
+  state.counters["cells"] = static_cast<double>(t.cells.size() * t.trains.size());
+  state.counters["worst_us"] = worst;
+  state.counters["mean_us"] = total / static_cast<double>(calls);
+}
+BENCHMARK(BM_GetMasCount)->Unit(benchmark::kMillisecond);
+
+// The count by walking every budget and junction combination, for one unreachable cell (its worst
+// case: all 101 budgets) and one nearby cell.
+void BM_GetMasCountByWalk(benchmark::State& state) {
+  engine::World world;
+  world.module<engine::AssetManager>();
+  Pro* pro = Pro::Instance();
+  const PlaceXY target = state.range(0) == 0 ? PlaceXY{279, 17} : PlaceXY{46, 106};
+  for (auto _ : state) benchmark::DoNotOptimize(pro->getMasCountByWalk(target.x, target.y, 7, 95, TrainHoukou::Bottom));
+}
+BENCHMARK(BM_GetMasCountByWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
