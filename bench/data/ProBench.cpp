@@ -32,8 +32,11 @@ Targets targets(const Pro& pro) {
     for (int x = 0; x <= Pro::MAP_X; ++x)
       if (pro.mapDatas[y][x].railType() == 1) t.cells.push_back({x, y});
   // Stations of several areas, with the heading the game lands the train with there.
-  t.trains = {{7, 95, TrainHoukou::Bottom}, {46, 106, TrainHoukou::Right}, {160, 122, TrainHoukou::Left},
-              {218, 55, TrainHoukou::Right}, {281, 78, TrainHoukou::Left}};
+  t.trains = {{7, 95, TrainHoukou::Bottom},
+              {46, 106, TrainHoukou::Right},
+              {160, 122, TrainHoukou::Left},
+              {218, 55, TrainHoukou::Right},
+              {281, 78, TrainHoukou::Left}};
   return t;
 }
 
@@ -51,7 +54,8 @@ void BM_GetMasCount(benchmark::State& state) {
       for (const PlaceXY& c : t.cells) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(pro->getMasCount(c.x, c.y, train.x, train.y, train.houkou));
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, us);
         total += us;
         ++calls;
@@ -70,7 +74,8 @@ void BM_GetMasCountByWalk(benchmark::State& state) {
   world.module<engine::AssetManager>();
   Pro* pro = Pro::Instance();
   const PlaceXY target = state.range(0) == 0 ? PlaceXY{279, 17} : PlaceXY{46, 106};
-  for (auto _ : state) benchmark::DoNotOptimize(pro->getMasCountByWalk(target.x, target.y, 7, 95, TrainHoukou::Bottom));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(pro->getMasCountByWalk(target.x, target.y, 7, 95, TrainHoukou::Bottom));
 }
 BENCHMARK(BM_GetMasCountByWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

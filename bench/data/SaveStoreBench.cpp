@@ -26,7 +26,8 @@ struct BenchDir {
 
 std::string commaText(int count, int seed) {
   std::string out;
-  for (int i = 0; i < count; ++i) out += (i ? "," : "") + std::to_string((i * 7 + seed) % 1000);
+  for (int i = 0; i < count; ++i)
+    out += (i ? "," : "") + std::to_string((i * 7 + seed) % 1000);
   return out;
 }
 
@@ -45,7 +46,8 @@ MySQL::Image gameImage(int v) {
     else
       image[key] = std::int32_t{v * 100 + k};
   }
-  for (int k = 60; k < 65; ++k) image["key" + std::to_string(k)] = std::int32_t{k};
+  for (int k = 60; k < 65; ++k)
+    image["key" + std::to_string(k)] = std::int32_t{k};
   return image;
 }
 

@@ -7,7 +7,8 @@ MasCountSearch::MasCountSearch(const MapGrid& grid) : grid_(grid), walk_(grid) {
 // The scratch follows the grid's size, which its owner may replace.
 void MasCountSearch::fitScratch() {
   int32_t width = 0;
-  for (const auto& row : grid_) width = std::max(width, static_cast<int32_t>(row.size()));
+  for (const auto& row : grid_)
+    width = std::max(width, static_cast<int32_t>(row.size()));
   const int32_t height = static_cast<int32_t>(grid_.size());
   if (width == width_ && height == height_) return;
   width_ = width;

@@ -6,7 +6,8 @@
 
 MokuhyouData::MokuhyouData(const std::vector<std::string>& fields)
     : index_(TableCheck::wholeNumberOr0(fields.at(0))), name_(fields.at(1)) {
-  for (std::size_t c = 2; c <= 11; ++c) mokuhyou_.push_back(TableCheck::wholeNumberOr0(fields.at(c)));
+  for (std::size_t c = 2; c <= 11; ++c)
+    mokuhyou_.push_back(TableCheck::wholeNumberOr0(fields.at(c)));
 }
 
 int32_t MokuhyouData::getMokuhyou(int32_t mokuhyouTasseiStarNum) const {

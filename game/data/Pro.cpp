@@ -12,9 +12,9 @@
 namespace {
 
 constexpr PlaceXY kStationPlaces[21] = {
-    {0, 0},      {7, 95},    {46, 106},  {92, 154},  {42, 156},  {56, 70},  {36, 12},
-    {118, 61},   {121, 103}, {143, 166}, {148, 187}, {160, 122}, {176, 84}, {210, 72},
-    {163, 40},   {218, 55},  {243, 106}, {214, 160}, {262, 189}, {281, 78}, {279, 17},
+    {0, 0},    {7, 95},    {46, 106},  {92, 154},  {42, 156},  {56, 70},  {36, 12},
+    {118, 61}, {121, 103}, {143, 166}, {148, 187}, {160, 122}, {176, 84}, {210, 72},
+    {163, 40}, {218, 55},  {243, 106}, {214, 160}, {262, 189}, {281, 78}, {279, 17},
 };
 
 struct Ojama {
@@ -33,7 +33,8 @@ void fillRecords(std::vector<std::unique_ptr<Record>>& list, int32_t length, int
   std::vector<std::string> fields;
   for (int32_t r = 1; r <= length; ++r) {
     fields.clear();
-    for (int32_t c = 0; c <= lastColumn; ++c) fields.push_back(tables ? (tables->*get)(r, c) : std::string());
+    for (int32_t c = 0; c <= lastColumn; ++c)
+      fields.push_back(tables ? (tables->*get)(r, c) : std::string());
     list.push_back(std::make_unique<Record>(fields));
   }
 }
@@ -60,7 +61,8 @@ void Pro::textDataLoad() {
   mapDatas.assign(MAP_Y + 1, std::vector<MapData>());
   for (int32_t y = 0; y <= MAP_Y; ++y) {
     mapDatas[y].reserve(MAP_X + 1);
-    for (int32_t x = 0; x <= MAP_X; ++x) mapDatas[y].emplace_back(tables->getMapData(y, x));
+    for (int32_t x = 0; x <= MAP_X; ++x)
+      mapDatas[y].emplace_back(tables->getMapData(y, x));
   }
   railCount = RailNumbering::number(mapDatas);
   buildRecordLists();
@@ -100,7 +102,8 @@ engine::SpriteAtlas* Pro::spriteAtlasResources_mainFooter() {
 }
 
 void Pro::spriteAtlasLoad() {
-  if (!spriteAtlasHigh_) spriteAtlasHigh_ = world().module<engine::AssetManager>().loadAtlas("ui_sprite_atlas_high");
+  if (!spriteAtlasHigh_)
+    spriteAtlasHigh_ = world().module<engine::AssetManager>().loadAtlas("ui_sprite_atlas_high");
 }
 
 void Pro::spriteAtlasLoadTitleScene() {
@@ -111,14 +114,21 @@ void Pro::spriteAtlasLoadTitleScene() {
 const engine::Sprite* Pro::getItemSprite(int32_t itemNo) const {
   if (!spriteAtlasHigh_) return nullptr;
   switch (itemNo) {
-    case 51: return spriteAtlasHigh_->find("アイテムポップ用アイコン_コイン");
-    case 52: return spriteAtlasHigh_->find("アイテムポップ用アイコン_ハート");
-    case 53: return spriteAtlasHigh_->find("アイテムポップ用アイコン_ねじ");
-    case 54: return spriteAtlasHigh_->find("アイテムポップ用アイコン_火薬");
-    case 267: return spriteAtlasHigh_->find("アイテムポップ用アイコン_火薬チケット");
-    default: break;
+    case 51:
+      return spriteAtlasHigh_->find("アイテムポップ用アイコン_コイン");
+    case 52:
+      return spriteAtlasHigh_->find("アイテムポップ用アイコン_ハート");
+    case 53:
+      return spriteAtlasHigh_->find("アイテムポップ用アイコン_ねじ");
+    case 54:
+      return spriteAtlasHigh_->find("アイテムポップ用アイコン_火薬");
+    case 267:
+      return spriteAtlasHigh_->find("アイテムポップ用アイコン_火薬チケット");
+    default:
+      break;
   }
-  if (itemNo >= 261 && itemNo <= 266) return spriteAtlasHigh_->find("チケット" + std::to_string(itemNo - 260) + "_a");
+  if (itemNo >= 261 && itemNo <= 266)
+    return spriteAtlasHigh_->find("チケット" + std::to_string(itemNo - 260) + "_a");
   return nullptr;
 }
 
@@ -156,8 +166,8 @@ int32_t Pro::getMasCount(int32_t targetX, int32_t targetY, int32_t trainPlaceX, 
   const PlaceXY target{targetX, targetY};
   bool ambiguousForward = false;
   bool ambiguousReverse = false;
-  const int32_t forward =
-      masCountSearch_->search({trainPlaceX, trainPlaceY, trainHoukou}, target, MAS_COUNT_MAX, ambiguousForward);
+  const int32_t forward = masCountSearch_->search({trainPlaceX, trainPlaceY, trainHoukou}, target,
+                                                  MAS_COUNT_MAX, ambiguousForward);
   const int32_t reverse = masCountSearch_->search({trainPlaceX, trainPlaceY, RailWalk::reversed(trainHoukou)},
                                                   target, MAS_COUNT_MAX, ambiguousReverse);
   if (ambiguousForward || ambiguousReverse)
@@ -176,7 +186,8 @@ int32_t Pro::getMasCountByWalk(int32_t targetX, int32_t targetY, int32_t trainPl
       const TrainHoukou houkou = pass == 0 ? trainHoukou : RailWalk::reversed(trainHoukou);
       memory.clear();
       do {
-        if (walkEndsOn(walk, memory, {trainPlaceX, trainPlaceY, houkou}, budget, {targetX, targetY})) best = budget;
+        if (walkEndsOn(walk, memory, {trainPlaceX, trainPlaceY, houkou}, budget, {targetX, targetY}))
+          best = budget;
       } while (memory.advance());
     }
     if (best <= budget) return budget;
@@ -204,7 +215,8 @@ bool Pro::walkEndsOn(RailWalk& walk, JunctionMemory& memory, RailPos pos, int32_
     // The same as addRootPlace, without searching the route for each cell.
     if (pos.x < 0 || pos.y < 0 || pos.x > MAP_X || pos.y > MAP_Y) {
       addRootPlace(route, pos.x, pos.y);
-    } else if (uint32_t& stamp = routeCells_[static_cast<std::size_t>(pos.y) * (MAP_X + 1) + pos.x]; stamp != routeStamp_) {
+    } else if (uint32_t& stamp = routeCells_[static_cast<std::size_t>(pos.y) * (MAP_X + 1) + pos.x];
+               stamp != routeStamp_) {
       stamp = routeStamp_;
       rootPlaceX[route].push_back(pos.x);
       rootPlaceY[route].push_back(pos.y);
@@ -224,8 +236,10 @@ void Pro::addRootPlace(int32_t rootNoTemp, int32_t targetPlaceX, int32_t targetP
 }
 
 void Pro::removeRootPlace() {
-  for (auto& r : rootPlaceX) r.clear();
-  for (auto& r : rootPlaceY) r.clear();
+  for (auto& r : rootPlaceX)
+    r.clear();
+  for (auto& r : rootPlaceY)
+    r.clear();
   rootPlaceX.clear();
   rootPlaceY.clear();
   rootNo = 0;

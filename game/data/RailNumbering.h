@@ -15,5 +15,6 @@ class RailNumbering {
   static int32_t number(MapGrid& grid);
 
  private:
-  static void assign(MapGrid& grid, const std::vector<int32_t>& xs, const std::vector<int32_t>& ys, int32_t railIndex);
+  static void assign(MapGrid& grid, const std::vector<int32_t>& xs, const std::vector<int32_t>& ys,
+                     int32_t railIndex);
 };

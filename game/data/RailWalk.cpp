@@ -13,21 +13,31 @@ int32_t RailWalk::railTypeAt(int32_t x, int32_t y) const {
 
 PlaceXY RailWalk::delta(TrainHoukou houkou) {
   switch (houkou) {
-    case TrainHoukou::Top: return {0, -1};
-    case TrainHoukou::Right: return {1, 0};
-    case TrainHoukou::Bottom: return {0, 1};
-    case TrainHoukou::Left: return {-1, 0};
-    default: return {0, 0};
+    case TrainHoukou::Top:
+      return {0, -1};
+    case TrainHoukou::Right:
+      return {1, 0};
+    case TrainHoukou::Bottom:
+      return {0, 1};
+    case TrainHoukou::Left:
+      return {-1, 0};
+    default:
+      return {0, 0};
   }
 }
 
 TrainHoukou RailWalk::reversed(TrainHoukou houkou) {
   switch (houkou) {
-    case TrainHoukou::Top: return TrainHoukou::Bottom;
-    case TrainHoukou::Right: return TrainHoukou::Left;
-    case TrainHoukou::Bottom: return TrainHoukou::Top;
-    case TrainHoukou::Left: return TrainHoukou::Right;
-    default: return TrainHoukou::None;
+    case TrainHoukou::Top:
+      return TrainHoukou::Bottom;
+    case TrainHoukou::Right:
+      return TrainHoukou::Left;
+    case TrainHoukou::Bottom:
+      return TrainHoukou::Top;
+    case TrainHoukou::Left:
+      return TrainHoukou::Right;
+    default:
+      return TrainHoukou::None;
   }
 }
 
@@ -83,17 +93,23 @@ void RailWalk::crossJunction(RailPos& pos, int32_t choice) const {
     const bool b = railTypeAt(pos.x - 1, ny) == 3;
     const RailPos right = {pos.x + 2, ny, TrainHoukou::Right};
     const RailPos left = {pos.x - 2, ny, TrainHoukou::Left};
-    if (!a) pos = choice == 0 ? left : straight;
-    else if (b) pos = choice == 0 ? right : left;
-    else pos = choice == 0 ? right : straight;
+    if (!a)
+      pos = choice == 0 ? left : straight;
+    else if (b)
+      pos = choice == 0 ? right : left;
+    else
+      pos = choice == 0 ? right : straight;
   } else {
     const int32_t nx = pos.x + d.x;
     const bool a = railTypeAt(nx, pos.y - 1) == 3;
     const bool b = railTypeAt(nx, pos.y + 1) == 3;
     const RailPos up = {nx, pos.y - 2, TrainHoukou::Top};
     const RailPos down = {nx, pos.y + 2, TrainHoukou::Bottom};
-    if (!a) pos = choice == 0 ? down : straight;
-    else if (b) pos = choice == 0 ? up : down;
-    else pos = choice == 0 ? up : straight;
+    if (!a)
+      pos = choice == 0 ? down : straight;
+    else if (b)
+      pos = choice == 0 ? up : down;
+    else
+      pos = choice == 0 ? up : straight;
   }
 }

@@ -17,8 +17,10 @@ double extended(const std::vector<double>& t, int32_t j) {
 
 StationData::StationData(const std::vector<std::string>& fields)
     : index_(TableCheck::wholeNumberOr0(fields.at(0))), name_(fields.at(1)), penguinName_(fields.at(2)) {
-  for (std::size_t c = 3; c <= 101; ++c) lvupPrice_.push_back(TableCheck::numberOr0(fields.at(c)));
-  for (std::size_t c = 102; c <= 200; ++c) spec_.push_back(TableCheck::numberOr0(fields.at(c)));
+  for (std::size_t c = 3; c <= 101; ++c)
+    lvupPrice_.push_back(TableCheck::numberOr0(fields.at(c)));
+  for (std::size_t c = 102; c <= 200; ++c)
+    spec_.push_back(TableCheck::numberOr0(fields.at(c)));
 }
 
 double StationData::getSpec(int32_t level, int32_t rank) const {
@@ -27,7 +29,8 @@ double StationData::getSpec(int32_t level, int32_t rank) const {
   const int32_t r = m - 10 * k;
   const double sk = extended(spec_, k);
   double value = sk + ((extended(spec_, k + 1) - sk) / 10) * r;
-  for (int32_t i = 1; i < rank; ++i) value *= 1.5;
+  for (int32_t i = 1; i < rank; ++i)
+    value *= 1.5;
   return value;
 }
 
@@ -40,10 +43,17 @@ double StationData::getLvupPrice(int32_t level, int32_t stationLvupx10SelectFlg)
   if (level <= 0) return lvupPrice_[0];
   int32_t n = 0;
   switch (stationLvupx10SelectFlg) {
-    case 0: n = 1; break;
-    case 1: n = 5; break;
-    case 2: n = 10; break;
-    default: return 0;
+    case 0:
+      n = 1;
+      break;
+    case 1:
+      n = 5;
+      break;
+    case 2:
+      n = 10;
+      break;
+    default:
+      return 0;
   }
   double sum = 0;
   for (int32_t l = level; l < level + n; ++l) {

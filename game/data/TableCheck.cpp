@@ -35,12 +35,15 @@ std::string checkField(const RecordTable& t, std::size_t row, std::size_t column
     case Kind::Text:
       return "";
     case Kind::Whole:
-      if (!TableCheck::parseWholeNumber(text, whole)) return where(t.asset, row, column) + "not a whole number: \"" + text + "\"";
+      if (!TableCheck::parseWholeNumber(text, whole))
+        return where(t.asset, row, column) + "not a whole number: \"" + text + "\"";
       if (column == 0 && whole != static_cast<int32_t>(row))
-        return where(t.asset, row, column) + "record number " + text + " in the row of record " + std::to_string(row);
+        return where(t.asset, row, column) + "record number " + text + " in the row of record " +
+               std::to_string(row);
       return "";
     case Kind::Number:
-      if (!TableCheck::parseNumber(text, number)) return where(t.asset, row, column) + "not a number: \"" + text + "\"";
+      if (!TableCheck::parseNumber(text, number))
+        return where(t.asset, row, column) + "not a number: \"" + text + "\"";
       return "";
   }
   return "";
@@ -50,11 +53,12 @@ std::string checkRecords(const Tables& tables, const RecordTable& t) {
   const TextRows* rows = tables.rowsOf(t.asset);
   if (!rows) return std::string("master data \"") + t.asset + "\" is missing";
   for (std::size_t r = 1; r <= static_cast<std::size_t>(t.rows); ++r) {
-    if (r >= rows->size()) return where(t.asset, r, 0) + "the row is missing (" + std::to_string(t.rows) + " rows expected)";
+    if (r >= rows->size())
+      return where(t.asset, r, 0) + "the row is missing (" + std::to_string(t.rows) + " rows expected)";
     const auto& row = (*rows)[r];
     if (row.size() <= static_cast<std::size_t>(t.lastColumn))
-      return where(t.asset, r, row.size()) + "the row ends after " + std::to_string(row.size()) + " fields (" +
-             std::to_string(t.lastColumn + 1) + " expected)";
+      return where(t.asset, r, row.size()) + "the row ends after " + std::to_string(row.size()) +
+             " fields (" + std::to_string(t.lastColumn + 1) + " expected)";
     for (std::size_t c = 0; c <= static_cast<std::size_t>(t.lastColumn); ++c) {
       std::string fault = checkField(t, r, c, row[c]);
       if (!fault.empty()) return fault;
@@ -70,16 +74,20 @@ std::string checkMap(const Tables& tables) {
     if (y >= rows->size()) return where("mapData", y, 0) + "the row is missing (201 rows expected)";
     const auto& row = (*rows)[y];
     if (row.size() <= Pro::MAP_X)
-      return where("mapData", y, row.size()) + "the row ends after " + std::to_string(row.size()) + " fields (301 expected)";
+      return where("mapData", y, row.size()) + "the row ends after " + std::to_string(row.size()) +
+             " fields (301 expected)";
     for (std::size_t x = 0; x <= Pro::MAP_X; ++x) {
       MapData cell;
-      if (const char* fault = MapData::parse(row[x], cell)) return where("mapData", y, x) + fault + ": \"" + row[x] + "\"";
+      if (const char* fault = MapData::parse(row[x], cell))
+        return where("mapData", y, x) + fault + ": \"" + row[x] + "\"";
     }
   }
   return "";
 }
 
-Kind idThenText(int32_t, int32_t c) { return c == 0 ? Kind::Whole : Kind::Text; }
+Kind idThenText(int32_t, int32_t c) {
+  return c == 0 ? Kind::Whole : Kind::Text;
+}
 
 }  // namespace
 
@@ -87,9 +95,13 @@ std::string TableCheck::check(const Tables& tables) {
   const std::vector<RecordTable> records = {
       // The descriptions of the obstacle items 201 to 206 hold a station count.
       {"itemData", Pro::ITEM_DATA_LENGTH, 2,
-       [](int32_t r, int32_t c) { return c == 0 || (c == 2 && r >= 201 && r <= 206) ? Kind::Whole : Kind::Text; }},
+       [](int32_t r, int32_t c) {
+         return c == 0 || (c == 2 && r >= 201 && r <= 206) ? Kind::Whole : Kind::Text;
+       }},
       {"stationData", Pro::STATION_DATA_LENGTH, 200,
-       [](int32_t, int32_t c) { return c == 0 ? Kind::Whole : c <= 2 ? Kind::Text : Kind::Number; }},
+       [](int32_t, int32_t c) { return c == 0   ? Kind::Whole
+                                       : c <= 2 ? Kind::Text
+                                                : Kind::Number; }},
       {"animalData", Pro::ANIMAL_DATA_LENGTH, 2,
        [](int32_t, int32_t c) { return c == 1 ? Kind::Text : Kind::Whole; }},
       {"trainPartsData", Pro::TRAIN_PARTS_DATA_LENGTH, 3, idThenText},

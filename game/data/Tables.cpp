@@ -22,7 +22,9 @@ const std::string& Tables::field(const TextRows*& rows, int32_t& flag, const cha
   return static_cast<std::size_t>(dataX) < row.size() ? row[dataX] : kEmpty;
 }
 
-const std::string& Tables::getMapData(int32_t y, int32_t x) { return field(mapData, mapDataFlg, "mapData", y, x); }
+const std::string& Tables::getMapData(int32_t y, int32_t x) {
+  return field(mapData, mapDataFlg, "mapData", y, x);
+}
 const std::string& Tables::getItemData(int32_t y, int32_t x) {
   return field(itemData, itemDataFlg, "itemData", y, x);
 }

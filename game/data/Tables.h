@@ -45,5 +45,6 @@ class Tables {
   const TextRows* rowsOf(const std::string& assetName) const;
 
  private:
-  const std::string& field(const TextRows*& rows, int32_t& flag, const char* asset, int32_t dataY, int32_t dataX);
+  const std::string& field(const TextRows*& rows, int32_t& flag, const char* asset, int32_t dataY,
+                           int32_t dataX);
 };

@@ -11,6 +11,7 @@ TrainPartsData::TrainPartsData(const std::vector<std::string>& fields)
 double TrainPartsData::getSpec(int32_t level) const {
   // Repeated multiplication, like the player state's power, so both give the same bits.
   double value = 1.0;
-  for (int32_t i = 0; i < level; ++i) value *= 1.5;
+  for (int32_t i = 0; i < level; ++i)
+    value *= 1.5;
   return value;
 }

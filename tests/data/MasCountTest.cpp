@@ -36,7 +36,8 @@ struct Case {
 void expectCounts(Pro* pro, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     EXPECT_EQ(pro->getMasCount(c.targetX, c.targetY, c.trainX, c.trainY, c.houkou), c.expected) << c.what;
-    EXPECT_EQ(pro->getMasCountByWalk(c.targetX, c.targetY, c.trainX, c.trainY, c.houkou), c.expected) << c.what << " (walk)";
+    EXPECT_EQ(pro->getMasCountByWalk(c.targetX, c.targetY, c.trainX, c.trainY, c.houkou), c.expected)
+        << c.what << " (walk)";
   }
 }
 
@@ -75,7 +76,8 @@ TEST_F(MasCount, FreeCellBeforeADeadEndIsReachedAtTheNextStep) {
       ".......",
   });
   // The walk passes both free cells, finds no rail and stops on the last free cell.
-  expectCounts(pro, {{"last free cell", 1, 1, H::Right, 5, 1, 3}, {"first free cell", 1, 1, H::Right, 4, 1, 100}});
+  expectCounts(pro,
+               {{"last free cell", 1, 1, H::Right, 5, 1, 3}, {"first free cell", 1, 1, H::Right, 4, 1, 100}});
 }
 
 TEST_F(MasCount, CurvesAndJunctions) {
@@ -126,10 +128,12 @@ TEST_F(MasCount, SearchEqualsTheWalkOnRandomGrids) {
       for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
           const int walked = pro->getMasCountByWalk(x, y, start.x, start.y, start.houkou);
-          EXPECT_EQ(pro->getMasCount(x, y, start.x, start.y, start.houkou), walked) << "grid " << g << " cell " << x << "," << y;
+          EXPECT_EQ(pro->getMasCount(x, y, start.x, start.y, start.houkou), walked)
+              << "grid " << g << " cell " << x << "," << y;
           bool ambiguousF = false, ambiguousR = false;
           const int f = search.search(start, {x, y}, 100, ambiguousF);
-          const int r = search.search({start.x, start.y, RailWalk::reversed(start.houkou)}, {x, y}, 100, ambiguousR);
+          const int r =
+              search.search({start.x, start.y, RailWalk::reversed(start.houkou)}, {x, y}, 100, ambiguousR);
           if (ambiguousF || ambiguousR) continue;
           EXPECT_EQ(std::min({f, r, 100}), walked) << "grid " << g << " cell " << x << "," << y;
           ++compared;

@@ -15,11 +15,14 @@ namespace {
 // Replaces field (row, column) of a TAB table's text; a column past the row's end cuts it there.
 std::string setField(std::string text, int row, int column, const std::string& value, bool cut = false) {
   TextRows rows = TextLoader::split(text, "\t");
-  if (cut) rows[row].resize(column);
-  else rows[row][column] = value;
+  if (cut)
+    rows[row].resize(column);
+  else
+    rows[row][column] = value;
   std::string out;
   for (const auto& r : rows) {
-    for (std::size_t i = 0; i < r.size(); ++i) out += (i ? "\t" : "") + r[i];
+    for (std::size_t i = 0; i < r.size(); ++i)
+      out += (i ? "\t" : "") + r[i];
     out += "\n";
   }
   return out;
@@ -32,14 +35,16 @@ TEST(ProLoad, PackagedTablesLoad) {
   EXPECT_EQ(pro->loadError(), "");
   EXPECT_FALSE(world.quitRequested());
   ASSERT_EQ(pro->mapDatas.size(), 201u);
-  for (const auto& row : pro->mapDatas) ASSERT_EQ(row.size(), 301u);
+  for (const auto& row : pro->mapDatas)
+    ASSERT_EQ(row.size(), 301u);
   EXPECT_GT(pro->railCount, 1000);
   const std::pair<std::size_t, std::size_t> sizes[] = {
-      {pro->itemDatas.size(), 401},     {pro->stationDatas.size(), 21}, {pro->animalDatas.size(), 21},
+      {pro->itemDatas.size(), 401},      {pro->stationDatas.size(), 21},  {pro->animalDatas.size(), 21},
       {pro->trainPartsDatas.size(), 21}, {pro->mokuhyouDatas.size(), 10}, {pro->tsuuchiDatas.size(), 23},
       {pro->tutorialDatas.size(), 51},
   };
-  for (const auto& [size, expected] : sizes) EXPECT_EQ(size, expected);
+  for (const auto& [size, expected] : sizes)
+    EXPECT_EQ(size, expected);
   EXPECT_EQ(pro->stationDatas[0], nullptr);
   EXPECT_EQ(pro->itemDatas[0], nullptr);
   EXPECT_EQ(pro->tutorialDatas[0], nullptr);
@@ -71,10 +76,12 @@ TEST(ProLoad, FixedCellsAndObstaclePrices) {
   EXPECT_EQ(pro->getOjamaKaihouPrice(200), 0);
   const int stations[] = {4, 7, 10, 13, 16, 18};
   for (int k = 0; k < 6; ++k)
-    EXPECT_EQ(pro->getOjamaKaihouPrice(201 + k), 4 * pro->stationDatas[stations[k]]->lvupPrice()[0]) << 201 + k;
+    EXPECT_EQ(pro->getOjamaKaihouPrice(201 + k), 4 * pro->stationDatas[stations[k]]->lvupPrice()[0])
+        << 201 + k;
   // The obstacle descriptions hold the station counts the station list shows.
   const int counts[] = {3, 6, 9, 12, 15, 17};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(pro->itemDatas[201 + k]->setsumei(), std::to_string(counts[k]));
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(pro->itemDatas[201 + k]->setsumei(), std::to_string(counts[k]));
 }
 
 TEST(ProLoad, SpriteAtlasesAndItemIcons) {
@@ -91,9 +98,12 @@ TEST(ProLoad, SpriteAtlasesAndItemIcons) {
   const struct {
     int item;
     const char* sprite;
-  } icons[] = {{51, "アイテムポップ用アイコン_コイン"}, {52, "アイテムポップ用アイコン_ハート"},
-               {53, "アイテムポップ用アイコン_ねじ"},   {54, "アイテムポップ用アイコン_火薬"},
-               {261, "チケット1_a"},                    {266, "チケット6_a"},
+  } icons[] = {{51, "アイテムポップ用アイコン_コイン"},
+               {52, "アイテムポップ用アイコン_ハート"},
+               {53, "アイテムポップ用アイコン_ねじ"},
+               {54, "アイテムポップ用アイコン_火薬"},
+               {261, "チケット1_a"},
+               {266, "チケット6_a"},
                {267, "アイテムポップ用アイコン_火薬チケット"}};
   for (const auto& icon : icons) {
     const engine::Sprite* s = pro->getItemSprite(icon.item);
@@ -101,18 +111,21 @@ TEST(ProLoad, SpriteAtlasesAndItemIcons) {
     EXPECT_EQ(s->name, icon.sprite);
     EXPECT_GT(s->width, 32);
   }
-  for (int item : {0, 50, 55, 101, 260, 268, 351}) EXPECT_EQ(pro->getItemSprite(item), nullptr) << item;
+  for (int item : {0, 50, 55, 101, 260, 268, 351})
+    EXPECT_EQ(pro->getItemSprite(item), nullptr) << item;
   // No two icons share their pixels.
   for (int a = 0; a < 7; ++a)
     for (int b = a + 1; b < 7; ++b)
-      EXPECT_NE(pro->getItemSprite(icons[a].item)->bitmap->pixels(), pro->getItemSprite(icons[b].item)->bitmap->pixels());
+      EXPECT_NE(pro->getItemSprite(icons[a].item)->bitmap->pixels(),
+                pro->getItemSprite(icons[b].item)->bitmap->pixels());
 
   EXPECT_EQ(Pro::spriteAtlasResources_mainFooter(), nullptr);
   pro->spriteAtlasLoadTitleScene();
   engine::SpriteAtlas* footer = Pro::spriteAtlasResources_mainFooter();
   ASSERT_NE(footer, nullptr);
-  for (const char* name : {"画質設定_高いボタンa", "画質設定_高いボタンb", "画質設定_中くらいボタンa", "画質設定_中くらいボタンb",
-                           "画質設定_低いボタンa", "画質設定_低いボタンb", "シェア_5"})
+  for (const char* name :
+       {"画質設定_高いボタンa", "画質設定_高いボタンb", "画質設定_中くらいボタンa",
+        "画質設定_中くらいボタンb", "画質設定_低いボタンa", "画質設定_低いボタンb", "シェア_5"})
     EXPECT_NE(footer->find(name), nullptr) << name;
 }
 
@@ -127,15 +140,24 @@ TEST(ProLoad, MalformedTablesRefuseTheStart) {
   const Case cases[] = {
       {"stationData", [](const std::string& t) { return setField(t, 5, 100, "", true); },
        "\"stationData\" row 5 column 100"},
-      {"stationData", [](const std::string& t) { return setField(t, 3, 104, "abc"); }, "\"stationData\" row 3 column 104"},
-      {"stationData", [](const std::string& t) { return setField(t, 20, 50, "1e999"); }, "\"stationData\" row 20 column 50"},
-      {"mapData", [](const std::string& t) { return setField(t, 10, 20, "1,2"); }, "\"mapData\" row 10 column 20"},
-      {"mapData", [](const std::string& t) { return setField(t, 200, 299, "", true); }, "\"mapData\" row 200 column 299"},
-      {"mapData", [](const std::string& t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); }, "\"mapData\" row 200"},
-      {"itemData", [](const std::string& t) { return setField(t, 203, 2, "九"); }, "\"itemData\" row 203 column 2"},
-      {"itemData", [](const std::string& t) { return setField(t, 7, 0, "8"); }, "\"itemData\" row 7 column 0"},
-      {"mokuhyouData", [](const std::string& t) { return setField(t, 9, 11, "1.5"); }, "\"mokuhyouData\" row 9 column 11"},
-      {"tutorialData", [](const std::string& t) { return setField(t, 50, 1, "", true); }, "\"tutorialData\" row 50 column 1"},
+      {"stationData", [](const std::string& t) { return setField(t, 3, 104, "abc"); },
+       "\"stationData\" row 3 column 104"},
+      {"stationData", [](const std::string& t) { return setField(t, 20, 50, "1e999"); },
+       "\"stationData\" row 20 column 50"},
+      {"mapData", [](const std::string& t) { return setField(t, 10, 20, "1,2"); },
+       "\"mapData\" row 10 column 20"},
+      {"mapData", [](const std::string& t) { return setField(t, 200, 299, "", true); },
+       "\"mapData\" row 200 column 299"},
+      {"mapData", [](const std::string& t) { return t.substr(0, t.rfind('\n', t.size() - 2) + 1); },
+       "\"mapData\" row 200"},
+      {"itemData", [](const std::string& t) { return setField(t, 203, 2, "九"); },
+       "\"itemData\" row 203 column 2"},
+      {"itemData", [](const std::string& t) { return setField(t, 7, 0, "8"); },
+       "\"itemData\" row 7 column 0"},
+      {"mokuhyouData", [](const std::string& t) { return setField(t, 9, 11, "1.5"); },
+       "\"mokuhyouData\" row 9 column 11"},
+      {"tutorialData", [](const std::string& t) { return setField(t, 50, 1, "", true); },
+       "\"tutorialData\" row 50 column 1"},
       {"animalData", [](const std::string&) { return std::string(); }, "\"animalData\" row 1"},
   };
   for (const Case& c : cases) {

@@ -5,8 +5,12 @@
 
 namespace {
 
-std::vector<int32_t> xsOf(const MapGrid& g, int x, int y) { return g[y][x].placeX() ? *g[y][x].placeX() : std::vector<int32_t>{}; }
-std::vector<int32_t> ysOf(const MapGrid& g, int x, int y) { return g[y][x].placeY() ? *g[y][x].placeY() : std::vector<int32_t>{}; }
+std::vector<int32_t> xsOf(const MapGrid& g, int x, int y) {
+  return g[y][x].placeX() ? *g[y][x].placeX() : std::vector<int32_t>{};
+}
+std::vector<int32_t> ysOf(const MapGrid& g, int x, int y) {
+  return g[y][x].placeY() ? *g[y][x].placeY() : std::vector<int32_t>{};
+}
 
 TEST(RailNumbering, IsolatedStraightGetsNoNumber) {
   MapGrid g = gridArt({".....", "..#..", ".....", ".##..", "....."});

@@ -17,13 +17,19 @@ namespace {
 // A station whose tables are easy to tell apart: income entry k = 100 + k^2, price entry k = 1000 + 7k^2.
 StationData testStation() {
   std::vector<std::string> f = {"1", "テスト駅", "テストペンギン"};
-  for (int k = 0; k < 99; ++k) f.push_back(std::to_string(1000 + 7 * k * k));
-  for (int k = 0; k < 99; ++k) f.push_back(std::to_string(100 + k * k));
+  for (int k = 0; k < 99; ++k)
+    f.push_back(std::to_string(1000 + 7 * k * k));
+  for (int k = 0; k < 99; ++k)
+    f.push_back(std::to_string(100 + k * k));
   return StationData(f);
 }
 
-double s(int k) { return 100.0 + k * k; }
-double p(int k) { return 1000.0 + 7 * k * k; }
+double s(int k) {
+  return 100.0 + k * k;
+}
+double p(int k) {
+  return 1000.0 + 7 * k * k;
+}
 // The single-level price of the tables above, written out for the test.
 double P(int level) {
   if (level >= 999) return 0;
@@ -48,13 +54,15 @@ TEST(StationData, IncomeByLevelAndRank) {
       {999, 1, 2 * s(98) - s(97) + 0.8 * (s(98) - s(97))},
       {200, 2, (s(19) + ((s(20) - s(19)) / 10) * 9) * 1.5},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(st.getSpec(c.level, c.rank), c.expected) << "level " << c.level << " rank " << c.rank;
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(st.getSpec(c.level, c.rank), c.expected) << "level " << c.level << " rank " << c.rank;
 }
 
 TEST(StationData, IncomeStaysInsideItsTableForAnyLevel) {
   const StationData st = testStation();
   // Levels the game never reaches still give a finite value instead of reading past the tables.
-  for (int level : {-50, -1, 0, 1000, 1011, 5000}) EXPECT_TRUE(std::isfinite(st.getSpec(level, 1))) << level;
+  for (int level : {-50, -1, 0, 1000, 1011, 5000})
+    EXPECT_TRUE(std::isfinite(st.getSpec(level, 1))) << level;
   EXPECT_DOUBLE_EQ(st.getSpec(-50, 1), s(0));
 }
 
@@ -65,14 +73,22 @@ TEST(StationData, LevelUpPriceByBatch) {
     double expected;
   };
   const Case cases[] = {
-      {0, 0, p(0)},  {0, 2, p(0)},  {-3, 7, p(0)},          {1, 0, p(1)},
-      {1, 1, P(1) + P(2) + P(3) + P(4) + P(5)},              {15, 0, p(2) + ((p(3) - p(2)) / 10) * 4},
-      {997, 2, P(997) + P(998)}, {998, 1, P(998)},           {999, 0, 0},
+      {0, 0, p(0)},
+      {0, 2, p(0)},
+      {-3, 7, p(0)},
+      {1, 0, p(1)},
+      {1, 1, P(1) + P(2) + P(3) + P(4) + P(5)},
+      {15, 0, p(2) + ((p(3) - p(2)) / 10) * 4},
+      {997, 2, P(997) + P(998)},
+      {998, 1, P(998)},
+      {999, 0, 0},
       {990, 2, P(990) + P(991) + P(992) + P(993) + P(994) + P(995) + P(996) + P(997) + P(998)},
-      {1, 3, 0},     {500, -1, 0},
+      {1, 3, 0},
+      {500, -1, 0},
   };
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(st.getLvupPrice(c.level, c.selector), c.expected) << "level " << c.level << " selector " << c.selector;
+    EXPECT_DOUBLE_EQ(st.getLvupPrice(c.level, c.selector), c.expected)
+        << "level " << c.level << " selector " << c.selector;
 }
 
 TEST(StationData, LevelUpPriceReadsTheBatchChosenInThePlayerState) {
@@ -94,8 +110,8 @@ TEST(AnimalData, EffectByKindAndLevel) {
     float expected;
   };
   const Case cases[] = {
-      {1, 1, 1.2f},  {1, 3, 1.6f},    {2, 2, 1200.0f}, {3, 3, 30.0f}, {4, 1, 1.1f}, {5, 2, 20.0f},
-      {1, 0, 0.0f},  {1, 4, 0.0f},    {0, 2, 0.0f},    {6, 1, 0.0f},  {-1, 1, 0.0f},
+      {1, 1, 1.2f}, {1, 3, 1.6f}, {2, 2, 1200.0f}, {3, 3, 30.0f}, {4, 1, 1.1f},  {5, 2, 20.0f},
+      {1, 0, 0.0f}, {1, 4, 0.0f}, {0, 2, 0.0f},    {6, 1, 0.0f},  {-1, 1, 0.0f},
   };
   for (const Case& c : cases) {
     const AnimalData a({"1", "テスト", std::to_string(c.specType)});
@@ -115,7 +131,8 @@ TEST(TrainPartsData, MultiplierIsOneAndAHalfToTheLevel) {
 
 TEST(MokuhyouData, TargetOfTheNextStar) {
   std::vector<std::string> f = {"3", "目標"};
-  for (int i = 0; i < 10; ++i) f.push_back(std::to_string((i + 1) * 10));
+  for (int i = 0; i < 10; ++i)
+    f.push_back(std::to_string((i + 1) * 10));
   const MokuhyouData goal(f);
   EXPECT_EQ(goal.getMokuhyou(0), 10);
   EXPECT_EQ(goal.getMokuhyou(9), 100);

@@ -1,5 +1,5 @@
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,11 +15,14 @@ namespace {
 TEST(StationCurve, TableIsTheToolsOutput) {
   const std::string dir = makeTempDir();
   std::string output;
-  ASSERT_EQ(runTool("stationgen/stationgen",
-                    {std::string(DORVALIN_SOURCE_DIR) + "/tools/stationgen/stations.tsv", dir + "/stationData.txt"}, &output),
-            0)
+  ASSERT_EQ(
+      runTool("stationgen/stationgen",
+              {std::string(DORVALIN_SOURCE_DIR) + "/tools/stationgen/stations.tsv", dir + "/stationData.txt"},
+              &output),
+      0)
       << output;
-  EXPECT_EQ(readFile(dir + "/stationData.txt"), readFile(std::string(DORVALIN_SOURCE_DIR) + "/content/TEXT/stationData.txt"));
+  EXPECT_EQ(readFile(dir + "/stationData.txt"),
+            readFile(std::string(DORVALIN_SOURCE_DIR) + "/content/TEXT/stationData.txt"));
   std::filesystem::remove_all(dir);
 }
 

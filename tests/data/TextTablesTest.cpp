@@ -26,10 +26,13 @@ TEST(TextLoader, SplitsLinesAndFields) {
       {"a\n\nb", {{"a"}, {""}, {"b"}}},
       {"\t\t\n", {{"", "", ""}}},
       {"", {}},
-      {"\xEF\xBB\xBF" "1\tx", {{"1", "x"}}},
+      {"\xEF\xBB\xBF"
+       "1\tx",
+       {{"1", "x"}}},
       {"a\r\n\r\nb", {{"a"}, {""}, {"b"}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(TextLoader::split(c.text, "\t"), c.rows) << "text: " << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(TextLoader::split(c.text, "\t"), c.rows) << "text: " << c.text;
   EXPECT_EQ(TextLoader::split("1,,2", ","), (TextRows{{"1", "", "2"}}));
 }
 
@@ -85,10 +88,17 @@ TEST(MapData, CellsFromTheirFields) {
     int railType, masType, itemNo, kaihouLevel;
   };
   const Case cases[] = {
-      {"1,3,51,0", true, 1, 3, 51, 0}, {"3,0,0,6", true, 3, 0, 0, 6}, {"0", true, 0, 0, 0, 0},
-      {"", true, 0, 0, 0, 0},          {"-1,-2,-3,-4", true, -1, -2, -3, -4},
-      {"1,3", false, 0, 0, 0, 0},      {"1,3,51", false, 0, 0, 0, 0},  {"1,3,51,0,9", false, 0, 0, 0, 0},
-      {"1,x,51,0", false, 0, 0, 0, 0}, {"1,,51,0", false, 0, 0, 0, 0}, {"1, 3,51,0", false, 0, 0, 0, 0},
+      {"1,3,51,0", true, 1, 3, 51, 0},
+      {"3,0,0,6", true, 3, 0, 0, 6},
+      {"0", true, 0, 0, 0, 0},
+      {"", true, 0, 0, 0, 0},
+      {"-1,-2,-3,-4", true, -1, -2, -3, -4},
+      {"1,3", false, 0, 0, 0, 0},
+      {"1,3,51", false, 0, 0, 0, 0},
+      {"1,3,51,0,9", false, 0, 0, 0, 0},
+      {"1,x,51,0", false, 0, 0, 0, 0},
+      {"1,,51,0", false, 0, 0, 0, 0},
+      {"1, 3,51,0", false, 0, 0, 0, 0},
       {"99999999999,0,0,0", false, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -109,11 +119,13 @@ TEST(TableCheck, Numbers) {
   double d = 0;
   EXPECT_TRUE(TableCheck::parseWholeNumber("-42", w));
   EXPECT_EQ(w, -42);
-  for (const char* bad : {"", "4.5", "12a", " 1", "+1", "2147483648"}) EXPECT_FALSE(TableCheck::parseWholeNumber(bad, w)) << bad;
+  for (const char* bad : {"", "4.5", "12a", " 1", "+1", "2147483648"})
+    EXPECT_FALSE(TableCheck::parseWholeNumber(bad, w)) << bad;
   EXPECT_TRUE(TableCheck::parseNumber("1.5e+40", d));
   EXPECT_EQ(d, 1.5e40);
   EXPECT_TRUE(TableCheck::parseNumber("300", d));
-  for (const char* bad : {"", "abc", "1,5", "inf", "nan", "1e999", "3 "}) EXPECT_FALSE(TableCheck::parseNumber(bad, d)) << bad;
+  for (const char* bad : {"", "abc", "1,5", "inf", "nan", "1e999", "3 "})
+    EXPECT_FALSE(TableCheck::parseNumber(bad, d)) << bad;
 }
 
 }  // namespace

@@ -14,12 +14,24 @@ inline MapGrid gridArt(const std::vector<std::string>& rows) {
     std::vector<MapData> cells;
     for (char ch : row) {
       switch (ch) {
-        case '#': cells.emplace_back(1, 0, 0, 0); break;
-        case 'f': cells.emplace_back(1, 9, 0, 0); break;
-        case 'c': cells.emplace_back(2, 0, 0, 0); break;
-        case 'j': cells.emplace_back(3, 0, 0, 0); break;
-        case 'o': cells.emplace_back(5, 0, 0, 0); break;
-        default: cells.emplace_back(); break;
+        case '#':
+          cells.emplace_back(1, 0, 0, 0);
+          break;
+        case 'f':
+          cells.emplace_back(1, 9, 0, 0);
+          break;
+        case 'c':
+          cells.emplace_back(2, 0, 0, 0);
+          break;
+        case 'j':
+          cells.emplace_back(3, 0, 0, 0);
+          break;
+        case 'o':
+          cells.emplace_back(5, 0, 0, 0);
+          break;
+        default:
+          cells.emplace_back();
+          break;
       }
     }
     grid.push_back(std::move(cells));

@@ -16,7 +16,8 @@ int runTool(const std::string& tool, const std::vector<std::string>& args, std::
   std::vector<std::string> all{std::string(DORVALIN_TOOLS_DIR) + "/" + tool};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
+  for (auto& a : all)
+    argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

@@ -11,7 +11,8 @@ class TempContent {
  public:
   TempContent() : root_(makeTempDir()) {
     std::filesystem::create_directories(root_ + "/TEXT");
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(DORVALIN_SOURCE_DIR) + "/content/TEXT"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(DORVALIN_SOURCE_DIR) + "/content/TEXT"))
       std::filesystem::copy_file(entry.path(), root_ + "/TEXT/" + entry.path().filename().string());
   }
   ~TempContent() { std::filesystem::remove_all(root_); }

@@ -11,21 +11,27 @@ namespace {
 
 const std::string kSource = DORVALIN_SOURCE_DIR;
 
-std::string packagedMap() { return readFile(kSource + "/content/TEXT/mapData.txt"); }
+std::string packagedMap() {
+  return readFile(kSource + "/content/TEXT/mapData.txt");
+}
 
 // Replaces the cell (x, y) of a board table's text.
 std::string setCell(const std::string& table, int x, int y, const std::string& cell) {
   std::size_t pos = 0;
-  for (int r = 0; r < y; ++r) pos = table.find('\n', pos) + 1;
-  for (int c = 0; c < x; ++c) pos = table.find('\t', pos) + 1;
+  for (int r = 0; r < y; ++r)
+    pos = table.find('\n', pos) + 1;
+  for (int c = 0; c < x; ++c)
+    pos = table.find('\t', pos) + 1;
   const std::size_t end = table.find_first_of("\t\n", pos);
   return table.substr(0, pos) + cell + table.substr(end);
 }
 
 std::string cellOf(const std::string& table, int x, int y) {
   std::size_t pos = 0;
-  for (int r = 0; r < y; ++r) pos = table.find('\n', pos) + 1;
-  for (int c = 0; c < x; ++c) pos = table.find('\t', pos) + 1;
+  for (int r = 0; r < y; ++r)
+    pos = table.find('\n', pos) + 1;
+  for (int c = 0; c < x; ++c)
+    pos = table.find('\t', pos) + 1;
   return table.substr(pos, table.find_first_of("\t\n", pos) - pos);
 }
 
@@ -41,7 +47,9 @@ int check(const std::string& table, std::string* output) {
 TEST(Mapgen, PackagedBoardIsBuiltFromTheLayoutAndPasses) {
   const std::string dir = makeTempDir();
   std::string output;
-  EXPECT_EQ(runTool("mapgen/mapgen", {"build", kSource + "/tools/mapgen/board.layout", dir + "/mapData.txt"}, &output), 0)
+  EXPECT_EQ(runTool("mapgen/mapgen", {"build", kSource + "/tools/mapgen/board.layout", dir + "/mapData.txt"},
+                    &output),
+            0)
       << output;
   EXPECT_EQ(readFile(dir + "/mapData.txt"), packagedMap());
   EXPECT_EQ(check(packagedMap(), &output), 0) << output;
@@ -57,24 +65,30 @@ TEST(Mapgen, CheckFindsBrokenBoards) {
     const char* fault;
   };
   const Case cases[] = {
-      {"the first throw ends on a plain square", [](const std::string& t) { return setCell(t, 7, 99, "1,0,0,0"); },
+      {"the first throw ends on a plain square",
+       [](const std::string& t) { return setCell(t, 7, 99, "1,0,0,0"); },
        "the first throw (4) from station 1 can end on (7, 99)"},
       {"a station moved off its cell",
        [](const std::string& t) { return setCell(setCell(t, 46, 106, "1,0,0,0"), 45, 106, "1,1,2,0"); },
        "station square 2 at (45, 106) is not at its station's cell"},
-      {"rail by the edge", [](const std::string& t) { return setCell(setCell(t, 2, 2, "1,0,0,0"), 3, 2, "1,0,0,0"); },
+      {"rail by the edge",
+       [](const std::string& t) { return setCell(setCell(t, 2, 2, "1,0,0,0"), 3, 2, "1,0,0,0"); },
        "rail within 3 cells of the edge at (2, 2)"},
       {"a gap cuts a station off", [](const std::string& t) { return setCell(t, 50, 135, "0"); },
        "station 3 cannot be reached with 0 obstacles cleared"},
-      {"an obstacle removed", [](const std::string& t) { return setCell(t, 81, 94, "1,0,0,0"); }, "obstacle 201 has 0 squares"},
-      {"a rail shown before its door opens", [](const std::string& t) { return setCell(t, 90, 94, "1,0,0,0"); },
+      {"an obstacle removed", [](const std::string& t) { return setCell(t, 81, 94, "1,0,0,0"); },
+       "obstacle 201 has 0 squares"},
+      {"a rail shown before its door opens",
+       [](const std::string& t) { return setCell(t, 90, 94, "1,0,0,0"); },
        "rail at (90, 94) cannot be reached with 0 obstacles cleared"},
-      {"a rail hidden though it can be reached", [](const std::string& t) { return setCell(t, 30, 76, "1,0,0,1"); },
+      {"a rail hidden though it can be reached",
+       [](const std::string& t) { return setCell(t, 30, 76, "1,0,0,1"); },
        "hidden rail at (30, 76) can be reached with 0 obstacles cleared"},
       {"a broken curve", [](const std::string& t) { return setCell(t, 64, 76, "1,0,0,0"); }, "(64, 76)"},
       {"a sea animal twice", [](const std::string& t) { return setCell(t, 7, 91, "1,3,151,0"); },
        "sea animal 151 has 2 squares"},
-      {"a malformed cell", [](const std::string& t) { return setCell(t, 10, 10, "1,2"); }, "row 10 column 10"},
+      {"a malformed cell", [](const std::string& t) { return setCell(t, 10, 10, "1,2"); },
+       "row 10 column 10"},
   };
   for (const Case& c : cases) {
     std::string output;
@@ -100,7 +114,8 @@ TEST(Mapgen, LayoutFaultsNameTheirLine) {
   for (const Case& c : cases) {
     writeFile(dir + "/bad.layout", c.layout);
     std::string output;
-    EXPECT_NE(runTool("mapgen/mapgen", {"build", dir + "/bad.layout", dir + "/out.txt"}, &output), 0) << c.layout;
+    EXPECT_NE(runTool("mapgen/mapgen", {"build", dir + "/bad.layout", dir + "/out.txt"}, &output), 0)
+        << c.layout;
     EXPECT_NE(output.find(c.fault), std::string::npos) << c.layout << "\n" << output;
   }
   std::filesystem::remove_all(dir);

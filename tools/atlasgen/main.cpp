@@ -22,10 +22,13 @@ using engine::Color;
 
 TTF_Font* gFont = nullptr;
 
-Color rgb(int r, int g, int b) { return Color::rgb255(r, g, b); }
+Color rgb(int r, int g, int b) {
+  return Color::rgb255(r, g, b);
+}
 
 // Text centred on (cx, cy), in a colour, with a dark outline for contrast.
-void text(Bitmap& bmp, const std::string& s, int size, float cx, float cy, Color colour, bool outline = true) {
+void text(Bitmap& bmp, const std::string& s, int size, float cx, float cy, Color colour,
+          bool outline = true) {
   TTF_SetFontSize(gFont, size);
   for (int pass = outline ? 0 : 1; pass < 2; ++pass) {
     TTF_SetFontOutline(gFont, pass == 0 ? 2 : 0);
@@ -77,8 +80,8 @@ void dieFace(Bitmap& b, int n, float cx, float cy, float s) {
                                      {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
                                      {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
                                      {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}}};
-  b.fillRoundedRect(static_cast<int>(cx - s), static_cast<int>(cy - s), static_cast<int>(2 * s), static_cast<int>(2 * s),
-                    static_cast<int>(s * 0.3f), rgb(255, 255, 255));
+  b.fillRoundedRect(static_cast<int>(cx - s), static_cast<int>(cy - s), static_cast<int>(2 * s),
+                    static_cast<int>(2 * s), static_cast<int>(s * 0.3f), rgb(255, 255, 255));
   for (int i = 0; i < n; ++i)
     b.fillCircle(cx + kDots[n][i][0] * s * 0.55f, cy + kDots[n][i][1] * s * 0.55f, s * 0.17f,
                  n == 1 ? rgb(220, 40, 40) : rgb(30, 30, 40));
@@ -91,10 +94,12 @@ struct Sprite {
   std::function<void(Bitmap&)> draw;
 };
 
-std::vector<Sprite> sprites() {
-  std::vector<Sprite> out;
-  const std::string high = "ui_sprite_atlas_high";
-  const std::string footer = "ui_sprite_atlas_main_footer";
+const std::string kHigh = "ui_sprite_atlas_high";
+const std::string kFooter = "ui_sprite_atlas_main_footer";
+
+// The pickup icons of the four currencies.
+void addCurrencyIcons(std::vector<Sprite>& out) {
+  const std::string& high = kHigh;
   out.push_back({high, "アイテムポップ用アイコン_コイン", 128, 128, [](Bitmap& b) {
                    b.fillCircle(64, 52, 42, rgb(200, 140, 20));
                    b.fillCircle(64, 52, 34, rgb(255, 205, 50));
@@ -108,7 +113,8 @@ std::vector<Sprite> sprites() {
                  }});
   out.push_back({high, "アイテムポップ用アイコン_ねじ", 128, 128, [](Bitmap& b) {
                    b.fillRect(54, 50, 20, 42, rgb(150, 160, 170));
-                   for (int y = 54; y < 92; y += 8) b.fillRect(50, y, 28, 3, rgb(110, 120, 130));
+                   for (int y = 54; y < 92; y += 8)
+                     b.fillRect(50, y, 28, 3, rgb(110, 120, 130));
                    b.fillCircle(64, 40, 26, rgb(170, 180, 195));
                    b.fillRect(46, 36, 36, 8, rgb(80, 90, 100));
                    text(b, "ねじ", 22, 64, 110, rgb(200, 220, 240));
@@ -117,9 +123,18 @@ std::vector<Sprite> sprites() {
                    bomb(b, 60, 58, 30);
                    text(b, "火薬", 22, 64, 110, rgb(255, 170, 60));
                  }});
+}
+
+// The six dice tickets and the gunpowder ticket: a card in the ticket's colour with its number.
+void addTickets(std::vector<Sprite>& out) {
+  const std::string& high = kHigh;
   static const Color kTicketColours[7] = {{},
-                                          rgb(230, 80, 80),   rgb(240, 150, 40), rgb(220, 200, 40),
-                                          rgb(70, 180, 90),   rgb(60, 140, 230), rgb(150, 90, 220)};
+                                          rgb(230, 80, 80),
+                                          rgb(240, 150, 40),
+                                          rgb(220, 200, 40),
+                                          rgb(70, 180, 90),
+                                          rgb(60, 140, 230),
+                                          rgb(150, 90, 220)};
   for (int n = 1; n <= 6; ++n)
     out.push_back({high, "チケット" + std::to_string(n) + "_a", 128, 128, [n](Bitmap& b) {
                      ticket(b, kTicketColours[n], Color(0, 0, 0, 0));
@@ -131,7 +146,14 @@ std::vector<Sprite> sprites() {
                    bomb(b, 42, 70, 20);
                    text(b, "火薬", 26, 88, 64, rgb(255, 255, 255));
                  }});
-  const char* kQuality[3][2] = {{"高い", "画質設定_高いボタン"}, {"中くらい", "画質設定_中くらいボタン"}, {"低い", "画質設定_低いボタン"}};
+}
+
+// The title scene's graphics-quality buttons (a: choosable, b: chosen) and its share picture.
+void addFooterSprites(std::vector<Sprite>& out) {
+  const std::string& footer = kFooter;
+  const char* kQuality[3][2] = {{"高い", "画質設定_高いボタン"},
+                                {"中くらい", "画質設定_中くらいボタン"},
+                                {"低い", "画質設定_低いボタン"}};
   for (const auto& q : kQuality) {
     const std::string label = q[0];
     out.push_back({footer, std::string(q[1]) + "a", 200, 80, [label](Bitmap& b) {
@@ -148,19 +170,29 @@ std::vector<Sprite> sprites() {
                    }});
   }
   out.push_back({footer, "シェア_5", 400, 400, [](Bitmap& b) {
-                   for (int y = 0; y < 400; ++y) b.fillRect(0, y, 400, 1, Color(0.05f, 0.35f + y / 1200.0f, 0.6f - y / 1500.0f));
+                   for (int y = 0; y < 400; ++y)
+                     b.fillRect(0, y, 400, 1, Color(0.05f, 0.35f + y / 1200.0f, 0.6f - y / 1500.0f));
                    b.fillRect(0, 300, 400, 100, rgb(210, 190, 130));
                    b.fillRect(20, 286, 360, 8, rgb(110, 80, 50));
                    b.fillRoundedRect(110, 200, 130, 80, 10, rgb(220, 60, 60));
                    b.fillRect(210, 160, 24, 44, rgb(60, 60, 70));
                    b.fillRoundedRect(250, 220, 90, 60, 8, rgb(60, 140, 230));
-                   for (float x : {140.0f, 200.0f, 270.0f, 320.0f}) b.fillCircle(x, 284, 16, rgb(40, 40, 50));
+                   for (float x : {140.0f, 200.0f, 270.0f, 320.0f})
+                     b.fillCircle(x, 284, 16, rgb(40, 40, 50));
                    b.fillCircle(150, 190, 18, rgb(30, 30, 40));
                    b.fillCircle(150, 196, 11, rgb(255, 255, 255));
-                   for (float y : {60.0f, 100.0f, 130.0f}) b.strokeCircle(60 + y, y, 10, 3, rgb(200, 240, 255));
+                   for (float y : {60.0f, 100.0f, 130.0f})
+                     b.strokeCircle(60 + y, y, 10, 3, rgb(200, 240, 255));
                    text(b, "Dorvalin", 56, 200, 60, rgb(255, 255, 255));
                    text(b, "海の底の鉄道", 30, 200, 350, rgb(80, 50, 20), false);
                  }});
+}
+
+std::vector<Sprite> sprites() {
+  std::vector<Sprite> out;
+  addCurrencyIcons(out);
+  addTickets(out);
+  addFooterSprites(out);
   return out;
 }
 

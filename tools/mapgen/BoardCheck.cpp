@@ -15,10 +15,12 @@ constexpr int kMostSteps = 18;  // three dice
 constexpr int kStationAreas[21] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 6};
 // The heading the airship lands the train with at each station.
 constexpr int kStationHoukou[21] = {0, 3, 2, 4, 4, 4, 2, 4, 2, 4, 2, 4, 2, 4, 2, 2, 4, 4, 2, 4, 4};
-constexpr PlaceXY kWarpLandings[9] = {{0, 0},    {85, 69},   {74, 71},   {125, 17}, {112, 24},
+constexpr PlaceXY kWarpLandings[9] = {{0, 0},     {85, 69},   {74, 71},   {125, 17}, {112, 24},
                                       {116, 182}, {125, 179}, {177, 186}, {165, 182}};
 
-std::string cellText(PlaceXY p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string cellText(PlaceXY p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
 
 class Checker {
  public:
@@ -35,6 +37,7 @@ class Checker {
   void checkPieces();
   void checkSteps();
   void checkFixedCells();
+  void checkWarps();
   void checkAreas();
   void checkLandings();
   void checkFirstThrow();
@@ -60,7 +63,8 @@ class Checker {
 };
 
 std::vector<std::string> Checker::run() {
-  if (grid_.size() != Pro::MAP_Y + 1) return {"the board has " + std::to_string(grid_.size()) + " rows, not 201"};
+  if (grid_.size() != Pro::MAP_Y + 1)
+    return {"the board has " + std::to_string(grid_.size()) + " rows, not 201"};
   for (const auto& row : grid_)
     if (row.size() != Pro::MAP_X + 1) return {"a board row does not have 301 cells"};
   RailNumbering::number(numbered_);
@@ -102,7 +106,8 @@ void Checker::checkPieces() {
         const int px = (*c.placeX())[i];
         const int py = (*c.placeY())[i];
         listed |= px == x && py == y;
-        if (type(px, py) != t) fault("piece at " + cellText({x, y}) + " covers a cell of another kind " + cellText({px, py}));
+        if (type(px, py) != t)
+          fault("piece at " + cellText({x, y}) + " covers a cell of another kind " + cellText({px, py}));
       }
       if (!listed) fault("cell " + cellText({x, y}) + " is not in the piece that claims it");
       if (t == 1) continue;
@@ -119,7 +124,8 @@ void Checker::checkSteps() {
   forEachStraight([&](PlaceXY p, const MapData&) {
     const bool up = type(p.x, p.y - 1) > 0, down = type(p.x, p.y + 1) > 0;
     const bool left = type(p.x - 1, p.y) > 0, right = type(p.x + 1, p.y) > 0;
-    if ((up || down) && (left || right)) fault("straight at " + cellText(p) + " has railed neighbours across its line");
+    if ((up || down) && (left || right))
+      fault("straight at " + cellText(p) + " has railed neighbours across its line");
     for (TrainHoukou h : {TrainHoukou::Top, TrainHoukou::Right, TrainHoukou::Bottom, TrainHoukou::Left}) {
       const PlaceXY d = RailWalk::delta(h);
       const int ahead = type(p.x + d.x, p.y + d.y);
@@ -140,7 +146,9 @@ void Checker::checkSteps() {
           walk_.step(rev, c2);
           back = rev == RailPos{p.x, p.y, RailWalk::reversed(h)};
         }
-        if (!back) fault("the step from " + cellText(p) + " to " + cellText({pos.x, pos.y}) + " cannot be walked back");
+        if (!back)
+          fault("the step from " + cellText(p) + " to " + cellText({pos.x, pos.y}) +
+                " cannot be walked back");
       }
     }
   });
@@ -151,23 +159,36 @@ void Checker::checkFixedCells() {
   forEachStraight([&](PlaceXY p, const MapData& c) {
     if (c.masType() == 1) {
       ++stations[c.itemNo()];
-      if (!(Pro::getStationPlaceXY(c.itemNo()) == p)) fault("station square " + std::to_string(c.itemNo()) + " at " + cellText(p) + " is not at its station's cell");
+      if (!(Pro::getStationPlaceXY(c.itemNo()) == p))
+        fault("station square " + std::to_string(c.itemNo()) + " at " + cellText(p) +
+              " is not at its station's cell");
     }
     if (c.masType() == 4) {
       ++gates[c.itemNo()];
-      if (!(Pro::getOjamaPlaceXY(c.itemNo()) == p)) fault("obstacle square " + std::to_string(c.itemNo()) + " at " + cellText(p) + " is not at its cell");
-      else if (c.kaihouLevel() != c.itemNo() - 201) fault("obstacle " + std::to_string(c.itemNo()) + " shows from the wrong level");
+      if (!(Pro::getOjamaPlaceXY(c.itemNo()) == p))
+        fault("obstacle square " + std::to_string(c.itemNo()) + " at " + cellText(p) + " is not at its cell");
+      else if (c.kaihouLevel() != c.itemNo() - 201)
+        fault("obstacle " + std::to_string(c.itemNo()) + " shows from the wrong level");
     }
   });
   for (int n = 1; n <= Pro::STATION_DATA_LENGTH; ++n) {
     const PlaceXY p = Pro::getStationPlaceXY(n);
-    if (stations[n] != 1) fault("station " + std::to_string(n) + " has " + std::to_string(stations[n]) + " squares");
+    if (stations[n] != 1)
+      fault("station " + std::to_string(n) + " has " + std::to_string(stations[n]) + " squares");
     const bool wantVertical = kStationHoukou[n] == 1 || kStationHoukou[n] == 3;
     if (stations[n] == 1 && !(wantVertical ? vertical(p) : horizontal(p)))
-      fault("station " + std::to_string(n) + " at " + cellText(p) + " is not on a " + (wantVertical ? "vertical" : "horizontal") + " straight");
+      fault("station " + std::to_string(n) + " at " + cellText(p) + " is not on a " +
+            (wantVertical ? "vertical" : "horizontal") + " straight");
   }
   for (int item = 201; item <= 206; ++item)
-    if (gates[item] != 1) fault("obstacle " + std::to_string(item) + " has " + std::to_string(gates[item]) + " squares");
+    if (gates[item] != 1)
+      fault("obstacle " + std::to_string(item) + " has " + std::to_string(gates[item]) + " squares");
+  checkWarps();
+}
+
+// Each warp square lands on a square of its area running the same way, since the train keeps its
+// heading.
+void Checker::checkWarps() {
   for (int m = 1; m <= 8; ++m) {
     const PlaceXY land = kWarpLandings[m];
     const MapData* lc = cell(land);
@@ -179,8 +200,11 @@ void Checker::checkFixedCells() {
     forEachStraight([&](PlaceXY p, const MapData& c) {
       if (c.masType() != 3 || c.itemNo() != 330 + m) return;
       ++squares;
-      if (vertical(p) != vertical(land)) fault("warp square " + std::to_string(330 + m) + " at " + cellText(p) + " and its landing run different ways");
-      if (lc->kaihouLevel() > c.kaihouLevel()) fault("warp square " + std::to_string(330 + m) + " lands behind an obstacle");
+      if (vertical(p) != vertical(land))
+        fault("warp square " + std::to_string(330 + m) + " at " + cellText(p) +
+              " and its landing run different ways");
+      if (lc->kaihouLevel() > c.kaihouLevel())
+        fault("warp square " + std::to_string(330 + m) + " lands behind an obstacle");
     });
     if (squares == 0) fault("no warp square " + std::to_string(330 + m));
   }
@@ -193,7 +217,8 @@ std::set<std::pair<int, int>> Checker::reachable(int level) const {
   std::set<std::tuple<int, int, int>> seen;
   std::vector<RailPos> todo;
   const PlaceXY s1 = Pro::getStationPlaceXY(1);
-  for (TrainHoukou h : {TrainHoukou::Top, TrainHoukou::Bottom}) todo.push_back({s1.x, s1.y, h});
+  for (TrainHoukou h : {TrainHoukou::Top, TrainHoukou::Bottom})
+    todo.push_back({s1.x, s1.y, h});
   cells.insert({s1.x, s1.y});
   while (!todo.empty()) {
     const RailPos from = todo.back();
@@ -220,16 +245,22 @@ void Checker::checkAreas() {
     for (int n = 1; n <= 20; ++n) {
       const bool want = kStationAreas[n] <= level;
       if (has(Pro::getStationPlaceXY(n)) != want)
-        fault("station " + std::to_string(n) + (want ? " cannot be reached" : " can be reached") + " with " + std::to_string(level) + " obstacles cleared");
+        fault("station " + std::to_string(n) + (want ? " cannot be reached" : " can be reached") + " with " +
+              std::to_string(level) + " obstacles cleared");
     }
     for (int item = 201; item <= 206; ++item) {
       const bool want = item <= 201 + level;
       if (has(Pro::getOjamaPlaceXY(item)) != want)
-        fault("obstacle " + std::to_string(item) + (want ? " cannot be reached" : " can be reached") + " with " + std::to_string(level) + " obstacles cleared");
+        fault("obstacle " + std::to_string(item) + (want ? " cannot be reached" : " can be reached") +
+              " with " + std::to_string(level) + " obstacles cleared");
     }
     forEachStraight([&](PlaceXY p, const MapData& c) {
-      if (has(p) && c.kaihouLevel() > level) fault("hidden rail at " + cellText(p) + " can be reached with " + std::to_string(level) + " obstacles cleared");
-      if (!has(p) && c.kaihouLevel() <= level) fault("rail at " + cellText(p) + " cannot be reached with " + std::to_string(level) + " obstacles cleared");
+      if (has(p) && c.kaihouLevel() > level)
+        fault("hidden rail at " + cellText(p) + " can be reached with " + std::to_string(level) +
+              " obstacles cleared");
+      if (!has(p) && c.kaihouLevel() <= level)
+        fault("rail at " + cellText(p) + " cannot be reached with " + std::to_string(level) +
+              " obstacles cleared");
     });
   }
 }
@@ -266,7 +297,9 @@ void Checker::checkLandings() {
   forEachStraight([&](PlaceXY p, const MapData& c) {
     if (c.masType() == 9) return;
     const int level = c.masType() == 4 ? c.kaihouLevel() + 1 : c.kaihouLevel();
-    const TrainHoukou along = vertical(p) || type(p.x, p.y - 1) > 0 || type(p.x, p.y + 1) > 0 ? TrainHoukou::Bottom : TrainHoukou::Right;
+    const TrainHoukou along = vertical(p) || type(p.x, p.y - 1) > 0 || type(p.x, p.y + 1) > 0
+                                  ? TrainHoukou::Bottom
+                                  : TrainHoukou::Right;
     for (int count = 1; count <= kMostSteps; ++count)
       if (routeEnds({p.x, p.y, along}, count, level).empty())
         fault("a throw of " + std::to_string(count) + " from " + cellText(p) + " has nowhere to land");
@@ -280,7 +313,8 @@ void Checker::checkFirstThrow() {
   for (PlaceXY e : ends) {
     const MapData* c = cell(e);
     if (!c || c->masType() != 3 || c->itemNo() < 51 || c->itemNo() > 54)
-      fault("the first throw (4) from station 1 can end on " + cellText(e) + ", which holds no currency pickup");
+      fault("the first throw (4) from station 1 can end on " + cellText(e) +
+            ", which holds no currency pickup");
   }
 }
 
@@ -295,14 +329,18 @@ void Checker::checkKinds() {
   if (free == 0) fault("no free cell (passed without a step)");
   if (plain == 0) fault("no plain square");
   int treasures = 0;
-  for (int item = 55; item <= 150; ++item) treasures += items[item];
+  for (int item = 55; item <= 150; ++item)
+    treasures += items[item];
   if (treasures == 0) fault("no treasure square");
   for (int item : {51, 52, 53, 54, 301, 302, 303, 311, 315, 316, 317, 318})
     if (items[item] == 0) fault("no square of item " + std::to_string(item));
   for (int item = 151; item <= 170; ++item)
-    if (items[item] != 1) fault("sea animal " + std::to_string(item) + " has " + std::to_string(items[item]) + " squares, not 1");
+    if (items[item] != 1)
+      fault("sea animal " + std::to_string(item) + " has " + std::to_string(items[item]) + " squares, not 1");
 }
 
 }  // namespace
 
-std::vector<std::string> BoardCheck::check(const MapGrid& grid) { return Checker(grid).run(); }
+std::vector<std::string> BoardCheck::check(const MapGrid& grid) {
+  return Checker(grid).run();
+}

@@ -10,13 +10,27 @@ namespace {
 constexpr int kWidth = Pro::MAP_X + 1;
 constexpr int kHeight = Pro::MAP_Y + 1;
 
-std::string at(int sourceLine) { return "layout line " + std::to_string(sourceLine) + ": "; }
-std::string cellText(PlaceXY p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
-int key(PlaceXY p) { return p.y * kWidth + p.x; }
-PlaceXY add(PlaceXY a, PlaceXY b) { return {a.x + b.x, a.y + b.y}; }
-PlaceXY sub(PlaceXY a, PlaceXY b) { return {a.x - b.x, a.y - b.y}; }
-PlaceXY scale(PlaceXY a, int k) { return {a.x * k, a.y * k}; }
-bool inGrid(PlaceXY p) { return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight; }
+std::string at(int sourceLine) {
+  return "layout line " + std::to_string(sourceLine) + ": ";
+}
+std::string cellText(PlaceXY p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+int key(PlaceXY p) {
+  return p.y * kWidth + p.x;
+}
+PlaceXY add(PlaceXY a, PlaceXY b) {
+  return {a.x + b.x, a.y + b.y};
+}
+PlaceXY sub(PlaceXY a, PlaceXY b) {
+  return {a.x - b.x, a.y - b.y};
+}
+PlaceXY scale(PlaceXY a, int k) {
+  return {a.x * k, a.y * k};
+}
+bool inGrid(PlaceXY p) {
+  return p.x >= 0 && p.y >= 0 && p.x < kWidth && p.y < kHeight;
+}
 
 bool parsePoint(const std::string& word, PlaceXY& out) {
   const std::size_t comma = word.find(',');
@@ -54,48 +68,59 @@ bool BoardLayout::parse(const std::string& text, std::string& error) {
     if (const std::size_t hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
     std::istringstream words(raw);
     std::vector<std::string> w;
-    for (std::string s; words >> s;) w.push_back(s);
+    for (std::string s; words >> s;)
+      w.push_back(s);
     if (w.empty()) continue;
-    const std::string& op = w[0];
-    int n = 0;
-    PlaceXY p;
-    if (op == "area" && w.size() == 2 && parseInt(w[1], area)) continue;
-    if (op == "line" && w.size() >= 4) {
-      Line line{w[1], area, false, false, {}, number};
-      for (std::size_t i = 2; i < w.size(); ++i) {
-        if (w[i] == "free" && i == 2) {
-          line.free = true;
-          continue;
-        }
-        if (!parsePoint(w[i], p)) return error = at(number) + "not a point: " + w[i], false;
-        line.points.push_back(p);
-      }
-      if (line.points.size() < 2) return error = at(number) + "a line needs two points", false;
-      line.closed = line.points.front() == line.points.back();
-      if (line.closed) line.points.pop_back();
-      lines_.push_back(line);
-      continue;
+    if (!parseStatement(w, number, area, error)) {
+      if (error.empty()) error = at(number) + "cannot read: " + raw;
+      return false;
     }
-    const int kind = op == "station" ? 1 : op == "square" ? 3 : op == "gate" ? 4 : 0;
-    if (kind != 0 && w.size() == 3 && parseInt(w[1], n) && parsePoint(w[2], p)) {
-      placements_.push_back({kind, n, p, number});
-      continue;
-    }
-    if (op == "specials" && w.size() >= 2) {
-      for (std::size_t i = 1; i < w.size(); ++i) {
-        if (!parseInt(w[i], n)) return error = at(number) + "not an item number: " + w[i], false;
-        specials_[area].push_back(n);
-      }
-      continue;
-    }
-    if (op == "pickups" && w.size() == 5) {
-      for (int i = 0; i < 4; ++i)
-        if (!parseInt(w[i + 1], pickupShares_[i])) return error = at(number) + "not a share: " + w[i + 1], false;
-      continue;
-    }
-    return error = at(number) + "cannot read: " + raw, false;
   }
   return true;
+}
+
+// One statement; false with error set for a bad value, or with error empty when unreadable.
+bool BoardLayout::parseStatement(const std::vector<std::string>& w, int number, int& area,
+                                 std::string& error) {
+  const std::string& op = w[0];
+  int n = 0;
+  PlaceXY p;
+  if (op == "area") return w.size() == 2 && parseInt(w[1], area);
+  if (op == "line" && w.size() >= 4) {
+    Line line{w[1], area, false, false, {}, number};
+    for (std::size_t i = 2; i < w.size(); ++i) {
+      if (w[i] == "free" && i == 2) {
+        line.free = true;
+        continue;
+      }
+      if (!parsePoint(w[i], p)) return error = at(number) + "not a point: " + w[i], false;
+      line.points.push_back(p);
+    }
+    if (line.points.size() < 2) return error = at(number) + "a line needs two points", false;
+    line.closed = line.points.front() == line.points.back();
+    if (line.closed) line.points.pop_back();
+    lines_.push_back(line);
+    return true;
+  }
+  const int kind = op == "station" ? 1 : op == "square" ? 3 : op == "gate" ? 4 : 0;
+  if (kind != 0 && w.size() == 3 && parseInt(w[1], n) && parsePoint(w[2], p)) {
+    placements_.push_back({kind, n, p, number});
+    return true;
+  }
+  if (op == "specials" && w.size() >= 2) {
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      if (!parseInt(w[i], n)) return error = at(number) + "not an item number: " + w[i], false;
+      specials_[area].push_back(n);
+    }
+    return true;
+  }
+  if (op == "pickups" && w.size() == 5) {
+    for (int i = 0; i < 4; ++i)
+      if (!parseInt(w[i + 1], pickupShares_[i]))
+        return error = at(number) + "not a share: " + w[i + 1], false;
+    return true;
+  }
+  return false;
 }
 
 std::string BoardLayout::write(const MapGrid& grid) {
@@ -107,8 +132,8 @@ std::string BoardLayout::write(const MapGrid& grid) {
       if (c.railType() == 0) {
         out += '0';
       } else {
-        out += std::to_string(c.railType()) + ',' + std::to_string(c.masType()) + ',' + std::to_string(c.itemNo()) +
-               ',' + std::to_string(c.kaihouLevel());
+        out += std::to_string(c.railType()) + ',' + std::to_string(c.masType()) + ',' +
+               std::to_string(c.itemNo()) + ',' + std::to_string(c.kaihouLevel());
       }
     }
     out += '\n';
@@ -175,9 +200,12 @@ bool BoardBuilder::expand(std::string& error) {
       const PlaceXY a = line.points[i];
       const PlaceXY b = line.points[(i + 1) % n];
       if ((a.x != b.x && a.y != b.y) || a == b)
-        return error = at(line.sourceLine) + "segment " + cellText(a) + " to " + cellText(b) + " is not straight", false;
+        return error =
+                   at(line.sourceLine) + "segment " + cellText(a) + " to " + cellText(b) + " is not straight",
+               false;
       const PlaceXY d = {(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)};
-      for (PlaceXY p = a; !(p == b); p = add(p, d)) lc.cells.push_back(p);
+      for (PlaceXY p = a; !(p == b); p = add(p, d))
+        lc.cells.push_back(p);
     }
     if (!line.closed) lc.cells.push_back(line.points.back());
     int area = line.area;
@@ -192,7 +220,9 @@ bool BoardBuilder::expand(std::string& error) {
       const bool end = !line.closed && (i == 0 || i + 1 == lc.cells.size());
       for (const Owner& o : list)
         if (o.line == static_cast<int>(l) && !end)
-          return error = at(line.sourceLine) + "line " + line.name + " passes " + cellText(lc.cells[i]) + " twice", false;
+          return error = at(line.sourceLine) + "line " + line.name + " passes " + cellText(lc.cells[i]) +
+                         " twice",
+                 false;
       list.push_back({static_cast<int>(l), static_cast<int>(i)});
     }
     lines_.push_back(std::move(lc));
@@ -209,8 +239,8 @@ PlaceXY BoardBuilder::dirAt(int line, int index) const {
   return sub(cells[index], cells[index - 1]);
 }
 
-bool BoardBuilder::claimPiece(const std::vector<PlaceXY>& cells, int railType, int area, const std::string& where,
-                              std::string& error) {
+bool BoardBuilder::claimPiece(const std::vector<PlaceXY>& cells, int railType, int area,
+                              const std::string& where, std::string& error) {
   for (const PlaceXY& p : cells) {
     if (!inGrid(p)) return error = where + "a piece reaches outside the board at " + cellText(p), false;
     if (pieces_.count(key(p))) return error = where + "two pieces overlap at " + cellText(p), false;
@@ -232,11 +262,13 @@ bool BoardBuilder::addCurves(std::string& error) {
       const PlaceXY d2 = sub(cells[(i + 1) % n], cells[i]);
       if (d1 == d2) continue;
       if (d1.x == -d2.x && d1.y == -d2.y)
-        return error = at(layout_.lines_[l].sourceLine) + "the line turns back at " + cellText(cells[i]), false;
+        return error = at(layout_.lines_[l].sourceLine) + "the line turns back at " + cellText(cells[i]),
+               false;
       const PlaceXY c = cells[i];
       const PlaceXY inner = add(sub(c, d1), d2);
       if (owners_.count(key(inner)))
-        return error = at(layout_.lines_[l].sourceLine) + "the curve at " + cellText(c) + " runs into a line", false;
+        return error = at(layout_.lines_[l].sourceLine) + "the curve at " + cellText(c) + " runs into a line",
+               false;
       if (!claimPiece({c, sub(c, d1), add(c, d2), inner}, 2, lines_[l].areas[i],
                       at(layout_.lines_[l].sourceLine) + "curve at " + cellText(c) + ": ", error))
         return false;
@@ -260,12 +292,16 @@ bool BoardBuilder::addJunctions(std::string& error) {
       const PlaceXY b = sub(cells[end == 0 ? 1 : index - 1], e);
       const PlaceXY t = dirAt(host->line, host->index);
       const std::string where = at(layout_.lines_[l].sourceLine) + "junction at " + cellText(e) + ": ";
-      if (b.x * t.x + b.y * t.y != 0) return error = where + "the line must meet the other at a right angle", false;
+      if (b.x * t.x + b.y * t.y != 0)
+        return error = where + "the line must meet the other at a right angle", false;
       std::vector<PlaceXY> block;
-      for (int k = -1; k <= 1; ++k) block.push_back(add(e, scale(t, k)));
-      for (int k = -1; k <= 1; ++k) block.push_back(add(add(e, scale(t, k)), b));
+      for (int k = -1; k <= 1; ++k)
+        block.push_back(add(e, scale(t, k)));
+      for (int k = -1; k <= 1; ++k)
+        block.push_back(add(add(e, scale(t, k)), b));
       for (int k : {-1, 1})
-        if (owners_.count(key(add(add(e, scale(t, k)), b)))) return error = where + "a line runs into the junction", false;
+        if (owners_.count(key(add(add(e, scale(t, k)), b))))
+          return error = where + "a line runs into the junction", false;
       if (!claimPiece(block, 3, lines_[host->line].areas[host->index], where, error)) return false;
     }
   }
@@ -277,8 +313,9 @@ bool BoardBuilder::laySquares(std::string& error) {
     const auto piece = pieces_.find(cell);
     if (list.size() > 1 && (piece == pieces_.end() || piece->second != 3)) {
       const PlaceXY p = {cell % kWidth, cell / kWidth};
-      return error = at(layout_.lines_[list[1].line].sourceLine) + "lines " + layout_.lines_[list[0].line].name +
-                     " and " + layout_.lines_[list[1].line].name + " cross at " + cellText(p),
+      return error = at(layout_.lines_[list[1].line].sourceLine) + "lines " +
+                     layout_.lines_[list[0].line].name + " and " + layout_.lines_[list[1].line].name +
+                     " cross at " + cellText(p),
              false;
     }
   }
@@ -291,7 +328,8 @@ bool BoardBuilder::laySquares(std::string& error) {
     if (!inGrid(pl.at) || grid_[pl.at.y][pl.at.x].railType() != 1)
       return error = at(pl.sourceLine) + cellText(pl.at) + " is not a straight square of a line", false;
     MapData& c = grid_[pl.at.y][pl.at.x];
-    if (c.masType() != 0) return error = at(pl.sourceLine) + cellText(pl.at) + " holds a square already", false;
+    if (c.masType() != 0)
+      return error = at(pl.sourceLine) + cellText(pl.at) + " holds a square already", false;
     c = MapData(1, pl.kind, pl.itemNo, c.kaihouLevel());
   }
   return true;
@@ -322,7 +360,8 @@ void BoardBuilder::spreadFree() {
       for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
           const PlaceXY q = {p.x + dx, p.y + dy};
-          if (inGrid(q) && grid_[q.y][q.x].masType() != 0 && grid_[q.y][q.x].masType() != 9) nearSquare = true;
+          if (inGrid(q) && grid_[q.y][q.x].masType() != 0 && grid_[q.y][q.x].masType() != 9)
+            nearSquare = true;
         }
       if (plainSquare(p) && !nearSquare) grid_[p.y][p.x] = MapData(1, 9, 0, grid_[p.y][p.x].kaihouLevel());
     }
@@ -359,7 +398,8 @@ void BoardBuilder::spreadPickups() {
     for (int x = 0; x < kWidth; ++x) {
       MapData& c = grid_[y][x];
       if (c.railType() != 1 || c.masType() != 0 || c.itemNo() != 0) continue;
-      const unsigned h = (static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u) % 1000u;
+      const unsigned h =
+          (static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u) % 1000u;
       int bound = 0;
       for (int k = 0; k < 4; ++k) {
         bound += layout_.pickupShares_[k];

@@ -30,6 +30,8 @@ class BoardLayout {
   static std::string write(const MapGrid& grid);
 
  private:
+  bool parseStatement(const std::vector<std::string>& words, int number, int& area, std::string& error);
+
   struct Line {
     std::string name;
     int area = 0;

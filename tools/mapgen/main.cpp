@@ -52,15 +52,19 @@ engine::Color colourOf(const MapData& c) {
   if (c.railType() == 2) return engine::Color::rgb255(90, 90, 200);
   if (c.railType() == 3) return engine::Color::rgb255(200, 90, 200);
   switch (c.masType()) {
-    case 1: return engine::Color::rgb255(255, 40, 40);
-    case 4: return engine::Color::rgb255(0, 0, 0);
-    case 9: return engine::Color::rgb255(170, 170, 170);
+    case 1:
+      return engine::Color::rgb255(255, 40, 40);
+    case 4:
+      return engine::Color::rgb255(0, 0, 0);
+    case 9:
+      return engine::Color::rgb255(170, 170, 170);
     case 3:
       if (c.itemNo() <= 54) return engine::Color::rgb255(240, 200, 60);
       if (c.itemNo() > 330) return engine::Color::rgb255(0, 200, 255);
       if (c.itemNo() > 150 && c.itemNo() <= 200) return engine::Color::rgb255(40, 200, 90);
       return engine::Color::rgb255(255, 120, 0);
-    default: return engine::Color::rgb255(120, 120, 120);
+    default:
+      return engine::Color::rgb255(120, 120, 120);
   }
 }
 
@@ -71,14 +75,16 @@ void savePreview(const MapGrid& grid, const std::string& path) {
     for (int x = 0; x <= Pro::MAP_X; ++x) {
       const MapData& c = grid[y][x];
       const float shade = 0.45f + 0.55f * (1.0f - c.kaihouLevel() / 7.0f);
-      if (c.railType() != 0) bmp.fillRect(x * k, y * k, k, k, colourOf(c) * engine::Color(shade, shade, shade, 1));
+      if (c.railType() != 0)
+        bmp.fillRect(x * k, y * k, k, k, colourOf(c) * engine::Color(shade, shade, shade, 1));
     }
   bmp.savePng(path);
 }
 
 int report(const MapGrid& grid) {
   const auto faults = BoardCheck::check(grid);
-  for (const auto& f : faults) std::cerr << "board check: " << f << "\n";
+  for (const auto& f : faults)
+    std::cerr << "board check: " << f << "\n";
   if (faults.empty()) std::cout << "board check: passed\n";
   return faults.empty() ? 0 : 1;
 }

@@ -48,8 +48,10 @@ std::string row(int n, const std::string& name, const std::string& penguin) {
   const double b = std::pow(kStationStep, n - 1);
   std::string out = std::to_string(n) + "\t" + name + "\t" + penguin;
   out += "\t" + number(kUnlockSeconds * b);
-  for (int k = 1; k < kEntries; ++k) out += "\t" + number(kFirstLevelPrice * b * std::pow(kPriceStep, k - 1));
-  for (int k = 0; k < kEntries; ++k) out += "\t" + number(b * std::pow(kIncomeStep, k));
+  for (int k = 1; k < kEntries; ++k)
+    out += "\t" + number(kFirstLevelPrice * b * std::pow(kPriceStep, k - 1));
+  for (int k = 0; k < kEntries; ++k)
+    out += "\t" + number(b * std::pow(kIncomeStep, k));
   return out + "\n";
 }
 
@@ -63,8 +65,10 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1]);
   if (!in) return std::cerr << "cannot read " << argv[1] << "\n", 2;
   std::string text = "index\tname\tpenguinName";
-  for (int k = 0; k < kEntries; ++k) text += "\tlvupPrice" + std::to_string(k);
-  for (int k = 0; k < kEntries; ++k) text += "\tspec" + std::to_string(k);
+  for (int k = 0; k < kEntries; ++k)
+    text += "\tlvupPrice" + std::to_string(k);
+  for (int k = 0; k < kEntries; ++k)
+    text += "\tspec" + std::to_string(k);
   text += "\n";
   int expected = 1;
   for (std::string line; std::getline(in, line);) {
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
       return std::cerr << argv[1] << ": expected station " << expected << ", got: " << line << "\n", 1;
     text += row(expected++, name, penguin);
   }
-  if (expected != kStations + 1) return std::cerr << argv[1] << ": " << expected - 1 << " stations, not 20\n", 1;
+  if (expected != kStations + 1)
+    return std::cerr << argv[1] << ": " << expected - 1 << " stations, not 20\n", 1;
   std::ofstream out(argv[2], std::ios::binary);
   out << text;
   return out ? 0 : 2;
