@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderSystem.h"
 
@@ -25,6 +26,9 @@ struct RenderSystem::Impl {
   std::unordered_map<std::uint64_t, CachedTexture> bitmaps;  // by Bitmap::id
   std::unordered_map<std::string, CachedTexture> texts;      // by run key
   std::map<int, TTF_Font*> fonts;                            // by pixel size (and bold bit)
+  SDL_Texture* worldTarget = nullptr;                        // the scaled 3-D view
+  int worldTargetWidth = 0, worldTargetHeight = 0;
+  std::vector<SDL_Vertex> scratch;                           // drawTriangles' converted vertices
   std::int64_t frame = 0;
   bool ttfReady = false;
 
@@ -35,6 +39,8 @@ struct RenderSystem::Impl {
   const CachedTexture* textTexture(const std::string& path, const std::string& text, int pixelSize, bool bold,
                                    int outline);
   void evict();
+  /// The target of the scaled 3-D view at this size, made or remade as needed; nullptr if SDL cannot.
+  SDL_Texture* worldTargetOf(int width, int height);
 };
 
 }  // namespace engine

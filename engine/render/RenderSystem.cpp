@@ -32,6 +32,22 @@ RenderSystem::Impl::~Impl() {
   for (auto& [k, t] : bitmaps) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
   for (auto& [k, f] : fonts) TTF_CloseFont(f);
+  if (worldTarget) SDL_DestroyTexture(worldTarget);
+}
+
+SDL_Texture* RenderSystem::Impl::worldTargetOf(int width, int height) {
+  if (worldTarget && worldTargetWidth == width && worldTargetHeight == height) return worldTarget;
+  if (worldTarget) SDL_DestroyTexture(worldTarget);
+  worldTarget = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  worldTargetWidth = worldTarget ? width : 0;
+  worldTargetHeight = worldTarget ? height : 0;
+  if (!worldTarget) {
+    Log::error("3-D view target could not be made: ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(worldTarget, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(worldTarget, SDL_ScaleModeLinear);
+  return worldTarget;
 }
 
 SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
@@ -134,16 +150,39 @@ glm::vec2 RenderSystem::pointScale() const {
   return {static_cast<float>(world_.screen().width) / w, static_cast<float>(world_.screen().height) / h};
 }
 
-void RenderSystem::drawTriangles(const Vertex* vertices, int count, const Bitmap* texture) {
+void RenderSystem::setWorldRenderScale(float scale) {
+  if (!(scale >= 0.25f && scale <= 1.0f)) {
+    Log::error("render scale ", scale, " refused; kept ", worldScale_);
+    return;
+  }
+  worldScale_ = scale;
+}
+
+glm::ivec2 RenderSystem::worldViewSize() const {
+  if (drawingSize_.x > 0) return drawingSize_;
+  const ScreenSize& s = world_.screen();
+  if (worldScale_ >= 1.0f) return {s.width, s.height};
+  return {std::max(1, static_cast<int>(s.width * worldScale_ + 0.5f)),
+          std::max(1, static_cast<int>(s.height * worldScale_ + 0.5f))};
+}
+
+void RenderSystem::drawTriangles(const Vertex* vertices, int count, const Bitmap* texture, bool blend) {
   if (!renderer_ || count <= 0) return;
-  std::vector<SDL_Vertex> v(static_cast<std::size_t>(count));
+  std::vector<SDL_Vertex>& v = impl_->scratch;
+  v.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     v[i].position = {vertices[i].x, vertices[i].y};
     v[i].color = sdlColor(vertices[i].color);
     v[i].tex_coord = {vertices[i].u, vertices[i].v};
   }
+  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
   SDL_Texture* tex = texture ? impl_->textureOf(*texture) : nullptr;
-  SDL_RenderGeometry(static_cast<SDL_Renderer*>(renderer_), tex, v.data(), count, nullptr, 0);
+  const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  SDL_SetRenderDrawBlendMode(sdl, mode);
+  if (tex) SDL_SetTextureBlendMode(tex, mode);
+  SDL_RenderGeometry(sdl, tex, v.data(), count, nullptr, 0);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+  if (tex && !blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void RenderSystem::render() {
@@ -153,10 +192,33 @@ void RenderSystem::render() {
   const SDL_Color c = sdlColor(clear_);
   SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
   SDL_RenderClear(sdl);
-  if (worldDrawer_) worldDrawer_(*this);
+  drawWorld();
   UiSystem& ui = world_.module<UiSystem>();
   ui.layout();
   for (Canvas* canvas : ui.canvases()) drawCanvas(*canvas);
+}
+
+void RenderSystem::drawWorld() {
+  if (!worldDrawer_) return;
+  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
+  const glm::ivec2 size = worldViewSize();
+  SDL_Texture* target = nullptr;
+  if (size.x != world_.screen().width || size.y != world_.screen().height) {
+    target = impl_->worldTargetOf(size.x, size.y);
+    // Without a target the view is drawn at full size rather than not at all.
+    if (target && SDL_SetRenderTarget(sdl, target) != 0) target = nullptr;
+  }
+  drawingSize_ = target ? size : glm::ivec2(world_.screen().width, world_.screen().height);
+  if (target) {
+    const SDL_Color c = sdlColor(clear_);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+    SDL_RenderClear(sdl);
+  }
+  worldDrawer_(*this);
+  drawingSize_ = {0, 0};
+  if (!target) return;
+  SDL_SetRenderTarget(sdl, nullptr);
+  SDL_RenderCopy(sdl, target, nullptr, nullptr);
 }
 
 void RenderSystem::present() {

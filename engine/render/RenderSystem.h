@@ -47,13 +47,23 @@ class RenderSystem : public WorldModule {
   using WorldDrawer = std::function<void(RenderSystem&)>;
   void setWorldDrawer(WorldDrawer drawer) { worldDrawer_ = std::move(drawer); }
 
+  /// Resolution of the 3-D view as a share of the screen (quality 1.0, 0.8, 0.6): below 1 the
+  /// world is drawn into a smaller target and stretched over the screen, the canvases stay sharp.
+  /// Values outside [0.25, 1] are refused with a log line.
+  void setWorldRenderScale(float scale);
+  float worldRenderScale() const { return worldScale_; }
+  /// Pixel size of the target the world drawer draws into: the screen scaled by the render scale
+  /// (the full screen while drawing, if the smaller target could not be made).
+  glm::ivec2 worldViewSize() const;
+
   /// Triangles in pixel coordinates (y from the top) with one colour per vertex; texture optional.
+  /// `blend` false draws them opaque, which is much faster in software; alpha is then ignored.
   struct Vertex {
     float x, y;
     Color color;
     float u = 0, v = 0;
   };
-  void drawTriangles(const Vertex* vertices, int count, const Bitmap* texture = nullptr);
+  void drawTriangles(const Vertex* vertices, int count, const Bitmap* texture = nullptr, bool blend = true);
 
   /// The path of the font used for texts.
   const std::string& fontPath() const { return fontPath_; }
@@ -65,12 +75,15 @@ class RenderSystem : public WorldModule {
   void drawCanvas(Canvas& canvas);
   void drawImage(Image& image, float alpha);
   void drawText(Text& text, float alpha);
+  void drawWorld();
 
   World& world_;
   std::unique_ptr<Impl> impl_;
   void* window_ = nullptr;
   void* renderer_ = nullptr;
   Color clear_{0.05f, 0.22f, 0.32f, 1};
+  float worldScale_ = 1;
+  glm::ivec2 drawingSize_{0};  // set while the world drawer runs
   WorldDrawer worldDrawer_;
   std::string fontPath_;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+/// The triangles of one frame of the 3-D view: camera-space triangles are cut at the near plane,
+/// projected to target pixels, sorted by draw order and then back to front, and handed to the
+/// render system in runs (opaque runs draw without blending). Reused from frame to frame.
+class TriangleList {
+ public:
+  /// How camera space maps to the target: tangents of the half fields of view, the near plane
+  /// (world units) and the target's pixel size.
+  struct Projection {
+    glm::vec2 halfTan{1, 1};
+    float nearClip = 0.3f;
+    glm::vec2 size{640, 1120};
+  };
+
+  /// Empties the list for a new frame.
+  void begin(const Projection& projection);
+  /// Pixel position (y from the top) of a camera-space point in front of the near plane.
+  glm::vec2 project(const glm::vec3& p) const {
+    return {(0.5f + p.x / (2 * p.z * projection_.halfTan.x)) * projection_.size.x,
+            (0.5f - p.y / (2 * p.z * projection_.halfTan.y)) * projection_.size.y};
+  }
+  /// A camera-space triangle with a colour per corner; the part nearer than the near plane is cut
+  /// off. Returns the number of triangles added (0, 1 or 2).
+  int add(const glm::vec3 (&corners)[3], const Color (&colors)[3], int order);
+  /// A triangle already in target pixels, at a camera-space depth.
+  void addProjected(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order);
+
+  std::size_t size() const { return entries_.size(); }
+  /// Sorts and draws everything added since begin().
+  void draw(RenderSystem& render);
+
+ private:
+  struct Entry {
+    float depth;
+    int order;
+    std::uint32_t first;  // index of the first vertex in vertices_
+    bool blend;
+  };
+  void addClippedPolygon(const glm::vec3* points, const Color* colors, int count, int order);
+
+  Projection projection_;
+  std::vector<Entry> entries_;
+  std::vector<RenderSystem::Vertex> vertices_;
+  std::vector<RenderSystem::Vertex> sorted_;
+};
+
+}  // namespace engine

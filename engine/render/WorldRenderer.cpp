@@ -1,0 +1,217 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SceneLook.h"
+#include "engine/render/ScreenLocator.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSkyBandPixels = 8;
+
+template <class T>
+void addUnique(std::vector<T*>& list, T* item) {
+  if (item && std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+template <class T>
+void removeItem(std::vector<T*>& list, T* item) {
+  std::erase(list, item);
+}
+
+Color mixRgb(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+
+Color shade(Color base, Color light) {
+  return {std::min(1.0f, base.r * light.r), std::min(1.0f, base.g * light.g), std::min(1.0f, base.b * light.b),
+          base.a};
+}
+
+}  // namespace
+
+struct WorldRenderer::Frame {
+  glm::mat4 view{1};  // world to camera space
+  glm::vec2 halfTan{1, 1};
+  float nearClip = 0.3f;
+  float farClip = 1000;
+  glm::vec3 lightDirection{0, 0, 1};  // camera space, the way the light travels
+  Color light{0, 0, 0, 1};            // colour times intensity; black without a light
+  Color ambient{0, 0, 0, 1};
+  const SceneLook* look = nullptr;
+};
+
+WorldRenderer::WorldRenderer(World& world) : world_(world), render_(&world.module<RenderSystem>()) {
+  render_->setWorldDrawer([this](RenderSystem& r) { draw(r); });
+  ScreenLocator::install([](const World& w, const GameObject& object, glm::vec2& pixel) {
+    const WorldRenderer* view = w.findModule<WorldRenderer>();
+    return view && view->locate(object, pixel);
+  });
+}
+
+// The render system was made first and is destroyed after this module.
+WorldRenderer::~WorldRenderer() { render_->setWorldDrawer(nullptr); }
+
+Camera* WorldRenderer::mainCamera() const {
+  Camera* best = nullptr;
+  for (Camera* c : cameras_) {
+    if (!best || c->depth() > best->depth() ||
+        (c->depth() == best->depth() && c->gameObject().serial() < best->gameObject().serial()))
+      best = c;
+  }
+  return best;
+}
+
+Light* WorldRenderer::mainLight() const {
+  Light* first = nullptr;
+  for (Light* l : lights_)
+    if (!first || l->gameObject().serial() < first->gameObject().serial()) first = l;
+  return first;
+}
+
+void WorldRenderer::add(Camera* c) { addUnique(cameras_, c); }
+void WorldRenderer::remove(Camera* c) { removeItem(cameras_, c); }
+void WorldRenderer::add(Light* l) { addUnique(lights_, l); }
+void WorldRenderer::remove(Light* l) { removeItem(lights_, l); }
+void WorldRenderer::add(MeshRenderer* r) { addUnique(renderers_, r); }
+void WorldRenderer::remove(MeshRenderer* r) { removeItem(renderers_, r); }
+void WorldRenderer::add(ParticleSystem* p) { addUnique(particleSystems_, p); }
+void WorldRenderer::remove(ParticleSystem* p) { removeItem(particleSystems_, p); }
+
+WorldRenderer::Frame WorldRenderer::makeFrame(const Camera& camera, glm::ivec2 size) {
+  Frame f;
+  const Transform& t = camera.transform();
+  const glm::quat inverse = glm::inverse(t.rotation());
+  f.view = glm::mat4_cast(inverse) * glm::translate(glm::mat4(1), -t.position());
+  f.halfTan = camera.halfFieldTangents();
+  f.nearClip = camera.nearClip();
+  f.farClip = camera.farClip();
+  f.look = &world_.module<SceneLook>();
+  f.ambient = f.look->ambientColor();
+  if (const Light* light = mainLight()) {
+    f.lightDirection = inverse * light->direction();
+    f.light = light->color() * light->intensity();
+  }
+  triangles_.begin({f.halfTan, f.nearClip, glm::vec2(size)});
+  return f;
+}
+
+void WorldRenderer::draw(RenderSystem& render) {
+  stats_ = {};
+  const glm::ivec2 size = render.worldViewSize();
+  const Camera* camera = mainCamera();
+  drawSky(render, camera, size);
+  if (!camera) return;
+  const Frame frame = makeFrame(*camera, size);
+  for (const MeshRenderer* r : renderers_) drawMesh(*r, frame);
+  for (const ParticleSystem* p : particleSystems_) drawParticles(*p, frame);
+  triangles_.draw(render);
+}
+
+void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size) {
+  const Skybox& sky = world_.module<SceneLook>().skybox();
+  const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+  auto band = [&](float y0, float y1, Color c) {
+    c.a = 1;
+    const RenderSystem::Vertex quad[6] = {{0, y0, c}, {w, y0, c}, {w, y1, c}, {0, y0, c}, {w, y1, c}, {0, y1, c}};
+    render.drawTriangles(quad, 6, nullptr, false);
+  };
+  if (!camera || (sky.top == sky.horizon && sky.horizon == sky.bottom)) {
+    band(0, h, sky.horizon);
+    return;
+  }
+  const glm::quat rotation = camera->transform().rotation();
+  const float tanY = camera->halfFieldTangents().y;
+  for (int y = 0; y < size.y; y += kSkyBandPixels) {
+    const float y1 = std::min(h, static_cast<float>(y + kSkyBandPixels));
+    const float ndc = 1.0f - (static_cast<float>(y) + y1) / h;  // band centre, +1 top .. -1 bottom
+    const glm::vec3 dir = glm::normalize(rotation * glm::vec3(0, ndc * tanY, 1));
+    band(static_cast<float>(y), y1, sky.colorAt(glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)))));
+  }
+}
+
+void WorldRenderer::drawMesh(const MeshRenderer& renderer, const Frame& f) {
+  const Mesh* mesh = renderer.mesh().get();
+  if (!mesh || mesh->triangleCount() == 0) return;
+  const glm::mat4 model = renderer.transform().localToWorld();
+  const glm::mat4 mv = f.view * model;
+  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                glm::length(glm::vec3(model[2]))});
+  const glm::vec3 c = glm::vec3(mv * glm::vec4(mesh->boundsCenter(), 1));
+  const float r = glm::length(mesh->boundsExtents()) * scale;
+  const auto outside = [&](float tan, float lateral) { return (lateral - tan * c.z) / std::sqrt(1 + tan * tan) > r; };
+  if (c.z + r <= f.nearClip || c.z - r >= f.farClip || outside(f.halfTan.x, c.x) || outside(f.halfTan.x, -c.x) ||
+      outside(f.halfTan.y, c.y) || outside(f.halfTan.y, -c.y)) {
+    ++stats_.renderersCulled;
+    return;
+  }
+  const glm::mat3 linear(mv);
+  if (std::fabs(glm::determinant(linear)) < 1e-20f) return;
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+  scratch_.resize(mesh->positions().size());
+  for (std::size_t i = 0; i < scratch_.size(); ++i) scratch_[i] = glm::vec3(mv * glm::vec4(mesh->positions()[i], 1));
+  const Material& material = renderer.drawnMaterial();
+  const std::vector<Color>& vertexColors = mesh->colors();
+  const std::vector<std::uint32_t>& idx = mesh->indices();
+  for (std::size_t t = 0; t < mesh->triangleCount(); ++t) {
+    const std::uint32_t i0 = idx[3 * t], i1 = idx[3 * t + 1], i2 = idx[3 * t + 2];
+    const glm::vec3 corners[3] = {scratch_[i0], scratch_[i1], scratch_[i2]};
+    if (corners[0].z > f.farClip && corners[1].z > f.farClip && corners[2].z > f.farClip) continue;
+    glm::vec3 n = normalMatrix * mesh->faceNormals()[t];
+    if (glm::dot(n, corners[0]) >= 0) continue;  // facing away from the camera
+    n = glm::normalize(n);
+    const float lambert = std::max(0.0f, -glm::dot(n, f.lightDirection));
+    const Color light = f.ambient + f.light * lambert;
+    const float fog = f.look->fogAmount((corners[0].z + corners[1].z + corners[2].z) / 3.0f);
+    Color colors[3];
+    for (int k = 0; k < 3; ++k) {
+      const Color base = vertexColors.empty() ? material.color : material.color * vertexColors[idx[3 * t + k]];
+      colors[k] = mixRgb(shade(base, light), f.look->fogColor(), fog);
+    }
+    stats_.triangles += triangles_.add(corners, colors, material.drawOrder);
+  }
+  ++stats_.renderersDrawn;
+}
+
+void WorldRenderer::drawParticles(const ParticleSystem& system, const Frame& f) {
+  if (!system.visible()) return;
+  const int order = system.drawnMaterial().drawOrder;
+  for (const ParticleSystem::Particle& p : system.particles()) {
+    const glm::vec3 c = glm::vec3(f.view * glm::vec4(system.worldPosition(p), 1));
+    if (c.z <= f.nearClip || c.z > f.farClip) continue;
+    const float h = system.worldSize(p) * 0.5f;
+    const Color color = mixRgb(system.colorOf(p), f.look->fogColor(), f.look->fogAmount(c.z));
+    if (color.a <= 0 || h <= 0) continue;
+    const glm::vec2 tl = triangles_.project(c + glm::vec3(-h, h, 0)), tr = triangles_.project(c + glm::vec3(h, h, 0));
+    const glm::vec2 bl = triangles_.project(c + glm::vec3(-h, -h, 0)), br = triangles_.project(c + glm::vec3(h, -h, 0));
+    const Color cols[3] = {color, color, color};
+    triangles_.addProjected({tl, tr, br}, cols, c.z, order);
+    triangles_.addProjected({tl, br, bl}, cols, c.z, order);
+    ++stats_.particles;
+  }
+}
+
+bool WorldRenderer::locate(const GameObject& object, glm::vec2& pixel) const {
+  const Camera* camera = mainCamera();
+  if (!camera) return false;
+  glm::vec3 point = object.transform().position();
+  float radius = 0;
+  if (const MeshRenderer* r = object.getComponent<MeshRenderer>()) r->worldBounds(point, radius);
+  const glm::vec3 s = camera->worldToScreenPoint(point);
+  const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
+  if (s.z <= camera->nearClip() || s.x < 0 || s.y < 0 || s.x > w || s.y > h) return false;
+  pixel = {s.x, h - s.y};
+  return true;
+}
+
+}  // namespace engine
