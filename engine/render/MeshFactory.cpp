@@ -74,7 +74,9 @@ std::shared_ptr<const Mesh> lathe(const char* name, const std::vector<glm::vec2>
 void arcProfile(std::vector<glm::vec2>& out, float radius, float cy, float from, float to, int steps) {
   for (int i = 0; i <= steps; ++i) {
     const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
-    out.push_back({radius * std::sin(a), cy - radius * std::cos(a)});
+    const float r = radius * std::sin(a);
+    // The poles get exactly radius 0, so their triangles meet in one point.
+    out.push_back({std::fabs(r) < 1e-6f * radius ? 0.0f : r, cy - radius * std::cos(a)});
   }
 }
 

@@ -92,8 +92,8 @@ void ParticleSystem::simulate(float dt) {
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (emitting_) {
-    const float duration = std::max(settings_.duration, 1e-3f);
-    float from = cycleTime_, to = cycleTime_ + dt;
+    const double duration = std::max(settings_.duration, 1e-3f);
+    double from = cycleTime_, to = cycleTime_ + dt;
     while (emitting_ && to >= duration) {
       emitDue(from, duration);
       if (!settings_.looping) emitting_ = false;
@@ -107,13 +107,13 @@ void ParticleSystem::simulate(float dt) {
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::emitDue(float from, float to) {
+void ParticleSystem::emitDue(double from, double to) {
   int count = 0;
   for (const ParticleBurst& b : settings_.bursts)
     if ((b.time > from || (freshCycle_ && b.time >= from)) && b.time <= to) count += std::max(0, b.count);
   freshCycle_ = false;
   rateCarry_ += std::max(0.0f, settings_.rate) * (to - from);
-  const float whole = std::floor(rateCarry_);
+  const double whole = std::floor(rateCarry_);
   rateCarry_ -= whole;
   emit(count + static_cast<int>(whole));
 }

@@ -100,14 +100,15 @@ class ParticleSystem : public MaterialHolder {
 
  private:
   void simulate(float dt);
-  void emitDue(float from, float to);
+  void emitDue(double from, double to);
   void emit(int count);
   float worldScale() const;
 
   ParticleSettings settings_;
   std::vector<Particle> particles_;
-  float cycleTime_ = 0;
-  float rateCarry_ = 0;
+  // Doubles keep the rate's count exact over long runs of frames.
+  double cycleTime_ = 0;
+  double rateCarry_ = 0;
   bool playing_ = false;
   bool emitting_ = false;
   bool freshCycle_ = false;  // bursts at time 0 are still due

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderedWorld.h"
+#include "engine/core/Log.h"
+#include "engine/render/ScreenLocator.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+using testing_render::colorNear;
+using testing_render::RenderedWorld;
+
+namespace {
+
+char dominant(Color c) {
+  if (c.r > c.g && c.r > c.b) return 'r';
+  if (c.g > c.r && c.g > c.b) return 'g';
+  if (c.b > c.r && c.b > c.g) return 'b';
+  return '?';
+}
+
+const Color kRed(0.8f, 0.1f, 0.1f), kGreen(0.1f, 0.7f, 0.2f), kBlue(0.1f, 0.2f, 0.8f);
+
+}  // namespace
+
+TEST(WorldRenderer, ScreenshotOfColouredBoxesUnderALight) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  const Skybox sea{"sea", Color(0, 0.3f, 0.6f), Color(0.2f, 0.6f, 0.8f), Color(0, 0.1f, 0.2f)};
+  r.world.module<SceneLook>().setSkybox(sea);
+  Camera* camera = r.cameraLookingAt({0, 6, -10}, {0, 0, 0}, 40);
+  r.light({90, 0, 0});  // straight down
+  r.box({-1.6f, 0.5f, 0}, kRed);
+  r.box({0, 0.5f, 0}, kGreen);
+  r.box({1.6f, 0.5f, 0}, kBlue);
+  const Bitmap shot = r.shot();
+  ASSERT_EQ(shot.width(), 320);
+  auto lit = [](float v) { return std::min(1.0f, v * 1.4f); };
+  for (auto [x, color] : {std::pair{-1.6f, kRed}, {0.0f, kGreen}, {1.6f, kBlue}}) {
+    // Top faces take ambient 0.4 plus the full light; front faces the ambient alone.
+    const glm::ivec2 top = r.pixelOf({x, 1, 0});
+    EXPECT_TRUE(colorNear(shot.at(top.x, top.y), Color(lit(color.r), lit(color.g), lit(color.b)))) << x;
+    const glm::ivec2 front = r.pixelOf({x, 0.5f, -0.5f});
+    EXPECT_TRUE(colorNear(shot.at(front.x, front.y), color * 0.4f)) << x;
+  }
+  // The sky at the top row's band follows the look's gradient by elevation.
+  const Ray up = camera->screenPointToRay({160, 560 - 4});
+  const Color sky = sea.colorAt(glm::degrees(std::asin(up.direction.y)));
+  EXPECT_TRUE(colorNear(shot.at(160, 4), sky, 0.03f));
+  EXPECT_EQ(r.stats().renderersDrawn, 3);
+}
+
+TEST(WorldRenderer, TheNearerObjectCoversTheFartherFromEverySide) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.light({50, 30, 0});
+  r.add(meshes::box({2, 2, 2}), {0, 1, 0}, kRed);
+  r.add(meshes::box({2, 2, 2}), {0, 1, 4}, kBlue);
+  Camera* camera = r.camera({}, {});
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    char nearer;
+    glm::vec3 nearerFace;  // a point on the nearer box's face towards the camera
+  } cases[] = {
+      {"in front", {0, 2, -10}, 'r', {0, 1, -1}},
+      {"behind", {0, 2, 14}, 'b', {0, 1, 5}},
+      {"in front, high", {0, 12, -8}, 'r', {0, 1.5f, -1}},
+      {"behind, high", {0, 12, 12}, 'b', {0, 1.5f, 5}},
+      {"behind, low", {0.5f, 0.5f, 12}, 'b', {0.4f, 1, 5}},
+  };
+  for (const Case& c : cases) {
+    camera->transform().setPosition(c.position);
+    camera->transform().lookAt({0, 1, 2});
+    const Bitmap shot = r.shot();
+    const glm::ivec2 p = r.pixelOf(c.nearerFace);
+    EXPECT_EQ(dominant(shot.at(p.x, p.y)), c.nearer) << c.name;
+  }
+  // Frame by frame over the top, from the front to the back: always the nearer box on top.
+  for (int step = 0; step <= 16; ++step) {
+    const float a = glm::radians(5.0f + 170.0f * static_cast<float>(step) / 16.0f);
+    camera->transform().setPosition(glm::vec3(0, 1, 2) + 14.0f * glm::vec3(0, std::sin(a), -std::cos(a)));
+    camera->transform().lookAt({0, 1, 2});
+    const Bitmap shot = r.shot();
+    const bool redNearer = std::cos(a) > 0;
+    const glm::vec3 centre = redNearer ? glm::vec3(0, 1, 0) : glm::vec3(0, 1, 4);
+    const glm::vec3 towards = glm::normalize(camera->transform().position() - centre);
+    const glm::ivec2 p = r.pixelOf(centre + towards);  // on the box's surface seen from the camera
+    EXPECT_EQ(dominant(shot.at(p.x, p.y)), redNearer ? 'r' : 'b') << "step " << step;
+  }
+}
+
+TEST(WorldRenderer, LowerDrawOrdersDrawFirstWhateverTheirDepth) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.cameraLookingAt({0, 10, -20}, {0, 0, 10});
+  // One big ground triangle pair whose centre is nearer than the box standing on its far side.
+  MeshRenderer* ground = r.add(meshes::plane({60, 60}), {0, 0, 10}, Color(0.6f, 0.5f, 0.3f));
+  r.box({0, 1, 30}, kBlue, 2);
+  Bitmap shot = r.shot();
+  const glm::ivec2 p = r.pixelOf({0, 1, 29});
+  EXPECT_NE(dominant(shot.at(p.x, p.y)), 'b');  // the depth sort alone draws the plane over it
+  ground->material().drawOrder = -1;
+  shot = r.shot();
+  EXPECT_EQ(dominant(shot.at(p.x, p.y)), 'b');
+}
+
+TEST(WorldRenderer, DrawsOnlyFrontFaces) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  MeshRenderer* plane = r.add(meshes::plane({4, 4}), {0, 0, 0}, kGreen);
+  Camera* camera = r.cameraLookingAt({0, 5, -0.01f}, {0, 0, 0});
+  EXPECT_TRUE(colorNear(r.shot().at(160, 280), kGreen));
+  camera->transform().setPosition({0, -5, -0.01f});
+  camera->transform().lookAt({0, 0, 0});
+  EXPECT_TRUE(colorNear(r.shot().at(160, 280), Color(0, 0, 0)));
+  EXPECT_EQ(r.stats().triangles, 0);
+  r.world.destroy(&plane->gameObject());
+  r.box({0, 0, 0}, kRed, 1);
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    int triangles;
+  } cases[] = {{"face on", {0, 0, -5}, 2}, {"edge on", {4, 0, -4}, 4}, {"corner on", {4, 4, -4}, 6}};
+  for (const Case& c : cases) {
+    camera->transform().setPosition(c.position);
+    camera->transform().lookAt({0, 0, 0});
+    r.shot();
+    EXPECT_EQ(r.stats().triangles, c.triangles) << c.name;
+  }
+}
+
+TEST(WorldRenderer, CutsTrianglesAtTheNearPlane) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  // A floor reaching far behind the camera, which stands on it looking level.
+  r.add(meshes::plane({400, 400}), {0, 0, 0}, kGreen);
+  r.camera({0, 1, 0}, {0, 0, 0});
+  const Bitmap shot = r.shot();
+  EXPECT_TRUE(colorNear(shot.at(160, 550), kGreen));
+  EXPECT_TRUE(colorNear(shot.at(160, 10), Color(0, 0, 0)));  // nothing folds over the sky
+  EXPECT_TRUE(colorNear(shot.at(5, 300), kGreen));
+  EXPECT_GE(r.stats().triangles, 2);
+}
+
+TEST(WorldRenderer, SkipsRenderersOutsideTheView) {
+  const float edge = std::tan(glm::radians(30.0f)) * 320.0f / 560.0f * 10;  // right edge at depth 10
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    bool drawn;
+  } cases[] = {
+      {"ahead", {0, 0, 10}, true},         {"behind", {0, 0, -10}, false},
+      {"far right", {50, 0, 10}, false},   {"above", {0, 40, 10}, false},
+      {"past the far plane", {0, 0, 200}, false},
+      {"straddling the right edge", {edge + 0.4f, 0, 10}, true},
+  };
+  for (const Case& c : cases) {
+    RenderedWorld r;
+    ASSERT_TRUE(r.opened);
+    r.camera({}, {})->setClipPlanes(0.3f, 100);
+    r.box(c.position, kRed);
+    r.shot();
+    EXPECT_EQ(r.stats().renderersDrawn, c.drawn ? 1 : 0) << c.name;
+    EXPECT_EQ(r.stats().renderersCulled, c.drawn ? 0 : 1) << c.name;
+  }
+}
+
+TEST(WorldRenderer, RenderScaleShrinksTheWorldTargetButNotTheCanvases) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  r.camera({0, 0, -10}, {0, 0, 0});
+  r.box({0, 2, 0}, kRed, 4);
+  GameObject* canvas = ui::canvas(r.world, "ui", 0);
+  ui::image(canvas, "panel", Color(1, 1, 1), {0, -400}, {200, 200});  // pixels 110..210 by 430..530
+  int fullLeftEdge = -1;
+  for (float scale : {1.0f, 0.8f, 0.6f}) {
+    r.render.setWorldRenderScale(scale);
+    const glm::ivec2 size = r.render.worldViewSize();
+    EXPECT_EQ(size.x, static_cast<int>(320 * scale + 0.5f));
+    EXPECT_EQ(size.y, static_cast<int>(560 * scale + 0.5f));
+    const Bitmap shot = r.shot();
+    const glm::ivec2 centre = r.pixelOf({0, 2, -2});
+    EXPECT_TRUE(colorNear(shot.at(centre.x, centre.y), kRed, 0.03f)) << scale;
+    // Canvases stay pixel-sharp at any scale.
+    EXPECT_TRUE(colorNear(shot.at(110, 480), Color(1, 1, 1))) << scale;
+    EXPECT_TRUE(colorNear(shot.at(109, 480), Color(0, 0, 0))) << scale;
+    // The stretched world keeps its place on screen.
+    int left = 0;
+    while (left < 320 && shot.at(left, centre.y).r < 0.4f) ++left;
+    if (fullLeftEdge < 0) fullLeftEdge = left;
+    EXPECT_NEAR(left, fullLeftEdge, 2) << scale;
+  }
+  Log::setCapture(true);
+  Log::clearCaptured();
+  r.render.setWorldRenderScale(0);
+  r.render.setWorldRenderScale(1.5f);
+  EXPECT_TRUE(Log::capturedContains("render scale"));
+  Log::setCapture(false);
+  EXPECT_FLOAT_EQ(r.render.worldRenderScale(), 0.6f);
+}
+
+TEST(WorldRenderer, LookSwapsCompareAndShowAtOnce) {
+  const Skybox day = Skybox::solid("day", Color(0.2f, 0.6f, 0.8f));
+  const Skybox showroom = Skybox::solid("showroom", Color(0.9f, 0.9f, 0.9f));
+  Skybox dayCopy = day;
+  EXPECT_TRUE(dayCopy == day);
+  EXPECT_FALSE(showroom == day);
+  dayCopy.top = Color(0, 0, 0);
+  EXPECT_FALSE(dayCopy == day);
+  Skybox renamed = day;
+  renamed.name = "other";
+  EXPECT_FALSE(renamed == day);
+
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.camera({}, {});
+  SceneLook& look = r.world.module<SceneLook>();
+  look.setSkybox(day);
+  EXPECT_TRUE(colorNear(r.shot().at(160, 100), day.top));
+  if (!(look.skybox() == showroom)) look.setSkybox(showroom);
+  EXPECT_TRUE(look.skybox() == showroom);
+  EXPECT_TRUE(colorNear(r.shot().at(160, 100), showroom.top));
+}
+
+TEST(WorldRenderer, FogBlendsByDepth) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  SceneLook& look = r.world.module<SceneLook>();
+  look.setAmbientColor(Color(1, 1, 1));
+  const Color fog = Color::rgb255(26, 161, 192);
+  look.setFogColor(fog);
+  look.setFogRange(10, 30);
+  r.camera({}, {}, 20);
+  r.box({-0.4f, -0.4f, 5.5f}, kRed);  // front face at depth 5: before the fog starts
+  r.box({1, 0, 20.5f}, kRed);   // front face at 20: half way
+  r.box({0, 1.5f, 40.5f}, kRed);  // beyond the end: all fog
+  look.setFogEnabled(false);
+  Bitmap shot = r.shot();
+  EXPECT_TRUE(colorNear(shot.at(r.pixelOf({1, 0, 20}).x, r.pixelOf({1, 0, 20}).y), kRed));
+  look.setFogEnabled(true);
+  shot = r.shot();
+  auto at = [&](glm::vec3 p) { return shot.at(r.pixelOf(p).x, r.pixelOf(p).y); };
+  EXPECT_TRUE(colorNear(at({-0.4f, -0.4f, 5}), kRed));
+  EXPECT_TRUE(colorNear(at({1, 0, 20}), kRed * 0.5f + fog * 0.5f));
+  EXPECT_TRUE(colorNear(at({0, 1.5f, 40}), fog));
+  EXPECT_FLOAT_EQ(look.fogAmount(20), 0.5f);
+  Log::setCapture(true);
+  look.setFogRange(30, 10);
+  EXPECT_TRUE(Log::capturedContains("fog range"));
+  Log::setCapture(false);
+  EXPECT_FLOAT_EQ(look.fogEnd(), 30);
+}
+
+TEST(WorldRenderer, FacesAreShadedByLightColourIntensityAndAngle) {
+  struct Case {
+    const char* name;
+    Color light;
+    float intensity;
+    float tilt;  // degrees between the light and straight down
+    Color top;   // base 0.5 grey, ambient 0.2
+  } cases[] = {
+      {"white", Color(1, 1, 1), 1, 0, Color(0.6f, 0.6f, 0.6f)},
+      {"orange, twice as strong", Color::rgb255(255, 127, 61), 2, 0, Color(1, 0.598f, 0.339f)},
+      {"white at 60 degrees", Color(1, 1, 1), 1, 60, Color(0.35f, 0.35f, 0.35f)},
+      {"half strength", Color(1, 1, 1), 0.5f, 0, Color(0.35f, 0.35f, 0.35f)},
+  };
+  for (const Case& c : cases) {
+    RenderedWorld r;
+    ASSERT_TRUE(r.opened);
+    r.world.module<SceneLook>().setAmbientColor(Color(0.2f, 0.2f, 0.2f));
+    r.cameraLookingAt({0, 10, -0.01f}, {0, 0, 0});
+    r.light({90 - c.tilt, 0, 0}, c.light, c.intensity);
+    r.box({0, 0, 0}, Color(0.5f, 0.5f, 0.5f), 2);
+    EXPECT_TRUE(colorNear(r.shot().at(160, 280), c.top)) << c.name;
+  }
+}
+
+TEST(WorldRenderer, RenderersDrawTheirOwnMaterialCopyAndCanBeSwitchedOff) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  r.camera({0, 0, -10}, {0, 0, 0});
+  auto shared = std::make_shared<Material>();
+  shared->color = kGreen;
+  MeshRenderer* left = r.add(meshes::box(glm::vec3(2)), {-2, 0, 0}, kGreen);
+  MeshRenderer* right = r.add(meshes::box(glm::vec3(2)), {2, 0, 0}, kGreen);
+  left->setSharedMaterial(shared);
+  right->setSharedMaterial(shared);
+  auto colourAt = [&](MeshRenderer* m) {
+    const Bitmap shot = r.shot();
+    const glm::ivec2 p = r.pixelOf(m->transform().position() - glm::vec3(0, 0, 1));
+    return shot.at(p.x, p.y);
+  };
+  right->material().color = kRed;  // a copy of its own
+  EXPECT_TRUE(colorNear(colourAt(left), kGreen));
+  EXPECT_TRUE(colorNear(colourAt(right), kRed));
+  EXPECT_EQ(right->materials().size(), 1u);
+  shared->color = kBlue;
+  EXPECT_TRUE(colorNear(colourAt(left), kBlue));
+  EXPECT_TRUE(colorNear(colourAt(right), kRed));
+  // A template copy draws what the original draws but owns no copy.
+  GameObject* copy = r.world.instantiate(right->gameObject());
+  copy->transform().setPosition({0, 3, 0});
+  MeshRenderer* copied = copy->getComponent<MeshRenderer>();
+  EXPECT_TRUE(copied->materials().empty());
+  EXPECT_TRUE(colorNear(colourAt(copied), kRed));
+  copied->material().color = kGreen;
+  EXPECT_TRUE(colorNear(colourAt(right), kRed));
+  right->releaseMaterials();
+  EXPECT_TRUE(colorNear(colourAt(right), kBlue));
+  // Switched off or inactive, nothing is drawn.
+  right->setEnabled(false);
+  EXPECT_TRUE(colorNear(colourAt(right), Color(0, 0, 0)));
+  right->setEnabled(true);
+  right->gameObject().setActive(false);
+  EXPECT_TRUE(colorNear(colourAt(right), Color(0, 0, 0)));
+}
+
+TEST(WorldRenderer, TranslucentMaterialsBlendOverWhatLiesBehind) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  r.camera({0, 0, -10}, {0, 0, 0});
+  r.box({0, 0, 5}, kBlue, 4);
+  r.box({0, 0, 0}, Color(1, 0, 0, 0.5f), 1);
+  EXPECT_TRUE(colorNear(r.shot().at(160, 280), Color(1, 0, 0) * 0.5f + kBlue * 0.5f, 0.03f));
+}
+
+TEST(WorldRenderer, TellsTheScriptRunnerWhereObjectsShow) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  MeshRenderer* box = r.box({2, 1, 10}, kRed);
+  glm::vec2 pixel;
+  EXPECT_FALSE(ScreenLocator::locate(r.world, box->gameObject(), pixel));  // no camera yet
+  Camera* camera = r.camera({0, 0, 0}, {0, 0, 0});
+  ASSERT_TRUE(ScreenLocator::locate(r.world, box->gameObject(), pixel));
+  const glm::vec3 s = camera->worldToScreenPoint({2, 1, 10});
+  EXPECT_NEAR(pixel.x, s.x, 1e-3f);
+  EXPECT_NEAR(pixel.y, 560 - s.y, 1e-3f);
+  camera->transform().setLocalEulerAngles({0, 180, 0});
+  EXPECT_FALSE(ScreenLocator::locate(r.world, box->gameObject(), pixel));
+}
