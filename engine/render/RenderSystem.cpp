@@ -38,7 +38,11 @@ RenderSystem::Impl::~Impl() {
 SDL_Texture* RenderSystem::Impl::worldTargetOf(int width, int height) {
   if (worldTarget && worldTargetWidth == width && worldTargetHeight == height) return worldTarget;
   if (worldTarget) SDL_DestroyTexture(worldTarget);
-  worldTarget = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  // The screen's own format, so that the stretch is a plain copy without a conversion.
+  SDL_Window* window = SDL_RenderGetWindow(sdl);
+  Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+  worldTarget = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, width, height);
   worldTargetWidth = worldTarget ? width : 0;
   worldTargetHeight = worldTarget ? height : 0;
   if (!worldTarget) {
