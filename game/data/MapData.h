@@ -26,6 +26,7 @@ class MapData {
   /// A cell from its "mapData" field: "railType,masType,itemNo,kaihouLevel", or fewer than two
   /// parts for an empty cell. A malformed field gives an empty cell (see parse).
   explicit MapData(std::string_view text);
+  /// A cell from its four values.
   MapData(int32_t railType, int32_t masType, int32_t itemNo, int32_t kaihouLevel)
       : railType_(railType), masType_(masType), itemNo_(itemNo), kaihouLevel_(kaihouLevel) {}
 

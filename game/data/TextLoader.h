@@ -19,6 +19,7 @@ class TextLoader {
   /// Names of the assets of each folder, in the order the asset manager gives them.
   std::vector<std::string> textSource;
   std::vector<std::string> csvSource;
+  /// The rows of each asset, by asset name.
   std::map<std::string, TextRows> textDic;
   std::map<std::string, TextRows> csvDic;
 

@@ -108,6 +108,22 @@ TEST_F(MasCount, CurvesAndJunctions) {
                     });
 }
 
+TEST_F(MasCount, PiecesAtTheGridEdgeAreWalkedWithoutReadingOutside) {
+  // A junction and a curve against the border throw walks off the grid; they end there.
+  Pro* pro = board({
+      "jj#cc",
+      "jj#cc",
+      "jj#..",
+      "#....",
+  });
+  expectCounts(pro, {
+                        {"up into the junction", 0, 3, H::Top, 2, 0, 100},
+                        {"up past the edge", 2, 2, H::Top, 2, 0, 2},
+                        {"into the curve", 2, 0, H::Right, 4, 1, 100},
+                        {"down to the junction", 2, 0, H::Bottom, 2, 2, 2},
+                    });
+}
+
 // A grid of random cells of every kind: the breadth-first count must equal the walk over every
 // combination whenever it does not hand over to the walk itself.
 TEST_F(MasCount, SearchEqualsTheWalkOnRandomGrids) {
