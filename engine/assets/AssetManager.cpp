@@ -69,8 +69,8 @@ std::map<std::string, std::map<std::string, TemplateBuilder>>& AssetManager::tem
   return registry;
 }
 
-std::map<std::string, std::function<void(SpriteAtlas&)>>& AssetManager::atlasRegistry() {
-  static std::map<std::string, std::function<void(SpriteAtlas&)>> registry;
+std::map<std::string, std::map<std::string, std::function<void(SpriteAtlas&)>>>& AssetManager::atlasRegistry() {
+  static std::map<std::string, std::map<std::string, std::function<void(SpriteAtlas&)>>> registry;
   return registry;
 }
 
@@ -78,8 +78,9 @@ void AssetManager::registerTemplate(const std::string& bundle, const std::string
   templateRegistry()[bundle][name] = std::move(builder);
 }
 
-void AssetManager::registerAtlas(const std::string& atlas, std::function<void(SpriteAtlas&)> filler) {
-  atlasRegistry()[atlas] = std::move(filler);
+void AssetManager::registerAtlas(const std::string& atlas, std::function<void(SpriteAtlas&)> filler,
+                                 const std::string& part) {
+  atlasRegistry()[atlas][part] = std::move(filler);
 }
 
 std::string AssetManager::findFile(const std::string& relative) const {
@@ -178,10 +179,10 @@ SpriteAtlas* AssetManager::loadAtlas(const std::string& name) {
       if (auto bmp = Bitmap::loadPng(entry.path().string())) a->add(entry.path().stem().string(), bmp);
     }
   }
-  auto filler = atlasRegistry().find(name);
-  if (filler != atlasRegistry().end()) {
+  auto fillers = atlasRegistry().find(name);
+  if (fillers != atlasRegistry().end()) {
     found = true;
-    filler->second(*a);
+    for (const auto& [part, filler] : fillers->second) filler(*a);
   }
   if (!found) {
     Log::error("sprite atlas not found: ", name);

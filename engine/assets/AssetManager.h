@@ -67,8 +67,10 @@ class AssetManager : public WorldModule {
 
   /// Registers a template builder under a bundle and a name (usually at program start).
   static void registerTemplate(const std::string& bundle, const std::string& name, TemplateBuilder builder);
-  /// Registers code that fills a sprite atlas when it is loaded (placeholder art).
-  static void registerAtlas(const std::string& atlas, std::function<void(SpriteAtlas&)> filler);
+  /// Registers code that fills a sprite atlas when it is loaded (placeholder art). An atlas may have
+  /// several parts, filled in the order of their names; registering a part again replaces it.
+  static void registerAtlas(const std::string& atlas, std::function<void(SpriteAtlas&)> filler,
+                            const std::string& part = "");
 
   /// Loads a bundle synchronously (returns the loaded one when already loaded); nullptr if unknown.
   AssetBundle* loadBundle(const std::string& name);
@@ -92,7 +94,7 @@ class AssetManager : public WorldModule {
  private:
   friend class AssetBundle;
   static std::map<std::string, std::map<std::string, TemplateBuilder>>& templateRegistry();
-  static std::map<std::string, std::function<void(SpriteAtlas&)>>& atlasRegistry();
+  static std::map<std::string, std::map<std::string, std::function<void(SpriteAtlas&)>>>& atlasRegistry();
 
   World& world_;
   std::vector<std::string> roots_;

@@ -1,34 +1,288 @@
 #include "app/TitleScene.h"
 
 #include "app/FadeManager.h"
+#include "app/GashitsuSettingPop.h"
+#include "app/LinePop.h"
+#include "app/LoadingCoverImage.h"
+#include "app/MyLoading.h"
+#include "app/MainEngine.h"
+#include "app/MyClickManager.h"
+#include "app/MyUtil.h"
 #include "app/SceneController.h"
+#include "app/SoundManager.h"
+#include "app/TitleArt.h"
+#include "app/TitleSceneLayout.h"
+#include "app/TitleStandIns.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "services/AdManager.h"
+#include "services/SharePop.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kConfirm = "ボタン決定音_プニッ";
+constexpr const char* kWhistle = "汽車_汽笛音2";
+// The tutorial's opening-finished bit of "tutorialFlg".
+constexpr int TUTORIAL_OPENING_END = 1;
+
+bool isShown(const engine::Component* pop) { return pop && pop->gameObject().activeSelf(); }
+
+}  // namespace
+
+void TitleScene::remapRefs(const engine::CloneMap& map) {
+  SceneBase::remapRefs(map);
+  for (auto* ref : {&titleUI, &titleUI_bg, &privacyPolicyButton, &lineButton, &shareButton, &logo, &startImage})
+    map.remap(*ref);
+  for (auto& b : bubbles) map.remap(b);
+  map.remap(loadingCoverImage);
+  map.remap(tavo);
+  map.remap(linePop);
+  map.remap(sharePop);
+  map.remap(gashitsuSettingPop);
+}
+
+void TitleScene::onStart() {
+  if (LoadingCoverImage* cover = loadingCoverImage.get()) cover->gameObject().setActive(true);
+  startRoutine(promotionRoutine());
+}
+
+engine::Routine TitleScene::promotionRoutine() {
+  while (tavo && !main->tavoPushIOSisStarted) co_await engine::NextFrame{};
+  while (FadeManager::Instance()->isFading()) co_await engine::NextFrame{};
+  main->callJishaZengamen(adLayer.get());
+}
 
 void TitleScene::_start() {
   SceneBase::_start();
+  AdManager* ads = AdManager::Instance();
+  ads->chudanFukkiOn = false;
+  ads->setHouchiDisp(false, 60);
+  SoundManager* sound = SoundManager::Instance();
+  sound->stopSEAll();
+  sound->stopBGM();
+  applySavedMute();
+  TitleStandIns::Instance()->renderQualityUpdate();
+  startRoutine(musicRoutine());
+  TitleStandIns::Instance()->spriteAtlasLoadTitleScene();
+  if (LoadingCoverImage* cover = loadingCoverImage.get()) cover->StartCloseAnimation();
+  registerButtons();
+  if (titleUI) titleUI->setActive(true);
+  startLogoAndPrompt();
   _startFlg = true;
-  AdManager::Instance()->chudanFukkiOn = false;
+  auto shift = [](engine::GameObject* g, float dy) {
+    if (engine::RectTransform* r = g ? g->rectTransform() : nullptr) r->setAnchoredY(r->anchoredPosition().y + dy);
+  };
+  shift(privacyPolicyButton.get(), adjY);
+  shift(lineButton.get(), -adjY);
+  shift(shareButton.get(), -adjY);
+  startBubbles();
+}
+
+void TitleScene::applySavedMute() {
+  TitleStandIns* save = TitleStandIns::Instance();
+  if (!save->hasKey("loadOK")) return;
+  SoundManager* sound = SoundManager::Instance();
+  int v = 0;
+  if (save->savedInt("bgmMute", v)) sound->volumeBGM.mute = v > 0;
+  if (save->savedInt("seMute", v)) sound->volumeSE.mute = v > 0;
+}
+
+engine::Routine TitleScene::musicRoutine() {
+  SoundManager* sound = SoundManager::Instance();
+  sound->loadBGM("bgmresources_titlescene");
+  sound->loadSE("seresources_titlescene");
+  while (!sound->isLoaded("bgmresources_titlescene")) co_await engine::NextFrame{};
+  while (!sound->isLoaded("seresources_titlescene")) co_await engine::NextFrame{};
+  sound->volumeBGM.vol = 1.0f;
+  sound->volumeSE.vol = 1.0f;
+  sound->playBGM("BGM_珊瑚礁");
+}
+
+void TitleScene::registerButtons() {
+  MyClickManager* cm = MyClickManager::Instance();
+  const std::pair<engine::GameObject*, void (TitleScene::*)()> buttons[] = {
+      {titleUI_bg.get(), &TitleScene::onTitleUI_bg},
+      {privacyPolicyButton.get(), &TitleScene::onPrivacyPolicyButton},
+      {lineButton.get(), &TitleScene::onLineButton},
+      {shareButton.get(), &TitleScene::onShareButton}};
+  for (const auto& [button, handler] : buttons) {
+    if (!button) continue;
+    cm->addEventListener(button, [this, handler](const MouseEvent&) { (this->*handler)(); });
+    cm->setDownMeido(button, 1);
+  }
+}
+
+void TitleScene::startLogoAndPrompt() {
+  if (engine::RectTransform* r = logo ? logo->rectTransform() : nullptr) {
+    r->setAnchoredY(321);
+    if (logoSequence) logoSequence->kill();
+    logoSequence = engine::tweens::sequence(world(), this);
+    logoSequence->append(engine::tweens::anchorPosY(*r, 336, 1));
+    logoSequence->append(engine::tweens::anchorPosY(*r, 321, 1));
+    logoSequence->setLoops(-1, engine::LoopType::Restart);
+  }
+  if (auto* group = startImage ? startImage->getComponent<engine::CanvasGroup>() : nullptr) {
+    group->setAlpha(1);
+    if (startImageSequence) startImageSequence->kill();
+    startImageSequence = engine::tweens::sequence(world(), this);
+    startImageSequence->append(engine::tweens::fade(*group, 0, 1));
+    startImageSequence->append(engine::tweens::fade(*group, 1, 1));
+    startImageSequence->setLoops(-1, engine::LoopType::Restart);
+  }
+}
+
+void TitleScene::startBubbles() {
+  for (auto& b : bubbles) {
+    if (!b) continue;
+    b->setActive(false);
+    if (engine::RectTransform* r = b->rectTransform()) r->setAnchoredPosition({BUBBLE_X, BUBBLE_Y});
+  }
+  bubbleSequencesX.clear();
+  bubbleSequencesY.clear();
+  auto chain = engine::tweens::sequence(world(), this);
+  for (std::size_t k = 0; k < bubbles.size(); ++k)
+    chain->insertCallback(0.5f * static_cast<float>(k), [this, k] { startBubble(k); });
+}
+
+void TitleScene::startBubble(std::size_t k) {
+  engine::GameObject* b = bubbles[k].get();
+  if (bubbleSequencesX.size() <= k) bubbleSequencesX.resize(k + 1);
+  if (bubbleSequencesY.size() <= k) bubbleSequencesY.resize(k + 1);
+  engine::RectTransform* r = b ? b->rectTransform() : nullptr;
+  auto* image = b ? b->getComponent<engine::Image>() : nullptr;
+  if (!r || !image) return;
+  b->setActive(true);
+  auto x = engine::tweens::sequence(world(), this);
+  x->append(engine::tweens::anchorPosX(*r, 0, 3));
+  x->join(engine::tweens::fade(*image, 0, 3));
+  x->appendCallback([r, image] {
+    r->setAnchoredPosition({BUBBLE_X, BUBBLE_Y});
+    image->setAlpha(1);
+  });
+  x->setLoops(-1, engine::LoopType::Restart);
+  bubbleSequencesX[k] = x;
+  auto y = engine::tweens::sequence(world(), this);
+  for (float to : {82.0f, 72.0f, 82.0f, 72.0f, 82.0f, 72.0f}) y->append(engine::tweens::anchorPosY(*r, to, 0.5f));
+  y->setLoops(-1, engine::LoopType::Restart);
+  bubbleSequencesY[k] = y;
 }
 
 void TitleScene::onUpdate() {
-  if (!_startFlg || FadeManager::Instance()->isFading()) return;
-  if (world().module<engine::Input>().primaryPressed()) SceneController::Instance()->toScene("GameScene");
+  ownButtons();
+  linePopButtons();
+  sharePopButtons();
+  gashitsuButtons();
+}
+
+void TitleScene::ownButtons() {
+  SoundManager* sound = SoundManager::Instance();
+  if (onButtonFlg & 1) {
+    // A tap during a fade is dropped.
+    if (!FadeManager::Instance()->isFading()) {
+      sound->playSE(kConfirm);
+      TitleStandIns* save = TitleStandIns::Instance();
+      int tutorialFlg = 0;
+      if (save->hasKey("loadOK") && save->savedInt("tutorialFlg", tutorialFlg) && (tutorialFlg & TUTORIAL_OPENING_END))
+        startGame();
+      else if (GashitsuSettingPop* pop = gashitsuSettingPop.get())
+        pop->open();
+    }
+  } else if (onButtonFlg & 2) {
+    sound->playSE(kConfirm);
+    const std::string host = world().module<engine::Platform>().setting("web_domain", "www.dorvalin.example");
+    MyUtil::openHostPage("https", host, PRIVACY_POLICY_PATH);
+  } else if (onButtonFlg & 4) {
+    sound->playSE(kConfirm);
+    if (LinePop* pop = linePop.get()) pop->open();
+  } else if (onButtonFlg & 8) {
+    sound->playSE(kConfirm);
+    if (SharePop* pop = sharePop.get()) pop->open_titleScene();
+  }
+  onButtonFlg = 0;
+}
+
+void TitleScene::linePopButtons() {
+  LinePop* pop = linePop.get();
+  if (!isShown(pop)) return;
+  if (pop->onButtonFlg & (1 | 2)) {
+    SoundManager::Instance()->playSE(kConfirm);
+    pop->close();
+  } else if (pop->onButtonFlg & 4) {
+    SoundManager::Instance()->playSE(kConfirm);
+    MyUtil::lineFriend();
+  }
+  pop->onButtonFlg = 0;
+}
+
+void TitleScene::sharePopButtons() {
+  SharePop* pop = sharePop.get();
+  if (!isShown(pop)) return;
+  if (pop->onButtonFlg & (1 | 2)) {
+    SoundManager::Instance()->playSE(kConfirm);
+    pop->close();
+  } else if (pop->onButtonFlg & 4) {
+    SoundManager::Instance()->playSE(kConfirm);
+    pop->share();
+  }
+  pop->onButtonFlg = 0;
+}
+
+void TitleScene::gashitsuButtons() {
+  GashitsuSettingPop* pop = gashitsuSettingPop.get();
+  if (!isShown(pop)) return;
+  SoundManager* sound = SoundManager::Instance();
+  const int flg = pop->onButtonFlg;
+  pop->onButtonFlg = 0;
+  if (flg & 1) {
+    sound->playSE(kConfirm);
+    sound->playSE(kWhistle);
+    pop->close();
+    SceneController::Instance()->toScene("GameScene");
+    return;
+  }
+  for (const auto [bit, quality] : {std::pair{2, 0}, std::pair{4, 1}, std::pair{8, 2}}) {
+    if (!(flg & bit)) continue;
+    sound->playSE(kConfirm);
+    TitleStandIns* state = TitleStandIns::Instance();
+    state->renderQuality = quality;
+    state->renderQualityUpdate();
+    pop->buttonUpdate();
+    return;
+  }
+}
+
+void TitleScene::startGame() {
+  SoundManager::Instance()->playSE(kWhistle);
+  SceneController::Instance()->toScene("GameScene");
+}
+
+void TitleScene::_remove() {
+  Log::info("TitleScene._remove()");
+  if (LinePop* pop = linePop.get()) pop->_remove();
+  if (SharePop* pop = sharePop.get()) pop->_remove();
+  for (auto* seq : {&logoSequence, &startImageSequence})
+    if (*seq) (*seq)->kill(), seq->reset();
+  for (auto* list : {&bubbleSequencesX, &bubbleSequencesY})
+    for (auto& seq : *list)
+      if (seq) seq->kill(), seq.reset();
+  SceneBase::_remove();
+}
+
+void TitleScene::onDestroy() {
+  Log::info("TitleScene.OnDestroy()");
+  SceneBase::onDestroy();
 }
 
 void registerTitleScene() {
-  engine::World::current().scenes().registerScene("TitleScene", [](engine::World& world) {
-    using namespace engine;
-    GameObject* root = world.createObject("TitleScene");
-    TitleScene* scene = root->addComponent<TitleScene>();
-    GameObject* uiLayer = ui::canvas(world, "UILayer", 0);
-    ui::image(uiLayer, "titleUI_bg", Color::rgb255(12, 74, 110), {0, 0}, {4000, 4000});
-    ui::text(uiLayer, "logo", "ドルヴァリン", 72, Color::rgb255(255, 236, 160), {0, 321}, {600, 120});
-    ui::text(uiLayer, "prompt", "タップしてスタート", 36, Color::rgb255(230, 248, 255), {0, -300}, {600, 80});
-    scene->UILayer = Ref<GameObject>(uiLayer);
-    scene->popLayer = Ref<GameObject>(ui::canvas(world, "popLayer", 10));
-    scene->adLayer = Ref<GameObject>(ui::canvas(world, "adLayer", 20));
-  });
+  engine::AssetManager::registerAtlas("ui_sprite_atlas_main_footer", TitleArt::fillFooterAtlas, "gashitsu");
+  engine::World::current().scenes().registerScene("TitleScene", buildTitleScene);
 }
