@@ -33,6 +33,13 @@ Color mixRgb(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
 
+/// Whether a camera-space sphere lies wholly outside the view frustum.
+bool outsideView(glm::vec3 c, float r, glm::vec2 halfTan, float nearClip, float farClip) {
+  const auto beyond = [&](float tan, float lateral) { return (lateral - tan * c.z) / std::sqrt(1 + tan * tan) > r; };
+  return c.z + r <= nearClip || c.z - r >= farClip || beyond(halfTan.x, c.x) || beyond(halfTan.x, -c.x) ||
+         beyond(halfTan.y, c.y) || beyond(halfTan.y, -c.y);
+}
+
 Color shade(Color base, Color light) {
   return {std::min(1.0f, base.r * light.r), std::min(1.0f, base.g * light.g), std::min(1.0f, base.b * light.b),
           base.a};
@@ -147,11 +154,8 @@ void WorldRenderer::drawMesh(const MeshRenderer& renderer, const Frame& f) {
   const glm::mat4 mv = f.view * model;
   const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                 glm::length(glm::vec3(model[2]))});
-  const glm::vec3 c = glm::vec3(mv * glm::vec4(mesh->boundsCenter(), 1));
-  const float r = glm::length(mesh->boundsExtents()) * scale;
-  const auto outside = [&](float tan, float lateral) { return (lateral - tan * c.z) / std::sqrt(1 + tan * tan) > r; };
-  if (c.z + r <= f.nearClip || c.z - r >= f.farClip || outside(f.halfTan.x, c.x) || outside(f.halfTan.x, -c.x) ||
-      outside(f.halfTan.y, c.y) || outside(f.halfTan.y, -c.y)) {
+  const glm::vec3 centre = glm::vec3(mv * glm::vec4(mesh->boundsCenter(), 1));
+  if (outsideView(centre, glm::length(mesh->boundsExtents()) * scale, f.halfTan, f.nearClip, f.farClip)) {
     ++stats_.renderersCulled;
     return;
   }

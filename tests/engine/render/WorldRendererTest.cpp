@@ -345,3 +345,22 @@ TEST(WorldRenderer, TellsTheScriptRunnerWhereObjectsShow) {
   camera->transform().setLocalEulerAngles({0, 180, 0});
   EXPECT_FALSE(ScreenLocator::locate(r.world, box->gameObject(), pixel));
 }
+
+TEST(WorldRenderer, VertexColoursTintTheMaterialAndMirroredObjectsStillShowTheirFront) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  r.camera({0, 0, -10}, {0, 0, 0});
+  // A square facing the camera (-z), its four corners tinted yellow.
+  const Color yellow(1, 1, 0);
+  auto square = std::make_shared<const Mesh>(
+      "square", std::vector<glm::vec3>{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
+      std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}, std::vector<Color>{yellow, yellow, yellow, yellow});
+  MeshRenderer* tinted = r.add(square, {0, 0, 0}, Color(0.5f, 0.8f, 1));
+  EXPECT_TRUE(colorNear(r.shot().at(160, 280), Color(0.5f, 0.8f, 0)));
+  r.world.destroy(&tinted->gameObject());
+  MeshRenderer* mirrored = r.box({0, 0, 0}, kRed, 2);
+  mirrored->transform().setLocalScale({-1, 1, 1});
+  EXPECT_TRUE(colorNear(r.shot().at(160, 280), kRed));
+  EXPECT_EQ(r.stats().triangles, 2);
+}
