@@ -24,6 +24,10 @@ class CameraBrain : public Component {
   ENGINE_COMPONENT(CameraBrain)
 
  public:
+  CameraBrain() = default;
+  /// A copy takes the default blend, not what the original is showing.
+  CameraBrain(const CameraBrain& other) : Component(other), defaultBlend_(other.defaultBlend_) {}
+
   const CameraBlend& defaultBlend() const { return defaultBlend_; }
   /// A negative duration is taken as 0 (a cut).
   void setDefaultBlend(const CameraBlend& blend);
