@@ -1,6 +1,7 @@
 // Text drawing of the render system: layout of coloured runs, wrapping, outline, caching.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -136,16 +137,14 @@ void RenderSystem::drawText(Text& text, float alpha) {
   Color outlineColor = text.outlineColor();
   outlineColor.a *= base.a;
 
-  auto drawRun = [&](const Impl::CachedTexture& t, float x, float y, Color c, float inset) {
-    const float w = t.width * toLocal, h = t.height * toLocal;
-    auto corner = [&](float lx, float ly, float u, float v) {
-      const glm::vec4 p = m * glm::vec4(lx, ly, 0, 1);
+  // Draws a texture over a quad given by its corners in local units (bl, tl, tr, br).
+  auto drawQuad = [&](const Impl::CachedTexture& t, const std::array<glm::vec2, 4>& q, Color c) {
+    auto corner = [&](glm::vec2 l, float u, float v) {
+      const glm::vec4 p = m * glm::vec4(l.x, l.y, 0, 1);
       const glm::vec2 px = ui.pixelFromStage({p.x, p.y});
       return Vertex{px.x, px.y, c, u, v};
     };
-    const float x0 = x - inset, y1 = y + inset;
-    const Vertex tl = corner(x0, y1, 0, 0), tr = corner(x0 + w, y1, 1, 0);
-    const Vertex bl = corner(x0, y1 - h, 0, 1), br = corner(x0 + w, y1 - h, 1, 1);
+    const Vertex bl = corner(q[0], 0, 1), tl = corner(q[1], 0, 0), tr = corner(q[2], 1, 0), br = corner(q[3], 1, 1);
     SDL_Vertex v[6];
     const Vertex src[6] = {bl, tl, tr, bl, tr, br};
     for (int i = 0; i < 6; ++i) {
@@ -156,6 +155,48 @@ void RenderSystem::drawText(Text& text, float alpha) {
     }
     SDL_RenderGeometry(impl_->sdl, t.texture, v, 6, nullptr, 0);
   };
+  auto drawRun = [&](const Impl::CachedTexture& t, float x, float y, Color c, float inset) {
+    const float w = t.width * toLocal, h = t.height * toLocal;
+    const float x0 = x - inset, y1 = y + inset;
+    drawQuad(t, {glm::vec2(x0, y1 - h), glm::vec2(x0, y1), glm::vec2(x0 + w, y1), glm::vec2(x0 + w, y1 - h)}, c);
+  };
+
+  if (text.characterModifier()) {
+    // Character by character: lay each one out, let the modifier move the quads, draw them.
+    std::vector<TextCharacter> chars;
+    std::vector<Color> colors;
+    const float ascent = TTF_FontAscent(f) * toLocal;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+      const Line& line = lines[li];
+      float left = rect.x;
+      if (column == 1) left = rect.x + (rect.width - line.width) * 0.5f;
+      if (column == 2) left = rect.x + rect.width - line.width;
+      const float y = top - lineHeight * static_cast<float>(li);
+      for (const PlacedRun& run : line.runs) {
+        for (std::size_t i = 0; i < run.text.size();) {
+          const std::size_t n = utf8Length(static_cast<unsigned char>(run.text[i]));
+          const std::string ch = run.text.substr(i, n);
+          const float x0 = left + run.x + measure(run.text.substr(0, i));
+          const float x1 = x0 + measure(ch);
+          const float h = TTF_FontHeight(f) * toLocal;
+          chars.push_back({ch, {glm::vec2(x0, y - h), glm::vec2(x0, y), glm::vec2(x1, y), glm::vec2(x1, y - h)},
+                           y - ascent, ch != " " && ch != "\u3000"});
+          colors.push_back(run.color);
+          i += n;
+        }
+      }
+    }
+    text.characterModifier()(chars);
+    for (std::size_t k = 0; k < chars.size() && k < colors.size(); ++k) {
+      if (!chars[k].visible) continue;
+      if (outline > 0)
+        if (const auto* t = impl_->textTexture(fontPath_, chars[k].text, pixelSize, text.bold(), outline))
+          drawQuad(*t, chars[k].corners, outlineColor);
+      if (const auto* t = impl_->textTexture(fontPath_, chars[k].text, pixelSize, text.bold(), 0))
+        drawQuad(*t, chars[k].corners, colors[k]);
+    }
+    return;
+  }
 
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];

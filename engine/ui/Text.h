@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/ui/Graphic.h"
 
@@ -24,6 +28,17 @@ enum class TextAnchor {
 struct TextRun {
   std::string text;
   Color color;
+};
+
+/// One laid-out character of a text, in its rectangle's local units (stage units, y up).
+struct TextCharacter {
+  std::string text;
+  /// Lower left, upper left, upper right, lower right of the character's quad.
+  std::array<glm::vec2, 4> corners;
+  /// Height of the character's baseline.
+  float baseline = 0;
+  /// False for blanks, which draw nothing.
+  bool visible = true;
 };
 
 /// A UI text (UTF-8, Japanese glyphs). "\n" breaks lines; `<color=#RRGGBB>…</color>` colours a run.
@@ -54,6 +69,12 @@ class Text : public Graphic {
   Color outlineColor() const { return outlineColor_; }
   float outlineWidth() const { return outlineWidth_; }
 
+  /// Code that moves the laid-out characters before they are drawn (a text bent along a curve);
+  /// while one is set the text is drawn character by character. An empty function: drawn straight.
+  using CharacterModifier = std::function<void(std::vector<TextCharacter>&)>;
+  void setCharacterModifier(CharacterModifier m) { modifier_ = std::move(m); }
+  const CharacterModifier& characterModifier() const { return modifier_; }
+
   /// The text split into lines of coloured runs (markup applied, base colour white).
   static std::vector<std::vector<TextRun>> parse(const std::string& text);
 
@@ -66,6 +87,7 @@ class Text : public Graphic {
   bool bold_ = false;
   Color outlineColor_{0, 0, 0, 1};
   float outlineWidth_ = 0;
+  CharacterModifier modifier_;
 };
 
 }  // namespace engine

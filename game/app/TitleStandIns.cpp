@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 
 bool TitleStandIns::savedInt(const std::string& key, int& value) const {
   auto it = saved.find(key);
@@ -19,6 +20,8 @@ void TitleStandIns::renderQualityUpdate() {
     case 2: renderScale = RENDER_QUALITY_LOW; break;
     default: return;
   }
+  // Runs without a renderer (tests) keep the value only.
+  if (auto* render = world().findModule<engine::RenderSystem>()) render->setWorldRenderScale(renderScale);
   engine::Log::info("renderScale：", renderScale);
 }
 

@@ -33,7 +33,7 @@ class TitleStandIns : public Singleton<TitleStandIns> {
   bool savedInt(const std::string& key, int& value) const;
   /// True when the save store is open and holds the key.
   bool hasKey(const std::string& key) const;
-  /// Sets the render scale from renderQuality (1.0, 0.8, 0.6; other values change nothing).
+  /// Sets the 3-D view's render scale from renderQuality (1.0, 0.8, 0.6; other values change nothing).
   void renderQualityUpdate();
   /// Loads the footer atlas "ui_sprite_atlas_main_footer" once.
   void spriteAtlasLoadTitleScene();
