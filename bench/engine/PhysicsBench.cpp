@@ -27,7 +27,8 @@ struct DiceScene {
     const int n = 80;
     for (int z = 0; z <= n; ++z)
       for (int x = 0; x <= n; ++x)
-        vertices.push_back({(x - n / 2) * 2.0f, std::sin(x * 0.37f) * std::cos(z * 0.23f) * 1.5f, (z - n / 2) * 2.0f});
+        vertices.push_back(
+            {(x - n / 2) * 2.0f, std::sin(x * 0.37f) * std::cos(z * 0.23f) * 1.5f, (z - n / 2) * 2.0f});
     for (int z = 0; z < n; ++z)
       for (int x = 0; x < n; ++x) {
         const std::uint32_t i = z * (n + 1) + x;
@@ -81,7 +82,8 @@ struct DiceScene {
 // Cost of one fixed step (and its frame) over whole throws: launch, growth, flight, bounces, rest.
 void BM_DiceThrowStep(benchmark::State& state) {
   DiceScene scene(static_cast<int>(state.range(0)));
-  for (auto _ : state) scene.step();
+  for (auto _ : state)
+    scene.step();
   state.counters["steps"] = static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DiceThrowStep)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-glm::vec3 shapeScaleOf(const glm::vec3& s) { return glm::max(glm::abs(s), glm::vec3(kMinShapeScale)); }
+glm::vec3 shapeScaleOf(const glm::vec3& s) {
+  return glm::max(glm::abs(s), glm::vec3(kMinShapeScale));
+}
 
 btCollisionShape* Collider::State::shapeFor(const Collider& owner, const glm::vec3& scale) {
   if (shapeDirty || !shape || scale != shapeScale) {
@@ -22,7 +24,9 @@ btCollisionShape* Collider::State::shapeFor(const Collider& owner, const glm::ve
   return shape && shape->shape ? shape->shape.get() : nullptr;
 }
 
-GameObject& Collision::gameObject() const { return collider->gameObject(); }
+GameObject& Collision::gameObject() const {
+  return collider->gameObject();
+}
 
 Collider::Collider() : state_(std::make_unique<State>()) {}
 
@@ -34,7 +38,9 @@ Collider::Collider(const Collider& other)
 
 Collider::~Collider() = default;
 
-PhysicsWorld* Collider::physics() const { return gameObject().world().findModule<PhysicsWorld>(); }
+PhysicsWorld* Collider::physics() const {
+  return gameObject().world().findModule<PhysicsWorld>();
+}
 
 void Collider::setFriction(float friction) {
   friction_ = std::max(friction, 0.0f);
@@ -46,7 +52,9 @@ void Collider::setBounciness(float bounciness) {
   applyMaterial();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return state_->body; }
+Rigidbody* Collider::attachedRigidbody() const {
+  return state_->body;
+}
 
 void Collider::onEnable() {
   PhysicsWorld& world = gameObject().world().module<PhysicsWorld>();
@@ -67,7 +75,8 @@ void Collider::place() {
   if (rb && rb->state().registered) {
     removeStatic();
     if (!movable()) {
-      if (!state_->warned) Log::error(typeName(), " on ", gameObject().name(), " is static and cannot move with a Rigidbody");
+      if (!state_->warned)
+        Log::error(typeName(), " on ", gameObject().name(), " is static and cannot move with a Rigidbody");
       state_->warned = true;
       return;
     }
@@ -89,9 +98,12 @@ void Collider::release() {
 
 void Collider::shapeChanged() {
   state_->shapeDirty = true;
-  if (Rigidbody* body = state_->body) body->rebuildShape();
-  else if (state_->staticInWorld) syncStatic();
-  else place();  // one that had no shape yet may have one now
+  if (Rigidbody* body = state_->body)
+    body->rebuildShape();
+  else if (state_->staticInWorld)
+    syncStatic();
+  else
+    place();  // one that had no shape yet may have one now
 }
 
 void Collider::applyMaterial() {
@@ -115,7 +127,8 @@ void Collider::addStatic() {
   state_->rotation = t.rotation();
   btCollisionObject& object = state_->object;
   object.setCollisionShape(shape);
-  object.setWorldTransform(toBt(state_->position + state_->rotation * (localCenter() * scale), state_->rotation));
+  object.setWorldTransform(
+      toBt(state_->position + state_->rotation * (localCenter() * scale), state_->rotation));
   object.setUserPointer(this);
   object.setUserIndex(kStaticOwner);
   object.setFriction(friction_);

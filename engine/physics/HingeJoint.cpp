@@ -24,7 +24,9 @@ HingeJoint::HingeJoint(const HingeJoint& other)
 
 HingeJoint::~HingeJoint() = default;
 
-PhysicsWorld* HingeJoint::physics() const { return gameObject().world().findModule<PhysicsWorld>(); }
+PhysicsWorld* HingeJoint::physics() const {
+  return gameObject().world().findModule<PhysicsWorld>();
+}
 
 void HingeJoint::setConnectedBody(Rigidbody* body) {
   connected_ = body;
@@ -69,7 +71,9 @@ float HingeJoint::angle() const {
   return state_->constraint ? glm::degrees(static_cast<float>(state_->constraint->getHingeAngle())) : 0.0f;
 }
 
-void HingeJoint::remapRefs(const CloneMap& map) { map.remap(connected_); }
+void HingeJoint::remapRefs(const CloneMap& map) {
+  map.remap(connected_);
+}
 
 void HingeJoint::onEnable() {
   state_->registered = true;
@@ -105,7 +109,8 @@ void HingeJoint::ensureConstraint() {
   const btTransform inA = bodyA.getCenterOfMassTransform().inverse() * frame;
   if (b) {
     btRigidBody& bodyB = b->state().body;
-    s.constraint = std::make_unique<btHingeConstraint>(bodyA, bodyB, inA, bodyB.getCenterOfMassTransform().inverse() * frame);
+    s.constraint = std::make_unique<btHingeConstraint>(bodyA, bodyB, inA,
+                                                       bodyB.getCenterOfMassTransform().inverse() * frame);
   } else {
     s.constraint = std::make_unique<btHingeConstraint>(bodyA, inA);
   }
@@ -131,8 +136,8 @@ void HingeJoint::applyLimits() {
   State& s = *state_;
   if (!s.constraint) return;
   if (useLimits_) {
-    s.constraint->setLimit(glm::radians(limits_.min), glm::radians(limits_.max), limits_.softness, limits_.bias,
-                           limits_.relaxation);
+    s.constraint->setLimit(glm::radians(limits_.min), glm::radians(limits_.max), limits_.softness,
+                           limits_.bias, limits_.relaxation);
   } else {
     s.constraint->setLimit(1, -1);  // low above high: free
   }

@@ -17,7 +17,8 @@ struct TriangleMesh {
 
   TriangleMesh(const std::vector<glm::vec3>& v, const std::vector<std::uint32_t>& i) {
     vertices.reserve(v.size());
-    for (const glm::vec3& p : v) vertices.push_back(toBt(p));
+    for (const glm::vec3& p : v)
+      vertices.push_back(toBt(p));
     indices.assign(i.begin(), i.end());
     btIndexedMesh part;
     part.m_numTriangles = static_cast<int>(indices.size() / 3);
@@ -37,17 +38,20 @@ void MeshCollider::setMesh(std::vector<glm::vec3> vertices, std::vector<std::uin
   mesh_.reset();
   const bool whole = !indices.empty() && indices.size() % 3 == 0;
   bool inRange = true;
-  for (std::uint32_t i : indices) inRange = inRange && i < vertices.size();
+  for (std::uint32_t i : indices)
+    inRange = inRange && i < vertices.size();
   if (!whole || !inRange) {
-    Log::error("MeshCollider on ", gameObject().name(), ": ", indices.size(), " indices over ", vertices.size(),
-               " vertices do not make whole triangles; the collider is empty");
+    Log::error("MeshCollider on ", gameObject().name(), ": ", indices.size(), " indices over ",
+               vertices.size(), " vertices do not make whole triangles; the collider is empty");
   } else {
     mesh_ = std::make_shared<const TriangleMesh>(vertices, indices);
   }
   shapeChanged();
 }
 
-std::size_t MeshCollider::triangleCount() const { return mesh_ ? mesh_->indices.size() / 3 : 0; }
+std::size_t MeshCollider::triangleCount() const {
+  return mesh_ ? mesh_->indices.size() / 3 : 0;
+}
 
 std::unique_ptr<ColliderShape> MeshCollider::makeShape(const glm::vec3& scale) const {
   if (!mesh_) return nullptr;

@@ -19,10 +19,18 @@
 
 namespace engine {
 
-inline btVector3 toBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
-inline glm::vec3 toGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
-inline btQuaternion toBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline glm::quat toGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btVector3 toBt(const glm::vec3& v) {
+  return btVector3(v.x, v.y, v.z);
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+  return glm::vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion toBt(const glm::quat& q) {
+  return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+  return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
 inline btTransform toBt(const glm::vec3& position, const glm::quat& rotation) {
   return btTransform(toBt(rotation), toBt(position));
 }
@@ -69,7 +77,7 @@ struct Rigidbody::State {
   glm::vec3 position{0};             // the object's pose as last read or written
   glm::quat rotation{1, 0, 0, 0};
   glm::vec3 scale{-1};
-  glm::vec3 offset{0};               // body origin (centre of mass) from the object's origin, scaled local
+  glm::vec3 offset{0};  // body origin (centre of mass) from the object's origin, scaled local
   bool inWorld = false;
   bool registered = false;
 };

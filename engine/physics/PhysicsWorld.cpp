@@ -23,13 +23,15 @@ btScalar averageRestitution(const btCollisionObject* a, const btCollisionObject*
 // The collider behind a collision object; `part` picks a body's child shape.
 Collider* colliderOf(const btCollisionObject* object, int part) {
   switch (object->getUserIndex()) {
-    case kStaticOwner: return static_cast<Collider*>(object->getUserPointer());
+    case kStaticOwner:
+      return static_cast<Collider*>(object->getUserPointer());
     case kBodyOwner: {
       const auto& colliders = static_cast<Rigidbody*>(object->getUserPointer())->state().colliders;
       if (colliders.empty()) return nullptr;
       return colliders[part >= 0 && part < static_cast<int>(colliders.size()) ? part : 0];
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -55,8 +57,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     const int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
     Collider* c = colliderOf(r.m_collisionObject, part);
     if (!c) return m_closestHitFraction;
-    const btVector3 n =
-        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     hits.push_back({static_cast<float>(r.m_hitFraction), c, glm::normalize(toGlm(n))});
     m_collisionObject = r.m_collisionObject;
     return m_closestHitFraction;  // keep looking: every hit is wanted
@@ -87,9 +90,13 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& rb, bool forgetContacts) {
   if (forgetContacts) forget(s.body);
 }
 
-void PhysicsWorld::Impl::addObject(btCollisionObject& object) { dynamics.addCollisionObject(&object); }
+void PhysicsWorld::Impl::addObject(btCollisionObject& object) {
+  dynamics.addCollisionObject(&object);
+}
 
-void PhysicsWorld::Impl::removeObject(btCollisionObject& object) { dynamics.removeCollisionObject(&object); }
+void PhysicsWorld::Impl::removeObject(btCollisionObject& object) {
+  dynamics.removeCollisionObject(&object);
+}
 
 void PhysicsWorld::Impl::forget(const btCollisionObject& object) {
   std::erase_if(touching, [&](const auto& pair) { return pair.first == &object || pair.second == &object; });
@@ -109,7 +116,9 @@ PhysicsWorld::PhysicsWorld(World&) : impl_(std::make_unique<Impl>()) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-glm::vec3 PhysicsWorld::gravity() const { return toGlm(impl_->dynamics.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+  return toGlm(impl_->dynamics.getGravity());
+}
 
 void PhysicsWorld::setGravity(const glm::vec3& gravity) {
   impl_->dynamics.setGravity(toBt(gravity));
@@ -122,18 +131,23 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
 }
 
 void PhysicsWorld::syncTransforms() {
-  for (Rigidbody* rb : impl_->bodies) rb->pullTransform();
-  for (Collider* c : impl_->colliders) c->syncStatic();
-  for (HingeJoint* j : impl_->joints) j->ensureConstraint();
+  for (Rigidbody* rb : impl_->bodies)
+    rb->pullTransform();
+  for (Collider* c : impl_->colliders)
+    c->syncStatic();
+  for (HingeJoint* j : impl_->joints)
+    j->ensureConstraint();
 }
 
 void PhysicsWorld::fixedStep(World&, float dt) {
   if (!(dt > 0)) return;
   syncTransforms();
-  for (Rigidbody* rb : impl_->bodies) rb->prepareStep(dt);
+  for (Rigidbody* rb : impl_->bodies)
+    rb->prepareStep(dt);
   // No sub-steps: exactly one step of dt, so a run depends only on its inputs.
   impl_->dynamics.stepSimulation(dt, 0, dt);
-  for (Rigidbody* rb : impl_->bodies) rb->finishStep();
+  for (Rigidbody* rb : impl_->bodies)
+    rb->finishStep();
   deliverContacts();
 }
 
@@ -162,7 +176,8 @@ std::vector<PhysicsWorld::Impl::NewContact> PhysicsWorld::Impl::findNewContacts(
       int deepest = -1;
       for (int p = 0; p < m->getNumContacts(); ++p) {
         const float d = m->getContactPoint(p).getDistance();
-        if (d <= kTouchDistance && (deepest < 0 || d < m->getContactPoint(deepest).getDistance())) deepest = p;
+        if (d <= kTouchDistance && (deepest < 0 || d < m->getContactPoint(deepest).getDistance()))
+          deepest = p;
       }
       if (deepest < 0) continue;
       now.insert(key);
@@ -201,7 +216,8 @@ void PhysicsWorld::deliverContacts() {
       try {
         listener->onCollisionEnter(collision);
       } catch (const std::exception& e) {
-        Log::error(component->typeName(), " collision step failed on ", self->gameObject().name(), ": ", e.what());
+        Log::error(component->typeName(), " collision step failed on ", self->gameObject().name(), ": ",
+                   e.what());
       } catch (...) {
         Log::error(component->typeName(), " collision step failed on ", self->gameObject().name());
       }
@@ -218,10 +234,12 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Ray& ray, float maxDistan
   const btVector3 to = toBt(ray.pointAt(length));
   RayCollector collector(layers);
   impl_->dynamics.rayTest(from, to, collector);
-  std::stable_sort(collector.hits.begin(), collector.hits.end(),
-                   [](const RayCollector::Hit& x, const RayCollector::Hit& y) { return x.fraction < y.fraction; });
+  std::stable_sort(
+      collector.hits.begin(), collector.hits.end(),
+      [](const RayCollector::Hit& x, const RayCollector::Hit& y) { return x.fraction < y.fraction; });
   for (const RayCollector::Hit& h : collector.hits) {
-    const bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit& o) { return o.collider == h.collider; });
+    const bool seen =
+        std::any_of(out.begin(), out.end(), [&](const RaycastHit& o) { return o.collider == h.collider; });
     if (seen) continue;
     RaycastHit hit;
     hit.distance = h.fraction * length;

@@ -14,7 +14,8 @@ Ray::Ray(const glm::vec3& o, const glm::vec3& d) : origin(o) {
   direction = len > 1e-12f ? d / len : glm::vec3(0, 0, 1);
 }
 
-Ray screenPointToRay(const Transform& camera, float fieldOfView, const glm::vec2& point, const glm::vec2& screenSize) {
+Ray screenPointToRay(const Transform& camera, float fieldOfView, const glm::vec2& point,
+                     const glm::vec2& screenSize) {
   const float w = std::max(screenSize.x, 1.0f);
   const float h = std::max(screenSize.y, 1.0f);
   const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
@@ -48,8 +49,12 @@ bool LayerMask::contains(const std::string& layer) const {
   return all_ || std::find(layers_.begin(), layers_.end(), layer) != layers_.end();
 }
 
-GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
+GameObject& RaycastHit::gameObject() const {
+  return collider->gameObject();
+}
 
-const std::string& RaycastHit::name() const { return collider->gameObject().name(); }
+const std::string& RaycastHit::name() const {
+  return collider->gameObject().name();
+}
 
 }  // namespace engine

@@ -29,7 +29,8 @@ struct Ray {
 /// The ray through a screen point of a perspective camera looking along its transform's forward
 /// (+z) axis, starting at the camera's position. `point` is in pixels with (0, 0) at the bottom
 /// left, `screenSize` the screen's pixel size, `fieldOfView` the vertical angle in degrees.
-Ray screenPointToRay(const Transform& camera, float fieldOfView, const glm::vec2& point, const glm::vec2& screenSize);
+Ray screenPointToRay(const Transform& camera, float fieldOfView, const glm::vec2& point,
+                     const glm::vec2& screenSize);
 /// The same for a camera component, starting on its near clip plane.
 Ray screenPointToRay(const Camera& camera, const glm::vec2& point, const glm::vec2& screenSize);
 

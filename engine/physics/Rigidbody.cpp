@@ -46,7 +46,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 
 Rigidbody::~Rigidbody() = default;
 
-PhysicsWorld* Rigidbody::physics() const { return gameObject().world().findModule<PhysicsWorld>(); }
+PhysicsWorld* Rigidbody::physics() const {
+  return gameObject().world().findModule<PhysicsWorld>();
+}
 
 void Rigidbody::setMass(float kilograms) {
   if (!(kilograms >= kMinMass)) {
@@ -62,9 +64,13 @@ void Rigidbody::setUseGravity(bool on) {
   applyMassProperties();
 }
 
-void Rigidbody::setDrag(float perSecond) { drag_ = std::max(perSecond, 0.0f); }
+void Rigidbody::setDrag(float perSecond) {
+  drag_ = std::max(perSecond, 0.0f);
+}
 
-void Rigidbody::setAngularDrag(float perSecond) { angularDrag_ = std::max(perSecond, 0.0f); }
+void Rigidbody::setAngularDrag(float perSecond) {
+  angularDrag_ = std::max(perSecond, 0.0f);
+}
 
 void Rigidbody::setKinematic(bool on) {
   if (kinematic_ == on) return;
@@ -86,14 +92,18 @@ void Rigidbody::setKinematic(bool on) {
   if (wasInWorld) world->impl().addBody(*this);
 }
 
-glm::vec3 Rigidbody::velocity() const { return toGlm(state_->body.getLinearVelocity()); }
+glm::vec3 Rigidbody::velocity() const {
+  return toGlm(state_->body.getLinearVelocity());
+}
 
 void Rigidbody::setVelocity(const glm::vec3& v) {
   state_->body.setLinearVelocity(toBt(v));
   state_->body.activate(true);
 }
 
-glm::vec3 Rigidbody::angularVelocity() const { return toGlm(state_->body.getAngularVelocity()); }
+glm::vec3 Rigidbody::angularVelocity() const {
+  return toGlm(state_->body.getAngularVelocity());
+}
 
 void Rigidbody::setAngularVelocity(const glm::vec3& w) {
   const float speed = glm::length(w);
@@ -147,14 +157,17 @@ bool Rigidbody::isSleeping() const {
   return state_->inWorld && state_->body.getActivationState() == ISLAND_SLEEPING;
 }
 
-void Rigidbody::wakeUp() { state_->body.activate(true); }
+void Rigidbody::wakeUp() {
+  state_->body.activate(true);
+}
 
 void Rigidbody::onEnable() {
   PhysicsWorld& world = gameObject().world().module<PhysicsWorld>();
   State& s = *state_;
   s.registered = true;
   world.impl().bodies.push_back(this);
-  for (Collider* c : gameObject().getComponents<Collider>()) c->place();
+  for (Collider* c : gameObject().getComponents<Collider>())
+    c->place();
   rebuildShape();
   world.impl().addBody(*this);
 }
@@ -170,14 +183,17 @@ void Rigidbody::onDisable() {
   }
   s.registered = false;
   rebuildShape();
-  for (Collider* c : gameObject().getComponents<Collider>()) c->place();
+  for (Collider* c : gameObject().getComponents<Collider>())
+    c->place();
 }
 
 void Rigidbody::rebuildShape() {
   State& s = *state_;
   const int previousKind = s.body.getCollisionShape()->getShapeType();
-  while (s.compound.getNumChildShapes() > 0) s.compound.removeChildShapeByIndex(s.compound.getNumChildShapes() - 1);
-  for (Collider* c : s.colliders) c->state().body = nullptr;
+  while (s.compound.getNumChildShapes() > 0)
+    s.compound.removeChildShapeByIndex(s.compound.getNumChildShapes() - 1);
+  for (Collider* c : s.colliders)
+    c->state().body = nullptr;
   s.colliders.clear();
   if (s.registered) {
     const Transform& t = transform();
@@ -226,8 +242,8 @@ void Rigidbody::useShape(int previousKind) {
   // The pairs chose their collision algorithms by shape kind: a new kind needs new ones.
   PhysicsWorld* world = physics();
   if (s.inWorld && world && previousKind != shape->getShapeType()) {
-    world->impl().dynamics.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(s.body.getBroadphaseHandle(),
-                                                                                         &world->impl().dispatcher);
+    world->impl().dynamics.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+        s.body.getBroadphaseHandle(), &world->impl().dispatcher);
   }
 }
 
@@ -260,7 +276,8 @@ void Rigidbody::applyMassProperties() {
     body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
   }
-  body.setFlags(useGravity_ ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.setFlags(useGravity_ ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                            : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
   PhysicsWorld* world = physics();
   body.setGravity(useGravity_ && world ? world->impl().dynamics.getGravity() : btVector3(0, 0, 0));
   body.updateInertiaTensor();
@@ -271,7 +288,8 @@ glm::vec3 Rigidbody::inertia() const {
   const State& s = *state_;
   if (s.colliders.empty()) return glm::vec3(mass_ / 6);  // a unit cube's
   float volume = 0;
-  for (const Collider* c : s.colliders) volume += std::max(c->state().shape->volume, 1e-12f);
+  for (const Collider* c : s.colliders)
+    volume += std::max(c->state().shape->volume, 1e-12f);
   glm::vec3 sum(0);
   for (const Collider* c : s.colliders) {
     const float m = mass_ * std::max(c->state().shape->volume, 1e-12f) / volume;

@@ -94,7 +94,8 @@ class Rigidbody : public Component {
 
  private:
   void gatherColliders();
-  /// Gives the body its compound, or its one collider's shape; `previousKind` is the Bullet shape type it had.
+  /// Gives the body its compound, or its one collider's shape; `previousKind` is the Bullet shape type it
+  /// had.
   void useShape(int previousKind);
   void applySurface();
   void applyMassProperties();

@@ -99,7 +99,8 @@ TEST(CollisionTest, DisabledCollidersAndListenersTakeNoPart) {
 
   rock->setActive(false);
   steps(world, 150);
-  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f) << "the rock's object went inactive: the crate drops";
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f)
+      << "the rock's object went inactive: the crate drops";
 }
 
 TEST(CollisionTest, AFaultyListenerIsLoggedAndTheOthersStillHear) {
@@ -120,7 +121,8 @@ TEST(CollisionTest, AFaultyListenerIsLoggedAndTheOthersStillHear) {
 TEST(CollisionTest, DestroyingABodyInItsOwnCallbackIsSafe) {
   World world;
   physics_test::boxGround(world);
-  for (int i = 0; i < 3; ++i) box(world, "crate", {i * 0.5f, 1 + i * 1.1f, 0})->gameObject().addComponent<SelfDestruct>();
+  for (int i = 0; i < 3; ++i)
+    box(world, "crate", {i * 0.5f, 1 + i * 1.1f, 0})->gameObject().addComponent<SelfDestruct>();
   steps(world, 100);
   EXPECT_EQ(world.find("crate"), nullptr);
 }

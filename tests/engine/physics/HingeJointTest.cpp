@@ -55,7 +55,8 @@ TEST(HingeJointTest, LimitsSwitchAtRunTimeAndKeepTheirOtherSettings) {
 
   rig.hinge->setLimitRange(0, 0);
   steps(world, 50);
-  EXPECT_NEAR(rig.hinge->angle(), 0, 3) << "with 0/0 the car is pulled straight (the soft limit sags a little)";
+  EXPECT_NEAR(rig.hinge->angle(), 0, 3)
+      << "with 0/0 the car is pulled straight (the soft limit sags a little)";
   EXPECT_NEAR(rig.car->transform().position().y, 5, 0.12f);
   EXPECT_EQ(rig.hinge->limits().softness, 0.8f);
   EXPECT_EQ(rig.hinge->limits().relaxation, 0.9f);

@@ -16,7 +16,8 @@ namespace physics_test {
 
 /// Frames of exactly one fixed step (0.02 s).
 inline void steps(engine::World& world, int count) {
-  for (int i = 0; i < count; ++i) world.frame(world.time().fixedDeltaTime);
+  for (int i = 0; i < count; ++i)
+    world.frame(world.time().fixedDeltaTime);
 }
 
 /// A static 40 × 1 × 40 box whose top face is at y = 0.
@@ -28,7 +29,8 @@ inline engine::GameObject* boxGround(engine::World& world, const std::string& na
 }
 
 /// A static square of two triangles at y = 0, `half` units from the centre to each side.
-inline engine::GameObject* meshGround(engine::World& world, float half = 20, const std::string& name = "seabed") {
+inline engine::GameObject* meshGround(engine::World& world, float half = 20,
+                                      const std::string& name = "seabed") {
   engine::GameObject* g = world.createObject(name);
   g->addComponent<engine::MeshCollider>()->setMesh(
       {{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}}, {0, 1, 2, 0, 2, 3});

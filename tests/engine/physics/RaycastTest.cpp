@@ -43,15 +43,21 @@ TEST(RaycastTest, TheFrontMostEnabledColliderInTheMaskIsHit) {
       {"both there", [](Lane&) {}, LayerMask::everything(), 1000, "front"},
       {"front collider disabled", [](Lane& l) { l.front->getComponent<BoxCollider>()->setEnabled(false); },
        LayerMask::everything(), 1000, "back"},
-      {"front object inactive", [](Lane& l) { l.front->setActive(false); }, LayerMask::everything(), 1000, "back"},
-      {"front destroyed", [](Lane& l) { l.world.destroy(l.front); l.world.frame(0.02f); }, LayerMask::everything(),
-       1000, "back"},
+      {"front object inactive", [](Lane& l) { l.front->setActive(false); }, LayerMask::everything(), 1000,
+       "back"},
+      {"front destroyed",
+       [](Lane& l) {
+         l.world.destroy(l.front);
+         l.world.frame(0.02f);
+       },
+       LayerMask::everything(), 1000, "back"},
       {"mask of the back's layer", [](Lane&) {}, LayerMask::only({"Default"}), 1000, "back"},
       {"mask of the front's layer", [](Lane&) {}, LayerMask::only({"Rail"}), 1000, "front"},
       {"mask of no layer present", [](Lane&) {}, LayerMask::only({"UI"}), 1000, nullptr},
       {"too short", [](Lane&) {}, LayerMask::everything(), 4, nullptr},
       {"just long enough", [](Lane&) {}, LayerMask::everything(), 4.6f, "front"},
-      {"re-enabled", [](Lane& l) {
+      {"re-enabled",
+       [](Lane& l) {
          auto* c = l.front->getComponent<BoxCollider>();
          c->setEnabled(false);
          c->setEnabled(true);
@@ -81,7 +87,8 @@ TEST(RaycastTest, RaycastAllListsEveryColliderOnceNearestFirst) {
   Lane lane;
   // A closed mesh face behind the boxes is met only once too, though the ray crosses one triangle.
   GameObject* wall = lane.world.createObject("wall");
-  wall->addComponent<MeshCollider>()->setMesh({{-5, -5, 20}, {5, -5, 20}, {5, 5, 20}, {-5, 5, 20}}, {0, 1, 2, 0, 2, 3});
+  wall->addComponent<MeshCollider>()->setMesh({{-5, -5, 20}, {5, -5, 20}, {5, 5, 20}, {-5, 5, 20}},
+                                              {0, 1, 2, 0, 2, 3});
   const auto hits = lane.physics().raycastAll(Ray({0, 0, 0}, {0, 0, 1}));
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_EQ(hits[0].name(), "front");

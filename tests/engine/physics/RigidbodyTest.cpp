@@ -29,13 +29,17 @@ class RigidbodyDrop : public ::testing::TestWithParam<DropCase> {};
 TEST_P(RigidbodyDrop, ComesToRestOnTheGroundAtItsHalfHeight) {
   const DropCase& c = GetParam();
   World world;
-  if (c.meshGround) physics_test::meshGround(world);
-  else physics_test::boxGround(world);
+  if (c.meshGround)
+    physics_test::meshGround(world);
+  else
+    physics_test::boxGround(world);
   GameObject* g = world.createObject("body");
   g->transform().setPosition({0.3f, 4, -0.2f});
   g->transform().setLocalScale(c.scale);
-  if (c.sphere) g->addComponent<SphereCollider>();
-  else g->addComponent<BoxCollider>();
+  if (c.sphere)
+    g->addComponent<SphereCollider>();
+  else
+    g->addComponent<BoxCollider>();
   auto* rb = g->addComponent<Rigidbody>();
 
   steps(world, 200);
@@ -65,7 +69,8 @@ TEST(RigidbodyTest, DragScalesVelocityByOneOverOnePlusDragTimesStepEachStep) {
   };
   for (const Case c : {Case{0, 0, 0.02f}, Case{0.5f, 0.2f, 0.02f}, Case{0.2f, 0.5f, 0.02f}, Case{3, 3, 0.02f},
                        Case{0.5f, 0.2f, 0.01f}}) {
-    SCOPED_TRACE(testing::Message() << "drag " << c.drag << " angular " << c.angularDrag << " step " << c.step);
+    SCOPED_TRACE(testing::Message() << "drag " << c.drag << " angular " << c.angularDrag << " step "
+                                    << c.step);
     World world;
     world.time().fixedDeltaTime = c.step;
     world.module<PhysicsWorld>().setGravity({0, 0, 0});
@@ -222,7 +227,8 @@ TEST(RigidbodyTest, RunsRepeatToTheLastBitForTheSameSeed) {
     const int n = 16;
     for (int z = 0; z <= n; ++z)
       for (int x = 0; x <= n; ++x)
-        vertices.push_back({(x - n / 2) * 2.0f, std::sin(x * 0.7f) * std::cos(z * 0.5f) * 0.6f, (z - n / 2) * 2.0f});
+        vertices.push_back(
+            {(x - n / 2) * 2.0f, std::sin(x * 0.7f) * std::cos(z * 0.5f) * 0.6f, (z - n / 2) * 2.0f});
     for (int z = 0; z < n; ++z)
       for (int x = 0; x < n; ++x) {
         const std::uint32_t i = z * (n + 1) + x;
