@@ -386,7 +386,8 @@ void World::update(float dt) {
   ++time_.frameCount;
   clock_.advance(raw);
   routines_.beginFrame(time_.frameCount, time_.time, time_.unscaledTime);
-  for (WorldModule* m : moduleOrder_) m->frameStart(*this);
+  // Modules by index: a hook may create a module (World::module), which grows the list.
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->frameStart(*this);
 
   scenes_->advance();
 
@@ -410,7 +411,8 @@ void World::update(float dt) {
       if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_)
         guarded(*c, "fixed step", [&] { c->onFixedUpdate(); });
     }
-    for (WorldModule* m : moduleOrder_) m->fixedStep(*this, time_.fixedDeltaTime);
+    for (std::size_t m = 0; m < moduleOrder_.size(); ++m)
+      moduleOrder_[m]->fixedStep(*this, time_.fixedDeltaTime);
   }
 
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
@@ -419,7 +421,7 @@ void World::update(float dt) {
   }
 
   routines_.runFrame();
-  for (WorldModule* m : moduleOrder_) m->afterUpdate(*this);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->afterUpdate(*this);
 
   for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
     Component* c = components_[i];
@@ -429,14 +431,14 @@ void World::update(float dt) {
 
   tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
   messages_.update(time_.deltaTime);
-  for (WorldModule* m : moduleOrder_) m->lateFrame(*this);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->lateFrame(*this);
 }
 
 void World::endFrame() {
   routines_.runEndOfFrame();
   processDestruction();
   scenes_->activatePending();
-  for (WorldModule* m : moduleOrder_) m->endFrame(*this);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->endFrame(*this);
   if (nullComponents_ > 256 && nullComponents_ * 4 > components_.size()) {
     std::erase(components_, nullptr);
     nullComponents_ = 0;

@@ -91,7 +91,11 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& rb, bool forgetContacts) {
 }
 
 void PhysicsWorld::Impl::addObject(btCollisionObject& object) {
-  dynamics.addCollisionObject(&object);
+  // Filed as static: static and kinematic objects never pair up, so rails lying on the seabed or
+  // a train's own tap targets cost nothing and report no contact.
+  object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+  dynamics.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
+                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
 
 void PhysicsWorld::Impl::removeObject(btCollisionObject& object) {
@@ -112,6 +116,8 @@ PhysicsWorld::PhysicsWorld(World&) : impl_(std::make_unique<Impl>()) {
   gCalculateCombinedFrictionCallback = &averageFriction;
   gCalculateCombinedRestitutionCallback = &averageRestitution;
   impl_->dynamics.setGravity(btVector3(0, -9.81f, 0));
+  // Only awake objects move by themselves; the rest refresh their bounds when moved by code.
+  impl_->dynamics.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -126,3 +126,25 @@ TEST(CollisionTest, DestroyingABodyInItsOwnCallbackIsSafe) {
   steps(world, 100);
   EXPECT_EQ(world.find("crate"), nullptr);
 }
+
+TEST(CollisionTest, KinematicAndStaticObjectsDoNotReportTouchingEachOther) {
+  World world;
+  GameObject* ground = physics_test::boxGround(world);
+  auto* groundLog = ground->addComponent<ContactLog>();
+  GameObject* rail = world.createObject("rail");
+  rail->addComponent<BoxCollider>();  // half sunk into the ground
+  auto* railLog = rail->addComponent<ContactLog>();
+  Rigidbody* train = box(world, "train", {-5, 0.5f, 0});
+  train->setKinematic(true);
+  auto* trainLog = train->gameObject().addComponent<ContactLog>();
+  for (int i = 0; i < 100; ++i) {
+    train->transform().setPosition({-5 + i * 0.1f, 0.5f, 0});
+    steps(world, 1);
+  }
+  EXPECT_TRUE(groundLog->others.empty());
+  EXPECT_TRUE(railLog->others.empty());
+  EXPECT_TRUE(trainLog->others.empty());
+  box(world, "crate", {5, 0.6f, 0});
+  steps(world, 20);
+  EXPECT_EQ(trainLog->others, std::vector<std::string>{"crate"}) << "a dynamic body is still reported";
+}
