@@ -23,13 +23,21 @@ struct Chained : WorldModule {
   void endFrame(World& w) override { touch(w); }
 };
 
+struct Bystander : WorldModule {
+  explicit Bystander(World&) {}
+  int hooks = 0;
+  void frameStart(World&) override { ++hooks; }
+};
+
 }  // namespace
 
 TEST(WorldModuleTest, AModuleMadeInsideAnotherModulesHookIsSafeAndGetsItsHooks) {
   World world;
   world.module<Chained<1>>();
+  world.module<Bystander>();  // after the first: the list grows while the hooks walk past it
   world.frame(world.time().fixedDeltaTime);
   world.frame(world.time().fixedDeltaTime);
   ASSERT_NE(world.findModule<Chained<6>>(), nullptr);
   EXPECT_GT(world.findModule<Chained<6>>()->hooks, 0);
+  EXPECT_EQ(world.findModule<Bystander>()->hooks, 2);
 }
