@@ -8,12 +8,11 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
 
-// Runs one update; handlers may enable, disable or destroy components meanwhile, so the list is
-// a snapshot of checked references.
+// Handlers may enable, disable or destroy components meanwhile, so the list is walked as a
+// snapshot of checked references.
 template <class T>
-void advanceAll(const std::vector<T*>& list, float dt) {
+void AnimationSystem::advanceAll(const std::vector<T*>& list, float dt) {
   std::vector<Ref<T>> snapshot(list.begin(), list.end());
   for (const Ref<T>& ref : snapshot) {
     T* c = ref.get();
@@ -27,8 +26,6 @@ void advanceAll(const std::vector<T*>& list, float dt) {
     }
   }
 }
-
-}  // namespace
 
 void AnimationSystem::afterUpdate(World& world) {
   const float dt = world.time().deltaTime;

@@ -26,6 +26,10 @@ class AnimationSystem : public WorldModule {
   void remove(TimelinePlayer* player);
 
  private:
+  /// One update of each active and enabled component of the list.
+  template <class T>
+  static void advanceAll(const std::vector<T*>& list, float dt);
+
   std::vector<Animator*> animators_;
   std::vector<TimelinePlayer*> players_;
 };

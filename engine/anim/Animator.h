@@ -54,14 +54,15 @@ class Animator : public Component {
   /// stateTime over the clip's length (0 when it has none).
   double normalizedTime() const;
 
-  /// One update of dt seconds (the AnimationSystem calls it).
-  void advance(float dt);
-
  protected:
   void onEnable() override;
   void onDisable() override;
 
  private:
+  friend class AnimationSystem;
+
+  /// One update of dt seconds.
+  void advance(float dt);
   static constexpr int kNone = -1;
   static constexpr int kDefault = -2;
 

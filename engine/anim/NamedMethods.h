@@ -10,7 +10,7 @@ class GameObject;
 
 /// Methods a component offers by name to animation events and timeline cues. A component derives
 /// from it beside Component and registers its handlers, usually in its creation step:
-///   registerMethod("futaOpen", [this] { open(); });
+///   registerMethod("lidOpen", [this] { openLid(); });
 /// Copies start empty, since handlers capture their own component.
 class NamedMethods {
  public:

@@ -39,14 +39,15 @@ class TimelinePlayer : public Component {
   bool loop() const { return loop_; }
   void setLoop(bool on) { loop_ = on; }
 
-  /// One update of dt seconds (the AnimationSystem calls it).
-  void advance(float dt);
-
  protected:
   void onEnable() override;
   void onDisable() override;
 
  private:
+  friend class AnimationSystem;
+
+  /// One update of dt seconds.
+  void advance(float dt);
   struct Call {
     double time;
     Ref<GameObject> target;

@@ -15,10 +15,10 @@ class BoxCollider : public Collider {
   glm::vec3 center() const { return center_; }
   void setCenter(const glm::vec3& local);
 
+ private:
   glm::vec3 localCenter() const override { return center_; }
   std::unique_ptr<ColliderShape> makeShape(const glm::vec3& scale) const override;
 
- private:
   glm::vec3 size_{1};
   glm::vec3 center_{0};
 };

@@ -36,20 +36,6 @@ class Collider : public Component {
   /// The Bullet shape and static object, private to the physics module.
   struct State;
   State& state() const { return *state_; }
-  /// Whether the collider may be part of a moving body's shape (mesh colliders may not).
-  virtual bool movable() const { return true; }
-  /// The shape's centre in the object's local space.
-  virtual glm::vec3 localCenter() const { return glm::vec3(0); }
-  /// The Bullet shape for a world scale (no axis zero); made by the derived classes.
-  virtual std::unique_ptr<ColliderShape> makeShape(const glm::vec3& scale) const = 0;
-
-  /// Joins or leaves a body, or becomes static, after this collider or its object's body changed
-  /// (called by the physics module).
-  void place();
-  /// The static object follows a moved transform, or takes a new shape after a scale change.
-  void syncStatic();
-  /// Leaves the simulation (body or static object).
-  void release();
 
  protected:
   void onEnable() override;
@@ -58,6 +44,22 @@ class Collider : public Component {
   void shapeChanged();
 
  private:
+  friend class PhysicsWorld;
+  friend class Rigidbody;
+
+  /// Whether the collider may be part of a moving body's shape (mesh colliders may not).
+  virtual bool movable() const { return true; }
+  /// The shape's centre in the object's local space.
+  virtual glm::vec3 localCenter() const { return glm::vec3(0); }
+  /// The Bullet shape for a world scale (no axis zero); made by the derived classes.
+  virtual std::unique_ptr<ColliderShape> makeShape(const glm::vec3& scale) const = 0;
+
+  /// Joins or leaves a body, or becomes static, after this collider or its object's body changed.
+  void place();
+  /// The static object follows a moved transform, or takes a new shape after a scale change.
+  void syncStatic();
+  /// Leaves the simulation (body or static object).
+  void release();
   void addStatic();
   void removeStatic();
   void applyMaterial();

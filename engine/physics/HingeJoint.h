@@ -62,18 +62,21 @@ class HingeJoint : public Component {
 
   /// The Bullet constraint, private to the physics module.
   struct State;
-  /// Makes the constraint when both bodies are simulated (the physics module calls it before each step).
-  void ensureConstraint();
-  /// Drops the constraint (before one of its bodies leaves the simulation).
-  void releaseConstraint();
-  /// Whether the constraint ties this body.
-  bool uses(const Rigidbody& body) const;
 
  protected:
   void onEnable() override;
   void onDisable() override;
 
  private:
+  friend class PhysicsWorld;
+  friend class Rigidbody;
+
+  /// Makes the constraint once both bodies are simulated (before each step).
+  void ensureConstraint();
+  /// Drops the constraint (before one of its bodies leaves the simulation).
+  void releaseConstraint();
+  /// Whether the constraint ties this body.
+  bool uses(const Rigidbody& body) const;
   void applyLimits();
   PhysicsWorld* physics() const;
 

@@ -10,7 +10,7 @@ namespace engine {
 
 struct TriangleMesh;
 
-/// A static collider made of triangles (the seabed, rocks of any shape). It never moves with a
+/// A static collider made of triangles (terrain, props of any shape). It never moves with a
 /// body: on an object that has an enabled Rigidbody it is left out (logged). Both faces of each
 /// triangle collide. Copies share the triangle data.
 class MeshCollider : public Collider {
@@ -24,10 +24,10 @@ class MeshCollider : public Collider {
   /// Number of triangles in use.
   std::size_t triangleCount() const;
 
+ private:
   bool movable() const override { return false; }
   std::unique_ptr<ColliderShape> makeShape(const glm::vec3& scale) const override;
 
- private:
   std::shared_ptr<const TriangleMesh> mesh_;
 };
 

@@ -91,8 +91,8 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& rb, bool forgetContacts) {
 }
 
 void PhysicsWorld::Impl::addObject(btCollisionObject& object) {
-  // Filed as static: static and kinematic objects never pair up, so rails lying on the seabed or
-  // a train's own tap targets cost nothing and report no contact.
+  // Filed as static: static and kinematic objects never pair up, so colliders lying on terrain
+  // or riding on a kinematic body cost nothing and report no contact.
   object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
   dynamics.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
                               btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
@@ -112,7 +112,7 @@ void PhysicsWorld::Impl::wakeAll() {
 }
 
 PhysicsWorld::PhysicsWorld(World&) : impl_(std::make_unique<Impl>()) {
-  // Surfaces in contact meet halfway: a bouncy die bounces off a dull floor.
+  // Surfaces in contact meet halfway: a bouncy box still bounces off a dull floor.
   gCalculateCombinedFrictionCallback = &averageFriction;
   gCalculateCombinedRestitutionCallback = &averageRestitution;
   impl_->dynamics.setGravity(btVector3(0, -9.81f, 0));

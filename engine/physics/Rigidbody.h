@@ -78,21 +78,23 @@ class Rigidbody : public Component {
   /// The Bullet body and its bookkeeping, private to the physics module.
   struct State;
   State& state() const { return *state_; }
-  /// Rebuilds the shape from the object's colliders (the physics module calls it when they change).
-  void rebuildShape();
-  /// Pushes a transform moved by code to the body (the physics module calls it before each step).
-  void pullTransform();
-  /// Caps the angular speed and writes the simulated pose to the transform (the physics module
-  /// calls it after each step).
-  void finishStep();
-  /// Per-step settings that depend on the step length.
-  void prepareStep(float dt);
 
  protected:
   void onEnable() override;
   void onDisable() override;
 
  private:
+  friend class Collider;
+  friend class PhysicsWorld;
+
+  /// Rebuilds the shape from the object's colliders (when they change).
+  void rebuildShape();
+  /// Pushes a transform moved by code to the body (before each step and query).
+  void pullTransform();
+  /// Per-step settings that depend on the step length.
+  void prepareStep(float dt);
+  /// Caps the angular speed and writes the simulated pose to the transform (after each step).
+  void finishStep();
   void gatherColliders();
   /// Gives the body its compound, or its one collider's shape; `previousKind` is the Bullet shape type it
   /// had.

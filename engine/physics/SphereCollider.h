@@ -16,10 +16,10 @@ class SphereCollider : public Collider {
   glm::vec3 center() const { return center_; }
   void setCenter(const glm::vec3& local);
 
+ private:
   glm::vec3 localCenter() const override { return center_; }
   std::unique_ptr<ColliderShape> makeShape(const glm::vec3& scale) const override;
 
- private:
   float radius_ = 0.5f;
   glm::vec3 center_{0};
 };

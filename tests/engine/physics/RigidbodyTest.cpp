@@ -283,3 +283,43 @@ TEST(RigidbodyTest, BadSettingsAreRefusedWithALog) {
   steps(world, 5);
   Log::setCapture(false);
 }
+
+TEST(RigidbodyTest, GravityIsTheWorldsAndCanBeSwitchedOffPerBody) {
+  World world;
+  Rigidbody* floating = box(world, "floating", {0, 0, 0});
+  floating->setUseGravity(false);
+  Rigidbody* falling = box(world, "falling", {5, 0, 0});
+  steps(world, 50);
+  EXPECT_EQ(floating->transform().position().y, 0);
+  EXPECT_NEAR(falling->velocity().y, -9.81f, 1e-3f);
+
+  world.module<PhysicsWorld>().setGravity({0, 0, 2});
+  floating->setUseGravity(true);
+  falling->setVelocity(glm::vec3(0));
+  steps(world, 50);
+  EXPECT_NEAR(floating->velocity().z, 2, 1e-4f) << "the world's new gravity, once switched on";
+  EXPECT_NEAR(falling->velocity().z, 2, 1e-4f);
+  EXPECT_NEAR(falling->velocity().y, 0, 1e-5f);
+}
+
+TEST(RigidbodyTest, FrictionOfTheTwoSurfacesMeetsHalfwayAndSlowsASlidingBox) {
+  struct Case {
+    float ground, crate;
+    float minSlide, maxSlide;  // metres slid in 2 s from 3 m/s
+  };
+  // Average 0.5: Coulomb friction stops it after 3² / (2 · 0.5 · 9.81) = 0.92 m, either way round.
+  for (const Case c :
+       {Case{0, 0, 5.95f, 6.05f}, Case{1, 0, 0.8f, 1.0f}, Case{0, 1, 0.8f, 1.0f}, Case{1, 1, 0, 0.6f}}) {
+    SCOPED_TRACE(testing::Message() << "friction " << c.ground << " and " << c.crate);
+    World world;
+    physics_test::boxGround(world)->getComponent<BoxCollider>()->setFriction(c.ground);
+    Rigidbody* crate = box(world, "crate", {0, 0.5f, 0});
+    crate->gameObject().getComponent<BoxCollider>()->setFriction(c.crate);
+    steps(world, 5);
+    crate->setVelocity({3, 0, 0});
+    steps(world, 100);
+    const float slid = crate->transform().position().x;
+    EXPECT_GT(slid, c.minSlide);
+    EXPECT_LT(slid, c.maxSlide);
+  }
+}
