@@ -150,11 +150,15 @@ bool Animator::holds(const AnimatorController::State& state, bool latched) const
   return true;
 }
 
+bool Animator::ended() const {
+  const AnimatorController::State* s = stateAt(state_);
+  return s && s->clip && !s->clip->loop() && time_ >= s->clip->length();
+}
+
 int Animator::choose() const {
   const auto& states = controller_->states();
   const AnimatorController::State* current = stateAt(state_);
-  const bool ended = current && current->clip && !current->clip->loop() && time_ >= current->clip->length();
-  const bool latched = current && latched_ && !ended;
+  const bool latched = current && latched_ && !ended();
   if (latched && holds(*current, true)) {
     // A triggered state plays on unless another state is wanted.
     for (int i = 0; i < static_cast<int>(states.size()); ++i)
@@ -182,7 +186,8 @@ void Animator::enter(int index) {
 void Animator::advance(float dt) {
   if (!controller_) return;
   const int next = choose();
-  if (next != state_) enter(next);
+  // A triggered state chosen again after its end was triggered anew: it plays again.
+  if (next != state_ || (latched_ && ended())) enter(next);
   play(dt);
 }
 

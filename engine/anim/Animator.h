@@ -69,6 +69,8 @@ class Animator : public Component {
   const AnimatorController::State* stateAt(int index) const;
   int parameter(const std::string& name, ParameterType type) const;
   bool holds(const AnimatorController::State& state, bool latched) const;
+  /// The current state's clip does not loop and has played to its end.
+  bool ended() const;
   int choose() const;
   void enter(int index);
   void play(float dt);

@@ -139,6 +139,15 @@ TEST(AnimatorTest, ATriggerPlaysItsStateOnceThenTheParametersChooseAgain) {
   frames(rig.world, 1);
   EXPECT_EQ(rig.animator->currentState(), "Idle") << "after its 0.5 s the default comes back, not Play again";
 
+  rig.animator->setTrigger("Play");
+  frames(rig.world, 2);
+  rig.animator->setTrigger("Play");  // again while it plays: it plays once more after this round
+  frames(rig.world, 3);
+  EXPECT_EQ(rig.animator->currentState(), "Play");
+  EXPECT_DOUBLE_EQ(rig.animator->stateTime(), 0.125) << "the second round has just begun";
+  frames(rig.world, 4);
+  EXPECT_EQ(rig.animator->currentState(), "Idle");
+
   rig.animator->setTrigger("Spin");
   frames(rig.world, 20);
   EXPECT_EQ(rig.animator->currentState(), "Spin") << "a looping triggered state goes on";
