@@ -115,8 +115,9 @@ const AnimatorController::State* Animator::stateAt(int index) const {
 }
 
 bool Animator::holds(const AnimatorController::State& state, bool latched) const {
-  for (const Condition& c : state.conditions) {
-    const int i = controller_->parameterIndex(c.parameter);
+  for (std::size_t k = 0; k < state.conditions.size(); ++k) {
+    const Condition& c = state.conditions[k];
+    const int i = state.parameterOf[k];
     if (i < 0) return false;
     const ParameterType type = controller_->parameters()[i].type;
     if (latched && type == ParameterType::Trigger) continue;
@@ -177,10 +178,8 @@ void Animator::enter(int index) {
   const AnimatorController::State* s = stateAt(index);
   latched_ = s && s->triggered;
   if (!s) return;
-  for (const Condition& c : s->conditions) {
-    const int i = controller_->parameterIndex(c.parameter);
+  for (const int i : s->parameterOf)
     if (i >= 0 && controller_->parameters()[i].type == ParameterType::Trigger) values_[i] = 0;
-  }
 }
 
 void Animator::advance(float dt) {

@@ -36,22 +36,24 @@ AnimatorController& AnimatorController::addTrigger(std::string name) {
 AnimatorController& AnimatorController::addState(std::string name, std::shared_ptr<const AnimationClip> clip,
                                                  std::vector<Condition> conditions, float speed) {
   bool triggered = false;
+  std::vector<int> parameterOf;
   for (const Condition& c : conditions) {
     const int i = parameterIndex(c.parameter);
+    parameterOf.push_back(i);
     if (i < 0)
       Log::error("animator state ", name, " tests the unknown parameter ", c.parameter);
     else if (parameters_[i].type == ParameterType::Trigger)
       triggered = true;
   }
-  states_.push_back(
-      {std::move(name), std::move(clip), std::move(conditions), std::max(speed, 0.0f), triggered});
+  states_.push_back({std::move(name), std::move(clip), std::move(conditions), std::move(parameterOf),
+                     std::max(speed, 0.0f), triggered});
   return *this;
 }
 
 AnimatorController& AnimatorController::setDefaultState(std::string name,
                                                         std::shared_ptr<const AnimationClip> clip,
                                                         float speed) {
-  default_ = {std::move(name), std::move(clip), {}, std::max(speed, 0.0f), false};
+  default_ = {std::move(name), std::move(clip), {}, {}, std::max(speed, 0.0f), false};
   hasDefault_ = true;
   return *this;
 }

@@ -48,6 +48,7 @@ class AnimatorController {
     std::string name;
     std::shared_ptr<const AnimationClip> clip;  // may be null: a state that poses nothing
     std::vector<Condition> conditions;
+    std::vector<int> parameterOf;  // the parameter index each condition tests (-1: unknown)
     float speed;
     bool triggered;  // one of its conditions is a trigger
   };
@@ -58,8 +59,8 @@ class AnimatorController {
   AnimatorController& addFloat(std::string name, float defaultValue = 0);
   AnimatorController& addTrigger(std::string name);
 
-  /// A state playing `clip` at `speed` while its conditions hold. Conditions on unknown
-  /// parameters never hold (logged).
+  /// A state playing `clip` at `speed` while its conditions hold. Declare the parameters first:
+  /// a condition on an unknown one never holds (logged).
   AnimatorController& addState(std::string name, std::shared_ptr<const AnimationClip> clip,
                                std::vector<Condition> conditions, float speed = 1);
   /// The state played while no other is wanted.
