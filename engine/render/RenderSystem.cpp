@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -288,11 +289,30 @@ void RenderSystem::drawImage(Image& image, float alpha) {
     const glm::vec2 p = ui.pixelFromStage({w.x, w.y});
     return Vertex{p.x, p.y, color, u, v};
   };
-  const Vertex bl = corner(rect.x, rect.y, u0, v1), tl = corner(rect.x, rect.y + rect.height, u0, v0);
-  const Vertex tr = corner(rect.x + rect.width, rect.y + rect.height, u1, v0);
-  const Vertex br = corner(rect.x + rect.width, rect.y, u1, v1);
-  const Vertex quad[6] = {bl, tl, tr, bl, tr, br};
-  drawTriangles(quad, 6, sprite && sprite->bitmap ? sprite->bitmap.get() : nullptr);
+  const Bitmap* texture = sprite && sprite->bitmap ? sprite->bitmap.get() : nullptr;
+  // The software rasteriser loses texture coordinates on very large triangles, so big textured
+  // images are drawn as a grid of cells at most kCellPixels across.
+  constexpr float kCellPixels = 512;
+  int nx = 1, ny = 1;
+  if (texture) {
+    const Vertex a = corner(rect.x, rect.y, 0, 0), b = corner(rect.x + rect.width, rect.y + rect.height, 0, 0);
+    nx = std::clamp(static_cast<int>(std::ceil(std::fabs(b.x - a.x) / kCellPixels)), 1, 16);
+    ny = std::clamp(static_cast<int>(std::ceil(std::fabs(b.y - a.y) / kCellPixels)), 1, 16);
+  }
+  std::vector<Vertex> cells;
+  cells.reserve(static_cast<std::size_t>(nx * ny * 6));
+  for (int j = 0; j < ny; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      const float fx0 = static_cast<float>(i) / nx, fx1 = static_cast<float>(i + 1) / nx;
+      const float fy0 = static_cast<float>(j) / ny, fy1 = static_cast<float>(j + 1) / ny;
+      auto at = [&](float fx, float fy) {
+        return corner(rect.x + rect.width * fx, rect.y + rect.height * fy, u0 + (u1 - u0) * fx, v1 + (v0 - v1) * fy);
+      };
+      const Vertex bl = at(fx0, fy0), tl = at(fx0, fy1), tr = at(fx1, fy1), br = at(fx1, fy0);
+      cells.insert(cells.end(), {bl, tl, tr, bl, tr, br});
+    }
+  }
+  drawTriangles(cells.data(), static_cast<int>(cells.size()), texture);
 }
 
 void RenderSystem::endFrame(World&) {

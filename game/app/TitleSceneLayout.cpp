@@ -147,7 +147,9 @@ void buildTitleScene(World& world) {
   GameObject* root = world.createObject("TitleScene");
   TitleScene* scene = root->addComponent<TitleScene>();
   GameObject* uiLayer = ui::canvas(world, "UILayer", 0);
-  // The sand and the rail sit at the stage's bottom; the extra height goes up for tall screens.
+  // The sand and the rail sit at the stage's bottom; the extra height goes up for tall screens,
+  // and plain sand fills what lies below.
+  ui::image(uiLayer, "sand", Color::rgb255(214, 186, 130), {0, -820}, {2000, 420})->setRaycastTarget(false);
   picture(uiLayer, "seabed", "seabed", {0, 160}, {900, 1576});
   buildTitleUI(*scene, uiLayer);
   buildCover(*scene, uiLayer);

@@ -10,6 +10,7 @@
 #include "app/LoadingCoverImage.h"
 #include "app/MyLoading.h"
 #include "app/MainEngine.h"
+#include "app/MyUtil.h"
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "app/TitleScene.h"
@@ -243,4 +244,23 @@ TEST(TitleScene, SharePopupShowsThePictureAndShares) {
   // The title's own controls work again once the popup has gone.
   t.tap(t.scene->titleUI_bg.get());
   EXPECT_TRUE(t.scene->gashitsuSettingPop->gameObject().activeSelf());
+}
+
+TEST(MyUtil, OnlyPlainHostsMakeOutsideAddresses) {
+  struct Case {
+    const char* host;
+    bool clean;
+  } cases[] = {
+      {"promo.dorvalin.example", true}, {"127.0.0.1:8080", true}, {"localhost", true}, {"a-b.example:65535", true},
+      {"", false}, {"-x.example", false}, {"x.example.", false}, {"x.example:0", false}, {"x.example:65536", false},
+      {"x.example:", false}, {"x.example/path", false}, {"x.example?q", false}, {"u@x.example", false},
+      {"x example", false}, {"x.example#f", false}, {"x.example:80:81", false}, {"ホスト.example", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MyUtil::isCleanHost(c.host), c.clean) << c.host;
+  GameHarness h(640, 1120, false);
+  engine::Platform& platform = h.world().module<engine::Platform>();
+  EXPECT_FALSE(MyUtil::openHostPage("file", "x.example", "/etc/passwd"));
+  EXPECT_FALSE(MyUtil::openHostPage("javascript", "x.example", "/"));
+  EXPECT_TRUE(MyUtil::openHostPage("https", "x.example", "/app_p/privacy.html"));
+  EXPECT_EQ(platform.openedUrls(), std::vector<std::string>{"https://x.example/app_p/privacy.html"});
 }

@@ -1,0 +1,36 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSystem.h"
+
+// A textured image far larger than the screen keeps its texture everywhere (the software
+// rasteriser used to lose the coordinates of such big triangles and read out of bounds).
+TEST(RenderSystem, LargeTexturedImagesDrawTheirPictureEverywhere) {
+  engine::World world;
+  world.screen() = {1080, 2340};
+  engine::RenderSystem& render = world.module<engine::RenderSystem>();
+  ASSERT_TRUE(render.open("large", 1080, 2340, true));
+  render.setClearColor(engine::Color(0, 0, 0, 1));
+  // Top half red, bottom half green.
+  auto bmp = std::make_shared<engine::Bitmap>(8, 8, engine::Color(1, 0, 0, 1));
+  bmp->fillRect(0, 4, 8, 4, engine::Color(0, 1, 0, 1));
+  engine::SpriteAtlas atlas("test");
+  const engine::Sprite* sprite = atlas.add("halves", bmp);
+  engine::GameObject* canvas = engine::ui::canvas(world, "UILayer", 0);
+  engine::ui::image(canvas, "big", engine::Color(), {0, 0}, {1400, 2400}, sprite);
+  world.frame(1.0f / 60);
+  render.render();
+  const engine::Bitmap shot = render.capture();
+  for (const auto& [x, y, green] : {std::tuple{20, 20, false}, std::tuple{1060, 20, false}, std::tuple{1060, 1000, false},
+                                    std::tuple{20, 2320, true}, std::tuple{1060, 2320, true}, std::tuple{540, 1300, true}}) {
+    const engine::Color c = shot.at(x, y);
+    EXPECT_NEAR(c.r, green ? 0 : 1, 0.02f) << x << "," << y;
+    EXPECT_NEAR(c.g, green ? 1 : 0, 0.02f) << x << "," << y;
+  }
+}
