@@ -84,7 +84,6 @@ void BM_DiceThrowStep(benchmark::State& state) {
   DiceScene scene(static_cast<int>(state.range(0)));
   for (auto _ : state)
     scene.step();
-  state.counters["steps"] = static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DiceThrowStep)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
