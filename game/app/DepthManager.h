@@ -39,8 +39,10 @@ class DepthManager {
   /// Stops listening and drops every reference.
   void _remove();
 
+  /// The up and down buttons: the list moves by MOVE_PERCENT, kept within 0 … 1.
   void _scrollUp(const MouseEvent& e);
   void _scrollDown(const MouseEvent& e);
+  /// A drag on the area: the bar goes to the finger and the list follows it.
   void _barMove(const MouseEvent& e);
   /// Keeps the bar inside the area.
   void checkLimit();

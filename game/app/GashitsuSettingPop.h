@@ -24,13 +24,18 @@ class GashitsuSettingPop : public engine::Component {
 
   /// Shows the popup with its buttons enabled and marked.
   void init();
+  /// init, then the standard opening (fade in, frame 0 → 1.2 → 1).
   void open();
+  /// Disables the buttons, plays the standard closing and hides the popup.
   void close();
+  /// Enables or disables the four buttons.
   void buttonSetMouseEnable(bool b);
   /// Marks the chosen quality's button ("b" picture, not pressable); others show "a".
   void buttonUpdate();
+  /// Stops the running open or close animation.
   void _remove();
 
+  /// Click callbacks: each sets its bit.
   void onOKButton() { onButtonFlg |= 1; }
   void onHighButton() { onButtonFlg |= 2; }
   void onNormalButton() { onButtonFlg |= 4; }

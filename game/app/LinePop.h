@@ -19,12 +19,18 @@ class LinePop : public engine::Component {
   bool buttonEnable = false;
   engine::SequenceHandle thisSequence;
 
+  /// Shows the popup with its buttons enabled.
   void init();
+  /// init, then the standard opening (fade in, frame 0 → 1.2 → 1).
   void open();
+  /// Disables the buttons, plays the standard closing and hides the popup.
   void close();
+  /// Enables or disables the three controls.
   void buttonSetMouseEnable(bool b);
+  /// Stops the running open or close animation.
   void _remove();
 
+  /// Click callbacks: each sets its bit.
   void onBg() { onButtonFlg |= 1; }
   void onReturnButton() { onButtonFlg |= 2; }
   void onFriendButton() { onButtonFlg |= 4; }

@@ -20,6 +20,7 @@ class MyClick : public engine::Component {
   /// Gives the object a button when it has none and turns its highlighted, selected and disabled
   /// tints white; the normal and pressed tints, multiplier and fade stay.
   void Setup();
+  /// Bubbling on or off, and its state.
   void setIsBubbleEvent(bool b) { isBubble = b; }
   bool getIsBubbleEvent() const { return isBubble; }
   /// The button's interactable flag.

@@ -52,11 +52,13 @@ class MyInfiniteScroll : public engine::Component, public ScrollMotion {
   virtual void ReUpdateDatas(bool toTop);
   /// MIN_Y, MAX_Y and DISTANCE from the viewport and content heights.
   virtual void SetSize();
+  /// A new number of data rows, then ReUpdateDatas.
   void ResetRange(int range, bool toTop);
   /// Scroll position as a share of DISTANCE, 0 … 1.
   float getNowPercent();
   /// Puts the content at that share.
   void orderDepth(float percent);
+  /// Makes the depth meter from the meter fields (and its buttons when both are set), or drops it.
   void toUseDepthMeter();
   void toEjectDepthMeter();
 

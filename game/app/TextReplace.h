@@ -19,6 +19,7 @@ class TextReplace {
   /// A base text of at most one character stands for the field's current text.
   TextReplace(engine::Text* textfield, std::string baseText);
 
+  /// The text shown into, and the text with the placeholders.
   engine::Ref<engine::Text> field;
   std::string baseText;
 

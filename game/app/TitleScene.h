@@ -47,9 +47,12 @@ class TitleScene : public SceneBase {
   /// The privacy-policy page on the game's web host (setting "web_domain").
   static constexpr const char* PRIVACY_POLICY_PATH = "/app_p/privacy.html";
 
+  /// Mute from the save, quality, music, buttons, the logo, prompt and bubble loops.
   void _start() override;
+  /// Stops the popups' and the title's own animations, then every tween.
   void _remove() override;
 
+  /// Click callbacks: each sets its bit.
   void onTitleUI_bg() { onButtonFlg |= 1; }
   void onPrivacyPolicyButton() { onButtonFlg |= 2; }
   void onLineButton() { onButtonFlg |= 4; }

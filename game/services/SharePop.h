@@ -26,9 +26,11 @@ class SharePop : public engine::Component {
 
   /// The title's form: the square frame with the picture "シェア_5" and the share text.
   void open_titleScene();
+  /// Disables the buttons, plays the standard closing and hides the popup.
   void close();
   /// Shares the text with the prepared picture.
   void share();
+  /// Stops the running open or close animation.
   void _remove();
 
   /// The game's share text: the title, the app link on the promotion host and a hashtag.
