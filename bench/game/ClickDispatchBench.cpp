@@ -24,7 +24,8 @@ struct StackedControls {
     MyClickManager* cm = MyClickManager::Instance();
     for (int i = 0; i < 200; ++i) {
       engine::GameObject* control =
-          &engine::ui::image(canvas, "control", engine::Color(), {0, 0}, {400.0f - i, 400.0f - i})->gameObject();
+          &engine::ui::image(canvas, "control", engine::Color(), {0, 0}, {400.0f - i, 400.0f - i})
+               ->gameObject();
       for (auto type : {MouseEventType::MOUSE_DOWN, MouseEventType::MOUSE_UP, MouseEventType::MOUSE_MOVE,
                         MouseEventType::MOUSE_OUT, MouseEventType::CLICK})
         cm->addEventListener(type, control, [this](const MouseEvent&) { ++delivered; });
@@ -40,8 +41,10 @@ void BM_ClickDispatchHeld(benchmark::State& state) {
   s.input().pointerDown(0, {540, 1170});
   s.world.frame(1.0f / 60);
   s.delivered = 0;
-  for (auto _ : state) s.world.frame(1.0f / 60);
-  state.counters["deliveries_per_frame"] = benchmark::Counter(s.delivered, benchmark::Counter::kAvgIterations);
+  for (auto _ : state)
+    s.world.frame(1.0f / 60);
+  state.counters["deliveries_per_frame"] =
+      benchmark::Counter(s.delivered, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ClickDispatchHeld)->Unit(benchmark::kNanosecond);
 
@@ -53,8 +56,8 @@ void BM_ClickDispatchTap(benchmark::State& state) {
     s.input().pointerUp(0, {540, 1170});
     s.world.frame(1.0f / 60);
   }
-  state.counters["ns_per_frame"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+  state.counters["ns_per_frame"] =
+      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ClickDispatchTap)->Unit(benchmark::kNanosecond);
 

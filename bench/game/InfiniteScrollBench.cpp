@@ -54,9 +54,12 @@ void BM_InfiniteScroll600Frames(benchmark::State& state) {
     for (int f = 0; f < 600; ++f) {
       const int step = f % 30;
       const glm::vec2 finger = ui.pixelFromStage({0, -250 + 45.0f * static_cast<float>(std::min(step, 12))});
-      if (step == 0) input.pointerDown(0, finger);
-      else if (step <= 12) input.pointerMove(0, finger);
-      else if (step == 13) input.pointerUp(0, finger);
+      if (step == 0)
+        input.pointerDown(0, finger);
+      else if (step <= 12)
+        input.pointerMove(0, finger);
+      else if (step == 13)
+        input.pointerUp(0, finger);
       world.frame(1.0f / 60);
     }
   }

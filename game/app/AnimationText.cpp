@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 
-void AnimationText::onCreate() { text = engine::Ref<engine::Text>(gameObject().getComponent<engine::Text>()); }
+void AnimationText::onCreate() {
+  text = engine::Ref<engine::Text>(gameObject().getComponent<engine::Text>());
+}
 
 std::string AnimationText::zeroFill(std::int64_t to, int keta) {
   std::string fill;
@@ -56,7 +58,8 @@ void AnimationText::startCountAnimation(std::int64_t to, float duration, int ket
   auto tween = engine::tweens::value(
       world(), 0, 1, duration,
       [field, fill, from, to](float p) {
-        const double v = static_cast<double>(from) + (static_cast<double>(to) - static_cast<double>(from)) * p;
+        const double v =
+            static_cast<double>(from) + (static_cast<double>(to) - static_cast<double>(from)) * p;
         if (field) field->setText(fill + std::to_string(static_cast<std::int64_t>(std::llround(v))));
       },
       this);

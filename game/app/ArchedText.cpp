@@ -21,7 +21,9 @@ float VertexCurve::Evaluate(float t) const {
   return keys.back().y;
 }
 
-void ArchedText::onCreate() { textComponent = engine::Ref<engine::Text>(gameObject().getComponent<engine::Text>()); }
+void ArchedText::onCreate() {
+  textComponent = engine::Ref<engine::Text>(gameObject().getComponent<engine::Text>());
+}
 
 void ArchedText::onEnable() {
   engine::Text* text = textComponent.get();
@@ -58,12 +60,15 @@ void ArchedText::bend(std::vector<engine::TextCharacter>& chars) const {
     if (!c.visible) continue;
     const glm::vec2 anchor{(c.corners[0].x + c.corners[3].x) * 0.5f, c.baseline};
     const float t = (static_cast<float>(k) + 1) / (n + 1);
-    const glm::vec2 tangent = glm::normalize(glm::vec2(0.0001f, vertexCurve.Evaluate(t + 0.0001f) - vertexCurve.Evaluate(t)));
+    const glm::vec2 tangent =
+        glm::normalize(glm::vec2(0.0001f, vertexCurve.Evaluate(t + 0.0001f) - vertexCurve.Evaluate(t)));
     const float angle = glm::degrees(std::acos(std::clamp(tangent.x, -1.0f, 1.0f)));
     const float turn = tangent.y > 0 ? angle : 360 - angle;
     glm::vec2 placed = anchor;
-    if (!first) placed = prevPlaced + glm::normalize(tangent + prevTangent) * glm::distance(anchor, prevAnchor);
-    for (glm::vec2& corner : c.corners) corner = rotate(corner - anchor, turn) + placed;
+    if (!first)
+      placed = prevPlaced + glm::normalize(tangent + prevTangent) * glm::distance(anchor, prevAnchor);
+    for (glm::vec2& corner : c.corners)
+      corner = rotate(corner - anchor, turn) + placed;
     if (first) firstBaseline = c.baseline;
     lowest = std::min(lowest, placed.y);
     highest = std::max(highest, placed.y);
@@ -76,11 +81,16 @@ void ArchedText::bend(std::vector<engine::TextCharacter>& chars) const {
   }
   if (first) return;
   glm::vec2 shift{0};
-  if (hAlignment == 2) shift.x = lastAnchorX - lastPlacedX;
-  else if (hAlignment == 1) shift.x = (lastAnchorX - lastPlacedX) * 0.5f;
-  if (vAlignment == TextVAlignment::Top) shift.y = firstBaseline - highest;
-  else if (vAlignment == TextVAlignment::Bottom) shift.y = firstBaseline - lowest;
+  if (hAlignment == 2)
+    shift.x = lastAnchorX - lastPlacedX;
+  else if (hAlignment == 1)
+    shift.x = (lastAnchorX - lastPlacedX) * 0.5f;
+  if (vAlignment == TextVAlignment::Top)
+    shift.y = firstBaseline - highest;
+  else if (vAlignment == TextVAlignment::Bottom)
+    shift.y = firstBaseline - lowest;
   for (engine::TextCharacter& c : chars)
     if (c.visible)
-      for (glm::vec2& corner : c.corners) corner += shift;
+      for (glm::vec2& corner : c.corners)
+        corner += shift;
 }

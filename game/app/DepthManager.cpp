@@ -14,7 +14,8 @@ DepthManager::DepthManager(MyInfiniteScroll* monitor, engine::GameObject* depthB
   }
   DISTANCE = MAX_Y - MIN_Y;
   // No MOUSE_DOWN: a press on the area still counts it as pressed, so the moves arrive.
-  if (area) MyClickManager::Instance()->addEventListenerMove(area, [this](const MouseEvent& e) { _barMove(e); });
+  if (area)
+    MyClickManager::Instance()->addEventListenerMove(area, [this](const MouseEvent& e) { _barMove(e); });
 }
 
 void DepthManager::addUpDownBtn(engine::GameObject* ue_btn, engine::GameObject* shita_btn) {

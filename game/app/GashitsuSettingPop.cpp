@@ -37,7 +37,8 @@ void GashitsuSettingPop::init() {
 void GashitsuSettingPop::buttonSetMouseEnable(bool b) {
   buttonEnable = b;
   MyClickManager* cm = MyClickManager::Instance();
-  for (const auto* button : {&okButton, &highButton, &normalButton, &lowButton}) cm->SetMouseEnable(button->get(), b);
+  for (const auto* button : {&okButton, &highButton, &normalButton, &lowButton})
+    cm->SetMouseEnable(button->get(), b);
 }
 
 void GashitsuSettingPop::setButton(engine::GameObject* button, const char* sprite, bool interactable) {
@@ -54,7 +55,8 @@ void GashitsuSettingPop::buttonUpdate() {
   const int quality = TitleStandIns::Instance()->renderQuality;
   if (quality < 0 || quality > 2) return;
   setButton(highButton.get(), quality == 0 ? "画質設定_高いボタンb" : "画質設定_高いボタンa", quality != 0);
-  setButton(normalButton.get(), quality == 1 ? "画質設定_中くらいボタンb" : "画質設定_中くらいボタンa", quality != 1);
+  setButton(normalButton.get(), quality == 1 ? "画質設定_中くらいボタンb" : "画質設定_中くらいボタンa",
+            quality != 1);
   setButton(lowButton.get(), quality == 2 ? "画質設定_低いボタンb" : "画質設定_低いボタンa", quality != 2);
 }
 
@@ -65,8 +67,12 @@ void GashitsuSettingPop::open() {
 
 void GashitsuSettingPop::close() {
   buttonSetMouseEnable(false);
-  if (waku) PopAnimation::close(gameObject(), *waku, thisSequence);
-  else gameObject().setActive(false);
+  if (waku)
+    PopAnimation::close(gameObject(), *waku, thisSequence);
+  else
+    gameObject().setActive(false);
 }
 
-void GashitsuSettingPop::_remove() { PopAnimation::kill(thisSequence); }
+void GashitsuSettingPop::_remove() {
+  PopAnimation::kill(thisSequence);
+}

@@ -12,9 +12,10 @@ void LinePop::remapRefs(const engine::CloneMap& map) {
 
 void LinePop::onStart() {
   MyClickManager* cm = MyClickManager::Instance();
-  const std::pair<engine::GameObject*, void (LinePop::*)()> buttons[] = {{bg.get(), &LinePop::onBg},
-                                                                         {returnButton.get(), &LinePop::onReturnButton},
-                                                                         {friendButton.get(), &LinePop::onFriendButton}};
+  const std::pair<engine::GameObject*, void (LinePop::*)()> buttons[] = {
+      {bg.get(), &LinePop::onBg},
+      {returnButton.get(), &LinePop::onReturnButton},
+      {friendButton.get(), &LinePop::onFriendButton}};
   for (const auto& [button, handler] : buttons) {
     if (!button) continue;
     cm->addEventListener(button, [this, handler](const MouseEvent&) { (this->*handler)(); });
@@ -30,7 +31,8 @@ void LinePop::init() {
 void LinePop::buttonSetMouseEnable(bool b) {
   buttonEnable = b;
   MyClickManager* cm = MyClickManager::Instance();
-  for (const auto* button : {&bg, &returnButton, &friendButton}) cm->SetMouseEnable(button->get(), b);
+  for (const auto* button : {&bg, &returnButton, &friendButton})
+    cm->SetMouseEnable(button->get(), b);
 }
 
 void LinePop::open() {
@@ -40,8 +42,12 @@ void LinePop::open() {
 
 void LinePop::close() {
   buttonSetMouseEnable(false);
-  if (waku) PopAnimation::close(gameObject(), *waku, thisSequence);
-  else gameObject().setActive(false);
+  if (waku)
+    PopAnimation::close(gameObject(), *waku, thisSequence);
+  else
+    gameObject().setActive(false);
 }
 
-void LinePop::_remove() { PopAnimation::kill(thisSequence); }
+void LinePop::_remove() {
+  PopAnimation::kill(thisSequence);
+}

@@ -34,7 +34,8 @@ class LogWrapper {
   template <class T>
   static std::string piece(const std::vector<T>& list) {
     std::vector<std::string> parts;
-    for (const auto& e : list) parts.push_back(piece(e));
+    for (const auto& e : list)
+      parts.push_back(piece(e));
     return "{ " + join(parts) + " }";
   }
   template <class T>

@@ -5,7 +5,14 @@
 #include "engine/core/GameObject.h"
 
 /// The pointer events a control can listen to.
-enum class MouseEventType { MOUSE_DOWN = 1, MOUSE_UP = 2, MOUSE_MOVE = 3, MOUSE_OVER = 4, MOUSE_OUT = 5, CLICK = 6 };
+enum class MouseEventType {
+  MOUSE_DOWN = 1,
+  MOUSE_UP = 2,
+  MOUSE_MOVE = 3,
+  MOUSE_OVER = 4,
+  MOUSE_OUT = 5,
+  CLICK = 6
+};
 
 /// One delivery to a control, made fresh for each callback. Coordinates are stage units with the
 /// origin at the screen centre and y up.

@@ -38,9 +38,21 @@ MyClickManager& MyClick::manager() {
   return *cm;
 }
 
-void MyClick::onMouseDown() { manager().deliver(MouseEventType::MOUSE_DOWN, *this); }
-void MyClick::onMouseUp() { manager().deliver(MouseEventType::MOUSE_UP, *this); }
-void MyClick::onMouseClick() { manager().deliver(MouseEventType::CLICK, *this); }
-void MyClick::onMouseOver() { manager().deliver(MouseEventType::MOUSE_OVER, *this); }
-void MyClick::onMouseOut() { manager().deliver(MouseEventType::MOUSE_OUT, *this); }
-void MyClick::onMouseMove() { manager().deliver(MouseEventType::MOUSE_MOVE, *this); }
+void MyClick::onMouseDown() {
+  manager().deliver(MouseEventType::MOUSE_DOWN, *this);
+}
+void MyClick::onMouseUp() {
+  manager().deliver(MouseEventType::MOUSE_UP, *this);
+}
+void MyClick::onMouseClick() {
+  manager().deliver(MouseEventType::CLICK, *this);
+}
+void MyClick::onMouseOver() {
+  manager().deliver(MouseEventType::MOUSE_OVER, *this);
+}
+void MyClick::onMouseOut() {
+  manager().deliver(MouseEventType::MOUSE_OUT, *this);
+}
+void MyClick::onMouseMove() {
+  manager().deliver(MouseEventType::MOUSE_MOVE, *this);
+}

@@ -22,7 +22,8 @@ MouseEventType MyClickManager::normalized(MouseEventType type) {
   return t >= 1 && t <= 5 ? type : MouseEventType::CLICK;
 }
 
-std::unordered_map<MyClickManager::Serial, MyClickManager::Callback>& MyClickManager::events(MouseEventType type) {
+std::unordered_map<MyClickManager::Serial, MyClickManager::Callback>& MyClickManager::events(
+    MouseEventType type) {
   const int t = static_cast<int>(normalized(type));
   return eventMaps[static_cast<std::size_t>(t == 6 ? 0 : t)];
 }
@@ -75,14 +76,21 @@ void MyClickManager::removeEventListener(MouseEventType type, GameObject* obj) {
 }
 
 void MyClickManager::removeEventListener(GameObject* obj) {
-  for (MouseEventType type : {MouseEventType::CLICK, MouseEventType::MOUSE_DOWN, MouseEventType::MOUSE_UP,
-                              MouseEventType::MOUSE_MOVE, MouseEventType::MOUSE_OVER, MouseEventType::MOUSE_OUT})
+  for (MouseEventType type :
+       {MouseEventType::CLICK, MouseEventType::MOUSE_DOWN, MouseEventType::MOUSE_UP,
+        MouseEventType::MOUSE_MOVE, MouseEventType::MOUSE_OVER, MouseEventType::MOUSE_OUT})
     removeEventListener(type, obj);
 }
 
-void MyClickManager::removeEventListenerDown(GameObject* obj) { removeEventListener(MouseEventType::MOUSE_DOWN, obj); }
-void MyClickManager::removeEventListenerUp(GameObject* obj) { removeEventListener(MouseEventType::MOUSE_UP, obj); }
-void MyClickManager::removeEventListenerMove(GameObject* obj) { removeEventListener(MouseEventType::MOUSE_MOVE, obj); }
+void MyClickManager::removeEventListenerDown(GameObject* obj) {
+  removeEventListener(MouseEventType::MOUSE_DOWN, obj);
+}
+void MyClickManager::removeEventListenerUp(GameObject* obj) {
+  removeEventListener(MouseEventType::MOUSE_UP, obj);
+}
+void MyClickManager::removeEventListenerMove(GameObject* obj) {
+  removeEventListener(MouseEventType::MOUSE_MOVE, obj);
+}
 void MyClickManager::removeEventListenerDownUp(GameObject* obj) {
   removeEventListener(MouseEventType::MOUSE_UP, obj);
   removeEventListener(MouseEventType::MOUSE_DOWN, obj);
@@ -91,7 +99,8 @@ void MyClickManager::removeEventListenerDownUp(GameObject* obj) {
 void MyClickManager::removeEventListenerAll() {
   setPressed({});
   graList.clear();
-  for (auto& map : eventMaps) map.clear();
+  for (auto& map : eventMaps)
+    map.clear();
 }
 
 void MyClickManager::setKey(GameObject* obj, std::int32_t key) {
@@ -183,7 +192,8 @@ void MyClickManager::raycast(const TouchInfo& info) {
   results = world().module<engine::UiSystem>().raycastAll(pointer);
   // Serials, not objects: a callback may destroy what it was delivered to.
   hits.clear();
-  for (const engine::UiHit& h : results) hits.push_back(h.object->serial());
+  for (const engine::UiHit& h : results)
+    hits.push_back(h.object->serial());
 }
 
 int MyClickManager::pressedIndex(Serial hit) const {
@@ -194,7 +204,8 @@ int MyClickManager::pressedIndex(Serial hit) const {
 void MyClickManager::setPressed(std::vector<Serial> objs) {
   mouseDownObjs = std::move(objs);
   downIndex.clear();
-  for (std::size_t i = 0; i < mouseDownObjs.size(); ++i) downIndex.emplace(mouseDownObjs[i], static_cast<int>(i));
+  for (std::size_t i = 0; i < mouseDownObjs.size(); ++i)
+    downIndex.emplace(mouseDownObjs[i], static_cast<int>(i));
 }
 
 void MyClickManager::AppryDown(const TouchInfo& info) {
@@ -246,8 +257,10 @@ void MyClickManager::AppryMove(const TouchInfo& info) {
     const int index = pressedIndex(hit);
     if (index >= 0) temp[static_cast<std::size_t>(index)] = 1;
     if (!click) continue;
-    if (index >= 0) click->onMouseMove();
-    else click->onMouseOver();
+    if (index >= 0)
+      click->onMouseMove();
+    else
+      click->onMouseOver();
     click = registeredOf(hit, &known);
     if (!known) continue;
     if (!bubbles(click)) break;

@@ -43,7 +43,9 @@ engine::RectTransform* MyInfiniteScroll::rectTransform() {
   return rect_;
 }
 
-float MyInfiniteScroll::viewportHeight() { return rectTransform() ? rectTransform()->size().y : 0; }
+float MyInfiniteScroll::viewportHeight() {
+  return rectTransform() ? rectTransform()->size().y : 0;
+}
 
 float MyInfiniteScroll::itemScale() {
   if (itemScale_ == -1 && rowTemplate && rowTemplate->rectTransform())
@@ -51,7 +53,9 @@ float MyInfiniteScroll::itemScale() {
   return itemScale_;
 }
 
-float MyInfiniteScroll::anchoredPosition() { return TargetTrans() ? -TargetTrans()->anchoredPosition().y : 0; }
+float MyInfiniteScroll::anchoredPosition() {
+  return TargetTrans() ? -TargetTrans()->anchoredPosition().y : 0;
+}
 
 float MyInfiniteScroll::contentY() const {
   const engine::GameObject* content = targetObj.get();
@@ -62,11 +66,17 @@ void MyInfiniteScroll::setContentY(float y) {
   if (engine::RectTransform* r = TargetTrans()) r->setLocalY(y);
 }
 
-void MyInfiniteScroll::onEnable() { listenTouches(gameObject()); }
+void MyInfiniteScroll::onEnable() {
+  listenTouches(gameObject());
+}
 
-void MyInfiniteScroll::onDisable() { stopListening(gameObject()); }
+void MyInfiniteScroll::onDisable() {
+  stopListening(gameObject());
+}
 
-void MyInfiniteScroll::onDestroy() { toEjectDepthMeter(); }
+void MyInfiniteScroll::onDestroy() {
+  toEjectDepthMeter();
+}
 
 void MyInfiniteScroll::SetSize() {
   MIN_Y = viewportHeight() * 0.5f;
@@ -84,7 +94,8 @@ void MyInfiniteScroll::Start() {
   for (int i = 0; i < instantateItemCount; ++i) {
     engine::GameObject* row = world().instantiate(*rowTemplate, targetObj.get());
     row->setName(std::to_string(i));
-    if (engine::RectTransform* r = row->rectTransform()) r->setAnchoredPosition({0, -itemScale() * static_cast<float>(i)});
+    if (engine::RectTransform* r = row->rectTransform())
+      r->setAnchoredPosition({0, -itemScale() * static_cast<float>(i)});
     itemList.emplace_back(row);
     row->setActive(true);
     updateRow(*row, i + 1);
@@ -100,7 +111,8 @@ void MyInfiniteScroll::onUpdate() {
   if (!TargetTrans()) return;
   motionStep();
   if (!itemList.empty()) recycleRows();
-  if (depthManager) depthManager->synchroDepth((viewportHeight() * 0.5f - anchoredPosition() - MIN_Y) / DISTANCE);
+  if (depthManager)
+    depthManager->synchroDepth((viewportHeight() * 0.5f - anchoredPosition() - MIN_Y) / DISTANCE);
 }
 
 void MyInfiniteScroll::recycleRows() {
@@ -160,7 +172,8 @@ void MyInfiniteScroll::orderDepth(float percent) {
 }
 
 void MyInfiniteScroll::toUseDepthMeter() {
-  depthManager = std::make_unique<DepthManager>(this, depthMeterCurrentPosition.get(), depthMeterEventArea.get());
+  depthManager =
+      std::make_unique<DepthManager>(this, depthMeterCurrentPosition.get(), depthMeterEventArea.get());
   if (depthMeterUpButton && depthMeterDownButton)
     depthManager->addUpDownBtn(depthMeterUpButton.get(), depthMeterDownButton.get());
 }

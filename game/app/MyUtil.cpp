@@ -30,4 +30,6 @@ bool MyUtil::openHostPage(const std::string& scheme, const std::string& host, co
   return engine::World::current().module<engine::Platform>().openUrl(scheme + "://" + host + path);
 }
 
-bool MyUtil::lineFriend() { return openHostPage("http", MainEngine::domain, "/qz-friend?121-banner"); }
+bool MyUtil::lineFriend() {
+  return openHostPage("http", MainEngine::domain, "/qz-friend?121-banner");
+}

@@ -10,7 +10,9 @@ void Scroll::onUpdate() {
   if (targetTrans_ && targetObj) motionStep();
 }
 
-float Scroll::contentY() const { return targetTrans_ && targetObj ? targetTrans_->localPosition().y : 0; }
+float Scroll::contentY() const {
+  return targetTrans_ && targetObj ? targetTrans_->localPosition().y : 0;
+}
 
 void Scroll::setContentY(float y) {
   if (targetTrans_ && targetObj) targetTrans_->setLocalY(y);

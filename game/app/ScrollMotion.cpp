@@ -35,7 +35,9 @@ void ScrollMotion::OnTouchMove(const MouseEvent& e) {
   setContentY(y);
 }
 
-void ScrollMotion::OnTouchEnd(const MouseEvent&) { mouseDownFlg = 0; }
+void ScrollMotion::OnTouchEnd(const MouseEvent&) {
+  mouseDownFlg = 0;
+}
 
 void ScrollMotion::motionStep() {
   float y = contentY();

@@ -14,7 +14,8 @@ std::size_t characterCount(const std::string& s) {
 
 }  // namespace
 
-TextReplace::TextReplace(engine::Text* textfield, std::string base) : field(textfield), baseText(std::move(base)) {
+TextReplace::TextReplace(engine::Text* textfield, std::string base)
+    : field(textfield), baseText(std::move(base)) {
   if (characterCount(baseText) <= 1 && textfield) baseText = textfield->text();
 }
 

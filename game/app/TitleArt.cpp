@@ -30,12 +30,15 @@ void plate(Bitmap& b, Color rimColor, Color fill, int rim, int radius) {
                     std::max(1, radius - rim - 4), Color(1, 1, 1, 0.18f));
 }
 
-Color mix(Color a, Color b, float t) { return a * (1 - t) + b * t; }
+Color mix(Color a, Color b, float t) {
+  return a * (1 - t) + b * t;
+}
 
 void seabed(Bitmap& b) {
   const int w = b.width(), h = b.height();
   const Color top = Color::rgb255(54, 170, 205), deep = Color::rgb255(10, 46, 92);
-  for (int y = 0; y < h; ++y) b.fillRect(0, y, w, 1, mix(top, deep, static_cast<float>(y) / static_cast<float>(h)));
+  for (int y = 0; y < h; ++y)
+    b.fillRect(0, y, w, 1, mix(top, deep, static_cast<float>(y) / static_cast<float>(h)));
   // Light from the surface.
   for (int i = 0; i < 4; ++i) {
     const float x = 40.0f + 80.0f * static_cast<float>(i);
@@ -45,7 +48,8 @@ void seabed(Bitmap& b) {
   b.fillCircle(60, static_cast<float>(h) + 150, 260, Color::rgb255(222, 196, 140));
   b.fillCircle(280, static_cast<float>(h) + 170, 250, Color::rgb255(206, 178, 122));
   const int railY = h - 70;
-  for (int x = 4; x < w; x += 18) b.fillRect(x, railY - 3, 8, 12, Color::rgb255(120, 82, 50));
+  for (int x = 4; x < w; x += 18)
+    b.fillRect(x, railY - 3, 8, 12, Color::rgb255(120, 82, 50));
   b.fillRect(0, railY, w, 3, Color::rgb255(170, 176, 186));
   b.fillRect(0, railY + 6, w, 3, Color::rgb255(170, 176, 186));
   // Rocks, seaweed and coral.
@@ -73,9 +77,9 @@ void seabed(Bitmap& b) {
 void train(Bitmap& b) {
   // A small locomotive facing right, its funnel at the upper left.
   const Color body = Color::rgb255(214, 58, 60), dark = Color::rgb255(40, 40, 56);
-  b.fillRect(34, 0, 16, 18, dark);           // funnel
-  b.fillRect(30, 0, 24, 5, dark);            // its rim
-  b.fillRoundedRect(14, 16, 110, 38, 8, body);  // boiler
+  b.fillRect(34, 0, 16, 18, dark);                                   // funnel
+  b.fillRect(30, 0, 24, 5, dark);                                    // its rim
+  b.fillRoundedRect(14, 16, 110, 38, 8, body);                       // boiler
   b.fillRoundedRect(86, 4, 40, 50, 6, Color::rgb255(240, 190, 70));  // cab
   b.fillRect(94, 12, 24, 16, Color::rgb255(190, 230, 250));          // window
   for (float x : {34.0f, 64.0f, 104.0f}) {
@@ -103,15 +107,18 @@ void sharePicture(Bitmap& b) {
 std::map<std::string, std::shared_ptr<const Bitmap>> makeArt() {
   std::map<std::string, std::shared_ptr<const Bitmap>> art;
   art["seabed"] = paint(320, 560, seabed);
-  art["logoPlate"] = paint(280, 100, [](Bitmap& b) {
-    plate(b, Color::rgb255(255, 214, 90), Color::rgb255(20, 60, 110), 5, 26);
-  });
+  art["logoPlate"] = paint(
+      280, 100, [](Bitmap& b) { plate(b, Color::rgb255(255, 214, 90), Color::rgb255(20, 60, 110), 5, 26); });
   art["train"] = paint(128, 80, train);
   art["bubble"] = paint(48, 48, bubble);
-  art["pill"] = paint(120, 36, [](Bitmap& b) { plate(b, Color::rgb255(230, 244, 255), Color::rgb255(24, 84, 130), 3, 18); });
-  art["pillGreen"] = paint(120, 44, [](Bitmap& b) { plate(b, Color(1, 1, 1, 1), Color::rgb255(6, 184, 88), 3, 22); });
-  art["pillOrange"] = paint(120, 44, [](Bitmap& b) { plate(b, Color(1, 1, 1, 1), Color::rgb255(246, 142, 44), 3, 22); });
-  art["okButton"] = paint(120, 46, [](Bitmap& b) { plate(b, Color::rgb255(30, 110, 40), Color::rgb255(96, 200, 80), 4, 22); });
+  art["pill"] = paint(
+      120, 36, [](Bitmap& b) { plate(b, Color::rgb255(230, 244, 255), Color::rgb255(24, 84, 130), 3, 18); });
+  art["pillGreen"] =
+      paint(120, 44, [](Bitmap& b) { plate(b, Color(1, 1, 1, 1), Color::rgb255(6, 184, 88), 3, 22); });
+  art["pillOrange"] =
+      paint(120, 44, [](Bitmap& b) { plate(b, Color(1, 1, 1, 1), Color::rgb255(246, 142, 44), 3, 22); });
+  art["okButton"] = paint(
+      120, 46, [](Bitmap& b) { plate(b, Color::rgb255(30, 110, 40), Color::rgb255(96, 200, 80), 4, 22); });
   art["frame"] = paint(260, 300, [](Bitmap& b) {
     plate(b, Color::rgb255(60, 150, 200), Color::rgb255(250, 246, 232), 8, 28);
   });
@@ -125,7 +132,8 @@ std::map<std::string, std::shared_ptr<const Bitmap>> makeArt() {
 const engine::Sprite* TitleArt::sprite(const std::string& name) {
   static engine::SpriteAtlas atlas("title");
   if (atlas.size() == 0)
-    for (const auto& [n, bmp] : makeArt()) atlas.add(n, bmp);
+    for (const auto& [n, bmp] : makeArt())
+      atlas.add(n, bmp);
   return atlas.find(name);
 }
 
@@ -136,9 +144,9 @@ void TitleArt::fillFooterAtlas(engine::SpriteAtlas& atlas) {
     const std::string base = std::string("画質設定_") + kind + "ボタン";
     atlas.add(base + "a", paint(200, 50, [&](Bitmap& b) { plate(b, idleRim, idle, 4, 20); }));
     atlas.add(base + "b", paint(200, 50, [&](Bitmap& b) {
-      plate(b, chosenRim, chosen, 4, 20);
-      b.fillCircle(24, 25, 10, Color(1, 1, 1, 1));
-      b.fillCircle(24, 25, 5, chosenRim);
-    }));
+                plate(b, chosenRim, chosen, 4, 20);
+                b.fillCircle(24, 25, 10, Color(1, 1, 1, 1));
+                b.fillCircle(24, 25, 5, chosenRim);
+              }));
   }
 }

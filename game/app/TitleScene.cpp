@@ -4,9 +4,9 @@
 #include "app/GashitsuSettingPop.h"
 #include "app/LinePop.h"
 #include "app/LoadingCoverImage.h"
-#include "app/MyLoading.h"
 #include "app/MainEngine.h"
 #include "app/MyClickManager.h"
+#include "app/MyLoading.h"
 #include "app/MyUtil.h"
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
@@ -34,15 +34,19 @@ constexpr const char* kWhistle = "汽車_汽笛音2";
 // The tutorial's opening-finished bit of "tutorialFlg".
 constexpr int TUTORIAL_OPENING_END = 1;
 
-bool isShown(const engine::Component* pop) { return pop && pop->gameObject().activeSelf(); }
+bool isShown(const engine::Component* pop) {
+  return pop && pop->gameObject().activeSelf();
+}
 
 }  // namespace
 
 void TitleScene::remapRefs(const engine::CloneMap& map) {
   SceneBase::remapRefs(map);
-  for (auto* ref : {&titleUI, &titleUI_bg, &privacyPolicyButton, &lineButton, &shareButton, &logo, &startImage})
+  for (auto* ref :
+       {&titleUI, &titleUI_bg, &privacyPolicyButton, &lineButton, &shareButton, &logo, &startImage})
     map.remap(*ref);
-  for (auto& b : bubbles) map.remap(b);
+  for (auto& b : bubbles)
+    map.remap(b);
   map.remap(loadingCoverImage);
   map.remap(tavo);
   map.remap(linePop);
@@ -56,8 +60,10 @@ void TitleScene::onStart() {
 }
 
 engine::Routine TitleScene::promotionRoutine() {
-  while (tavo && !main->tavoPushIOSisStarted) co_await engine::NextFrame{};
-  while (FadeManager::Instance()->isFading()) co_await engine::NextFrame{};
+  while (tavo && !main->tavoPushIOSisStarted)
+    co_await engine::NextFrame{};
+  while (FadeManager::Instance()->isFading())
+    co_await engine::NextFrame{};
   main->callJishaZengamen(adLayer.get());
 }
 
@@ -79,7 +85,8 @@ void TitleScene::_start() {
   startLogoAndPrompt();
   _startFlg = true;
   auto shift = [](engine::GameObject* g, float dy) {
-    if (engine::RectTransform* r = g ? g->rectTransform() : nullptr) r->setAnchoredY(r->anchoredPosition().y + dy);
+    if (engine::RectTransform* r = g ? g->rectTransform() : nullptr)
+      r->setAnchoredY(r->anchoredPosition().y + dy);
   };
   shift(privacyPolicyButton.get(), adjY);
   shift(lineButton.get(), -adjY);
@@ -100,8 +107,10 @@ engine::Routine TitleScene::musicRoutine() {
   SoundManager* sound = SoundManager::Instance();
   sound->loadBGM("bgmresources_titlescene");
   sound->loadSE("seresources_titlescene");
-  while (!sound->isLoaded("bgmresources_titlescene")) co_await engine::NextFrame{};
-  while (!sound->isLoaded("seresources_titlescene")) co_await engine::NextFrame{};
+  while (!sound->isLoaded("bgmresources_titlescene"))
+    co_await engine::NextFrame{};
+  while (!sound->isLoaded("seresources_titlescene"))
+    co_await engine::NextFrame{};
   sound->volumeBGM.vol = 1.0f;
   sound->volumeSE.vol = 1.0f;
   sound->playBGM("BGM_珊瑚礁");
@@ -171,7 +180,8 @@ void TitleScene::startBubble(std::size_t k) {
   x->setLoops(-1, engine::LoopType::Restart);
   bubbleSequencesX[k] = x;
   auto y = engine::tweens::sequence(world(), this);
-  for (float to : {82.0f, 72.0f, 82.0f, 72.0f, 82.0f, 72.0f}) y->append(engine::tweens::anchorPosY(*r, to, 0.5f));
+  for (float to : {82.0f, 72.0f, 82.0f, 72.0f, 82.0f, 72.0f})
+    y->append(engine::tweens::anchorPosY(*r, to, 0.5f));
   y->setLoops(-1, engine::LoopType::Restart);
   bubbleSequencesY[k] = y;
 }
@@ -191,7 +201,8 @@ void TitleScene::ownButtons() {
       sound->playSE(kConfirm);
       TitleStandIns* save = TitleStandIns::Instance();
       int tutorialFlg = 0;
-      if (save->hasKey("loadOK") && save->savedInt("tutorialFlg", tutorialFlg) && (tutorialFlg & TUTORIAL_OPENING_END))
+      if (save->hasKey("loadOK") && save->savedInt("tutorialFlg", tutorialFlg) &&
+          (tutorialFlg & TUTORIAL_OPENING_END))
         startGame();
       else if (GashitsuSettingPop* pop = gashitsuSettingPop.get())
         pop->open();

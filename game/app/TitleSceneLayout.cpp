@@ -31,8 +31,8 @@ Image* picture(GameObject* parent, const std::string& name, const char* art, glm
 }
 
 // A control: a picture with a button and a centred label.
-GameObject* control(GameObject* parent, const std::string& name, const char* art, glm::vec2 pos, glm::vec2 size,
-                    const std::string& label, float fontSize, Color labelColor = kWhite) {
+GameObject* control(GameObject* parent, const std::string& name, const char* art, glm::vec2 pos,
+                    glm::vec2 size, const std::string& label, float fontSize, Color labelColor = kWhite) {
   Button* b = ui::button(parent, name, kWhite, pos, size, TitleArt::sprite(art));
   Text* t = ui::text(&b->gameObject(), "label", label, fontSize, labelColor, {0, 0}, size);
   t->setBold(true);
@@ -55,15 +55,16 @@ void buildLogo(TitleScene& scene, GameObject* titleUI) {
   GameObject* logo = ui::node(titleUI, "logo", {0, 321}, {560, 240});
   picture(logo, "logoPlate", "logoPlate", {20, -10}, {540, 190});
   picture(logo, "train", "train", {-200, 30}, {128, 80});
-  Text* title = ui::text(logo, "logoText", "ドルヴァリン", 66, Color::rgb255(255, 226, 120), {70, 10}, {440, 90});
+  Text* title =
+      ui::text(logo, "logoText", "ドルヴァリン", 66, Color::rgb255(255, 226, 120), {70, 10}, {440, 90});
   title->setBold(true);
   title->setOutline(Color::rgb255(120, 60, 10), 3);
   ui::text(logo, "logoSub", "ペンギン海底鉄道", 30, Color::rgb255(200, 236, 255), {70, -58}, {440, 44});
   GameObject* bubbleRoot = ui::node(logo, "bubbles", {0, 0}, {560, 240});
   for (int i = 0; i < 6; ++i) {
     const float size = 18.0f + 4.0f * static_cast<float>(i % 3);
-    Image* b = picture(bubbleRoot, "bubble" + std::to_string(i), "bubble", {TitleScene::BUBBLE_X, TitleScene::BUBBLE_Y},
-                       {size, size});
+    Image* b = picture(bubbleRoot, "bubble" + std::to_string(i), "bubble",
+                       {TitleScene::BUBBLE_X, TitleScene::BUBBLE_Y}, {size, size});
     scene.bubbles.emplace_back(&b->gameObject());
   }
   scene.logo = Ref<GameObject>(logo);
@@ -80,10 +81,12 @@ void buildTitleUI(TitleScene& scene, GameObject* uiLayer) {
   Text* tap = ui::text(prompt, "label", "タップしてスタート", 38, kWhite, {0, 0}, {440, 76});
   tap->setBold(true);
   scene.startImage = Ref<GameObject>(prompt);
-  scene.privacyPolicyButton =
-      Ref<GameObject>(control(titleUI, "privacyPolicyButton", "pill", {196, 505}, {224, 58}, "プライバシーポリシー", 19));
-  scene.lineButton = Ref<GameObject>(control(titleUI, "lineButton", "pillGreen", {-136, -478}, {240, 84}, "友だち追加", 30));
-  scene.shareButton = Ref<GameObject>(control(titleUI, "shareButton", "pillOrange", {136, -478}, {240, 84}, "シェア", 30));
+  scene.privacyPolicyButton = Ref<GameObject>(
+      control(titleUI, "privacyPolicyButton", "pill", {196, 505}, {224, 58}, "プライバシーポリシー", 19));
+  scene.lineButton =
+      Ref<GameObject>(control(titleUI, "lineButton", "pillGreen", {-136, -478}, {240, 84}, "友だち追加", 30));
+  scene.shareButton =
+      Ref<GameObject>(control(titleUI, "shareButton", "pillOrange", {136, -478}, {240, 84}, "シェア", 30));
   titleUI->setActive(false);
   scene.titleUI = Ref<GameObject>(titleUI);
 }
@@ -105,9 +108,12 @@ void buildGashitsuPop(TitleScene& scene, GameObject* popLayer) {
   ui::text(waku, "note", "端末に合った画質をえらんでね", 24, kInk, {0, 180}, {480, 40});
   auto* pop = root->addComponent<GashitsuSettingPop>();
   pop->waku = Ref<GameObject>(waku);
-  pop->highButton = Ref<GameObject>(control(waku, "highButton", "pill", {0, 90}, {400, 96}, "高画質", 32, kInk));
-  pop->normalButton = Ref<GameObject>(control(waku, "normalButton", "pill", {0, -20}, {400, 96}, "標準", 32, kInk));
-  pop->lowButton = Ref<GameObject>(control(waku, "lowButton", "pill", {0, -130}, {400, 96}, "低画質", 32, kInk));
+  pop->highButton =
+      Ref<GameObject>(control(waku, "highButton", "pill", {0, 90}, {400, 96}, "高画質", 32, kInk));
+  pop->normalButton =
+      Ref<GameObject>(control(waku, "normalButton", "pill", {0, -20}, {400, 96}, "標準", 32, kInk));
+  pop->lowButton =
+      Ref<GameObject>(control(waku, "lowButton", "pill", {0, -130}, {400, 96}, "低画質", 32, kInk));
   pop->okButton = Ref<GameObject>(control(waku, "okButton", "okButton", {0, -245}, {240, 92}, "OK", 40));
   root->setActive(false);
   scene.gashitsuSettingPop = Ref<GashitsuSettingPop>(pop);
@@ -119,9 +125,12 @@ void buildLinePop(TitleScene& scene, GameObject* popLayer) {
   pop->bg = Ref<GameObject>(dimmer(root, "bg"));
   GameObject* waku = &picture(root, "waku", "frame", {0, 0}, {520, 560})->gameObject();
   ui::text(waku, "title", "友だち追加", 42, kInk, {0, 200}, {460, 70})->setBold(true);
-  ui::text(waku, "message", "公式アカウントを友だちに追加して\n最新情報を受け取ろう！", 26, kInk, {0, 70}, {460, 140});
-  pop->friendButton = Ref<GameObject>(control(waku, "friendButton", "pillGreen", {0, -70}, {380, 96}, "友だち追加する", 30));
-  pop->returnButton = Ref<GameObject>(control(waku, "returnButton", "pill", {0, -190}, {240, 76}, "もどる", 28));
+  ui::text(waku, "message", "公式アカウントを友だちに追加して\n最新情報を受け取ろう！", 26, kInk, {0, 70},
+           {460, 140});
+  pop->friendButton =
+      Ref<GameObject>(control(waku, "friendButton", "pillGreen", {0, -70}, {380, 96}, "友だち追加する", 30));
+  pop->returnButton =
+      Ref<GameObject>(control(waku, "returnButton", "pill", {0, -190}, {240, 76}, "もどる", 28));
   pop->waku = Ref<GameObject>(waku);
   root->setActive(false);
   scene.linePop = Ref<LinePop>(pop);
@@ -133,9 +142,12 @@ void buildSharePop(TitleScene& scene, GameObject* popLayer) {
   pop->bg = Ref<GameObject>(dimmer(root, "bg"));
   GameObject* waku = &picture(root, "waku", "frame", {0, 0}, {560, 760})->gameObject();
   pop->picture = Ref<GameObject>(&picture(waku, "picture", "share5", {0, 110}, {440, 440})->gameObject());
-  pop->shareText = Ref<GameObject>(&ui::text(waku, "shareText", "", 20, kInk, {0, -170}, {480, 90})->gameObject());
-  pop->shareButton = Ref<GameObject>(control(waku, "shareButton", "pillOrange", {-110, -300}, {220, 84}, "シェアする", 28));
-  pop->returnButton = Ref<GameObject>(control(waku, "returnButton", "pill", {120, -300}, {200, 76}, "もどる", 28));
+  pop->shareText =
+      Ref<GameObject>(&ui::text(waku, "shareText", "", 20, kInk, {0, -170}, {480, 90})->gameObject());
+  pop->shareButton =
+      Ref<GameObject>(control(waku, "shareButton", "pillOrange", {-110, -300}, {220, 84}, "シェアする", 28));
+  pop->returnButton =
+      Ref<GameObject>(control(waku, "returnButton", "pill", {120, -300}, {200, 76}, "もどる", 28));
   pop->waku = Ref<GameObject>(waku);
   root->setActive(false);
   scene.sharePop = Ref<SharePop>(pop);

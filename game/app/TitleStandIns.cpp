@@ -11,14 +11,23 @@ bool TitleStandIns::savedInt(const std::string& key, int& value) const {
   return true;
 }
 
-bool TitleStandIns::hasKey(const std::string& key) const { return saved.count(key) > 0; }
+bool TitleStandIns::hasKey(const std::string& key) const {
+  return saved.count(key) > 0;
+}
 
 void TitleStandIns::renderQualityUpdate() {
   switch (renderQuality) {
-    case 0: renderScale = RENDER_QUALITY_HIGH; break;
-    case 1: renderScale = RENDER_QUALITY_NORMAL; break;
-    case 2: renderScale = RENDER_QUALITY_LOW; break;
-    default: return;
+    case 0:
+      renderScale = RENDER_QUALITY_HIGH;
+      break;
+    case 1:
+      renderScale = RENDER_QUALITY_NORMAL;
+      break;
+    case 2:
+      renderScale = RENDER_QUALITY_LOW;
+      break;
+    default:
+      return;
   }
   // Runs without a renderer (tests) keep the value only.
   if (auto* render = world().findModule<engine::RenderSystem>()) render->setWorldRenderScale(renderScale);

@@ -11,19 +11,26 @@ glm::vec2 screenSize() {
 
 }  // namespace
 
-glm::vec2 TouchInfo::viewportPoint() const { return screenPoint / screenSize(); }
+glm::vec2 TouchInfo::viewportPoint() const {
+  return screenPoint / screenSize();
+}
 
-glm::vec2 TouchInfo::deltaViewportPoint() const { return deltaScreenPoint / screenSize(); }
+glm::vec2 TouchInfo::deltaViewportPoint() const {
+  return deltaScreenPoint / screenSize();
+}
 
 TouchState TouchInput::State() const {
   const auto& touches = world().module<engine::Input>().touches();
   if (touches.empty()) return TouchState::None;
   switch (touches.front().phase) {
-    case engine::TouchPhase::Began: return TouchState::Started;
+    case engine::TouchPhase::Began:
+      return TouchState::Started;
     case engine::TouchPhase::Moved:
-    case engine::TouchPhase::Stationary: return TouchState::Moved;
+    case engine::TouchPhase::Stationary:
+      return TouchState::Moved;
     case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Canceled: return TouchState::Ended;
+    case engine::TouchPhase::Canceled:
+      return TouchState::Ended;
   }
   return TouchState::None;
 }
@@ -48,6 +55,8 @@ void TouchInput::onUpdate() {
   }
   info.deltaScreenPoint = position - info.screenPoint;
   info.screenPoint = position;
-  if (state == TouchState::Moved) Moved.raise(info);
-  else Ended.raise(info);
+  if (state == TouchState::Moved)
+    Moved.raise(info);
+  else
+    Ended.raise(info);
 }

@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 
 void SharePop::remapRefs(const engine::CloneMap& map) {
-  for (auto* ref : {&bg, &returnButton, &shareButton, &waku, &picture, &shareText}) map.remap(*ref);
+  for (auto* ref : {&bg, &returnButton, &shareButton, &waku, &picture, &shareText})
+    map.remap(*ref);
 }
 
 void SharePop::onStart() {
@@ -24,13 +25,14 @@ void SharePop::onStart() {
 }
 
 std::string SharePop::shareMessage() {
-  return std::string(MainEngine::appName) + "\nアプリ→http://" + MainEngine::domain + "/" + MainEngine::push_app_id() +
-         "\n#" + MainEngine::appName;
+  return std::string(MainEngine::appName) + "\nアプリ→http://" + MainEngine::domain + "/" +
+         MainEngine::push_app_id() + "\n#" + MainEngine::appName;
 }
 
 void SharePop::buttonSetMouseEnable(bool b) {
   MyClickManager* cm = MyClickManager::Instance();
-  for (const auto* button : {&bg, &returnButton, &shareButton}) cm->SetMouseEnable(button->get(), b);
+  for (const auto* button : {&bg, &returnButton, &shareButton})
+    cm->SetMouseEnable(button->get(), b);
 }
 
 void SharePop::open_titleScene() {
@@ -46,10 +48,16 @@ void SharePop::open_titleScene() {
 
 void SharePop::close() {
   buttonSetMouseEnable(false);
-  if (waku) PopAnimation::close(gameObject(), *waku, thisSequence);
-  else gameObject().setActive(false);
+  if (waku)
+    PopAnimation::close(gameObject(), *waku, thisSequence);
+  else
+    gameObject().setActive(false);
 }
 
-void SharePop::share() { engine::Log::info("シェア：", pictureName_, " ", shareMessage()); }
+void SharePop::share() {
+  engine::Log::info("シェア：", pictureName_, " ", shareMessage());
+}
 
-void SharePop::_remove() { PopAnimation::kill(thisSequence); }
+void SharePop::_remove() {
+  PopAnimation::kill(thisSequence);
+}

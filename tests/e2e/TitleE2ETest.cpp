@@ -10,7 +10,8 @@ namespace {
 // Whether a screenshot pixel (stage units, origin top left) is close to a colour.
 bool near(const engine::Bitmap& shot, int x, int y, engine::Color c, float tolerance = 0.08f) {
   const engine::Color p = shot.at(x, y);
-  return std::abs(p.r - c.r) < tolerance && std::abs(p.g - c.g) < tolerance && std::abs(p.b - c.b) < tolerance;
+  return std::abs(p.r - c.r) < tolerance && std::abs(p.g - c.g) < tolerance &&
+         std::abs(p.b - c.b) < tolerance;
 }
 
 }  // namespace
@@ -19,14 +20,18 @@ TEST(TitleE2E, FirstRunTapsTheTitleChoosesAQualityAndReachesTheBoard) {
   const std::string dir = makeTempDir();
   writeFile(dir + "/play.txt",
             "wait 3\n"
-            "screenshot " + dir + "/title.png\n"
-            "tap 320 560\n"
-            "wait 1\n"
-            "tap normalButton\n"
-            "wait 0.5\n"
-            "screenshot " + dir + "/quality.png\n"
-            "tap okButton\n"
-            "wait 3\n");
+            "screenshot " +
+                dir +
+                "/title.png\n"
+                "tap 320 560\n"
+                "wait 1\n"
+                "tap normalButton\n"
+                "wait 0.5\n"
+                "screenshot " +
+                dir +
+                "/quality.png\n"
+                "tap okButton\n"
+                "wait 3\n");
   std::string out;
   const int code = runGame({"--headless", "--data-dir", dir + "/data", "--log", dir + "/log.txt", "--script",
                             dir + "/play.txt", "--screenshot", dir + "/board.png"},

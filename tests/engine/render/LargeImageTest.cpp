@@ -27,8 +27,9 @@ TEST(RenderSystem, LargeTexturedImagesDrawTheirPictureEverywhere) {
   world.frame(1.0f / 60);
   render.render();
   const engine::Bitmap shot = render.capture();
-  for (const auto& [x, y, green] : {std::tuple{20, 20, false}, std::tuple{1060, 20, false}, std::tuple{1060, 1000, false},
-                                    std::tuple{20, 2320, true}, std::tuple{1060, 2320, true}, std::tuple{540, 1300, true}}) {
+  for (const auto& [x, y, green] :
+       {std::tuple{20, 20, false}, std::tuple{1060, 20, false}, std::tuple{1060, 1000, false},
+        std::tuple{20, 2320, true}, std::tuple{1060, 2320, true}, std::tuple{540, 1300, true}}) {
     const engine::Color c = shot.at(x, y);
     EXPECT_NEAR(c.r, green ? 0 : 1, 0.02f) << x << "," << y;
     EXPECT_NEAR(c.g, green ? 1 : 0, 0.02f) << x << "," << y;

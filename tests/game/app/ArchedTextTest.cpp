@@ -16,15 +16,20 @@ std::vector<engine::TextCharacter> row(int n) {
   std::vector<engine::TextCharacter> chars;
   for (int i = 0; i < n; ++i) {
     const float x = 20.0f * static_cast<float>(i);
-    chars.push_back({"あ", {glm::vec2(x, 0), glm::vec2(x, 30), glm::vec2(x + 20, 30), glm::vec2(x + 20, 0)}, 0, true});
+    chars.push_back(
+        {"あ", {glm::vec2(x, 0), glm::vec2(x, 30), glm::vec2(x + 20, 30), glm::vec2(x + 20, 0)}, 0, true});
   }
   return chars;
 }
 
 // The bottom centre, where the character turns and is placed.
-float anchorY(const engine::TextCharacter& c) { return (c.corners[0].y + c.corners[3].y) * 0.5f; }
+float anchorY(const engine::TextCharacter& c) {
+  return (c.corners[0].y + c.corners[3].y) * 0.5f;
+}
 // Positive when the character's top leans left.
-float leanLeft(const engine::TextCharacter& c) { return c.corners[0].x - c.corners[1].x; }
+float leanLeft(const engine::TextCharacter& c) {
+  return c.corners[0].x - c.corners[1].x;
+}
 
 }  // namespace
 
@@ -33,15 +38,18 @@ TEST(ArchedText, DefaultArchRaisesTheMiddleAndTiltsTheEndsOutwards) {
   auto chars = row(7);
   arch.bend(chars);
   // Heights rise to the middle and fall again, symmetrically.
-  for (int k = 1; k <= 3; ++k) EXPECT_GT(chars[k].corners[0].y, chars[k - 1].corners[0].y - 1e-3f) << k;
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_GT(chars[k].corners[0].y, chars[k - 1].corners[0].y - 1e-3f) << k;
   EXPECT_GT(chars[3].corners[1].y, chars[0].corners[1].y + 1);
-  EXPECT_NEAR(chars[1].corners[0].y + chars[1].corners[3].y, chars[5].corners[0].y + chars[5].corners[3].y, 0.5f);
+  EXPECT_NEAR(chars[1].corners[0].y + chars[1].corners[3].y, chars[5].corners[0].y + chars[5].corners[3].y,
+              0.5f);
   EXPECT_GT(leanLeft(chars[0]), 0.5f) << "the first character leans out to the left";
   EXPECT_LT(leanLeft(chars[6]), -0.5f) << "the last one leans out to the right";
   EXPECT_NEAR(leanLeft(chars[3]), 0, 0.5f) << "the middle one stands upright";
   // The first character keeps its place; every quad keeps its shape.
   EXPECT_NEAR(chars[0].corners[0].x + chars[0].corners[3].x, 20, 1.0f);
-  for (const auto& c : chars) EXPECT_NEAR(glm::distance(c.corners[0], c.corners[3]), 20, 1e-3f);
+  for (const auto& c : chars)
+    EXPECT_NEAR(glm::distance(c.corners[0], c.corners[3]), 20, 1e-3f);
 }
 
 TEST(ArchedText, AlignmentShiftsAndBlanks) {
@@ -79,7 +87,8 @@ TEST(ArchedText, BendsTheDrawnTextWhileActive) {
   render.setClearColor(engine::Color(0, 0, 0, 1));
   world.module<engine::UiSystem>().setStage({640, 300, 640, 300, 1});
   engine::GameObject* canvas = engine::ui::canvas(world, "UILayer", 0);
-  engine::Text* text = engine::ui::text(canvas, "title", "ペンギンの鉄道", 60, engine::Color(), {0, 0}, {600, 100});
+  engine::Text* text =
+      engine::ui::text(canvas, "title", "ペンギンの鉄道", 60, engine::Color(), {0, 0}, {600, 100});
   ArchedText* arch = text->gameObject().addComponent<ArchedText>();
   // Top ink row of a column band, in pixels from the top.
   auto topInk = [&](int x0, int x1) {

@@ -42,7 +42,8 @@ class ClickScene {
         {MouseEventType::MOUSE_DOWN, "DOWN"}, {MouseEventType::MOUSE_UP, "UP"},
         {MouseEventType::MOUSE_MOVE, "MOVE"}, {MouseEventType::MOUSE_OVER, "OVER"},
         {MouseEventType::MOUSE_OUT, "OUT"},   {MouseEventType::CLICK, "CLICK"}};
-    for (const auto& [type, label] : kinds) listen(type, obj, label);
+    for (const auto& [type, label] : kinds)
+      listen(type, obj, label);
   }
   void listen(MouseEventType type, GameObject* obj, const std::string& label) {
     cm->addEventListener(type, obj, [this, obj, label](const MouseEvent& e) {
@@ -52,10 +53,18 @@ class ClickScene {
   }
 
   // Input takes pixels with y from the top.
-  glm::vec2 pixel(glm::vec2 stage) const { return h_.world().module<engine::UiSystem>().pixelFromStage(stage); }
-  void down(glm::vec2 p) { step([&](engine::Input& in) { in.pointerDown(0, pixel(p)); }); }
-  void move(glm::vec2 p) { step([&](engine::Input& in) { in.pointerMove(0, pixel(p)); }); }
-  void up(glm::vec2 p) { step([&](engine::Input& in) { in.pointerUp(0, pixel(p)); }); }
+  glm::vec2 pixel(glm::vec2 stage) const {
+    return h_.world().module<engine::UiSystem>().pixelFromStage(stage);
+  }
+  void down(glm::vec2 p) {
+    step([&](engine::Input& in) { in.pointerDown(0, pixel(p)); });
+  }
+  void move(glm::vec2 p) {
+    step([&](engine::Input& in) { in.pointerMove(0, pixel(p)); });
+  }
+  void up(glm::vec2 p) {
+    step([&](engine::Input& in) { in.pointerUp(0, pixel(p)); });
+  }
   void hold(int frames) { h_.frames(frames); }
 
   GameObject* back = nullptr;
@@ -90,9 +99,12 @@ TEST(MyClickManager, GesturesGiveTheirEventSequences) {
     s.up(kFront);
   };
   const Case cases[] = {
-      {"press, hold still, release: moves every frame, then click and up", none, tapFront,
+      {"press, hold still, release: moves every frame, then click and up",
+       none,
+       tapFront,
        {"front:DOWN", "front:MOVE", "front:MOVE", "front:CLICK", "front:UP"}},
-      {"the front control consumes: the one behind gets nothing", none,
+      {"the front control consumes: the one behind gets nothing",
+       none,
        [](ClickScene& s) {
          s.down(kFront);
          s.up(kFront);
@@ -105,8 +117,10 @@ TEST(MyClickManager, GesturesGiveTheirEventSequences) {
          s.hold(1);
          s.up(kFront);
        },
-       {"front:DOWN", "back:DOWN", "front:MOVE", "back:MOVE", "front:CLICK", "front:UP", "back:CLICK", "back:UP"}},
-      {"press, drag off, release away: out on every frame away and at release", none,
+       {"front:DOWN", "back:DOWN", "front:MOVE", "back:MOVE", "front:CLICK", "front:UP", "back:CLICK",
+        "back:UP"}},
+      {"press, drag off, release away: out on every frame away and at release",
+       none,
        [](ClickScene& s) {
          s.down(kFront);
          s.move(kEmpty);
@@ -114,7 +128,8 @@ TEST(MyClickManager, GesturesGiveTheirEventSequences) {
          s.up(kEmpty);
        },
        {"front:DOWN", "front:OUT", "front:OUT", "front:OUT"}},
-      {"drag off and back: moves again and the release still clicks", none,
+      {"drag off and back: moves again and the release still clicks",
+       none,
        [](ClickScene& s) {
          s.down(kFront);
          s.move(kBackOnly);
@@ -122,7 +137,8 @@ TEST(MyClickManager, GesturesGiveTheirEventSequences) {
          s.up(kFront);
        },
        {"front:DOWN", "back:OVER", "front:OUT", "front:MOVE", "front:CLICK", "front:UP"}},
-      {"a finger that went down elsewhere only passes over", none,
+      {"a finger that went down elsewhere only passes over",
+       none,
        [](ClickScene& s) {
          s.down(kEmpty);
          s.move(kFront);
@@ -130,18 +146,24 @@ TEST(MyClickManager, GesturesGiveTheirEventSequences) {
        },
        {"front:OVER"}},
       {"an unregistered graphic on top blocks what lies behind",
-       [](ClickScene& s) { engine::ui::image(s.front, "label", engine::Color(), {0, 0}, {60, 60}); }, tapFront, {}},
+       [](ClickScene& s) {
+         engine::ui::image(s.front, "label", engine::Color(), {0, 0}, {60, 60});
+       },
+       tapFront,
+       {}},
       {"a graphic that is no hit target lets the touch through",
        [](ClickScene& s) {
          engine::ui::image(s.front, "label", engine::Color(), {0, 0}, {60, 60})->setRaycastTarget(false);
        },
-       tapFront, {"front:DOWN", "front:MOVE", "front:MOVE", "front:CLICK", "front:UP"}},
+       tapFront,
+       {"front:DOWN", "front:MOVE", "front:MOVE", "front:CLICK", "front:UP"}},
       {"a disabled control gets nothing and still blocks",
        [](ClickScene& s) {
          s.cm->SetMouseEnable(s.front, false);
          s.cm->setIsBubbleEvent(s.front, false);
        },
-       tapFront, {}},
+       tapFront,
+       {}},
       {"a control pressed while disabled clicks when enabled before the release",
        [](ClickScene& s) { s.cm->SetMouseEnable(s.front, false); },
        [](ClickScene& s) {
@@ -163,9 +185,10 @@ TEST(MyClickManager, GesturesGiveTheirEventSequences) {
          s.up(kFront);
        },
        {"front:DOWN", "back:DOWN", "front:CLICK", "back:OUT"}},
-      {"removing one type silences the object for every type", 
+      {"removing one type silences the object for every type",
        [](ClickScene& s) { s.cm->removeEventListenerMove(s.front); },
-       tapFront, {}},
+       tapFront,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,7 +221,8 @@ TEST(MyClickManager, RegistrationsReplaceAndRemovalsDoNotRevive) {
 
   // Removing from null or from a never-registered object does nothing.
   s.cm->removeEventListener(nullptr);
-  s.cm->removeEventListener(&engine::ui::image(s.back, "loose", engine::Color(), {0, 0}, {1, 1})->gameObject());
+  s.cm->removeEventListener(
+      &engine::ui::image(s.back, "loose", engine::Color(), {0, 0}, {1, 1})->gameObject());
 
   // Clearing everything forgets the callbacks, not the tags.
   s.cm->setKey(s.front, 7);
@@ -262,7 +286,8 @@ TEST(TouchInput, FollowsTheFirstTouchWithDeltas) {
   TouchInput* touch = TouchInput::Instance();
   std::vector<std::string> seen;
   touch->Started.add([&](const TouchInfo& i) { seen.push_back("S" + std::to_string(int(i.screenPoint.y))); });
-  touch->Moved.add([&](const TouchInfo& i) { seen.push_back("M" + std::to_string(int(i.deltaScreenPoint.y))); });
+  touch->Moved.add(
+      [&](const TouchInfo& i) { seen.push_back("M" + std::to_string(int(i.deltaScreenPoint.y))); });
   touch->Ended.add([&](const TouchInfo& i) { seen.push_back("E" + std::to_string(int(i.screenPoint.y))); });
   engine::Input& in = h.world().module<engine::Input>();
   h.frames(1);

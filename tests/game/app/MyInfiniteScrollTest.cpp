@@ -84,10 +84,13 @@ struct ListScene {
   float offset() const { return list->targetObj->rectTransform()->anchoredPosition().y; }
   std::vector<int> shown() const {
     std::vector<int> out;
-    for (const auto& row : list->itemList) out.push_back(row->getComponent<TestRow>()->index);
+    for (const auto& row : list->itemList)
+      out.push_back(row->getComponent<TestRow>()->index);
     return out;
   }
-  glm::vec2 pixel(glm::vec2 stage) const { return h.world().module<engine::UiSystem>().pixelFromStage(stage); }
+  glm::vec2 pixel(glm::vec2 stage) const {
+    return h.world().module<engine::UiSystem>().pixelFromStage(stage);
+  }
   engine::Input& input() { return h.world().module<engine::Input>(); }
   void down(float x, float stageY) { input().pointerDown(0, pixel({x, stageY})), h.frames(1); }
   void move(float x, float stageY) { input().pointerMove(0, pixel({x, stageY})), h.frames(1); }
@@ -95,7 +98,8 @@ struct ListScene {
   /// A drag on the list from one stage y to another in equal steps, one per frame.
   void drag(float from, float to, int steps, bool release = true) {
     down(0, from);
-    for (int i = 1; i <= steps; ++i) move(0, from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
+    for (int i = 1; i <= steps; ++i)
+      move(0, from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
     if (release) up(0, to);
   }
   /// The rows' invariants: in order, consecutive data rows, placed at their slots.
@@ -103,7 +107,8 @@ struct ListScene {
     int k = 0;
     for (const auto& row : list->itemList) {
       EXPECT_EQ(row->getComponent<TestRow>()->index, list->currentItemNo + k + 1);
-      EXPECT_FLOAT_EQ(row->rectTransform()->anchoredPosition().y, -kRowHeight * static_cast<float>(list->currentItemNo + k));
+      EXPECT_FLOAT_EQ(row->rectTransform()->anchoredPosition().y,
+                      -kRowHeight * static_cast<float>(list->currentItemNo + k));
       ++k;
     }
     EXPECT_FLOAT_EQ(list->diffPreFramePosition, -kRowHeight * static_cast<float>(list->currentItemNo));
@@ -126,7 +131,8 @@ TEST(MyInfiniteScroll, MakesNineRowsWhateverTheRangeAndSizesItself) {
     EXPECT_FLOAT_EQ(s.list->MIN_Y, kViewportHeight / 2);
     EXPECT_FLOAT_EQ(s.list->MAX_Y, c.maxY);
     EXPECT_FLOAT_EQ(s.y(), s.list->MIN_Y);
-    for (const auto& row : s.list->itemList) EXPECT_EQ(row->getComponent<TestRow>()->range, c.range);
+    for (const auto& row : s.list->itemList)
+      EXPECT_EQ(row->getComponent<TestRow>()->range, c.range);
   }
 }
 
@@ -147,7 +153,8 @@ TEST(MyInfiniteScroll, SmallMovesDoNotScrollAndLeaveTheTapToTheRow) {
     EXPECT_FLOAT_EQ(s.y() - start, c.expectedShift) << c.distance;
     EXPECT_EQ(s.list->mouseDownFlg, 0);
     int taps = 0;
-    for (const auto& row : s.list->itemList) taps += row->getComponent<TestRow>()->taps;
+    for (const auto& row : s.list->itemList)
+      taps += row->getComponent<TestRow>()->taps;
     EXPECT_EQ(taps, c.taps) << "a bubbling row still gets its click; the tap rule belongs to the row";
   }
 }

@@ -26,11 +26,8 @@ TEST(AnimationText, CountsWholeNumbersWithZeroFill) {
     const char* first;
     const char* end;
   } cases[] = {
-      {"0", 5, 3, "000", "005"},
-      {"10", 1234, 3, "10", "1234"},
-      {"900", 100, 4, "0900", "0100"},
-      {"50", 0, 1, "50", "0"},
-      {"not a number", 7, 2, "00", "07"},
+      {"0", 5, 3, "000", "005"}, {"10", 1234, 3, "10", "1234"},      {"900", 100, 4, "0900", "0100"},
+      {"50", 0, 1, "50", "0"},   {"not a number", 7, 2, "00", "07"},
   };
   for (const auto& c : cases) {
     GameHarness h(640, 1120, false);
@@ -84,7 +81,8 @@ TEST(TextReplace, ReplacesKeysInOrderInTheBaseText) {
   TextReplace oneChar(t, "駅");
   EXPECT_EQ(oneChar.baseText, "[a]と[b]") << "one character stands for the field's text";
   fromField.replace({{"[a]", "ペンギン"}, {"[b]", "[a]"}});
-  EXPECT_EQ(t->text(), "ペンギンと[a]") << "keys in order; a later value is not replaced again by an earlier key";
+  EXPECT_EQ(t->text(), "ペンギンと[a]")
+      << "keys in order; a later value is not replaced again by an earlier key";
   fromField.replace({{"[a]", "1"}});
   EXPECT_EQ(t->text(), "1と[b]") << "always from the base text";
   EXPECT_EQ(TextReplace::replaced("aaa", {{"a", "aa"}}), "aaaaaa");

@@ -8,17 +8,17 @@
 #include "app/GashitsuSettingPop.h"
 #include "app/LinePop.h"
 #include "app/LoadingCoverImage.h"
-#include "app/MyLoading.h"
 #include "app/MainEngine.h"
+#include "app/MyLoading.h"
 #include "app/MyUtil.h"
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "app/TitleScene.h"
 #include "app/TitleStandIns.h"
 #include "engine/assets/Sprite.h"
-#include "engine/core/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -33,7 +33,9 @@ using engine::GameObject;
 
 namespace {
 
-SceneController* controller() { return SceneController::Instance(); }
+SceneController* controller() {
+  return SceneController::Instance();
+}
 
 /// A booted game waiting on the title, with helpers to tap objects and read what played.
 struct Title {
@@ -70,10 +72,13 @@ struct Title {
     return out;
   }
   bool inBoard() {
-    return h.until([] {
-      auto* s = controller()->currentScene();
-      return s && s->gameObject().name() == "GameScene" && s->started() && !FadeManager::Instance()->isFading();
-    }, 600);
+    return h.until(
+        [] {
+          auto* s = controller()->currentScene();
+          return s && s->gameObject().name() == "GameScene" && s->started() &&
+                 !FadeManager::Instance()->isFading();
+        },
+        600);
   }
   std::string spriteOf(GameObject* g) {
     const engine::Sprite* s = g->getComponent<engine::Image>()->sprite();
@@ -91,7 +96,8 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 TEST(TitleScene, FirstRunChoosesAQualityThenStartsTheBoard) {
   Title t;
   t.boot();
-  EXPECT_TRUE(t.h.until([&] { return contains(t.played(), "BGM_珊瑚礁"); }, 120)) << "the title's music plays";
+  EXPECT_TRUE(t.h.until([&] { return contains(t.played(), "BGM_珊瑚礁"); }, 120))
+      << "the title's music plays";
   EXPECT_FALSE(AdManager::Instance()->chudanFukkiOn);
   t.tap(t.scene->titleUI_bg.get());
   GashitsuSettingPop* pop = t.scene->gashitsuSettingPop.get();
@@ -127,7 +133,8 @@ TEST(TitleScene, ReturningPlayerGoesStraightToTheBoardWithTheSavedMute) {
   } cases[] = {{1, true}, {3, true}, {2, false}, {0, false}};
   for (const auto& c : cases) {
     Title t;
-    TitleStandIns::Instance()->saved = {{"loadOK", 1}, {"bgmMute", 1}, {"seMute", 0}, {"tutorialFlg", c.tutorialFlg}};
+    TitleStandIns::Instance()->saved = {
+        {"loadOK", 1}, {"bgmMute", 1}, {"seMute", 0}, {"tutorialFlg", c.tutorialFlg}};
     t.boot();
     EXPECT_TRUE(SoundManager::Instance()->volumeBGM.mute);
     EXPECT_FALSE(SoundManager::Instance()->volumeSE.mute);
@@ -175,12 +182,14 @@ TEST(TitleScene, LogoBobsAndBubblesStartHalfASecondApart) {
   std::vector<int> shownAt;
   for (int frame = 0; frame < 200; ++frame) {
     int shown = 0;
-    for (const auto& b : scene->bubbles) shown += b->activeSelf() ? 1 : 0;
+    for (const auto& b : scene->bubbles)
+      shown += b->activeSelf() ? 1 : 0;
     if (shown > static_cast<int>(shownAt.size())) shownAt.push_back(frame);
     fresh.h.frames(1);
   }
   ASSERT_EQ(shownAt.size(), 6u);
-  for (std::size_t k = 1; k < shownAt.size(); ++k) EXPECT_NEAR(shownAt[k] - shownAt[k - 1], 30, 1) << k;
+  for (std::size_t k = 1; k < shownAt.size(); ++k)
+    EXPECT_NEAR(shownAt[k] - shownAt[k - 1], 30, 1) << k;
   EXPECT_EQ(scene->bubbleSequencesX.size(), 6u);
   float low = 1e9f, high = -1e9f;
   for (int frame = 0; frame < 130; ++frame) {
@@ -199,9 +208,12 @@ TEST(TitleScene, OutsideLinksOpenOnlyFromCleanHosts) {
     const char* promoDomain;
     std::vector<std::string> opened;
   } cases[] = {
-      {"www.dorvalin.example", "promo.dorvalin.example",
-       {"https://www.dorvalin.example/app_p/privacy.html", "http://promo.dorvalin.example/qz-friend?121-banner"}},
-      {"127.0.0.1:8080", "127.0.0.1:9090",
+      {"www.dorvalin.example",
+       "promo.dorvalin.example",
+       {"https://www.dorvalin.example/app_p/privacy.html",
+        "http://promo.dorvalin.example/qz-friend?121-banner"}},
+      {"127.0.0.1:8080",
+       "127.0.0.1:9090",
        {"https://127.0.0.1:8080/app_p/privacy.html", "http://127.0.0.1:9090/qz-friend?121-banner"}},
       {"evil.example/x?y=", "a b", {}},
       {"user@evil.example", "-rf", {}},
@@ -251,12 +263,26 @@ TEST(MyUtil, OnlyPlainHostsMakeOutsideAddresses) {
     const char* host;
     bool clean;
   } cases[] = {
-      {"promo.dorvalin.example", true}, {"127.0.0.1:8080", true}, {"localhost", true}, {"a-b.example:65535", true},
-      {"", false}, {"-x.example", false}, {"x.example.", false}, {"x.example:0", false}, {"x.example:65536", false},
-      {"x.example:", false}, {"x.example/path", false}, {"x.example?q", false}, {"u@x.example", false},
-      {"x example", false}, {"x.example#f", false}, {"x.example:80:81", false}, {"ホスト.example", false},
+      {"promo.dorvalin.example", true},
+      {"127.0.0.1:8080", true},
+      {"localhost", true},
+      {"a-b.example:65535", true},
+      {"", false},
+      {"-x.example", false},
+      {"x.example.", false},
+      {"x.example:0", false},
+      {"x.example:65536", false},
+      {"x.example:", false},
+      {"x.example/path", false},
+      {"x.example?q", false},
+      {"u@x.example", false},
+      {"x example", false},
+      {"x.example#f", false},
+      {"x.example:80:81", false},
+      {"ホスト.example", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(MyUtil::isCleanHost(c.host), c.clean) << c.host;
+  for (const auto& c : cases)
+    EXPECT_EQ(MyUtil::isCleanHost(c.host), c.clean) << c.host;
   GameHarness h(640, 1120, false);
   engine::Platform& platform = h.world().module<engine::Platform>();
   EXPECT_FALSE(MyUtil::openHostPage("file", "x.example", "/etc/passwd"));
