@@ -13,6 +13,10 @@ class Canvas : public Component {
   int sortingOrder() const { return sortingOrder_; }
   void setSortingOrder(int order) { sortingOrder_ = order; }
 
+ protected:
+  /// Makes itself known to the world's UI, which keeps the list of canvases.
+  void onEnable() override;
+
  private:
   int sortingOrder_ = 0;
 };

@@ -44,9 +44,17 @@ glm::vec2 UiSystem::pixelFromStage(glm::vec2 s) const {
   return {x, static_cast<float>(world_.screen().height) - yUp};
 }
 
+void UiSystem::addCanvas(Canvas* canvas) {
+  for (const auto& c : known_)
+    if (c.get() == canvas) return;
+  known_.emplace_back(canvas);
+}
+
 std::vector<Canvas*> UiSystem::canvases() const {
-  std::vector<Canvas*> list = world_.findObjectsOfType<Canvas>();
-  std::erase_if(list, [](Canvas* c) { return !c->isActiveAndEnabled(); });
+  std::erase_if(known_, [](const Ref<Canvas>& c) { return !c; });
+  std::vector<Canvas*> list;
+  for (const auto& c : known_)
+    if (c->isActiveAndEnabled()) list.push_back(c.get());
   std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->gameObject().serial() < b->gameObject().serial();

@@ -52,6 +52,8 @@ class UiSystem : public WorldModule {
 
   /// Active canvases, back to front.
   std::vector<Canvas*> canvases() const;
+  /// Called by a canvas when it is enabled; the list keeps it until it is destroyed.
+  void addCanvas(Canvas* canvas);
   /// Graphics of a canvas in drawing order with their effective alpha (canvas groups applied).
   std::vector<std::pair<Graphic*, float>> drawList(Canvas& canvas) const;
   /// Every hit-testable graphic under a pixel position (y from the bottom), front to back.
@@ -77,6 +79,9 @@ class UiSystem : public WorldModule {
   World& world_;
   StageMetrics stage_;
   bool stageFixed_ = false;
+  // Every canvas enabled so far (dead ones are dropped as they are met); saves a walk over all
+  // objects each time the canvases are needed.
+  mutable std::vector<Ref<Canvas>> known_;
   Ref<GameObject> selected_;
   Ref<Button> pressed_;
   Ref<Button> hovered_;
