@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void Canvas::onEnable() { world().module<UiSystem>().addCanvas(this); }
+void Canvas::onEnable() {
+  world().module<UiSystem>().addCanvas(this);
+}
 
 }  // namespace engine

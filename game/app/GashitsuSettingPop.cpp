@@ -3,6 +3,7 @@
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
 #include "app/TitleStandIns.h"
+#include "data/Pro.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -44,7 +45,7 @@ void GashitsuSettingPop::buttonSetMouseEnable(bool b) {
 void GashitsuSettingPop::setButton(engine::GameObject* button, const char* sprite, bool interactable) {
   if (!button) return;
   MyClickManager::Instance()->SetMouseEnable(button, interactable);
-  engine::SpriteAtlas* atlas = TitleStandIns::spriteAtlasResources_mainFooter();
+  engine::SpriteAtlas* atlas = Pro::spriteAtlasResources_mainFooter();
   auto* image = button->getComponent<engine::Image>();
   // Without the footer atlas the pictures stay as they are.
   if (!atlas || !image) return;

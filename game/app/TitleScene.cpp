@@ -13,6 +13,8 @@
 #include "app/TitleArt.h"
 #include "app/TitleSceneLayout.h"
 #include "app/TitleStandIns.h"
+#include "data/MySQL.h"
+#include "data/Pro.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -78,7 +80,7 @@ void TitleScene::_start() {
   applySavedMute();
   TitleStandIns::Instance()->renderQualityUpdate();
   startRoutine(musicRoutine());
-  TitleStandIns::Instance()->spriteAtlasLoadTitleScene();
+  Pro::Instance()->spriteAtlasLoadTitleScene();
   if (LoadingCoverImage* cover = loadingCoverImage.get()) cover->StartCloseAnimation();
   registerButtons();
   if (titleUI) titleUI->setActive(true);
@@ -94,13 +96,35 @@ void TitleScene::_start() {
   startBubbles();
 }
 
+bool TitleScene::saveHas(const char* key) const {
+  const MySQL* so = main ? main->so : nullptr;
+  return so && so->data.find(key) != so->data.end();
+}
+
+bool TitleScene::savedInt(const char* key, int& value) const {
+  const MySQL* so = main ? main->so : nullptr;
+  if (!so) return false;
+  auto it = so->data.find(key);
+  if (it == so->data.end()) return false;
+  if (const auto* i = std::get_if<std::int32_t>(&it->second))
+    value = *i;
+  else if (const auto* l = std::get_if<std::int64_t>(&it->second))
+    value = static_cast<int>(*l);
+  else if (const auto* b = std::get_if<bool>(&it->second))
+    value = *b ? 1 : 0;
+  else {
+    Log::warning("保存値が整数ではありません: ", key);
+    return false;
+  }
+  return true;
+}
+
 void TitleScene::applySavedMute() {
-  TitleStandIns* save = TitleStandIns::Instance();
-  if (!save->hasKey("loadOK")) return;
+  if (!saveHas("loadOK")) return;
   SoundManager* sound = SoundManager::Instance();
   int v = 0;
-  if (save->savedInt("bgmMute", v)) sound->volumeBGM.mute = v > 0;
-  if (save->savedInt("seMute", v)) sound->volumeSE.mute = v > 0;
+  if (savedInt("bgmMute", v)) sound->volumeBGM.mute = v > 0;
+  if (savedInt("seMute", v)) sound->volumeSE.mute = v > 0;
 }
 
 engine::Routine TitleScene::musicRoutine() {
@@ -199,10 +223,8 @@ void TitleScene::ownButtons() {
     // A tap during a fade is dropped.
     if (!FadeManager::Instance()->isFading()) {
       sound->playSE(kConfirm);
-      TitleStandIns* save = TitleStandIns::Instance();
       int tutorialFlg = 0;
-      if (save->hasKey("loadOK") && save->savedInt("tutorialFlg", tutorialFlg) &&
-          (tutorialFlg & TUTORIAL_OPENING_END))
+      if (saveHas("loadOK") && savedInt("tutorialFlg", tutorialFlg) && (tutorialFlg & TUTORIAL_OPENING_END))
         startGame();
       else if (GashitsuSettingPop* pop = gashitsuSettingPop.get())
         pop->open();

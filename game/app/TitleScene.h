@@ -69,6 +69,10 @@ class TitleScene : public SceneBase {
   engine::Routine promotionRoutine();
   engine::Routine musicRoutine();
   void applySavedMute();
+  /// The save store holds the key (false when the store is not open).
+  bool saveHas(const char* key) const;
+  /// A stored whole number (false when absent or not a number).
+  bool savedInt(const char* key, int& value) const;
   void registerButtons();
   void startLogoAndPrompt();
   void startBubbles();

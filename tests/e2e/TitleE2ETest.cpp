@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/MainEngine.h"
+#include "data/MySQL.h"
+#include "data/MySqlLiteManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Bitmap.h"
+#include "support/GameHarness.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -54,5 +59,44 @@ TEST(TitleE2E, FirstRunTapsTheTitleChoosesAQualityAndReachesTheBoard) {
   // The quality popup: the cream frame, and the chosen normal button in orange.
   EXPECT_TRUE(near(*quality, 320, 300, engine::Color::rgb255(250, 246, 232)));
   EXPECT_TRUE(near(*quality, 440, 605, engine::Color::rgb255(255, 186, 70), 0.12f));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(TitleE2E, ReturningPlayerGoesStraightToTheBoardAndTheSaveIsKept) {
+  const std::string dir = makeTempDir();
+  {
+    // A save of a player who has finished the tutorial's opening, with the music off.
+    GameHarness h(640, 1120, false);
+    h.world().module<engine::Platform>().setDataDir(dir + "/data");
+    MySQL* so = MySqlLiteManager::getLocal("SQLManager", std::string("game_") + MainEngine::appPrefix, false);
+    ASSERT_NE(so, nullptr);
+    so->data["loadOK"] = std::int32_t{1};
+    so->data["tutorialFlg"] = std::int32_t{1};
+    so->data["bgmMute"] = std::int32_t{1};
+    so->data["seMute"] = std::int32_t{0};
+    ASSERT_TRUE(so->flush().ok());
+  }
+  writeFile(dir + "/play.txt", "wait 3\ntap 320 560\nwait 3\n");
+  std::string out;
+  const int code = runGame({"--headless", "--data-dir", dir + "/data", "--log", dir + "/log.txt", "--script",
+                            dir + "/play.txt", "--screenshot", dir + "/board.png"},
+                           &out);
+  ASSERT_EQ(code, 0) << out;
+  const std::string log = readFile(dir + "/log.txt");
+  ASSERT_NE(log.find("GameScene._start()!!"), std::string::npos);
+  EXPECT_EQ(log.find("renderScale：0."), std::string::npos) << "no quality was chosen";
+  auto board = engine::Bitmap::loadPng(dir + "/board.png");
+  ASSERT_TRUE(board);
+  EXPECT_TRUE(near(*board, 5, 5, engine::Color::rgb255(16, 96, 120), 0.05f)) << "the board's seabed shows";
+  {
+    // The save is still there and unchanged.
+    GameHarness h(640, 1120, false);
+    h.world().module<engine::Platform>().setDataDir(dir + "/data");
+    MySQL* so = MySqlLiteManager::getLocal("SQLManager", std::string("game_") + MainEngine::appPrefix, false);
+    ASSERT_NE(so, nullptr);
+    auto it = so->data.find("tutorialFlg");
+    ASSERT_NE(it, so->data.end());
+    EXPECT_EQ(std::get<std::int32_t>(it->second), 1);
+  }
   std::filesystem::remove_all(dir);
 }

@@ -15,6 +15,7 @@
 #include "app/SoundManager.h"
 #include "app/TitleScene.h"
 #include "app/TitleStandIns.h"
+#include "data/MySQL.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -128,19 +129,29 @@ TEST(TitleScene, FirstRunChoosesAQualityThenStartsTheBoard) {
 
 TEST(TitleScene, ReturningPlayerGoesStraightToTheBoardWithTheSavedMute) {
   struct Case {
+    bool loadOK;
     int tutorialFlg;
     bool straight;
-  } cases[] = {{1, true}, {3, true}, {2, false}, {0, false}};
+  } cases[] = {{true, 1, true}, {true, 3, true}, {true, 2, false}, {true, 0, false}, {false, 1, false}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.tutorialFlg);
     Title t;
-    TitleStandIns::Instance()->saved = {
-        {"loadOK", 1}, {"bgmMute", 1}, {"seMute", 0}, {"tutorialFlg", c.tutorialFlg}};
+    // The values are in the save store before the title starts.
+    ASSERT_TRUE(t.h.until([] { return MainEngine::Instance()->so != nullptr; }));
+    MySQL* so = MainEngine::Instance()->so;
+    if (c.loadOK) so->data["loadOK"] = std::int32_t{1};
+    so->data["bgmMute"] = std::int32_t{1};
+    so->data["seMute"] = std::int32_t{0};
+    so->data["tutorialFlg"] = std::int32_t{c.tutorialFlg};
     t.boot();
-    EXPECT_TRUE(SoundManager::Instance()->volumeBGM.mute);
+    EXPECT_EQ(SoundManager::Instance()->volumeBGM.mute, c.loadOK)
+        << "mute flags count only with a saved game";
     EXPECT_FALSE(SoundManager::Instance()->volumeSE.mute);
     t.tap(t.scene->titleUI_bg.get());
-    EXPECT_EQ(t.scene->gashitsuSettingPop->gameObject().activeSelf(), !c.straight) << c.tutorialFlg;
-    if (c.straight) EXPECT_TRUE(t.inBoard()) << c.tutorialFlg;
+    EXPECT_EQ(t.scene->gashitsuSettingPop->gameObject().activeSelf(), !c.straight);
+    if (c.straight) {
+      EXPECT_TRUE(t.inBoard());
+    }
   }
 }
 
