@@ -242,11 +242,28 @@ Bitmap RenderSystem::capture() const {
 
 void RenderSystem::drawCanvas(Canvas& canvas) {
   UiSystem& ui = world_.module<UiSystem>();
-  for (auto [graphic, alpha] : ui.drawList(canvas)) {
-    if (alpha <= 0) continue;
-    if (auto* image = dynamic_cast<Image*>(graphic)) drawImage(*image, alpha);
-    else if (auto* text = dynamic_cast<Text*>(graphic)) drawText(*text, alpha);
+  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
+  bool clipping = false;
+  for (const UiDrawItem& item : ui.drawList(canvas)) {
+    if (item.alpha <= 0) continue;
+    if (item.clipped) {
+      // Stage rectangle to a pixel rectangle (pixels count from the top).
+      const glm::vec2 topLeft = ui.pixelFromStage({item.clip.x, item.clip.y + item.clip.height});
+      const glm::vec2 bottomRight = ui.pixelFromStage({item.clip.x + item.clip.width, item.clip.y});
+      const SDL_Rect r{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                       static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
+                       static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
+      if (r.w <= 0 || r.h <= 0) continue;
+      SDL_RenderSetClipRect(sdl, &r);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(sdl, nullptr);
+      clipping = false;
+    }
+    if (auto* image = dynamic_cast<Image*>(item.graphic)) drawImage(*image, item.alpha);
+    else if (auto* text = dynamic_cast<Text*>(item.graphic)) drawText(*text, item.alpha);
   }
+  if (clipping) SDL_RenderSetClipRect(sdl, nullptr);
 }
 
 void RenderSystem::drawImage(Image& image, float alpha) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -62,23 +63,51 @@ std::vector<Canvas*> UiSystem::canvases() const {
   return list;
 }
 
-void UiSystem::collect(GameObject& g, float alpha, bool blocks, std::vector<std::pair<Graphic*, float>>& out,
+namespace {
+
+// Screen-aligned bounds of a rectangle's world corners, in stage units.
+Rect boundsOf(const RectTransform& r) {
+  const auto c = r.worldCorners();
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void UiSystem::collect(GameObject& g, UiDrawItem state, bool blocks, std::vector<UiDrawItem>& out,
                        bool forHits) const {
   if (!g.activeSelf()) return;
   if (auto* group = g.getComponent<CanvasGroup>(); group && group->enabled()) {
-    alpha *= group->alpha();
+    state.alpha *= group->alpha();
     blocks = blocks && group->blocksRaycasts();
   }
   if (!forHits || blocks) {
     for (Graphic* gr : g.getComponents<Graphic>())
-      if (gr->enabled()) out.emplace_back(gr, alpha);
+      if (gr->enabled()) out.push_back({gr, state.alpha, state.clipped, state.clip});
   }
-  for (const auto& child : g.children()) collect(*child, alpha, blocks, out, forHits);
+  if (auto* mask = g.getComponent<RectMask>(); mask && mask->enabled() && g.rectTransform()) {
+    const Rect own = boundsOf(*g.rectTransform());
+    state.clip = state.clipped ? intersect(state.clip, own) : own;
+    state.clipped = true;
+  }
+  for (const auto& child : g.children()) collect(*child, state, blocks, out, forHits);
 }
 
-std::vector<std::pair<Graphic*, float>> UiSystem::drawList(Canvas& canvas) const {
-  std::vector<std::pair<Graphic*, float>> out;
-  collect(canvas.gameObject(), 1, true, out, false);
+std::vector<UiDrawItem> UiSystem::drawList(Canvas& canvas) const {
+  std::vector<UiDrawItem> out;
+  collect(canvas.gameObject(), UiDrawItem{}, true, out, false);
   return out;
 }
 
@@ -94,11 +123,12 @@ std::vector<UiHit> UiSystem::raycastAll(glm::vec2 pixel) const {
   std::vector<UiHit> hits;
   const auto list = canvases();
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    std::vector<std::pair<Graphic*, float>> graphics;
-    collect((*it)->gameObject(), 1, true, graphics, true);
+    std::vector<UiDrawItem> graphics;
+    collect((*it)->gameObject(), UiDrawItem{}, true, graphics, true);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-      Graphic* gr = g->first;
+      Graphic* gr = g->graphic;
       if (!gr->raycastTarget()) continue;
+      if (g->clipped && !g->clip.contains(stage)) continue;
       if (!containsStagePoint(gr->gameObject(), stage)) continue;
       hits.push_back({&gr->gameObject(), gr, gr->gameObject().layer(), (*it)->sortingOrder()});
     }

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -20,6 +21,15 @@ struct StageMetrics {
   float displayWidth = 640;   ///< the screen in stage units
   float displayHeight = 1120;
   float scale = 1;            ///< pixels per stage unit
+};
+
+/// A graphic to draw, with the alpha of the canvas groups above it and the clip of the masks above
+/// it (stage units, screen-aligned).
+struct UiDrawItem {
+  Graphic* graphic = nullptr;
+  float alpha = 1;
+  bool clipped = false;
+  Rect clip;
 };
 
 /// One hit of a UI hit test.
@@ -54,8 +64,8 @@ class UiSystem : public WorldModule {
   std::vector<Canvas*> canvases() const;
   /// Called by a canvas when it is enabled; the list keeps it until it is destroyed.
   void addCanvas(Canvas* canvas);
-  /// Graphics of a canvas in drawing order with their effective alpha (canvas groups applied).
-  std::vector<std::pair<Graphic*, float>> drawList(Canvas& canvas) const;
+  /// Graphics of a canvas in drawing order with their effective alpha and clip.
+  std::vector<UiDrawItem> drawList(Canvas& canvas) const;
   /// Every hit-testable graphic under a pixel position (y from the bottom), front to back.
   std::vector<UiHit> raycastAll(glm::vec2 pixelBottomUp) const;
   /// True when the stage point lies inside the object's UI rectangle.
@@ -72,7 +82,7 @@ class UiSystem : public WorldModule {
   void lateFrame(World& world) override { layout(); }
 
  private:
-  void collect(GameObject& g, float alpha, bool blocks, std::vector<std::pair<Graphic*, float>>& out,
+  void collect(GameObject& g, UiDrawItem state, bool blocks, std::vector<UiDrawItem>& out,
                bool forHits) const;
   void handlePointer();
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/MyLoading.h"
 #include "engine/core/Component.h"
-
-class MyLoading;
 
 /// The title scene's own cover: shows the loading animation until the title is ready, then fades.
 class LoadingCoverImage : public engine::Component {

@@ -3,8 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
@@ -82,4 +84,21 @@ TEST(RectTransform, AnchoredPositionAndLocalPositionAgree) {
   r->stretch(10, 20, 30, 40);
   EXPECT_FLOAT_EQ(r->size().x, 600);
   EXPECT_FLOAT_EQ(r->size().y, 1060);
+}
+
+TEST(UiSystem, MasksClipHitsToTheirRectangle) {
+  World world;
+  world.screen() = {640, 1120};
+  UiSystem& ui = world.module<UiSystem>();
+  GameObject* c = ui::canvas(world, "c", 0);
+  GameObject* viewport = ui::node(c, "viewport", {0, 0}, {200, 200});
+  viewport->addComponent<RectMask>();
+  ui::image(viewport, "row", Color(), {0, 100}, {200, 100});  // stage y 50..150: half above the mask
+  ui.layout();
+  EXPECT_EQ(ui.raycastAll({320, 560 + 75}).size(), 1u) << "the part inside the mask is hit";
+  EXPECT_TRUE(ui.raycastAll({320, 560 + 125}).empty()) << "the part outside is not";
+  const auto items = ui.drawList(*c->getComponent<Canvas>());
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(items[0].clipped);
+  EXPECT_FLOAT_EQ(items[0].clip.height, 200);
 }
