@@ -1,10 +1,40 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-/// Static utilities of the game: launchers of outside pages.
+namespace engine {
+class GameObject;
+}
+
+/// The game's static utilities: the random integer of every event roll, the local wall clock that
+/// idle income and timers are measured with, the text form of integer lists in the save store,
+/// the one-line analytics event and the launchers of outside pages. All of them act on the
+/// current world.
 class MyUtil {
  public:
+  /// A uniformly drawn integer from min to max, both included, from the world's random source.
+  /// Callers pass min <= max.
+  static int32_t xGetRandom(int32_t min, int32_t max);
+  /// The local wall clock (local time, not UTC) in whole milliseconds from midnight of
+  /// 1 January of year 1.
+  static int64_t GetMsec();
+  /// Milliseconds from prevTime to now on that clock; 0 when prevTime <= 0, and 0 when the clock
+  /// now reads earlier than prevTime (it was set back).
+  static int64_t getElapsedTime(int64_t prevTime);
+
+  /// The integers in decimal joined by "," with nothing around them; [] gives "".
+  static std::string ListToString(const std::vector<int32_t>& list);
+  /// The text split at every "," (empty pieces kept), each piece read as a decimal 32-bit integer
+  /// with optional blanks and sign. An empty piece reads as 0, so "" reads as [0]. A piece that is
+  /// no such integer reads as 0 too and is counted in unreadablePieces when it is given.
+  static std::vector<int32_t> StringToList(const std::string& tempStr, int* unreadablePieces = nullptr);
+
+  /// Sends one design event with that name to the analytics service; nothing for "".
+  static void SendCustomEvent(const std::string& eventName);
+  /// Opens the store-review page of the promotion host.
+  static bool _review();
   /// Opens the messaging app's friend page on the promotion host (MainEngine::domain).
   static bool lineFriend();
   /// Opens scheme://host + path in the browser, but only when the host is a plain host name or
@@ -12,4 +42,8 @@ class MyUtil {
   static bool openHostPage(const std::string& scheme, const std::string& host, const std::string& path);
   /// Letters, digits, dots and hyphens (not at either end), then optionally ":" and a port.
   static bool isCleanHost(const std::string& host);
+  /// The text without its leading and trailing runs of blanks, "\n" and "\r".
+  static std::string trim(const std::string& str);
+  /// The names of an object and its parents from the root down, joined by "/".
+  static std::string GetHierarchyPath(const engine::GameObject& self);
 };

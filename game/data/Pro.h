@@ -46,9 +46,14 @@ class Pro : public Singleton<Pro> {
   /// The step count reported for a cell that cannot be reached within 100 steps.
   static constexpr int32_t MAS_COUNT_MAX = 100;
 
-  /// Restamp permissions of the idle catch-up.
+  /// Restamp permissions of the idle catch-up, for the run only: 1 = the next houchiStart may
+  /// replace that stamp, 0 = it must keep it.
   int32_t deactiveOK_money = 0;
   int32_t deactiveOK_other = 0;
+  void setDeactiveOK_money(int32_t ok) { deactiveOK_money = ok; }
+  int32_t getDeactiveOK_money() const { return deactiveOK_money; }
+  void setDeactiveOK_other(int32_t ok) { deactiveOK_other = ok; }
+  int32_t getDeactiveOK_other() const { return deactiveOK_other; }
 
   std::unique_ptr<Tables> tables;
   /// The board grid: 201 rows of 301 cells.
