@@ -35,6 +35,12 @@ void StatusManager::mendLoadedState() {
     mended("tutorialFlg", "unknown bits dropped from " + std::to_string(tutorialFlg));
     tutorialFlg &= TUTORIAL_END_ALL;
   }
+  // A save is loaded only once its opening is over; an unreadable value must not make the next
+  // start throw the save away.
+  if ((tutorialFlg & TUTORIAL_OPENING_END) == 0) {
+    mended("tutorialFlg", "the save is kept, so its opening counts as over");
+    tutorialFlg |= TUTORIAL_OPENING_END;
+  }
   alignPlayLog();
 }
 
@@ -75,13 +81,17 @@ void StatusManager::mendTrain() {
 }
 
 void StatusManager::mendTimers() {
-  const std::pair<int32_t*, int32_t> skills[] = {{&skillSpecUpTime, getSkillSpecUpTimeMax()},
-                                                 {&skillMoneyGetTime, getSkillMoneyGetTimeMax()},
-                                                 {&skillNejiHeartTime, getSkillNejiHeartTimeMax()}};
-  for (const auto& [time, max] : skills)
-    if (*time > max) {
-      mended("skill time", std::to_string(*time) + " s lowered to " + std::to_string(max) + " s");
-      *time = max;
+  const struct {
+    const char* name;
+    int32_t* time;
+    int32_t max;
+  } skills[] = {{"skillSpecUpTime", &skillSpecUpTime, getSkillSpecUpTimeMax()},
+                {"skillMoneyGetTime", &skillMoneyGetTime, getSkillMoneyGetTimeMax()},
+                {"skillNejiHeartTime", &skillNejiHeartTime, getSkillNejiHeartTimeMax()}};
+  for (const auto& skill : skills)
+    if (*skill.time > skill.max) {
+      mended(skill.name, std::to_string(*skill.time) + " s lowered to " + std::to_string(skill.max) + " s");
+      *skill.time = skill.max;
     }
 }
 

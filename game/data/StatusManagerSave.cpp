@@ -52,6 +52,8 @@ double loadedNumber(const Key& key, const SaveValue* value) {
     mended(key, (number ? std::string("not a number") : reason) + "; new-game value " + std::to_string(key.newGame));
     return key.newGame;
   }
+  if (!holds<double>(value) && !holds<float>(value))
+    mended(key, "read as a number from kind " + SaveValueReader::kindName(*value));
   const double clamped = std::clamp(*number, key.lo, key.hi);
   if (clamped != *number) mended(key, std::to_string(*number) + " brought into range: " + std::to_string(clamped));
   return clamped;
