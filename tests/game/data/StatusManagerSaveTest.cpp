@@ -16,24 +16,14 @@
 #include "data/StatusSaveKeys.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
-#include "engine/db/Database.h"
 #include "engine/platform/Platform.h"
+#include "support/SaveRows.h"
 #include "support/StateHarness.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using SM = StatusManager;
-
-/// The rows of the save file as another connection sees them: key -> {value, type}.
-std::map<std::string, std::pair<std::string, std::string>> rowsOf(const std::string& dir) {
-  auto db = engine::Database::open(dir + "/game_dorvalin.db", engine::Database::Mode::ReadOnly);
-  std::map<std::string, std::pair<std::string, std::string>> out;
-  if (!db.ok()) return out;
-  for (const engine::DbRow& row : db.value->query("SELECT key, value, type FROM etc_data_game_dorvalin").value)
-    out[row[0].value_or("")] = {row[1].value_or("<NULL>"), row[2].value_or("<NULL>")};
-  return out;
-}
 
 int mendLines() {
   int n = 0;
@@ -95,7 +85,7 @@ TEST(StatusSave, FirstStartSavesANewGame) {
     stamp = state.deactiveTime_money;
     EXPECT_EQ(stamp, MyUtil::GetMsec());
   }
-  const auto rows = rowsOf(dir.path());
+  const auto rows = saveRows(dir.path());
   EXPECT_EQ(rows.size(), 65u) << "the 63 keys and the two stamps";
   const std::map<std::string, std::pair<std::string, std::string>> values = {
       {"loadOK", {"False", "PB"}},        {"playTime", {"0", "PI"}},      {"money", {"0", "PD"}},
@@ -201,8 +191,8 @@ TEST(StatusSave, ASaveBeforeTheOpeningEndedIsReplacedByANewGame) {
     EXPECT_EQ(s.money, 0);
     EXPECT_EQ(s.kayaku, 5);
   }
-  EXPECT_EQ(rowsOf(dir.path()).at("playTime").first, "0");
-  EXPECT_EQ(rowsOf(dir.path()).at("money").first, "0");
+  EXPECT_EQ(saveRows(dir.path()).at("playTime").first, "0");
+  EXPECT_EQ(saveRows(dir.path()).at("money").first, "0");
 }
 
 TEST(StatusSave, AnUnreadableTutorialValueKeepsTheSave) {
@@ -231,8 +221,8 @@ TEST(StatusSave, NothingIsSavedOrStampedBeforeTheStateIsLoaded) {
   state->dataSave();
   state->houchiStart();
   EXPECT_EQ(state->houchiEnd(), 0);
-  EXPECT_EQ(rowsOf(dir.path()).at("money").first, "777");
-  EXPECT_EQ(rowsOf(dir.path()).at("deactiveTime_money").first, "12345");
+  EXPECT_EQ(saveRows(dir.path()).at("money").first, "777");
+  EXPECT_EQ(saveRows(dir.path()).at("deactiveTime_money").first, "12345");
   for (int i = 0; i < 5 && !state->dataLoadCompleteFlg; ++i)
     world.frame(1.0f / 60);
   ASSERT_TRUE(state->dataLoadCompleteFlg);

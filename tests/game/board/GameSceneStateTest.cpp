@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "app/FadeManager.h"
+#include "app/SceneController.h"
+#include "board/GameScene.h"
+#include "data/Pro.h"
+#include "data/StatusManager.h"
+#include "support/GameHarness.h"
+#include "support/SaveRows.h"
+
+namespace {
+
+SceneController* controller() { return SceneController::Instance(); }
+
+bool settledOn(const char* scene) {
+  SceneController* c = controller();
+  return c->currentScene() && c->currentScene()->gameObject().name() == scene && c->currentScene()->started() &&
+         !c->isSceneChanging && !FadeManager::Instance()->isFading();
+}
+
+GameScene* board() { return dynamic_cast<GameScene*>(controller()->currentScene()); }
+
+// Boots, waits on the title for `titleSeconds`, then enters the board and waits for its first frame.
+void enterBoard(GameHarness& h, double titleSeconds) {
+  ASSERT_TRUE(h.until([] { return settledOn("TitleScene") && controller()->checkStartUp >= 1; }));
+  h.world().clock().shift(titleSeconds);
+  controller()->toScene("GameScene");
+  ASSERT_TRUE(h.until([] { return settledOn("GameScene") && board()->firstUpdateCompleteFlg; }));
+}
+
+}  // namespace
+
+TEST(GameSceneState, ANewGameEarnsOnTheBoardAndCreditsAbsencesOnResume) {
+  GameHarness h;
+  enterBoard(h, 600);
+  StatusManager& s = *StatusManager::Instance();
+  const double spec = s.spec;
+  ASSERT_GT(spec, 0);
+  EXPECT_DOUBLE_EQ(s.money, spec * s.playTime) << "the title time of a brand-new game is no absence";
+  EXPECT_EQ(saveRows(h.dataDir()).at("tutorialFlg").first, "1") << "the opening's end is saved";
+
+  h.seconds(3.05);
+  EXPECT_DOUBLE_EQ(s.money, spec * s.playTime);
+  const int32_t played = s.playTime;
+  ASSERT_GE(played, 2);
+
+  h.world().applicationPause.raise(true);
+  EXPECT_EQ(saveRows(h.dataDir()).at("playTime").first, std::to_string(played)) << "pausing saves";
+  h.world().clock().shift(600);
+  h.world().applicationPause.raise(false);
+  EXPECT_DOUBLE_EQ(s.money, spec * (played + 600));
+  EXPECT_EQ(s.keikaSec, 600);
+  EXPECT_EQ(s.worldHeartInterval, StatusManager::WORLD_HEART_INTERVAL_MAX - played - 600);
+  EXPECT_EQ(Pro::Instance()->getDeactiveOK_money(), 1) << "the income has been collected";
+
+  // Away long enough for the return to the title: the income is credited once and saved on the way.
+  h.world().applicationPause.raise(true);
+  h.world().clock().shift(20 * 60);
+  h.world().applicationPause.raise(false);
+  const double expected = spec * (played + 600 + 1200);
+  EXPECT_EQ(saveRows(h.dataDir()).at("money").first, std::to_string(static_cast<long long>(expected)));
+  ASSERT_TRUE(h.until([] { return settledOn("TitleScene"); }));
+  const double atTitle = s.money;
+  EXPECT_GE(atTitle, expected);
+  controller()->toScene("GameScene");
+  ASSERT_TRUE(h.until([] { return settledOn("GameScene") && board()->firstUpdateCompleteFlg; }));
+  EXPECT_LT(s.money - atTitle, spec * 30) << "nothing is credited twice";
+}
+
+TEST(GameSceneState, AResumeBeforeTheFirstFrameIsCountedOnce) {
+  GameHarness h;
+  enterBoard(h, 0);
+  StatusManager& s = *StatusManager::Instance();
+  h.world().applicationPause.raise(true);
+  controller()->toScene("TitleScene");
+  ASSERT_TRUE(h.until([] { return settledOn("TitleScene"); }));
+  s.worldNejiInterval = 1000;
+  s.dataSave();
+  h.world().clock().shift(300);
+  controller()->toScene("GameScene");
+  ASSERT_TRUE(h.until([] { return board() && board()->started(); }));
+  h.world().applicationPause.raise(false);  // back before the board's first frame
+  ASSERT_TRUE(h.until([] { return settledOn("GameScene") && board()->firstUpdateCompleteFlg; }));
+  EXPECT_GE(s.worldNejiInterval, 1000 - 300 - 15);
+  EXPECT_LE(s.worldNejiInterval, 1000 - 300);
+}

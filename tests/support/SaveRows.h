@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/db/Database.h"
+
+/// The rows of the game's save file in a data directory as another connection sees them:
+/// key -> {value text or "<NULL>", type tag}. Empty when there is no readable file.
+inline std::map<std::string, std::pair<std::string, std::string>> saveRows(const std::string& dataDir) {
+  std::map<std::string, std::pair<std::string, std::string>> out;
+  auto db = engine::Database::open(dataDir + "/game_dorvalin.db", engine::Database::Mode::ReadOnly);
+  if (!db.ok()) return out;
+  for (const engine::DbRow& row : db.value->query("SELECT key, value, type FROM etc_data_game_dorvalin").value)
+    out[row[0].value_or("")] = {row[1].value_or("<NULL>"), row[2].value_or("<NULL>")};
+  return out;
+}
