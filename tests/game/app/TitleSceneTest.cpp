@@ -144,7 +144,8 @@ TEST(TitleScene, ReturningPlayerGoesStraightToTheBoardWithTheSavedMute) {
     so->data["seMute"] = std::int32_t{0};
     so->data["tutorialFlg"] = std::int32_t{c.tutorialFlg};
     t.boot();
-    EXPECT_EQ(SoundManager::Instance()->volumeBGM.mute, c.loadOK)
+    // A save whose opening is not over is replaced by a new game (sound on) before the title reads it.
+    EXPECT_EQ(SoundManager::Instance()->volumeBGM.mute, c.straight)
         << "mute flags count only with a saved game";
     EXPECT_FALSE(SoundManager::Instance()->volumeSE.mute);
     t.tap(t.scene->titleUI_bg.get());
