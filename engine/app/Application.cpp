@@ -272,15 +272,15 @@ int Application::run(const AppOptions& options, const AppConfig& config) {
         last = now;
       }
       world->update(dt);
-      render.render();
-      if (player) {
-        const std::string shot = player->takeScreenshotRequest();
-        if (!shot.empty() && !render.capture().savePng(shot)) exitCode = 3;
-      }
+      const std::string shot = player ? player->takeScreenshotRequest() : std::string();
       const bool lastFrame = world->quitRequested() || (player && player->finished() && options.headless) ||
                              (frameLimit > 0 && frame + 1 >= frameLimit);
-      if (lastFrame && !options.screenshot.empty() && !render.capture().savePng(options.screenshot)) exitCode = 3;
-      render.present();
+      const bool finalShot = lastFrame && !options.screenshot.empty();
+      // Headless runs draw only the frames they capture; nothing else depends on drawing.
+      if (!options.headless || !shot.empty() || finalShot) render.render();
+      if (!shot.empty() && !render.capture().savePng(shot)) exitCode = 3;
+      if (finalShot && !render.capture().savePng(options.screenshot)) exitCode = 3;
+      if (!options.headless) render.present();
       world->endFrame();
       if (!options.headless) pace(last, world->time().targetFrameRate);
       if (world->quitRequested() || (player && player->finished() && options.headless)) break;
