@@ -10,8 +10,8 @@ class GameObject;
 
 /// The game's static utilities: the random integer of every event roll, the local wall clock that
 /// idle income and timers are measured with, the text form of integer lists in the save store,
-/// the one-line analytics event and the launchers of outside pages. All of them act on the
-/// current world.
+/// the one-line analytics event and the launchers of outside pages. Those that need a world act on
+/// the current one.
 class MyUtil {
  public:
   /// A uniformly drawn integer from min to max, both included, from the world's random source.

@@ -325,3 +325,24 @@ TEST(StatusSave, EveryLoadedValueIsBroughtIntoShape) {
       EXPECT_TRUE(mendLogged(key)) << "the mend of " << key << " is logged";
   }
 }
+
+TEST(StatusSave, ASaveIsOneTransaction) {
+  testing_support::TempDir dir;
+  StateHarness run(dir.path());
+  SM& s = run.boot();
+  std::vector<std::string> statements;
+  run.store().manager->database()->setStatementListener(
+      [&statements](std::string_view sql) { statements.emplace_back(sql); });
+  s.addMoney(100);
+  s.items[101] = 4;
+  s.addLog("スキップ", "1");
+  s.dataSave();
+  auto count = [&statements](const char* word) {
+    return std::count_if(statements.begin(), statements.end(),
+                         [word](const std::string& sql) { return sql.find(word) != std::string::npos; });
+  };
+  EXPECT_EQ(count("BEGIN"), 1);
+  EXPECT_EQ(count("COMMIT"), 1);
+  EXPECT_EQ(saveRows(dir.path()).at("money").first, "100");
+  EXPECT_EQ(saveRows(dir.path()).at("logEventNames").first, "スキップ\n");
+}
