@@ -19,7 +19,9 @@ int32_t MyUtil::xGetRandom(int32_t min, int32_t max) {
   return random.range(min, max + 1);
 }
 
-int64_t MyUtil::GetMsec() { return engine::World::current().clock().msec(); }
+int64_t MyUtil::GetMsec() {
+  return engine::World::current().clock().msec();
+}
 
 int64_t MyUtil::getElapsedTime(int64_t prevTime) {
   if (prevTime <= 0) return 0;
@@ -42,8 +44,8 @@ std::vector<int32_t> MyUtil::StringToList(const std::string& tempStr, int* unrea
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = tempStr.find(',', start);
-    const std::string_view piece =
-        std::string_view(tempStr).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string_view piece = std::string_view(tempStr).substr(
+        start, comma == std::string::npos ? std::string::npos : comma - start);
     int32_t value = 0;
     if (!piece.empty()) {
       const std::optional<int32_t> parsed = InvariantNumber::parseInt32(piece);
@@ -63,10 +65,13 @@ void MyUtil::SendCustomEvent(const std::string& eventName) {
 }
 
 bool MyUtil::_review() {
-  return openHostPage("http", MainEngine::domain, "/api_v1/review.php?app_id=" + std::to_string(MainEngine::appID));
+  return openHostPage("http", MainEngine::domain,
+                      "/api_v1/review.php?app_id=" + std::to_string(MainEngine::appID));
 }
 
-bool MyUtil::lineFriend() { return openHostPage("http", MainEngine::domain, "/qz-friend?121-banner"); }
+bool MyUtil::lineFriend() {
+  return openHostPage("http", MainEngine::domain, "/qz-friend?121-banner");
+}
 
 bool MyUtil::openHostPage(const std::string& scheme, const std::string& host, const std::string& path) {
   if ((scheme != "http" && scheme != "https") || !isCleanHost(host)) {

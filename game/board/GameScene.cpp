@@ -40,9 +40,13 @@ engine::Routine GameScene::dataInit() {
   dataInitCompleteFlg = true;
 }
 
-void GameScene::zeroOneSecondUpdate() { statusManager->zeroOneSecondUpdate(); }
+void GameScene::zeroOneSecondUpdate() {
+  statusManager->zeroOneSecondUpdate();
+}
 
-void GameScene::oneSecondUpdate() { statusManager->oneSecondUpdate(); }
+void GameScene::oneSecondUpdate() {
+  statusManager->oneSecondUpdate();
+}
 
 void GameScene::onUpdate() {
   if (!dataInitCompleteFlg || firstUpdateCompleteFlg) return;

@@ -122,7 +122,8 @@ std::optional<std::vector<int32_t>> SaveValueReader::integerList(const SaveValue
   return out;
 }
 
-std::optional<std::vector<std::string>> SaveValueReader::textList(const SaveValue& value, std::string& reason) {
+std::optional<std::vector<std::string>> SaveValueReader::textList(const SaveValue& value,
+                                                                  std::string& reason) {
   if (const auto* list = std::get_if<SaveList<std::string>>(&value)) return *list;
   if (const auto* list = std::get_if<SaveList<std::optional<std::string>>>(&value)) {
     std::vector<std::string> out;

@@ -50,11 +50,17 @@ void StatusManager::addYokin(double num) {
   yokin = std::clamp(yokin + num, 0.0, MONEY_MAX);
 }
 
-void StatusManager::addKayaku(int32_t num) { kayaku = clampedSum(kayaku, num, 0, KAYAKU_MAX); }
+void StatusManager::addKayaku(int32_t num) {
+  kayaku = clampedSum(kayaku, num, 0, KAYAKU_MAX);
+}
 
-void StatusManager::addHeart(int32_t num) { heart = clampedSum(heart, num, 0, HEART_MAX); }
+void StatusManager::addHeart(int32_t num) {
+  heart = clampedSum(heart, num, 0, HEART_MAX);
+}
 
-void StatusManager::addNeji(int32_t num) { neji = clampedSum(neji, num, 0, NEJI_MAX); }
+void StatusManager::addNeji(int32_t num) {
+  neji = clampedSum(neji, num, 0, NEJI_MAX);
+}
 
 void StatusManager::addItems(int32_t itemNo, int32_t num) {
   if (itemNo < 0 || static_cast<std::size_t>(itemNo) >= items.size()) {
@@ -107,10 +113,17 @@ void StatusManager::stationListRangeUpdate() {
 void StatusManager::renderQualityUpdate(engine::RenderSystem* pipeline) const {
   if (!pipeline) return;
   switch (renderQuality) {
-    case 0: pipeline->setWorldRenderScale(RENDER_QUALITY_HIGH); break;
-    case 1: pipeline->setWorldRenderScale(RENDER_QUALITY_NORMAL); break;
-    case 2: pipeline->setWorldRenderScale(RENDER_QUALITY_LOW); break;
-    default: break;
+    case 0:
+      pipeline->setWorldRenderScale(RENDER_QUALITY_HIGH);
+      break;
+    case 1:
+      pipeline->setWorldRenderScale(RENDER_QUALITY_NORMAL);
+      break;
+    case 2:
+      pipeline->setWorldRenderScale(RENDER_QUALITY_LOW);
+      break;
+    default:
+      break;
   }
 }
 
@@ -121,15 +134,16 @@ void StatusManager::zeroOneSecondUpdate() {
 
 void StatusManager::oneSecondUpdate() {
   playTime = playTime < PLAY_TIME_MAX ? playTime + 1 : PLAY_TIME_MAX;
-  if (mokuhyouTasseiJoukyous.size() > 8) mokuhyouTasseiJoukyous[8] = std::min(playTime / 60, MOKUHYOU_NUM_MAX);
+  if (mokuhyouTasseiJoukyous.size() > 8)
+    mokuhyouTasseiJoukyous[8] = std::min(playTime / 60, MOKUHYOU_NUM_MAX);
   // Tested before the countdown: the tick in which skill 1 ends still pays nothing here.
   if (skillSpecUpTime <= 0) addMoney(spec);
   if (kayakuInterval > 0) --kayakuInterval;
   // The timer is not restarted here: the dice code does that.
   if (kayakuInterval <= 0 && kayaku <= 0) addKayaku(KAYAKU_KAIFUKU_NUM);
   for (int32_t* timer : {&skillSpecUpTime, &skillMoneyGetTime, &skillNejiHeartTime, &skillSpecUpInterval,
-                         &skillMoneyGetInterval, &skillNejiHeartInterval, &worldHeartInterval, &worldNejiInterval,
-                         &moneyRewardInterval, &heartRewardInterval, &nejiRewardInterval})
+                         &skillMoneyGetInterval, &skillNejiHeartInterval, &worldHeartInterval,
+                         &worldNejiInterval, &moneyRewardInterval, &heartRewardInterval, &nejiRewardInterval})
     if (*timer > 0) --*timer;
   if (gachaInterval > 0) --gachaInterval;
   if (gachaInterval <= 0 && gachaNum <= 0) gachaNum = GACHA_NUM_MAX;
@@ -138,7 +152,8 @@ void StatusManager::oneSecondUpdate() {
 void StatusManager::setTotalSpec() {
   const Pro* pro = Pro::Instance();
   double base = 0;
-  const std::size_t last = lastServed(20, {stationLevels.size(), stationRanks.size(), pro->stationDatas.size()});
+  const std::size_t last =
+      lastServed(20, {stationLevels.size(), stationRanks.size(), pro->stationDatas.size()});
   for (std::size_t s = 1; s <= last; ++s)
     if (stationLevels[s] > 0 && pro->stationDatas[s])
       base += pro->stationDatas[s]->getSpec(stationLevels[s], stationRanks[s]);
@@ -167,7 +182,8 @@ void StatusManager::setTotalSpecBairitsu() {
   const std::size_t parts = lastServed(20, {pro->trainPartsDatas.size()});
   for (std::size_t p = 1; p <= parts; ++p) {
     const std::size_t itemNo = TRAIN_PARTS_ITEM_INDEX_ADD + p;
-    if (pro->trainPartsDatas[p] && itemNo < items.size()) m *= pro->trainPartsDatas[p]->getSpec(items[itemNo]);
+    if (pro->trainPartsDatas[p] && itemNo < items.size())
+      m *= pro->trainPartsDatas[p]->getSpec(items[itemNo]);
   }
   specBairitsu = m;
 }
@@ -197,7 +213,9 @@ int32_t StatusManager::getSkillSpecUpTimeMax() const {
   return SKILL_SPEC_UP_TIME_MAX + animalSum(static_cast<int32_t>(AnimalData::SpecType::Skill1SpecUp));
 }
 
-int32_t StatusManager::getSkillMoneyGetTimeMax() const { return SKILL_MONEY_GET_TIME_MAX; }
+int32_t StatusManager::getSkillMoneyGetTimeMax() const {
+  return SKILL_MONEY_GET_TIME_MAX;
+}
 
 int32_t StatusManager::getSkillNejiHeartTimeMax() const {
   return SKILL_NEJI_HEART_TIME_MAX + animalSum(static_cast<int32_t>(AnimalData::SpecType::Skill3SpecUp));

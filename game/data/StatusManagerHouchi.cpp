@@ -89,9 +89,10 @@ void StatusManager::catchUpTimers(int32_t seconds) {
   if (loginBonusInterval > 0) loginBonusInterval -= seconds;
   if (kayakuInterval > 0) kayakuInterval -= seconds;
   if (kayakuInterval <= 0 && kayaku < KAYAKU_KAIFUKU_NUM) addKayaku(KAYAKU_KAIFUKU_NUM - kayaku);
-  for (int32_t* timer : {&skillSpecUpTime, &skillMoneyGetTime, &skillNejiHeartTime, &skillSpecUpInterval,
-                         &skillMoneyGetInterval, &skillNejiHeartInterval, &worldHeartInterval, &worldNejiInterval,
-                         &moneyRewardInterval, &heartRewardInterval, &nejiRewardInterval, &gachaInterval})
+  for (int32_t* timer :
+       {&skillSpecUpTime, &skillMoneyGetTime, &skillNejiHeartTime, &skillSpecUpInterval,
+        &skillMoneyGetInterval, &skillNejiHeartInterval, &worldHeartInterval, &worldNejiInterval,
+        &moneyRewardInterval, &heartRewardInterval, &nejiRewardInterval, &gachaInterval})
     if (*timer > 0) *timer -= seconds;
   if (gachaNum <= 0 && gachaInterval <= 0) gachaNum = GACHA_NUM_MAX;
 }

@@ -11,7 +11,9 @@ using engine::Log;
 
 namespace {
 
-void mended(const char* what, const std::string& how) { Log::warning("セーブデータを補正しました: ", what, ": ", how); }
+void mended(const char* what, const std::string& how) {
+  Log::warning("セーブデータを補正しました: ", what, ": ", how);
+}
 
 // Lowers entries first..last of a list to at most max; the number changed.
 int capEntries(std::vector<int32_t>& list, std::size_t first, std::size_t last, int32_t max) {
@@ -48,10 +50,13 @@ void StatusManager::mendLoadedState() {
 // grows with every level).
 void StatusManager::mendItemLevels() {
   const int animals = capEntries(items, ANIMAL_ITEM_INDEX_ADD + 1, ANIMAL_ITEM_INDEX_ADD + 20, ANIMAL_LV_MAX);
-  if (animals) mended("items", std::to_string(animals) + " animal levels lowered to " + std::to_string(ANIMAL_LV_MAX));
-  const int parts = capEntries(items, TRAIN_PARTS_ITEM_INDEX_ADD + 1, TRAIN_PARTS_ITEM_INDEX_ADD + TRAIN_PARTS_NUM,
-                               TRAIN_PARTS_LV_MAX);
-  if (parts) mended("items", std::to_string(parts) + " train-part levels lowered to " + std::to_string(TRAIN_PARTS_LV_MAX));
+  if (animals)
+    mended("items", std::to_string(animals) + " animal levels lowered to " + std::to_string(ANIMAL_LV_MAX));
+  const int parts = capEntries(items, TRAIN_PARTS_ITEM_INDEX_ADD + 1,
+                               TRAIN_PARTS_ITEM_INDEX_ADD + TRAIN_PARTS_NUM, TRAIN_PARTS_LV_MAX);
+  if (parts)
+    mended("items",
+           std::to_string(parts) + " train-part levels lowered to " + std::to_string(TRAIN_PARTS_LV_MAX));
 }
 
 // An unlocked station has at least rank 1.
@@ -68,7 +73,8 @@ void StatusManager::mendStations() {
 void StatusManager::mendTrain() {
   const Pro& pro = *Pro::Instance();
   const bool inGrid = trainPlaceY >= 0 && static_cast<std::size_t>(trainPlaceY) < pro.mapDatas.size() &&
-                      trainPlaceX >= 0 && static_cast<std::size_t>(trainPlaceX) < pro.mapDatas[trainPlaceY].size();
+                      trainPlaceX >= 0 &&
+                      static_cast<std::size_t>(trainPlaceX) < pro.mapDatas[trainPlaceY].size();
   const bool onRail = inGrid && pro.mapDatas[trainPlaceY][trainPlaceX].railType() != 0;
   const auto houkou = static_cast<int32_t>(trainHoukou);
   if (onRail && houkou >= 1 && houkou <= 4) return;

@@ -18,7 +18,9 @@ namespace {
 
 using Key = StatusSaveKeys::Key;
 
-void mended(const Key& key, const std::string& what) { Log::warning("セーブデータを補正しました: ", key.name, ": ", what); }
+void mended(const Key& key, const std::string& what) {
+  Log::warning("セーブデータを補正しました: ", key.name, ": ", what);
+}
 
 const SaveValue* find(const MySQL::Image& data, const char* name) {
   auto it = data.find(name);
@@ -39,9 +41,11 @@ void loadInteger(int32_t& field, const Key& key, const SaveValue* value) {
     field = fresh;
     return;
   }
-  if (!holds<int32_t>(value)) mended(key, "read as a whole number from kind " + SaveValueReader::kindName(*value));
+  if (!holds<int32_t>(value))
+    mended(key, "read as a whole number from kind " + SaveValueReader::kindName(*value));
   const int64_t clamped = std::clamp(*whole, static_cast<int64_t>(key.lo), static_cast<int64_t>(key.hi));
-  if (clamped != *whole) mended(key, std::to_string(*whole) + " brought into range: " + std::to_string(clamped));
+  if (clamped != *whole)
+    mended(key, std::to_string(*whole) + " brought into range: " + std::to_string(clamped));
   field = static_cast<int32_t>(clamped);
 }
 
@@ -49,13 +53,15 @@ double loadedNumber(const Key& key, const SaveValue* value) {
   std::string reason = "no value";
   const std::optional<double> number = value ? SaveValueReader::number(*value, reason) : std::nullopt;
   if (!number || std::isnan(*number)) {
-    mended(key, (number ? std::string("not a number") : reason) + "; new-game value " + std::to_string(key.newGame));
+    mended(key, (number ? std::string("not a number") : reason) + "; new-game value " +
+                    std::to_string(key.newGame));
     return key.newGame;
   }
   if (!holds<double>(value) && !holds<float>(value))
     mended(key, "read as a number from kind " + SaveValueReader::kindName(*value));
   const double clamped = std::clamp(*number, key.lo, key.hi);
-  if (clamped != *number) mended(key, std::to_string(*number) + " brought into range: " + std::to_string(clamped));
+  if (clamped != *number)
+    mended(key, std::to_string(*number) + " brought into range: " + std::to_string(clamped));
   return clamped;
 }
 
@@ -91,7 +97,8 @@ void loadIntegerList(std::vector<int32_t>& field, const Key& key, const SaveValu
 
 void loadTextList(std::vector<std::string>& field, const Key& key, const SaveValue* value) {
   std::string reason = "no value";
-  std::optional<std::vector<std::string>> list = value ? SaveValueReader::textList(*value, reason) : std::nullopt;
+  std::optional<std::vector<std::string>> list =
+      value ? SaveValueReader::textList(*value, reason) : std::nullopt;
   if (!list) {
     mended(key, reason + "; an empty list");
     field.clear();

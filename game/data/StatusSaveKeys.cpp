@@ -13,9 +13,13 @@ using Key = StatusSaveKeys::Key;
 constexpr double kIntMin = std::numeric_limits<int32_t>::min();
 constexpr double kIntMax = std::numeric_limits<int32_t>::max();
 
-std::vector<int32_t> zeros(std::size_t n) { return std::vector<int32_t>(n, 0); }
+std::vector<int32_t> zeros(std::size_t n) {
+  return std::vector<int32_t>(n, 0);
+}
 
-std::vector<int32_t> newItems(const Pro& pro) { return zeros(pro.itemDatas.size()); }
+std::vector<int32_t> newItems(const Pro& pro) {
+  return zeros(pro.itemDatas.size());
+}
 
 std::vector<int32_t> newStationLevels(const Pro& pro) {
   std::vector<int32_t> levels(pro.stationDatas.size(), -1);
@@ -36,15 +40,20 @@ std::vector<int32_t> newRails(const Pro& pro) {
   return rails;
 }
 
-std::vector<int32_t> newTrainParts(const Pro& pro) { return zeros(pro.trainPartsDatas.size()); }
+std::vector<int32_t> newTrainParts(const Pro& pro) {
+  return zeros(pro.trainPartsDatas.size());
+}
 
-std::vector<int32_t> newMokuhyou(const Pro& pro) { return zeros(pro.mokuhyouDatas.size()); }
+std::vector<int32_t> newMokuhyou(const Pro& pro) {
+  return zeros(pro.mokuhyouDatas.size());
+}
 
 Key scalar(const char* name, StatusSaveKeys::Field field, double lo, double hi, double newGame = 0) {
   return {name, field, lo, hi, newGame, nullptr};
 }
 
-Key list(const char* name, std::vector<int32_t> SM::*field, double lo, double hi, StatusSaveKeys::NewList make) {
+Key list(const char* name, std::vector<int32_t> SM::*field, double lo, double hi,
+         StatusSaveKeys::NewList make) {
   return {name, field, lo, hi, 0, make};
 }
 
@@ -88,7 +97,8 @@ std::vector<Key> makeKeys() {
       scalar("skillMoneyGetTime", &SM::skillMoneyGetTime, kIntMin, kIntMax),
       scalar("skillMoneyGetInterval", &SM::skillMoneyGetInterval, kIntMin, SM::SKILL_MONEY_GET_INTERVAL_MAX),
       scalar("skillNejiHeartTime", &SM::skillNejiHeartTime, kIntMin, kIntMax),
-      scalar("skillNejiHeartInterval", &SM::skillNejiHeartInterval, kIntMin, SM::SKILL_NEJI_HEART_INTERVAL_MAX),
+      scalar("skillNejiHeartInterval", &SM::skillNejiHeartInterval, kIntMin,
+             SM::SKILL_NEJI_HEART_INTERVAL_MAX),
       scalar("worldHeartNum", &SM::worldHeartNum, 0, SM::WORLD_HEART_NUM_MAX),
       scalar("worldHeartInterval", &SM::worldHeartInterval, kIntMin, SM::WORLD_HEART_INTERVAL_MAX,
              SM::WORLD_HEART_INTERVAL_MAX),

@@ -44,8 +44,8 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
   // A small screen keeps the software drawing quick.
   auto run = [&](const char* script, const char* log) {
     std::string out;
-    const int code = runGame({"--headless", "--screen", "180x315", "--data-dir", data, "--log", dir + "/" + log,
-                              "--script", dir + "/" + script},
+    const int code = runGame({"--headless", "--screen", "180x315", "--data-dir", data, "--log",
+                              dir + "/" + log, "--script", dir + "/" + script},
                              &out);
     EXPECT_EQ(code, 0) << out;
     return code == 0;
@@ -80,7 +80,8 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
   ASSERT_TRUE(run("run2.txt", "log2.txt"));
   const std::string log = readFile(dir + "/log2.txt");
   EXPECT_EQ(log.find("新しいゲームを始めます"), std::string::npos) << "the second start loads the save";
-  EXPECT_EQ(log.find("セーブデータを補正しました"), std::string::npos) << "the game's own save needs no mending";
+  EXPECT_EQ(log.find("セーブデータを補正しました"), std::string::npos)
+      << "the game's own save needs no mending";
   {
     SaveFile save(data);
     const int32_t total = save.i("playTime");

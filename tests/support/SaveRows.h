@@ -12,7 +12,8 @@ inline std::map<std::string, std::pair<std::string, std::string>> saveRows(const
   std::map<std::string, std::pair<std::string, std::string>> out;
   auto db = engine::Database::open(dataDir + "/game_dorvalin.db", engine::Database::Mode::ReadOnly);
   if (!db.ok()) return out;
-  for (const engine::DbRow& row : db.value->query("SELECT key, value, type FROM etc_data_game_dorvalin").value)
+  for (const engine::DbRow& row :
+       db.value->query("SELECT key, value, type FROM etc_data_game_dorvalin").value)
     out[row[0].value_or("")] = {row[1].value_or("<NULL>"), row[2].value_or("<NULL>")};
   return out;
 }

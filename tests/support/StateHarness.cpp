@@ -25,9 +25,13 @@ StateHarness::StateHarness(const std::string& dataDir, long long clockTicks) {
   assert(MainEngine::Instance()->so && "the save store opens on the application's first frame");
 }
 
-StateHarness::~StateHarness() { engine::Log::setCapture(false); }
+StateHarness::~StateHarness() {
+  engine::Log::setCapture(false);
+}
 
-MySQL& StateHarness::store() { return *MainEngine::Instance()->so; }
+MySQL& StateHarness::store() {
+  return *MainEngine::Instance()->so;
+}
 
 StatusManager& StateHarness::boot() {
   StatusManager* state = StatusManager::Instance();
@@ -38,7 +42,10 @@ StatusManager& StateHarness::boot() {
 }
 
 void StateHarness::frames(int n) {
-  for (int i = 0; i < n; ++i) world_.frame(1.0f / 60);
+  for (int i = 0; i < n; ++i)
+    world_.frame(1.0f / 60);
 }
 
-void StateHarness::shiftClock(double seconds) { world_.clock().shift(seconds); }
+void StateHarness::shiftClock(double seconds) {
+  world_.clock().shift(seconds);
+}

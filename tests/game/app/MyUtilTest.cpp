@@ -53,7 +53,8 @@ TEST(MyUtil, IntegerListsRoundTripAsCommaText) {
   const struct {
     std::vector<int32_t> list;
     std::string text;
-  } written[] = {{{3, 0, 12}, "3,0,12"}, {{5}, "5"}, {{}, ""}, {{-7, INT_MIN, INT_MAX}, "-7,-2147483648,2147483647"}};
+  } written[] = {
+      {{3, 0, 12}, "3,0,12"}, {{5}, "5"}, {{}, ""}, {{-7, INT_MIN, INT_MAX}, "-7,-2147483648,2147483647"}};
   for (const auto& c : written) {
     EXPECT_EQ(MyUtil::ListToString(c.list), c.text);
     if (!c.list.empty()) EXPECT_EQ(MyUtil::StringToList(c.text), c.list) << c.text;
@@ -63,8 +64,13 @@ TEST(MyUtil, IntegerListsRoundTripAsCommaText) {
     std::vector<int32_t> list;
     int unreadable;
   } read[] = {
-      {"", {0}, 0},          {"1,,2", {1, 0, 2}, 0}, {"4,", {4, 0}, 0},          {" 8 , +9,-1", {8, 9, -1}, 0},
-      {"1,x,3", {1, 0, 3}, 1}, {"99999999999", {0}, 1}, {"2.5,3", {0, 3}, 1},
+      {"", {0}, 0},
+      {"1,,2", {1, 0, 2}, 0},
+      {"4,", {4, 0}, 0},
+      {" 8 , +9,-1", {8, 9, -1}, 0},
+      {"1,x,3", {1, 0, 3}, 1},
+      {"99999999999", {0}, 1},
+      {"2.5,3", {0, 3}, 1},
   };
   for (const auto& c : read) {
     int unreadable = 0;

@@ -10,15 +10,19 @@
 
 namespace {
 
-SceneController* controller() { return SceneController::Instance(); }
+SceneController* controller() {
+  return SceneController::Instance();
+}
 
 bool settledOn(const char* scene) {
   SceneController* c = controller();
-  return c->currentScene() && c->currentScene()->gameObject().name() == scene && c->currentScene()->started() &&
-         !c->isSceneChanging && !FadeManager::Instance()->isFading();
+  return c->currentScene() && c->currentScene()->gameObject().name() == scene &&
+         c->currentScene()->started() && !c->isSceneChanging && !FadeManager::Instance()->isFading();
 }
 
-GameScene* board() { return dynamic_cast<GameScene*>(controller()->currentScene()); }
+GameScene* board() {
+  return dynamic_cast<GameScene*>(controller()->currentScene());
+}
 
 // Boots, waits on the title for `titleSeconds`, then enters the board and waits for its first frame.
 void enterBoard(GameHarness& h, double titleSeconds) {

@@ -55,8 +55,7 @@ TEST(Houchi, IncomeIsCappedAndTimersCaughtUpAtOnce) {
          EXPECT_EQ(s.worldHeartInterval, 120 - 10800);
          EXPECT_EQ(s.gachaNum, SM::GACHA_NUM_MAX);
        }},
-      {"long: gunpowder topped up, capsules refilled",
-       10 * kHour,
+      {"long: gunpowder topped up, capsules refilled", 10 * kHour,
        [](SM& s) {
          s.kayakuInterval = 900;
          s.kayaku = 1;
@@ -86,14 +85,15 @@ TEST(Houchi, IncomeIsCappedAndTimersCaughtUpAtOnce) {
        }},
       {"stamp in the future (clock set back)", -kHour, [](SM& s) { s.worldNejiInterval = 50; }, 0, 0, 0, 1,
        [](const SM& s) { EXPECT_EQ(s.worldNejiInterval, 50); }},
-      {"years away", 3LL * 365 * 24 * kHour, [](SM& s) { s.items[SM::ANIMAL_ITEM_INDEX_ADD + 2] = 2; }, 2.5 * 12000,
-       12000, 1, 0, [](const SM& s) { EXPECT_EQ(s.worldHeartInterval, 120 - 12000); }},
+      {"years away", 3LL * 365 * 24 * kHour, [](SM& s) { s.items[SM::ANIMAL_ITEM_INDEX_ADD + 2] = 2; },
+       2.5 * 12000, 12000, 1, 0, [](const SM& s) { EXPECT_EQ(s.worldHeartInterval, 120 - 12000); }},
       {"no income", 2 * kHour, [](SM& s) { s.spec = 0; }, 0, 7200, 1, 1, [](const SM&) {}},
-      {"no income keeps a held stamp held", 2 * kHour, [](SM& s) { s.spec = 0; }, 0, 7200, 0, 0, [](const SM&) {}},
-      {"income beyond the money limit", 5 * kHour, [](SM& s) { s.spec = SM::MONEY_MAX; }, SM::MONEY_MAX, 10800, 1, 0,
+      {"no income keeps a held stamp held", 2 * kHour, [](SM& s) { s.spec = 0; }, 0, 7200, 0, 0,
        [](const SM&) {}},
-      {"income not a number", 5 * kHour, [](SM& s) { s.spec = std::numeric_limits<double>::quiet_NaN(); }, 0, 10800,
-       1, 1, [](const SM&) {}},
+      {"income beyond the money limit", 5 * kHour, [](SM& s) { s.spec = SM::MONEY_MAX; }, SM::MONEY_MAX,
+       10800, 1, 0, [](const SM&) {}},
+      {"income not a number", 5 * kHour, [](SM& s) { s.spec = std::numeric_limits<double>::quiet_NaN(); }, 0,
+       10800, 1, 1, [](const SM&) {}},
       {"negative income", 5 * kHour, [](SM& s) { s.spec = -3; }, 0, 10800, 1, 1, [](const SM&) {}},
   };
   for (const auto& c : cases) {
@@ -127,9 +127,21 @@ TEST_F(HouchiTest, MissingOrUnreadableStampsMeanNoAbsence) {
     std::function<void(MySQL&)> stamp;
   } cases[] = {
       {"absent", [](MySQL& so) { so.data.erase("deactiveTime_money"), so.data.erase("deactiveTime_other"); }},
-      {"zero", [](MySQL& so) { so.data.insert_or_assign("deactiveTime_money", int64_t{0}), so.data.insert_or_assign("deactiveTime_other", int64_t{0}); }},
-      {"negative", [](MySQL& so) { so.data.insert_or_assign("deactiveTime_money", int64_t{-kHour}), so.data.insert_or_assign("deactiveTime_other", int64_t{-kHour}); }},
-      {"text", [](MySQL& so) { so.data.insert_or_assign("deactiveTime_money", std::string("yesterday")), so.data.insert_or_assign("deactiveTime_other", SaveList<std::string>{}); }},
+      {"zero",
+       [](MySQL& so) {
+         so.data.insert_or_assign("deactiveTime_money", int64_t{0}),
+             so.data.insert_or_assign("deactiveTime_other", int64_t{0});
+       }},
+      {"negative",
+       [](MySQL& so) {
+         so.data.insert_or_assign("deactiveTime_money", int64_t{-kHour}),
+             so.data.insert_or_assign("deactiveTime_other", int64_t{-kHour});
+       }},
+      {"text",
+       [](MySQL& so) {
+         so.data.insert_or_assign("deactiveTime_money", std::string("yesterday")),
+             so.data.insert_or_assign("deactiveTime_other", SaveList<std::string>{});
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -49,26 +49,77 @@ void writeSave(const std::string& dir, const std::map<std::string, SaveValue>& v
 /// Whether a mend of this key was logged.
 bool mendLogged(const std::string& key) {
   for (const std::string& line : engine::Log::captured())
-    if (line.find("セーブデータを補正しました") != std::string::npos && line.find(key) != std::string::npos) return true;
+    if (line.find("セーブデータを補正しました") != std::string::npos && line.find(key) != std::string::npos)
+      return true;
   return false;
 }
 
 }  // namespace
 
 TEST(StatusSave, KeysAreTheGamesOwnInSaveOrder) {
-  const char* expected[] = {
-      "loadOK", "playTime", "bgmMute", "seMute", "reviewFlg", "money", "kayaku", "heart", "neji", "yokin",
-      "yokinTime", "items", "stationLevels", "stationRanks", "loginBonusInterval", "loginBonusNo",
-      "kayakuInterval", "cameraSettingV", "cameraSettingH", "renderQuality", "railKaihouFlg", "railItemGetFlg",
-      "trainPlaceX", "trainPlaceY", "trainHoukou", "trainPartsCustomNos", "penguinGetBestScore",
-      "mokuhyouTasseiJoukyous", "mokuhyouTasseiStarNums", "skillSpecUpTime", "skillSpecUpInterval",
-      "skillMoneyGetTime", "skillMoneyGetInterval", "skillNejiHeartTime", "skillNejiHeartInterval",
-      "worldHeartNum", "worldHeartInterval", "worldNejiNum", "worldNejiInterval", "moneyRewardInterval",
-      "heartRewardInterval", "nejiRewardInterval", "gachaNum", "gachaInterval", "penguinMoneyFlg",
-      "takaraBigSmallFlg", "nejiBinNeji", "ojamaKaihouLevel", "tutorialFlg", "skipNum", "logSkips",
-      "logEventNames", "logEventLevels", "rewardKayakuKaifukuLog", "rewardHouchiBonusLog", "rewardSkillChargeLog",
-      "rewardTicketGetLog", "rewardMoneyRewardLog", "rewardHeartRewardLog", "rewardNejiRewardLog",
-      "rewardMasRewardLog", "penguinBankMasRewardLog", "rewardDice3HasshaLog"};
+  const char* expected[] = {"loadOK",
+                            "playTime",
+                            "bgmMute",
+                            "seMute",
+                            "reviewFlg",
+                            "money",
+                            "kayaku",
+                            "heart",
+                            "neji",
+                            "yokin",
+                            "yokinTime",
+                            "items",
+                            "stationLevels",
+                            "stationRanks",
+                            "loginBonusInterval",
+                            "loginBonusNo",
+                            "kayakuInterval",
+                            "cameraSettingV",
+                            "cameraSettingH",
+                            "renderQuality",
+                            "railKaihouFlg",
+                            "railItemGetFlg",
+                            "trainPlaceX",
+                            "trainPlaceY",
+                            "trainHoukou",
+                            "trainPartsCustomNos",
+                            "penguinGetBestScore",
+                            "mokuhyouTasseiJoukyous",
+                            "mokuhyouTasseiStarNums",
+                            "skillSpecUpTime",
+                            "skillSpecUpInterval",
+                            "skillMoneyGetTime",
+                            "skillMoneyGetInterval",
+                            "skillNejiHeartTime",
+                            "skillNejiHeartInterval",
+                            "worldHeartNum",
+                            "worldHeartInterval",
+                            "worldNejiNum",
+                            "worldNejiInterval",
+                            "moneyRewardInterval",
+                            "heartRewardInterval",
+                            "nejiRewardInterval",
+                            "gachaNum",
+                            "gachaInterval",
+                            "penguinMoneyFlg",
+                            "takaraBigSmallFlg",
+                            "nejiBinNeji",
+                            "ojamaKaihouLevel",
+                            "tutorialFlg",
+                            "skipNum",
+                            "logSkips",
+                            "logEventNames",
+                            "logEventLevels",
+                            "rewardKayakuKaifukuLog",
+                            "rewardHouchiBonusLog",
+                            "rewardSkillChargeLog",
+                            "rewardTicketGetLog",
+                            "rewardMoneyRewardLog",
+                            "rewardHeartRewardLog",
+                            "rewardNejiRewardLog",
+                            "rewardMasRewardLog",
+                            "penguinBankMasRewardLog",
+                            "rewardDice3HasshaLog"};
   const auto& keys = StatusSaveKeys::all();
   ASSERT_EQ(keys.size(), std::size(expected));
   for (std::size_t i = 0; i < keys.size(); ++i)
@@ -88,12 +139,22 @@ TEST(StatusSave, FirstStartSavesANewGame) {
   const auto rows = saveRows(dir.path());
   EXPECT_EQ(rows.size(), 65u) << "the 63 keys and the two stamps";
   const std::map<std::string, std::pair<std::string, std::string>> values = {
-      {"loadOK", {"False", "PB"}},        {"playTime", {"0", "PI"}},      {"money", {"0", "PD"}},
-      {"kayaku", {"5", "PI"}},            {"yokinTime", {"0", "PF"}},     {"gachaNum", {"3", "PI"}},
-      {"trainPlaceX", {"7", "PI"}},       {"trainPlaceY", {"95", "PI"}},  {"trainHoukou", {"3", "PI"}},
-      {"worldHeartInterval", {"120", "PI"}}, {"worldNejiInterval", {"120", "PI"}},
-      {"tutorialFlg", {"0", "PI"}},       {"logSkips", {"", "PS"}},       {"logEventNames", {"", "VS"}},
-      {"logEventLevels", {"", "VS"}},     {"trainPartsCustomNos", {"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "PS"}},
+      {"loadOK", {"False", "PB"}},
+      {"playTime", {"0", "PI"}},
+      {"money", {"0", "PD"}},
+      {"kayaku", {"5", "PI"}},
+      {"yokinTime", {"0", "PF"}},
+      {"gachaNum", {"3", "PI"}},
+      {"trainPlaceX", {"7", "PI"}},
+      {"trainPlaceY", {"95", "PI"}},
+      {"trainHoukou", {"3", "PI"}},
+      {"worldHeartInterval", {"120", "PI"}},
+      {"worldNejiInterval", {"120", "PI"}},
+      {"tutorialFlg", {"0", "PI"}},
+      {"logSkips", {"", "PS"}},
+      {"logEventNames", {"", "VS"}},
+      {"logEventLevels", {"", "VS"}},
+      {"trainPartsCustomNos", {"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "PS"}},
       {"stationLevels", {"-1,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", "PS"}},
       {"stationRanks", {"0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "PS"}},
       {"mokuhyouTasseiJoukyous", {"0,0,0,0,0,0,0,0,0,0", "PS"}},
@@ -132,7 +193,8 @@ TEST(StatusSave, SaveThenLoadGivesTheSameStateFieldByField) {
     const auto& keys = StatusSaveKeys::all();
     for (std::size_t i = 0; i < keys.size(); ++i)
       if (auto* field = std::get_if<int32_t SM::*>(&keys[i].field))
-        s.*(*field) = static_cast<int32_t>(std::clamp<double>(7 + static_cast<double>(i), keys[i].lo, keys[i].hi));
+        s.*(*field) =
+            static_cast<int32_t>(std::clamp<double>(7 + static_cast<double>(i), keys[i].lo, keys[i].hi));
     s.skillMoneyGetTime = -5;
     s.tutorialFlg = SM::TUTORIAL_END_ALL;
     s.money = 12345.5;
@@ -244,14 +306,20 @@ TEST(StatusSave, EveryLoadedValueIsBroughtIntoShape) {
       {"money negative", {{"money", -5.0}}, [](const SM& s) { EXPECT_EQ(s.money, 0); }},
       {"money infinite", {{"money", inf}}, [](const SM& s) { EXPECT_EQ(s.money, SM::MONEY_MAX); }},
       {"money as int", {{"money", int32_t{42}}}, [](const SM& s) { EXPECT_EQ(s.money, 42); }},
-      {"yokinTime too large for a float", {{"yokinTime", 1e300}},
+      {"yokinTime too large for a float",
+       {{"yokinTime", 1e300}},
        [](const SM& s) { EXPECT_EQ(s.yokinTime, FLT_MAX); }},
-      {"kayaku too many", {{"kayaku", int32_t{500}}}, [](const SM& s) { EXPECT_EQ(s.kayaku, SM::KAYAKU_MAX); }},
-      {"kayaku as 64 bits", {{"kayaku", int64_t{1} << 40}}, [](const SM& s) { EXPECT_EQ(s.kayaku, SM::KAYAKU_MAX); }},
+      {"kayaku too many",
+       {{"kayaku", int32_t{500}}},
+       [](const SM& s) { EXPECT_EQ(s.kayaku, SM::KAYAKU_MAX); }},
+      {"kayaku as 64 bits",
+       {{"kayaku", int64_t{1} << 40}},
+       [](const SM& s) { EXPECT_EQ(s.kayaku, SM::KAYAKU_MAX); }},
       {"kayaku as text", {{"kayaku", std::string(" 7 ")}}, [](const SM& s) { EXPECT_EQ(s.kayaku, 7); }},
       {"kayaku as double", {{"kayaku", 3.9}}, [](const SM& s) { EXPECT_EQ(s.kayaku, 3); }},
       {"heart as a dictionary", {{"heart", SaveDictionary{}}}, [](const SM& s) { EXPECT_EQ(s.heart, 0); }},
-      {"items short", {{"items", std::string("1,2")}},
+      {"items short",
+       {{"items", std::string("1,2")}},
        [](const SM& s) {
          ASSERT_EQ(s.items.size(), 401u);
          EXPECT_EQ(s.items[1], 2);
@@ -261,49 +329,61 @@ TEST(StatusSave, EveryLoadedValueIsBroughtIntoShape) {
       {"item values", {{"items", std::string("-4,0,0")}}, [](const SM& s) { EXPECT_EQ(s.items[0], 0); }},
       {"levels of animals and parts",
        {{"items", MyUtil::ListToString([] {
-          std::vector<int32_t> v(401, 0);
-          v[151] = 9;
-          v[351] = 1000000000;  // a multiplier loop of a billion steps
-          v[261] = 1500;
-          return v;
-        }())}},
+           std::vector<int32_t> v(401, 0);
+           v[151] = 9;
+           v[351] = 1000000000;  // a multiplier loop of a billion steps
+           v[261] = 1500;
+           return v;
+         }())}},
        [](const SM& s) {
          EXPECT_EQ(s.items[151], SM::ANIMAL_LV_MAX);
          EXPECT_EQ(s.items[351], SM::TRAIN_PARTS_LV_MAX);
          EXPECT_EQ(s.items[261], 1500);
        }},
-      {"station levels empty", {{"stationLevels", std::string("")}},
+      {"station levels empty",
+       {{"stationLevels", std::string("")}},
        [](const SM& s) {
          ASSERT_EQ(s.stationLevels.size(), 21u);
          EXPECT_EQ(s.stationLevels[1], 1) << "padded with the new game's station 1";
          EXPECT_EQ(s.stationLevels[20], -1);
        }},
-      {"station rank of an unlocked station", {{"stationLevels", std::string("0,5,3")}, {"stationRanks", std::string("0,0,9")}},
+      {"station rank of an unlocked station",
+       {{"stationLevels", std::string("0,5,3")}, {"stationRanks", std::string("0,0,9")}},
        [](const SM& s) {
          EXPECT_EQ(s.stationRanks[1], 1);
          EXPECT_EQ(s.stationRanks[2], SM::STATION_RANK_MAX);
        }},
-      {"rails as a list of another kind", {{"railKaihouFlg", SaveList<double>{1, 0, 7}}},
+      {"rails as a list of another kind",
+       {{"railKaihouFlg", SaveList<double>{1, 0, 7}}},
        [](const SM& s) {
          EXPECT_EQ(s.railKaihouFlg.size(), static_cast<std::size_t>(Pro::Instance()->railCount));
          EXPECT_EQ(s.railKaihouFlg[2], 1);
        }},
-      {"train off the grid", {{"trainPlaceX", int32_t{999}}, {"trainHoukou", int32_t{2}}},
+      {"train off the grid",
+       {{"trainPlaceX", int32_t{999}}, {"trainHoukou", int32_t{2}}},
        [](const SM& s) {
          EXPECT_EQ(s.trainPlaceX, 7);
          EXPECT_EQ(s.trainPlaceY, 95);
          EXPECT_EQ(s.trainHoukou, SM::TrainHoukou::Bottom);
        }},
-      {"train heading unknown", {{"trainHoukou", int32_t{9}}}, [](const SM& s) { EXPECT_EQ(s.trainHoukou, SM::TrainHoukou::Bottom); }},
-      {"obstacles cleared", {{"ojamaKaihouLevel", int32_t{12}}},
+      {"train heading unknown",
+       {{"trainHoukou", int32_t{9}}},
+       [](const SM& s) { EXPECT_EQ(s.trainHoukou, SM::TrainHoukou::Bottom); }},
+      {"obstacles cleared",
+       {{"ojamaKaihouLevel", int32_t{12}}},
        [](const SM& s) {
          EXPECT_EQ(s.ojamaKaihouLevel, 6);
          EXPECT_EQ(s.stationListRange, 20);
        }},
-      {"tutorial bits", {{"tutorialFlg", int32_t{1 | 128}}}, [](const SM& s) { EXPECT_EQ(s.tutorialFlg, 1); }},
-      {"skill time", {{"skillSpecUpTime", int32_t{1000000000}}},
+      {"tutorial bits",
+       {{"tutorialFlg", int32_t{1 | 128}}},
+       [](const SM& s) { EXPECT_EQ(s.tutorialFlg, 1); }},
+      {"skill time",
+       {{"skillSpecUpTime", int32_t{1000000000}}},
        [](const SM& s) { EXPECT_EQ(s.skillSpecUpTime, SM::SKILL_SPEC_UP_TIME_MAX); }},
-      {"missing key", {{"gachaNum", SaveNull{}}}, [](const SM& s) { EXPECT_EQ(s.gachaNum, SM::GACHA_NUM_MAX); }},
+      {"missing key",
+       {{"gachaNum", SaveNull{}}},
+       [](const SM& s) { EXPECT_EQ(s.gachaNum, SM::GACHA_NUM_MAX); }},
       {"play log out of step",
        {{"logSkips", std::string("1,2,3")},
         {"logEventNames", SaveList<std::optional<std::string>>{std::string("a"), std::nullopt}},

@@ -46,24 +46,101 @@ TEST_F(StatusManagerTest, AddOperationsClampAtTheirBounds) {
     std::function<double(const SM&)> read;
     double expected;
   } cases[] = {
-      {"money past the top", [](SM& s) { s.money = SM::MONEY_MAX - 1e150; s.addMoney(1e156); }, [](const SM& s) { return s.money; }, SM::MONEY_MAX},
-      {"money below 0", [](SM& s) { s.money = 5; s.addMoney(-10); }, [](const SM& s) { return s.money; }, 0},
-      {"money + infinity", [&](SM& s) { s.money = 5; s.addMoney(inf); }, [](const SM& s) { return s.money; }, SM::MONEY_MAX},
-      {"money - infinity", [&](SM& s) { s.money = 5; s.addMoney(-inf); }, [](const SM& s) { return s.money; }, 0},
-      {"money + NaN ignored", [&](SM& s) { s.money = 5; s.addMoney(nan); }, [](const SM& s) { return s.money; }, 5},
-      {"yokin past the top", [](SM& s) { s.yokin = 1; s.addYokin(SM::MONEY_MAX); }, [](const SM& s) { return s.yokin; }, SM::MONEY_MAX},
-      {"yokin + NaN ignored", [&](SM& s) { s.yokin = 2; s.addYokin(nan); }, [](const SM& s) { return s.yokin; }, 2},
-      {"kayaku past 99", [](SM& s) { s.kayaku = 98; s.addKayaku(5); }, [](const SM& s) { return s.kayaku; }, 99},
-      {"kayaku + INT_MAX", [](SM& s) { s.kayaku = 98; s.addKayaku(INT_MAX); }, [](const SM& s) { return s.kayaku; }, 99},
-      {"kayaku below 0", [](SM& s) { s.kayaku = 2; s.addKayaku(-5); }, [](const SM& s) { return s.kayaku; }, 0},
-      {"heart past 9999", [](SM& s) { s.heart = 9990; s.addHeart(100); }, [](const SM& s) { return s.heart; }, 9999},
-      {"heart - INT_MAX", [](SM& s) { s.heart = 3; s.addHeart(-INT_MAX); }, [](const SM& s) { return s.heart; }, 0},
-      {"neji past 9999", [](SM& s) { s.neji = 1; s.addNeji(20000); }, [](const SM& s) { return s.neji; }, 9999},
+      {"money past the top",
+       [](SM& s) {
+         s.money = SM::MONEY_MAX - 1e150;
+         s.addMoney(1e156);
+       },
+       [](const SM& s) { return s.money; }, SM::MONEY_MAX},
+      {"money below 0",
+       [](SM& s) {
+         s.money = 5;
+         s.addMoney(-10);
+       },
+       [](const SM& s) { return s.money; }, 0},
+      {"money + infinity",
+       [&](SM& s) {
+         s.money = 5;
+         s.addMoney(inf);
+       },
+       [](const SM& s) { return s.money; }, SM::MONEY_MAX},
+      {"money - infinity",
+       [&](SM& s) {
+         s.money = 5;
+         s.addMoney(-inf);
+       },
+       [](const SM& s) { return s.money; }, 0},
+      {"money + NaN ignored",
+       [&](SM& s) {
+         s.money = 5;
+         s.addMoney(nan);
+       },
+       [](const SM& s) { return s.money; }, 5},
+      {"yokin past the top",
+       [](SM& s) {
+         s.yokin = 1;
+         s.addYokin(SM::MONEY_MAX);
+       },
+       [](const SM& s) { return s.yokin; }, SM::MONEY_MAX},
+      {"yokin + NaN ignored",
+       [&](SM& s) {
+         s.yokin = 2;
+         s.addYokin(nan);
+       },
+       [](const SM& s) { return s.yokin; }, 2},
+      {"kayaku past 99",
+       [](SM& s) {
+         s.kayaku = 98;
+         s.addKayaku(5);
+       },
+       [](const SM& s) { return s.kayaku; }, 99},
+      {"kayaku + INT_MAX",
+       [](SM& s) {
+         s.kayaku = 98;
+         s.addKayaku(INT_MAX);
+       },
+       [](const SM& s) { return s.kayaku; }, 99},
+      {"kayaku below 0",
+       [](SM& s) {
+         s.kayaku = 2;
+         s.addKayaku(-5);
+       },
+       [](const SM& s) { return s.kayaku; }, 0},
+      {"heart past 9999",
+       [](SM& s) {
+         s.heart = 9990;
+         s.addHeart(100);
+       },
+       [](const SM& s) { return s.heart; }, 9999},
+      {"heart - INT_MAX",
+       [](SM& s) {
+         s.heart = 3;
+         s.addHeart(-INT_MAX);
+       },
+       [](const SM& s) { return s.heart; }, 0},
+      {"neji past 9999",
+       [](SM& s) {
+         s.neji = 1;
+         s.addNeji(20000);
+       },
+       [](const SM& s) { return s.neji; }, 9999},
       {"item past 999", [](SM& s) { s.addItems(101, 5000); }, [](const SM& s) { return s.items[101]; }, 999},
-      {"item below 0", [](SM& s) { s.items[102] = 3; s.addItems(102, -5); }, [](const SM& s) { return s.items[102]; }, 0},
-      {"unknown item ignored", [](SM& s) { s.addItems(401, 5); s.addItems(-1, 5); }, [](const SM& s) { return s.items.size(); }, 401},
-      {"goal past its top", [](SM& s) { s.addMokuhyouTasseiJoukyous(3, 2000000); }, [](const SM& s) { return s.mokuhyouTasseiJoukyous[3]; }, SM::MOKUHYOU_NUM_MAX},
-      {"goal may go negative", [](SM& s) { s.addMokuhyouTasseiJoukyous(2, -4); }, [](const SM& s) { return s.mokuhyouTasseiJoukyous[2]; }, -4},
+      {"item below 0",
+       [](SM& s) {
+         s.items[102] = 3;
+         s.addItems(102, -5);
+       },
+       [](const SM& s) { return s.items[102]; }, 0},
+      {"unknown item ignored",
+       [](SM& s) {
+         s.addItems(401, 5);
+         s.addItems(-1, 5);
+       },
+       [](const SM& s) { return s.items.size(); }, 401},
+      {"goal past its top", [](SM& s) { s.addMokuhyouTasseiJoukyous(3, 2000000); },
+       [](const SM& s) { return s.mokuhyouTasseiJoukyous[3]; }, SM::MOKUHYOU_NUM_MAX},
+      {"goal may go negative", [](SM& s) { s.addMokuhyouTasseiJoukyous(2, -4); },
+       [](const SM& s) { return s.mokuhyouTasseiJoukyous[2]; }, -4},
   };
   for (const auto& c : cases) {
     c.act(state);
@@ -86,10 +163,10 @@ TEST_F(StatusManagerTest, OneSecondTickCountsDownAndRefills) {
     int32_t kayaku, kayakuInterval, gachaNum, gachaInterval;
     int32_t kayakuAfter, kayakuIntervalAfter, gachaNumAfter, gachaIntervalAfter;
   } cases[] = {
-      {2, 0, 1, 0, 2, 0, 1, 0},    // nothing is due while something is left
-      {0, 0, 0, 0, 3, 0, 3, 0},    // run out: refilled, the timers stay at 0
-      {0, 1, 0, 1, 3, 0, 3, 0},    // just run out in this tick
-      {0, 5, 0, 5, 0, 4, 0, 4},    // still counting
+      {2, 0, 1, 0, 2, 0, 1, 0},      // nothing is due while something is left
+      {0, 0, 0, 0, 3, 0, 3, 0},      // run out: refilled, the timers stay at 0
+      {0, 1, 0, 1, 3, 0, 3, 0},      // just run out in this tick
+      {0, 5, 0, 5, 0, 4, 0, 4},      // still counting
       {0, -9, 0, -9, 3, -9, 3, -9},  // left below 0 by the idle catch-up
       {4, 2, 2, 2, 4, 1, 2, 1},
   };
@@ -107,10 +184,11 @@ TEST_F(StatusManagerTest, OneSecondTickCountsDownAndRefills) {
 }
 
 TEST_F(StatusManagerTest, OneSecondTickLowersEveryRunningTimerByOne) {
-  int32_t* counted[] = {&state.skillSpecUpTime,     &state.skillMoneyGetTime,     &state.skillNejiHeartTime,
-                        &state.skillSpecUpInterval, &state.skillMoneyGetInterval, &state.skillNejiHeartInterval,
-                        &state.worldHeartInterval,  &state.worldNejiInterval,     &state.moneyRewardInterval,
-                        &state.heartRewardInterval, &state.nejiRewardInterval};
+  int32_t* counted[] = {
+      &state.skillSpecUpTime,     &state.skillMoneyGetTime,     &state.skillNejiHeartTime,
+      &state.skillSpecUpInterval, &state.skillMoneyGetInterval, &state.skillNejiHeartInterval,
+      &state.worldHeartInterval,  &state.worldNejiInterval,     &state.moneyRewardInterval,
+      &state.heartRewardInterval, &state.nejiRewardInterval};
   for (const int32_t before : {7, 1, 0, -3}) {
     for (int32_t* timer : counted)
       *timer = before;
@@ -125,8 +203,11 @@ TEST_F(StatusManagerTest, OneSecondTickLowersEveryRunningTimerByOne) {
 TEST_F(StatusManagerTest, PlayTimeAndItsGoalAreCapped) {
   const struct {
     int32_t before, after, minutes;
-  } cases[] = {{0, 1, 0}, {119, 120, 2}, {SM::PLAY_TIME_MAX - 1, SM::PLAY_TIME_MAX, SM::MOKUHYOU_NUM_MAX},
-               {SM::PLAY_TIME_MAX, SM::PLAY_TIME_MAX, SM::MOKUHYOU_NUM_MAX}, {59999999, 60000000, SM::MOKUHYOU_NUM_MAX}};
+  } cases[] = {{0, 1, 0},
+               {119, 120, 2},
+               {SM::PLAY_TIME_MAX - 1, SM::PLAY_TIME_MAX, SM::MOKUHYOU_NUM_MAX},
+               {SM::PLAY_TIME_MAX, SM::PLAY_TIME_MAX, SM::MOKUHYOU_NUM_MAX},
+               {59999999, 60000000, SM::MOKUHYOU_NUM_MAX}};
   for (const auto& c : cases) {
     state.playTime = c.before;
     state.oneSecondUpdate();
@@ -165,10 +246,12 @@ TEST_F(StatusManagerTest, IncomeSumsStationsAndMultipliesAnimalsAndParts) {
   befriend(AnimalData::SpecType::ChudanTimeMaxUp, 3);  // no effect on income
   state.items[SM::TRAIN_PARTS_ITEM_INDEX_ADD + 4] = 2;
   state.setTotalSpec();
-  const double m = static_cast<double>(pro->animalDatas[animalOf(AnimalData::SpecType::SeisanryouUp)]->getSpec(2)) *
-                   1.5 * 1.5;
+  const double m =
+      static_cast<double>(pro->animalDatas[animalOf(AnimalData::SpecType::SeisanryouUp)]->getSpec(2)) * 1.5 *
+      1.5;
   EXPECT_DOUBLE_EQ(state.specBairitsu, m);
-  EXPECT_DOUBLE_EQ(state.spec, (pro->stationDatas[1]->getSpec(1, 1) + pro->stationDatas[2]->getSpec(25, 2)) * m);
+  EXPECT_DOUBLE_EQ(state.spec,
+                   (pro->stationDatas[1]->getSpec(1, 1) + pro->stationDatas[2]->getSpec(25, 2)) * m);
 
   std::fill(state.stationLevels.begin(), state.stationLevels.end(), -1);
   state.setTotalSpec();
@@ -199,9 +282,7 @@ TEST_F(StatusManagerTest, SkillAndAbsenceMaximaGrowWithAnimals) {
 }
 
 TEST_F(StatusManagerTest, StationListRangeFollowsTheNextObstacle) {
-  const struct {
-    int32_t level, range;
-  } cases[] = {{0, 3}, {1, 6}, {5, 17}, {6, 20}, {9, 20}};
+  const struct { int32_t level, range; } cases[] = {{0, 3}, {1, 6}, {5, 17}, {6, 20}, {9, 20}};
   for (const auto& c : cases) {
     state.ojamaKaihouLevel = c.level;
     state.stationListRangeUpdate();
