@@ -12,14 +12,13 @@
 #include "app/SoundManager.h"
 #include "app/TitleArt.h"
 #include "app/TitleSceneLayout.h"
+#include "app/TitleStandIns.h"
 #include "data/MySQL.h"
 #include "data/Pro.h"
-#include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -79,7 +78,7 @@ void TitleScene::_start() {
   sound->stopSEAll();
   sound->stopBGM();
   applySavedMute();
-  statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
+  TitleStandIns::Instance()->renderQualityUpdate();
   startRoutine(musicRoutine());
   Pro::Instance()->spriteAtlasLoadTitleScene();
   if (LoadingCoverImage* cover = loadingCoverImage.get()) cover->StartCloseAnimation();
@@ -286,8 +285,9 @@ void TitleScene::gashitsuButtons() {
   for (const auto [bit, quality] : {std::pair{2, 0}, std::pair{4, 1}, std::pair{8, 2}}) {
     if (!(flg & bit)) continue;
     sound->playSE(kConfirm);
-    statusManager->renderQuality = quality;
-    statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
+    TitleStandIns* state = TitleStandIns::Instance();
+    state->renderQuality = quality;
+    state->renderQualityUpdate();
     pop->buttonUpdate();
     return;
   }

@@ -1,38 +1,433 @@
 #pragma once
 
-#include "app/SceneBase.h"
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
-/// The board scene, the hub of the game. Until the board itself is built it runs the player
-/// state's part of it: the start-up once the state is loaded, the two ticks, the idle stamps when
-/// the board is left or the app paused, and the idle-income check on the first frame and on resume.
+#include <glm/glm.hpp>
+
+#include "app/SceneBase.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/render/SceneLook.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Light;
+class ParticleSystem;
+}  // namespace engine
+
+class Animal;
+class BoardPop;
+class MapData;
+class AnimalGetPop;
+class CameraUI;
+class CameraViewer;
+class Cannon;
+class CoinHeartNejiMasPop;
+class DiceUI;
+class Footer;
+class Header;
+class HouchiBonusPop;
+class HouchiPop;
+class ItemGetPop;
+class KansyasaiMasPop;
+class KayakuKaifukuPop;
+class MasMark;
+class MiniGameMasPop;
+class MokutekichiPop;
+class MoneyHeartDougaRewardPop;
+class PartsToritsukePop;
+class PenguinBankMasPop;
+class PenguinMoneyEventPop;
+class Rail;
+class RewardMasPop;
+class Station;
+class StationKaihouJoukenTasseiPop;
+class StationSyousaiPop;
+class TakaraBigSmallEventPop;
+class TakaraGetPop;
+class Train1;
+class Train2;
+class Tutorial;
+class UILayerController;
+class WarpEventMasPop;
+class WorldHeart;
+class WorldNeji;
+
+/// The board scene, the hub of the game. Every HUD element, popup and presentation is a passive view
+/// that records taps as bits; world objects call request methods that only set flags; every timed
+/// sequence is an event machine (a state and an elapsed-seconds timer) held here. The frame loop
+/// reads all of these in one fixed order (GameScene.cpp). Its operations are split by concern over
+/// the GameScene*.cpp files; each event machine's step lives in a file of its own.
 class GameScene : public SceneBase {
   ENGINE_COMPONENT(GameScene)
 
  public:
-  /// The idle income found by the last check, coins.
+  /// Signboard marks show at a camera field of view (degrees) of this or less.
+  static constexpr float KANBAN_MARK_ACTIVE_DISTANCE = 20;
+  /// Grid cells the map overlay draws when it opens, then per frame.
+  static constexpr int32_t ADD_RAIL_NUM_INIT = 120;
+  static constexpr int32_t ADD_RAIL_NUM = 60;
+  /// The navigation surface the train drives on.
+  static constexpr int TRAIN_NAV_SURFACE = 0;
+
+  // ---- busy flags, recomputed at the start of every frame ----
+  /// An event sequence, the tutorial's opening or the photo mode runs.
+  bool ensyutsuFlgKyoutsuu = false;
+  /// That, or a list screen is shown.
+  bool ensyutsuFlgSkill2EventSkip = false;
+  /// That, or the gold-whale skill runs: world taps, train buttons and signboards wait.
+  bool ensyutsuFlg = false;
+  /// 0 normal view, 1 overhead view.
+  int32_t cameraViewMode = 0;
+
+  // ---- popups requested by world objects, opened by the frame loop ----
+  bool itemGetPopOpenFlg = false;
+  /// Seconds the item-get popup has been queued.
+  float itemGetPopOpenDelayTime = 0;
+  bool stationKaihouJoukenTasseiPopOpenFlg = false;
+  int32_t stationKaihouJoukenTasseiStationNo = 0;
+  bool takaraGetPopOpenFlg = false;
+  bool animalGetPopOpenFlg = false;
+  bool penguinMoneyEventPopOpenFlg = false;
+  bool takaraBigSmallEventPopOpenFlg = false;
+  bool rouletteEventStartFlg = false;
+  bool coinHeartNejiMasPopOpenFlg = false;
+  bool rewardMasPopOpenFlg = false;
+  bool kansyasaiMasPopOpenFlg = false;
+  bool penguinBankMasPopOpenFlg = false;
+  bool miniGameEventMasPopOpenFlg = false;
+  bool warpEventMasPopOpenFlg = false;
+  /// Warp square 1 to 8 of the queued warp-square popup.
+  int32_t warpEventMasNo = 0;
+  bool houchiPopOpenFlg = false;
+  /// Idle income waiting to be collected.
   double houchiMoney = 0;
 
+  /// Fireworks clock of the screw-and-heart skill and its next target, seconds.
+  float skill3KeikaTime = 0;
+  float skill3MokuhyouTime = 0;
+  /// The station signboard marks are shown.
+  bool kanbanMarkActiveFlg = false;
+
+  // ---- event machines: state 0 idle, elapsed seconds of the current step ----
+  int32_t diceEvent = 0;
+  float diceEventKeikaTime = 0;
+  int32_t stationKaihouJoukenTasseiEvent = 0;
+  float stationKaihouJoukenTasseiEventKeikaTime = 0;
+  int32_t stationKaihouEvent = 0;
+  float stationKaihouEventKeikaTime = 0;
+  int32_t stationZouchikuEvent = 0;
+  float stationZouchikuEventKeikaTime = 0;
+  int32_t animalGetEvent = 0;
+  float animalGetEventKeikaTime = 0;
+  int32_t animalRankUpEvent = 0;
+  float animalRankUpEventKeikaTime = 0;
+  int32_t takaraGetEvent = 0;
+  float takaraGetEventKeikaTime = 0;
+  int32_t trainWarpEvent = 0;
+  float trainWarpEventKeikaTime = 0;
+  int32_t penguinMoneyEvent = 0;
+  float penguinMoneyEventKeikaTime = 0;
+  int32_t takaraBigSmallEvent = 0;
+  float takaraBigSmallEventKeikaTime = 0;
+  int32_t rouletteEvent = 0;
+  float rouletteEventKeikaTime = 0;
+  int32_t slotEvent = 0;
+  float slotEventKeikaTime = 0;
+  int32_t ojamaKaihouOshiraseEvent = 0;
+  float ojamaKaihouOshiraseEventKeikaTime = 0;
+  int32_t ojamaKaihouEvent = 0;
+  float ojamaKaihouEventKeikaTime = 0;
+  int32_t coinHeartNejiMasEvent = 0;
+  float coinHeartNejiMasEventKeikaTime = 0;
+  int32_t rewardMasEvent = 0;
+  float rewardMasEventKeikaTime = 0;
+  int32_t kansyasaiMasEvent = 0;
+  float kansyasaiMasEventKeikaTime = 0;
+  int32_t penguinBankMasEvent = 0;
+  float penguinBankMasEventKeikaTime = 0;
+  int32_t warpEventMasEvent = 0;
+  float warpEventMasEventKeikaTime = 0;
+  int32_t mokuhyouTasseiEvent = 0;
+  float mokuhyouTasseiEventKeikaTime = 0;
+  int32_t skill2Event = 0;
+  float skill2EventKeikaTime = 0;
+  int32_t trainCustomEvent = 0;
+  float trainCustomEventKeikaTime = 0;
+  /// The minigame square: no per-frame step, it only counts as busy.
+  int32_t miniGameEventMasEvent = 0;
+  float miniGameEventMasEventKeikaTime = 0;
+
+  // ---- the current move (filled by the route search and the train) ----
+  std::vector<int32_t> railKaihouPlaceX;
+  std::vector<int32_t> railKaihouPlaceY;
+  /// Per candidate route, the columns and rows of its cells in travel order.
+  std::vector<std::vector<int32_t>> rootPlaceX;
+  std::vector<std::vector<int32_t>> rootPlaceY;
+  int32_t rootNo = 0;
+  int32_t rootIndex = 0;
+  /// Squares left on the current move.
+  int32_t masCount = 0;
+  std::vector<engine::Ref<MasMark>> masMarks;
+  /// Pickups of the current move: item numbers and amounts.
+  std::vector<int32_t> masGetItemNos;
+  std::vector<double> masGetItemValues;
+
+  // ---- what the construction built ----
+  /// Entry k is rail piece k; entry 0 is empty.
+  std::vector<engine::Ref<Rail>> rails;
+  /// Entry n is station n; entry 0 is empty.
+  std::vector<engine::Ref<Station>> stations;
+  /// Entry n is animal n once befriended.
+  std::vector<engine::Ref<Animal>> animals;
+  /// Fixed pickup slots; an empty slot holds nothing.
+  std::vector<engine::Ref<WorldHeart>> worldHearts;
+  std::vector<engine::Ref<WorldNeji>> worldNejis;
+  /// Tap effects and labels of collected pickups, oldest first.
+  std::vector<engine::Ref<engine::GameObject>> worldHeartTapParticles;
+  std::vector<engine::Ref<engine::GameObject>> heartNejiTapWorldHeart;
+  std::vector<engine::Ref<engine::GameObject>> worldNejiTapParticles;
+  std::vector<engine::Ref<engine::GameObject>> heartNejiTapWorldNeji;
+
+  // ---- scene content ----
+  /// The seabed root: every board object is placed in its local space.
+  engine::Ref<engine::GameObject> dorvalin;
+  engine::Ref<engine::GameObject> rail1Template;
+  engine::Ref<engine::GameObject> rail2Template;
+  engine::Ref<engine::GameObject> rail3Template;
+  engine::Ref<engine::GameObject> unlockMasStationTemplate;
+  engine::Ref<engine::GameObject> unlockMasLockTemplate;
+  engine::Ref<engine::GameObject> unlockMasFishTemplate;
+  engine::Ref<engine::GameObject> unlockMasTakaraTemplate;
+  engine::Ref<engine::GameObject> unlockMasCoinMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasHeartMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasNejiMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasKayakuMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasHatenaEventTemplate;
+  engine::Ref<engine::GameObject> unlockMasRouletteTemplate;
+  engine::Ref<engine::GameObject> unlockMasCoinTemplate;
+  engine::Ref<engine::GameObject> unlockMasHeartTemplate;
+  engine::Ref<engine::GameObject> unlockMasNejiTemplate;
+  engine::Ref<engine::GameObject> unlockMasRewardTemplate;
+  engine::Ref<engine::GameObject> unlockMasKansyasaiTemplate;
+  engine::Ref<engine::GameObject> unlockMasPenguinBankTemplate;
+  engine::Ref<engine::GameObject> unlockMasMiniGameTemplate;
+  std::array<engine::Ref<engine::GameObject>, 4> unlockMasWarpTemplates;  ///< warp looks 1 to 4
+  /// Entry n is animal n's template.
+  std::vector<engine::Ref<engine::GameObject>> animalTemplates;
+  engine::Ref<engine::GameObject> worldHeartTemplate;
+  engine::Ref<engine::GameObject> worldHeartParent;
+  std::vector<engine::Ref<engine::GameObject>> worldHeartPoints;
+  engine::Ref<engine::GameObject> worldNejiTemplate;
+  engine::Ref<engine::GameObject> worldNejiParent;
+  std::vector<engine::Ref<engine::GameObject>> worldNejiPoints;
+  /// How the train's navigation surface is baked from the rails.
+  engine::NavBakeSettings navMeshSurface_train;
+
+  /// The looks of the board: normal and spec-up skill.
+  engine::Skybox skybox1;
+  engine::Skybox skybox2;
+  engine::Ref<engine::GameObject> waterPlane1;
+  engine::Ref<engine::GameObject> waterPlane2;
+  engine::Ref<engine::Light> directionalLight;
+  /// Effects of the screw-and-heart skill.
+  std::vector<engine::Ref<engine::ParticleSystem>> skill3Particles;
+
+  engine::Ref<CameraViewer> cameraViewer;
+  engine::Ref<UILayerController> uiLayerController;
+  /// The rectangle of the main-UI layer controller's object (owned by the scene, set at start-up).
+  engine::RectTransform* uiControllerRectTransform = nullptr;
+  engine::Ref<CameraUI> cameraUI;
+  engine::Ref<Header> header;
+  engine::Ref<Footer> footer;
+  engine::Ref<DiceUI> diceUI;
+  engine::Ref<Tutorial> tutorial;
+  engine::Ref<Train1> train1;
+  engine::Ref<Train2> train2;
+  engine::Ref<Cannon> cannon;
+
+  engine::Ref<ItemGetPop> itemGetPop;
+  engine::Ref<StationKaihouJoukenTasseiPop> stationKaihouJoukenTasseiPop;
+  engine::Ref<TakaraGetPop> takaraGetPop;
+  engine::Ref<AnimalGetPop> animalGetPop;
+  engine::Ref<PenguinMoneyEventPop> penguinMoneyEventPop;
+  engine::Ref<TakaraBigSmallEventPop> takaraBigSmallEventPop;
+  engine::Ref<CoinHeartNejiMasPop> coinHeartNejiMasPop;
+  engine::Ref<RewardMasPop> rewardMasPop;
+  engine::Ref<KansyasaiMasPop> kansyasaiMasPop;
+  engine::Ref<PenguinBankMasPop> penguinBankMasPop;
+  engine::Ref<MiniGameMasPop> miniGameMasPop;
+  engine::Ref<WarpEventMasPop> warpEventMasPop;
+  engine::Ref<HouchiPop> houchiPop;
+  engine::Ref<HouchiBonusPop> houchiBonusPop;
+  engine::Ref<KayakuKaifukuPop> kayakuKaifukuPop;
+  engine::Ref<MoneyHeartDougaRewardPop> moneyHeartDougaRewardPop;
+  engine::Ref<StationSyousaiPop> stationSyousaiPop;
+  engine::Ref<PartsToritsukePop> partsToritsukePop;
+  engine::Ref<MokutekichiPop> mokutekichiPop;
+
   void _start() override;
-  /// The app is back: the idle-income check (once the board runs).
   void _active() override;
-  /// The app goes to the background: stamps the idle clocks and saves.
   void _deactive() override;
-  /// The board is left: stamps the idle clocks and saves.
   void _remove() override;
-  /// Waits for the player state, then lets pausing and leaving stamp the idle clocks, sets the
-  /// render scale and the income, and starts the ticks.
   engine::Routine dataInit() override;
+  /// The board music: waits for the scene's sound bundles, then the music and the bubbling loop.
+  engine::Routine startBGM();
   void zeroOneSecondUpdate() override;
   void oneSecondUpdate() override;
-  /// The idle-income check: nothing before the opening tutorial is over; otherwise the income of
-  /// the absence (houchiMoney) and the timers caught up.
+
+  // ---- construction ----
+  /// Builds every rail piece from the grid and bakes the train's navigation surface.
+  void setRails();
+  /// Builds the piece whose creating cell is (x, y); nothing for other cells.
+  void addRail(int32_t x, int32_t y);
+  /// Refreshes every rail's look and the opened-rail goal.
+  void railUpdate();
+  void stationUpdate();
+  void trainUpdate();
+  /// Creates and releases every befriended animal.
+  void animalUpdate();
+  /// Puts both cars on a square with a heading.
+  void trainWarp(int32_t x, int32_t y, int32_t houkou);
+  /// One more pickup in the first free slot, while fewer than the maximum lie on the board.
+  void addWorldHeart();
+  void addWorldNeji();
+  /// Removes a collected pickup; an empty slot stays empty.
+  void removeWorldHeart(int32_t slot);
+  void removeWorldNeji(int32_t slot);
+  /// The idle-income check: queues the idle-income popup and spawns the pickups of the absence.
   void houchi();
+
+  // ---- resources, forwarded to the player state (which clamps), then the HUD refreshed ----
+  void addMoney(double num);
+  void addHeart(int32_t num);
+  void addNeji(int32_t num);
+  void addKayaku(int32_t num);
+  void addItems(int32_t itemNo, int32_t num);
+
+  // ---- requests from world objects: they only queue a popup ----
+  void setItemGetPopOpenFlg();
+  /// Also marks the station's unlock condition met (level 0), reports and logs it.
+  void setStationKaihouJoukenTasseiPopOpenFlg(int32_t itemNo);
+  void setAnimalGetPopOpenFlg();
+  void setTakaraGetPopOpenFlg();
+  void setRouletteEventStartFlg();
+  void setRewardMasPopOpenFlg();
+  void setKansyasaiMasPopOpenFlg();
+  void setPenguinBankMasPopOpenFlg();
+  void setMiniGameEventMasPopOpenFlg();
+  void setWarpEventMasPopOpenFlg(int32_t no);
+
+  int32_t getDiceEvent() const { return diceEvent; }
+  int32_t getStationKaihouEvent() const { return stationKaihouEvent; }
+  int32_t getAnimalGetEvent() const { return animalGetEvent; }
+  int32_t getOjamaKaihouEvent() const { return ojamaKaihouEvent; }
+  int32_t getSkill2Event() const { return skill2Event; }
+  void setSkill2Event(int32_t state) { skill2Event = state; }
+
+  /// Closes (opens) the header's lower row: focus, map, viewpoint and camera panels, bank plate.
+  void headerUnderClose();
+  void headerUnderOpen();
+
+  // ---- framing tables ----
+  /// Where the station list centres the view for a station; (0, 0, 0) for other numbers.
+  glm::vec3 getThumbnailButtonCameraViewChildPosition(int32_t stationNoTemp) const;
+  static float getAnimalListCameraFieldOfView(int32_t animalNoTemp);
+  static float getCameraUIAnimalCameraFieldOfView(int32_t animalNoTemp);
+  static float getAnimalGetCameraFieldOfView(int32_t animalNoTemp);
+  static float getAnimalRankUpCameraFieldOfView(int32_t animalNoTemp);
+  static glm::vec3 getAnimalRankUpAnimalPositionHosei(int32_t animalNoTemp);
+  static float getStationKaihouZouchikuEventKanryouCameraFieldOfView(int32_t stationNoTemp, int32_t rankTemp);
+  static float getOjamaKaihouFieldOfView() { return 60; }
+
+  // ---- event machine starts and steps (one file each) ----
+  void rouletteEventStart();
+
+  /// Runs an action after a delay, bound to the board: it never runs once the board is gone.
+  engine::SequenceHandle delayedCall(float seconds, std::function<void()> action);
 
  protected:
   void onUpdate() override;
+  void onDestroy() override;
 
  private:
+  /// One event machine: its state, its timer and its per-frame step, in the frame loop's order.
+  struct EventMachine {
+    int32_t GameScene::*event;
+    float GameScene::*keikaTime;
+    void (GameScene::*update)();
+  };
+  static const std::array<EventMachine, 22>& eventMachines();
+
+  void boardBuild();
+  void listsInit();
+  void worldPickupsInit();
+  void ojamaRailsInit();
+  void cameraInit();
+  void fromTitleInit();
+  /// The destination of the next-destination popup: the next obstacle when enough stations stand,
+  /// else the first station not reached; 0 when every station stands.
+  int32_t mokutekichiTarget() const;
+  void hudInit();
+  void removeViews();
+  /// Every popup the board holds, for the scene's removal.
+  std::vector<BoardPop*> pops() const;
+  engine::Ref<WorldHeart> spawnWorldHeart(int32_t slot);
+  engine::Ref<WorldNeji> spawnWorldNeji(int32_t slot);
+  void addRailStraight(int32_t x, int32_t y);
+  void addRailCurve(int32_t x, int32_t y);
+  void addRailJunction(int32_t x, int32_t y);
+  /// A new rail piece from a template at a local position and yaw, for the cell (x, y).
+  Rail* placeRail(const engine::Ref<engine::GameObject>& railTemplate, int32_t x, int32_t y, glm::vec3 position,
+                  float yaw);
+  /// The marker template of a straight piece's square, and the marker's own yaw when it has one.
+  const engine::Ref<engine::GameObject>* unlockMasTemplate(const MapData& cell, float railYaw, float& yaw) const;
+  void setUnlockMas(Rail& rail, const MapData& cell, float railYaw);
+
+  void ensyutsuFlgUpdate();
+  void trainButtonUpdate();
+  void popOpenUpdate();
+  void hudButtonUpdate();
+  void partsToritsukePopUpdate();
+  void mokutekichiPopUpdate();
+  void worldTapUpdate();
+  void eventUpdate();
+  void frameEndUpdate();
+  void kanbanMarkUpdate();
+  void fireworksUpdate();
+  void fallChestRewardUpdate();
   void tutorialOpeningEnd();
+
+  void timeUpdate();
+  void buttonUpdate();
+  void noticeUpdate();
+  void particleUpdate();
+
+  void diceEventUpdate();
+  void stationKaihouJoukenTasseiEventUpdate();
+  void stationKaihouEventUpdate();
+  void stationZouchikuEventUpdate();
+  void animalGetEventUpdate();
+  void animalRankUpEventUpdate();
+  void takaraGetEventUpdate();
+  void trainWarpEventUpdate();
+  void penguinMoneyEventUpdate();
+  void takaraBigSmallEventUpdate();
+  void rouletteEventUpdate();
+  void slotEventUpdate();
+  void ojamaKaihouOshiraseEventUpdate();
+  void ojamaKaihouEventUpdate();
+  void coinHeartNejiMasEventUpdate();
+  void rewardMasEventUpdate();
+  void kansyasaiMasEventUpdate();
+  void penguinBankMasEventUpdate();
+  void warpEventMasEventUpdate();
+  void mokuhyouTasseiEventUpdate();
+  void skill2EventUpdate();
+  void trainCustomEventUpdate();
 };
 
 /// Registers the scene "GameScene".

@@ -30,9 +30,9 @@ TEST(BootE2E, ScriptedRunReachesTheBoardAndWritesLogAndScreenshot) {
     EXPECT_EQ(bmp->width(), 540);
     EXPECT_EQ(bmp->height(), 960);
   }
-  // The board's seabed colour fills a corner once the fade has gone.
+  // The board's header bar fills the top corner once the fade has gone.
   const engine::Color corner = engine::Bitmap::loadPng(dir + "/board.png")->at(5, 5);
-  EXPECT_NEAR(corner.g, 96 / 255.0f, 0.02f);
+  EXPECT_NEAR(corner.g, 58 / 255.0f, 0.02f);
   std::filesystem::remove_all(dir);
 }
 

@@ -64,7 +64,10 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
     played = save.i("playTime");
     EXPECT_GE(played, 3);
     EXPECT_NEAR(save.d("money"), spec * (played + 600), 1e-6 * spec * (played + 600));
-    EXPECT_LE(save.i("worldHeartInterval"), SM::WORLD_HEART_INTERVAL_MAX - 600);
+    // The absence ran the heart timer out: its five intervals left hearts on the board, and the
+    // board's next second spawned one more and restarted the timer.
+    EXPECT_EQ(save.i("worldHeartNum"), 6);
+    EXPECT_LE(save.i("worldHeartInterval"), SM::WORLD_HEART_INTERVAL_MAX);
     EXPECT_EQ(save.store->data.count("deactiveTime_money"), 1u);
     // Timers to watch across the restart.
     save.store->data.insert_or_assign("kayaku", int32_t{1});

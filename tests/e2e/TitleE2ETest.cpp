@@ -87,7 +87,8 @@ TEST(TitleE2E, ReturningPlayerGoesStraightToTheBoardAndTheSaveIsKept) {
   EXPECT_EQ(log.find("renderScale：0."), std::string::npos) << "no quality was chosen";
   auto board = engine::Bitmap::loadPng(dir + "/board.png");
   ASSERT_TRUE(board);
-  EXPECT_TRUE(near(*board, 5, 5, engine::Color::rgb255(16, 96, 120), 0.05f)) << "the board's seabed shows";
+  // A returning player's board opens with the next-destination notice over it.
+  EXPECT_TRUE(near(*board, 320, 540, engine::Color::rgb255(250, 246, 232), 0.05f)) << "the notice's frame shows";
   {
     // The save is still there and unchanged.
     GameHarness h(640, 1120, false);

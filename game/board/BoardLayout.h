@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+class GameScene;
+
+/// The board scene's layout, written in code: each builder adds one part of the scene and fills
+/// the scene's references to it. Object names are the scene's field names.
+struct BoardLayout {
+  /// The seabed root `dorvalin`, its floor and water looks, the light and the pickup points.
+  static void buildWorld(GameScene& scene, engine::World& world);
+  /// The camera rig: the main camera with its brain, four virtual cameras and the view pivot.
+  static void buildCameraRig(GameScene& scene, engine::World& world);
+  /// Hidden templates under `templates`: rail pieces, square markers, pickups and animals.
+  static void buildTemplates(GameScene& scene, engine::GameObject* templates);
+  /// The square markers' templates.
+  static void buildMarkerTemplates(GameScene& scene, engine::GameObject* templates);
+  /// The animals' templates and their swim loops.
+  static void buildAnimalTemplates(GameScene& scene, engine::GameObject* templates);
+  /// The twenty stations beside their squares.
+  static void buildStations(GameScene& scene);
+  /// The two cars of the train and the cannon.
+  static void buildTrain(GameScene& scene);
+  /// The main-UI layer, header, footer, photo overlay, dice controls, lists and tutorial.
+  static void buildHud(GameScene& scene, engine::GameObject* uiLayer);
+  /// The popups the board opens, hidden, under the popup layer.
+  static void buildPops(GameScene& scene, engine::GameObject* popLayer);
+};

@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the animal get (`animalGetEvent`).
+void GameScene::animalGetEventUpdate() {}

@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the animal rank-up (`animalRankUpEvent`).
+void GameScene::animalRankUpEventUpdate() {}

@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the coin-heart-screw square (`coinHeartNejiMasEvent`).
+void GameScene::coinHeartNejiMasEventUpdate() {}

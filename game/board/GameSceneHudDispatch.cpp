@@ -1,0 +1,74 @@
+#include "board/GameScene.h"
+
+#include "app/SoundManager.h"
+#include "board/CameraViewer.h"
+#include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/ItemGetPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/TakaraBigSmallEventPop.h"
+#include "board/events/TakaraGetPop.h"
+#include "board/events/WarpEventMasPop.h"
+#include "board/hud/PartsToritsukePop.h"
+#include "board/progression/AnimalGetPop.h"
+#include "board/progression/HouchiBonusPop.h"
+#include "board/progression/HouchiPop.h"
+#include "board/progression/KayakuKaifukuPop.h"
+#include "board/progression/MokutekichiPop.h"
+#include "board/progression/MoneyHeartDougaRewardPop.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "board/progression/StationSyousaiPop.h"
+
+namespace {
+
+constexpr const char* kConfirm = "ボタン決定音_プニッ";
+
+// The bits of a shown popup, cleared whether or not one is acted on; 0 for a hidden popup.
+template <class T>
+int32_t takeBits(const engine::Ref<T>& pop) {
+  T* p = pop.get();
+  if (!p || !p->isShown()) return 0;
+  const int32_t bits = p->onButtonFlg;
+  p->onButtonFlg = 0;
+  return bits;
+}
+
+}  // namespace
+
+// Step 5 of the frame: each HUD element's and open popup's bits are read, acted on and cleared, in
+// the frame loop's fixed order of views.
+void GameScene::hudButtonUpdate() {
+  partsToritsukePopUpdate();
+  mokutekichiPopUpdate();
+}
+
+void GameScene::partsToritsukePopUpdate() {
+  if (!(takeBits(partsToritsukePop) & 1)) return;
+  SoundManager::Instance()->playSE(kConfirm);
+  // Back to the board view where the view stands.
+  CameraViewer& rig = *cameraViewer;
+  rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
+                      engine::BlendStyle::EaseInOut);
+  rig.setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
+  rig.setViewFollowEulerAnglesY(0);
+  partsToritsukePop->close();
+}
+
+void GameScene::mokutekichiPopUpdate() {
+  if (!(takeBits(mokutekichiPop) & 1)) return;
+  SoundManager::Instance()->playSE(kConfirm);
+  mokutekichiPop->close();
+}
+
+std::vector<BoardPop*> GameScene::pops() const {
+  return {itemGetPop.get(),        stationKaihouJoukenTasseiPop.get(), takaraGetPop.get(),
+          animalGetPop.get(),      penguinMoneyEventPop.get(),         takaraBigSmallEventPop.get(),
+          coinHeartNejiMasPop.get(), rewardMasPop.get(),               kansyasaiMasPop.get(),
+          penguinBankMasPop.get(), miniGameMasPop.get(),               warpEventMasPop.get(),
+          houchiPop.get(),         houchiBonusPop.get(),               kayakuKaifukuPop.get(),
+          moneyHeartDougaRewardPop.get(), stationSyousaiPop.get(),     partsToritsukePop.get(),
+          mokutekichiPop.get()};
+}

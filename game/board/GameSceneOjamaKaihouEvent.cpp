@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the obstacle removal (`ojamaKaihouEvent`).
+void GameScene::ojamaKaihouEventUpdate() {}

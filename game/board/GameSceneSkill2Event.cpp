@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the gold-whale skill (`skill2Event`).
+void GameScene::skill2EventUpdate() {}

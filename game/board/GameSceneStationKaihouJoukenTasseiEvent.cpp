@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the station unlock-condition presentation (`stationKaihouJoukenTasseiEvent`).
+void GameScene::stationKaihouJoukenTasseiEventUpdate() {}

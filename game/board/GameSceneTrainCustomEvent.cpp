@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the train customise (`trainCustomEvent`).
+void GameScene::trainCustomEventUpdate() {}

@@ -1,0 +1,4 @@
+#include "board/GameScene.h"
+
+// One frame of the airship warp of the trains (`trainWarpEvent`).
+void GameScene::trainWarpEventUpdate() {}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class GameScene;
+
+/// The footer bar at the bottom of the board with the dice button. Its buttons only set bits in
+/// `onButtonFlg` (4 dice), which the board reads and clears.
+class Footer : public engine::Component {
+  ENGINE_COMPONENT(Footer)
+
+ public:
+  engine::Ref<GameScene> gameScene;
+  engine::Ref<engine::GameObject> diceButton;
+  /// 2 depot, 4 dice, 8 station list, 0x10 animal list, 0x20 skill, 0x40 skill charge, 0x80 capsule.
+  int32_t onButtonFlg = 0;
+  bool buttonEnable = false;
+
+  /// Shows the footer with its buttons on.
+  void init();
+  void buttonSetMouseEnable(bool enable);
+  /// One-second refreshes of the gunpowder and skill buttons and of the notices.
+  void buttonUpdate() {}
+  void noticeUpdate() {}
+  /// Stops its tweens.
+  void _remove() {}
+
+ protected:
+  void onStart() override;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+/// A befriended sea animal swimming its loop on the board: one quadratic curve per leg, from where
+/// it stands to the leg's end point round the leg's control point, a constant distance per frame,
+/// facing its way.
+class Animal : public engine::Component {
+  ENGINE_COMPONENT(Animal)
+
+ public:
+  /// The end point and the control point of each leg, in order (the same count each).
+  std::vector<engine::Ref<engine::GameObject>> endPoints;
+  std::vector<engine::Ref<engine::GameObject>> chukanPoints;
+  /// The leg under way.
+  int32_t targetPointNo = 0;
+  /// 1 the animal was tapped.
+  int32_t onButtonFlg = 0;
+  bool moveFlg = false;
+  glm::vec3 startPosition{0};
+  glm::vec3 endPosition{0};
+  glm::vec3 chukanPosition{0};
+  /// Distance still to travel on the leg, and the leg's straight length.
+  float dis = 0;
+  float disMax = 0;
+  /// World units per frame, whatever the frame's length.
+  float moveSpeed = 0.2f;
+
+  /// Starts the next leg of the loop.
+  void nextTargetPoint();
+  void moveStart() { moveFlg = true; }
+  void moveStop() { moveFlg = false; }
+  void targetPointNoReset() { targetPointNo = 0; }
+  /// One frame of travel.
+  virtual void gotoTargetPosition();
+
+  void remapRefs(const engine::CloneMap& map) override;
+
+ protected:
+  void onUpdate() override;
+};

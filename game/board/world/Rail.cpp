@@ -1,0 +1,114 @@
+#include "board/world/Rail.h"
+
+#include "board/GameScene.h"
+#include "board/world/MasLock.h"
+#include "board/world/UnlockMas.h"
+#include "data/Pro.h"
+#include "data/StatusManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace {
+
+bool flagSet(const std::vector<int32_t>& flags, int32_t index) {
+  return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)] > 0;
+}
+
+void show(const engine::Ref<engine::GameObject>& object, bool on) {
+  if (engine::GameObject* g = object.get()) g->setActive(on);
+}
+
+template <class T>
+void showComponent(const engine::Ref<T>& component, bool on) {
+  if (T* c = component.get()) c->gameObject().setActive(on);
+}
+
+// The gate cells whose leaf and guards stand on the far side of the square.
+bool farSideGate(int32_t x, int32_t y) {
+  return (x == 81 && y == 94) || (x == 141 && y == 57) || (x == 165 && y == 127) || (x == 286 && y == 113);
+}
+
+void setLocalZ(const engine::Ref<engine::GameObject>& object, float z) {
+  if (engine::GameObject* g = object.get()) g->transform().setLocalZ(z);
+}
+
+}  // namespace
+
+const MapData& Rail::cell() const { return Pro::Instance()->mapDatas[placeY][placeX]; }
+
+void Rail::setEventListener() {
+  const MapData& c = cell();
+  const bool taken = flagSet(StatusManager::Instance()->railItemGetFlg, c.railIndex());
+  const int32_t mas = c.masType();
+  const bool takesTaps = (mas == 1 || !taken) && mas != 2 && mas >= 1 && mas <= 8 &&
+                         (c.itemNo() <= StatusManager::TSUUKA_ITEM_INDEX_ADD ||
+                          c.itemNo() > StatusManager::TAKARA_ITEM_INDEX_ADD);
+  // The taps themselves arrive with the world taps; a square without them keeps no collider.
+  if (!takesTaps)
+    if (engine::BoxCollider* b = boxCollider.get()) b->setEnabled(false);
+}
+
+void Rail::railUpdate() {
+  const MapData& c = cell();
+  const StatusManager* st = StatusManager::Instance();
+  const bool opened = flagSet(st->railKaihouFlg, c.railIndex());
+  const bool taken = flagSet(st->railItemGetFlg, c.railIndex());
+  for (const auto& r : rails) show(r, opened);
+  for (const auto& u : unlocks) show(u, !opened);
+  if (c.railType() == 1) squareUpdate(c, taken);
+  gameObject().setActive(st->ojamaKaihouLevel >= c.kaihouLevel());
+}
+
+void Rail::squareUpdate(const MapData& c, bool taken) {
+  showComponent(unlock_mas1, false);
+  showComponent(unlock_mas2, false);
+  switch (c.masType()) {
+    case 0:
+    case 2: showComponent(unlock_mas1, true); break;
+    case 1:
+      showComponent(unlock_mas2, true);
+      if (UnlockMas* m = unlock_mas2.get()) show(m->bigStar, !taken);
+      break;
+    case 3: {
+      const bool keepsMarker = c.itemNo() <= StatusManager::TAKARA_ITEM_INDEX_ADD ||
+                               c.itemNo() > StatusManager::WARP_EVENT_ITEM_INDEX_ADD || !taken;
+      showComponent(keepsMarker ? unlock_mas2 : unlock_mas1, true);
+      break;
+    }
+    case 4: lockUpdate(taken); break;
+    default: break;
+  }
+}
+
+void Rail::lockUpdate(bool taken) {
+  auto* lock = dynamic_cast<MasLock*>(unlock_mas2.get());
+  if (!lock) return;
+  lock->gameObject().setActive(true);
+  const GameScene* scene = gameScene.get();
+  const bool doorOpening = scene && scene->ojamaKaihouEvent >= 1 && scene->ojamaKaihouEvent <= 4;
+  if (!doorOpening) {
+    show(lock->mas_lock, !taken);
+    show(lock->unlock_mas, taken);
+    show(lock->door, !taken);
+    if (taken)
+      if (engine::ParticleSystem* halo = lock->gokou.get()) halo->gameObject().setActive(false);
+  }
+  const bool farSide = farSideGate(placeX, placeY);
+  setLocalZ(lock->tobira, farSide ? -4.12f : 3.88f);
+  setLocalZ(lock->penguinR, farSide ? -2.81f : 5.19f);
+  setLocalZ(lock->penguinL, farSide ? -2.81f : 5.19f);
+}
+
+void Rail::_remove() {
+  if (thisSequence) thisSequence->kill();
+  thisSequence.reset();
+}
+
+void Rail::remapRefs(const engine::CloneMap& map) {
+  map.remap(gameScene);
+  map.remap(boxCollider);
+  map.remap(unlock_mas1);
+  map.remap(unlock_mas2);
+  for (auto& r : rails) map.remap(r);
+  for (auto& u : unlocks) map.remap(u);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "app/FadeManager.h"
+#include "app/SceneController.h"
+#include "board/CameraViewer.h"
+#include "board/GameScene.h"
+#include "data/StatusManager.h"
+#include "engine/input/Input.h"
+#include "support/GameHarness.h"
+
+/// A booted game that has entered the board from the title and run the board's first frame.
+/// Fingers are placed in stage pixels of the 640 x 1120 screen, origin at the top left.
+class BoardFixture {
+ public:
+  GameHarness h;
+  GameScene* scene = nullptr;
+
+  /// `beforeBoard` runs on the title, with the player state loaded, before the board is entered.
+  explicit BoardFixture(const std::function<void(StatusManager&)>& beforeBoard = {}) {
+    SceneController* c = SceneController::Instance();
+    h.until([c] { return settledOn("TitleScene") && c->checkStartUp >= 1 && StatusManager::Instance()->dataLoadCompleteFlg; });
+    if (beforeBoard) beforeBoard(*StatusManager::Instance());
+    c->toScene("GameScene");
+    h.until([] { return settledOn("GameScene") && board() && board()->firstUpdateCompleteFlg; });
+    scene = board();
+  }
+
+  static bool settledOn(const char* name) {
+    SceneController* c = SceneController::Instance();
+    return c->currentScene() && c->currentScene()->gameObject().name() == name && c->currentScene()->started() &&
+           !c->isSceneChanging && !FadeManager::Instance()->isFading();
+  }
+  static GameScene* board() { return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene()); }
+
+  CameraViewer& rig() { return *scene->cameraViewer; }
+  engine::Input& input() { return h.world().module<engine::Input>(); }
+  void down(int finger, glm::vec2 p) { input().pointerDown(finger, p); }
+  void move(int finger, glm::vec2 p) { input().pointerMove(finger, p); }
+  void up(int finger, glm::vec2 p) { input().pointerUp(finger, p); }
+  void frame(int n = 1) { h.frames(n); }
+  void seconds(double s) { h.seconds(s); }
+};
