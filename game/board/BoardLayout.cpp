@@ -17,12 +17,12 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float kFogStart = 160;
+constexpr float kFogStart = 250;
 constexpr float kFogEnd = 950;
 constexpr int kPickupPoints = 30;
 
 GameObject* floorPlane(GameObject* parent, const std::string& name, Color sand, Color ripple) {
-  GameObject* g = BoardModels::part(parent, name, BoardModels::seabed({1480, 1080}, sand, ripple), Color(1, 1, 1),
+  GameObject* g = BoardModels::part(parent, name, BoardModels::seabed({2800, 2400}, sand, ripple), Color(1, 1, 1),
                                     {5, -0.3f, 110});
   // The floor draws before what stands on it, whatever the depth sort says.
   g->getComponent<engine::MeshRenderer>()->material().drawOrder = -1;
@@ -120,6 +120,7 @@ void registerGameScene() {
     GameObject* templates = world.createObject("templates");
     templates->setActive(false);
     BoardLayout::buildTemplates(*scene, templates);
+    BoardLayout::buildScenery(*scene);
     BoardLayout::buildStations(*scene);
     BoardLayout::buildTrain(*scene);
     BoardLayout::buildHud(*scene, scene->UILayer.get());

@@ -20,6 +20,8 @@ struct BoardLayout {
   static void buildMarkerTemplates(GameScene& scene, engine::GameObject* templates);
   /// The animals' templates and their swim loops.
   static void buildAnimalTemplates(GameScene& scene, engine::GameObject* templates);
+  /// Rocks, coral and kelp scattered over the seabed away from the track.
+  static void buildScenery(GameScene& scene);
   /// The twenty stations beside their squares.
   static void buildStations(GameScene& scene);
   /// The two cars of the train and the cannon.

@@ -26,8 +26,11 @@ T* marker(GameObject* templates, const std::string& name, engine::Ref<GameObject
   return root->addComponent<T>();
 }
 
+// The figure of a marker, a little larger than the square so that it reads from afar.
 GameObject* root(GameObject* templates, const std::string& name, engine::Ref<GameObject>& field) {
-  return &marker(templates, name, field)->gameObject();
+  GameObject* figure = BoardModels::node(&marker(templates, name, field)->gameObject(), "figure");
+  figure->transform().setLocalScale(1.5f);
+  return figure;
 }
 
 // A round plinth in the square's colour under the marker's figure.

@@ -103,6 +103,7 @@ GameObject* scaffold(GameObject* parent, int k) {
 void buildStation(GameScene& scene, GameObject* parent, int n) {
   GameObject* root = BoardModels::node(parent, "station" + std::to_string(n));
   place(root, Pro::getStationPlaceXY(n));
+  root->transform().setLocalScale(1.4f);
   auto* station = root->addComponent<Station>();
   station->gameScene = engine::Ref<GameScene>(&scene);
   station->stationNo = n;

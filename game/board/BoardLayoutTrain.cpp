@@ -68,7 +68,9 @@ void buildLocomotive(GameScene& scene, GameObject* parent) {
   train->navMeshAgent = engine::Ref<engine::NavMeshAgent>(agent);
   GameObject* body = BoardModels::node(root, "train");
   train->train = ref(body);
-  locomotiveModel(*train, body);
+  GameObject* model = BoardModels::node(body, "model");
+  model->transform().setLocalScale(1.4f);
+  locomotiveModel(*train, model);
   train->trainCameraPoint = ref(BoardModels::node(root, "trainCameraPoint", {0, 3, 0}));
   train->customButton = ref(floatingButton(root, "customButton", Color::rgb255(255, 160, 40), Color::rgb255(255, 250, 240)));
   train->rewardButton = ref(floatingButton(root, "rewardButton", kBrass, Color::rgb255(160, 90, 40)));
@@ -87,7 +89,8 @@ void buildLocomotive(GameScene& scene, GameObject* parent) {
 }
 
 void buildCannon(GameScene& scene, GameObject* car) {
-  GameObject* root = BoardModels::node(car, "cannon", {0, 1.2f, -1.4f});
+  GameObject* root = BoardModels::node(car, "cannon", {0, 2.3f, -1.8f});
+  root->transform().setLocalScale(1.3f);
   auto* cannon = root->addComponent<Cannon>();
   GameObject* turret = BoardModels::node(root, "mawasu");
   BoardModels::part(turret, "base", meshes::cylinder(0.9f, 0.6f, 10), kBlack, {0, 0.3f, 0});
@@ -106,13 +109,15 @@ void buildRearCar(GameScene& scene, GameObject* parent) {
   car->train1 = scene.train1;
   GameObject* body = BoardModels::node(root, "train");
   body->transform().setLocalScale(1.2f);
-  BoardModels::part(body, "wagon", meshes::box({2.2f, 1.1f, 3.6f}), Color::rgb255(60, 120, 200), {0, 1.05f, 0});
+  GameObject* model = BoardModels::node(body, "model");
+  model->transform().setLocalScale(1.2f);
+  BoardModels::part(model, "wagon", meshes::box({2.2f, 1.1f, 3.6f}), Color::rgb255(60, 120, 200), {0, 1.05f, 0});
   for (float z : {1.1f, -1.1f})
     for (float x : {-0.9f, 0.9f})
-      BoardModels::part(body, "wheel", meshes::cylinder(0.4f, 0.25f, 10), kRed, {x, 0.6f, z}, {0, 0, 90});
+      BoardModels::part(model, "wheel", meshes::cylinder(0.4f, 0.25f, 10), kRed, {x, 0.6f, z}, {0, 0, 90});
   car->train = ref(body);
   GameObject* chest = BoardModels::part(root, "chestReward", meshes::box({1.5f, 1.0f, 1.1f}), Color::rgb255(150, 90, 44),
-                                        {0, 2.3f, 1.0f});
+                                        {0, 2.85f, 1.3f});
   car->chestReward = ref(chest);
   car->chestClosed = ref(BoardModels::part(chest, "chestClosed", meshes::box({1.6f, 0.35f, 1.2f}), kBrass, {0, 0.6f, 0}));
   car->coins = ref(BoardModels::part(chest, "coins", meshes::cylinder(0.5f, 0.5f, 8), Color::rgb255(255, 214, 70),

@@ -175,7 +175,7 @@ std::shared_ptr<const engine::Mesh> BoardModels::squareMarks() {
 
 std::shared_ptr<const engine::Mesh> BoardModels::seabed(glm::vec2 size, Color sand, Color ripple) {
   ColoredMesh m;
-  constexpr int kTiles = 24;
+  constexpr int kTiles = 32;
   const glm::vec2 tile = size / static_cast<float>(kTiles);
   for (int i = 0; i < kTiles; ++i)
     for (int j = 0; j < kTiles; ++j) {

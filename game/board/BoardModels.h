@@ -33,6 +33,7 @@ class BoardModels {
   /// The centre lines of a piece in its local space: a straight runs along z; a curve turns round
   /// the origin from (W, 0, W/2) to (-W/2, 0, -W); a junction runs along x = W with a branch at z = 0.
   static std::vector<std::vector<glm::vec3>> straightPath();
+  /// The curve's and the junction's centre lines.
   static std::vector<std::vector<glm::vec3>> curvePath();
   static std::vector<std::vector<glm::vec3>> junctionPath();
   /// Track along the centre lines: bed, sleepers and rails when opened; a pale bed with sleepers

@@ -25,6 +25,7 @@ class CameraGesture {
   std::array<std::vector<glm::vec2>, 2> touchPosition;
   State nowState = State::Default;
 
+  /// Empty finger lists with room for a frame's points.
   CameraGesture();
 
   /// One frame of the whole recogniser: one finger drags, two fingers pinch; no touch or three and

@@ -160,5 +160,7 @@ class CameraViewer : public engine::Component {
   void applyPanBounds();
   void lookViewUpdate(float dragFactor, float softMax, float hardMax);
   void cannonUpdate();
+  /// The cannon's drag: horizontal only, with the cog sound at most once per interval.
+  void cannonControl();
   void zoomUpdate(engine::VirtualCamera& camera, float softMax, float hardMax, float softMin, float hardMin);
 };

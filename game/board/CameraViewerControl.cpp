@@ -138,8 +138,7 @@ void CameraViewer::lookViewUpdate(float dragFactor, float softMax, float hardMax
   zoomUpdate(cam, softMax, hardMax, VCAM_CAMERA_FIELD_OF_VIEW_MIN, VCAM_CAMERA_FIELD_OF_VIEW_MINMIN);
 }
 
-void CameraViewer::cannonUpdate() {
-  engine::VirtualCamera& cam = vcam(2);
+void CameraViewer::cannonControl() {
   const engine::Input& input = world().module<engine::Input>();
   SoundManager* sound = SoundManager::Instance();
   if (getCameraControlEnable()) {
@@ -164,6 +163,11 @@ void CameraViewer::cannonUpdate() {
     sound->stopSE(kCogSound);
     hagurumaKirikiriTime = HAGURUMA_KIRIKIRI_INTERVAL;
   }
+}
+
+void CameraViewer::cannonUpdate() {
+  engine::VirtualCamera& cam = vcam(2);
+  cannonControl();
   cameraRotationControl *= kDecay;
   cam.transform().rotate(cameraRotationControl, engine::Space::Self);
   setLocalPitch(2, VCAM_CAMERA_EULER_ANGLES_X_INIT);

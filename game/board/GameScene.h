@@ -73,7 +73,7 @@ class GameScene : public SceneBase {
   /// The navigation surface the train drives on.
   static constexpr int TRAIN_NAV_SURFACE = 0;
 
-  // ---- busy flags, recomputed at the start of every frame ----
+  // Busy flags, recomputed at the start of every frame.
   /// An event sequence, the tutorial's opening or the photo mode runs.
   bool ensyutsuFlgKyoutsuu = false;
   /// That, or a list screen is shown.
@@ -83,7 +83,7 @@ class GameScene : public SceneBase {
   /// 0 normal view, 1 overhead view.
   int32_t cameraViewMode = 0;
 
-  // ---- popups requested by world objects, opened by the frame loop ----
+  // Popups requested by world objects, opened by the frame loop.
   bool itemGetPopOpenFlg = false;
   /// Seconds the item-get popup has been queued.
   float itemGetPopOpenDelayTime = 0;
@@ -112,7 +112,7 @@ class GameScene : public SceneBase {
   /// The station signboard marks are shown.
   bool kanbanMarkActiveFlg = false;
 
-  // ---- event machines: state 0 idle, elapsed seconds of the current step ----
+  // Event machines: state 0 idle, elapsed seconds of the current step.
   int32_t diceEvent = 0;
   float diceEventKeikaTime = 0;
   int32_t stationKaihouJoukenTasseiEvent = 0;
@@ -161,7 +161,7 @@ class GameScene : public SceneBase {
   int32_t miniGameEventMasEvent = 0;
   float miniGameEventMasEventKeikaTime = 0;
 
-  // ---- the current move (filled by the route search and the train) ----
+  // The current move (filled by the route search and the train).
   std::vector<int32_t> railKaihouPlaceX;
   std::vector<int32_t> railKaihouPlaceY;
   /// Per candidate route, the columns and rows of its cells in travel order.
@@ -176,7 +176,7 @@ class GameScene : public SceneBase {
   std::vector<int32_t> masGetItemNos;
   std::vector<double> masGetItemValues;
 
-  // ---- what the construction built ----
+  // What the construction built.
   /// Entry k is rail piece k; entry 0 is empty.
   std::vector<engine::Ref<Rail>> rails;
   /// Entry n is station n; entry 0 is empty.
@@ -192,7 +192,7 @@ class GameScene : public SceneBase {
   std::vector<engine::Ref<engine::GameObject>> worldNejiTapParticles;
   std::vector<engine::Ref<engine::GameObject>> heartNejiTapWorldNeji;
 
-  // ---- scene content ----
+  // Scene content.
   /// The seabed root: every board object is placed in its local space.
   engine::Ref<engine::GameObject> dorvalin;
   engine::Ref<engine::GameObject> rail1Template;
@@ -269,24 +269,33 @@ class GameScene : public SceneBase {
   engine::Ref<PartsToritsukePop> partsToritsukePop;
   engine::Ref<MokutekichiPop> mokutekichiPop;
 
+  /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
   void _start() override;
+  /// Back from the background: the idle-income check, once the board has run its first frame.
   void _active() override;
+  /// To the background: stamps the idle clocks and saves.
   void _deactive() override;
+  /// The board is left: stops the effects, stamps the idle clocks and saves, stops every view.
   void _remove() override;
+  /// Waits for the player state, then builds the whole board in one frame.
   engine::Routine dataInit() override;
   /// The board music: waits for the scene's sound bundles, then the music and the bubbling loop.
   engine::Routine startBGM();
+  /// The player state's 0.1-second tick; the header follows the spec-up skill's income.
   void zeroOneSecondUpdate() override;
+  /// The player state's 1-second tick, then the timers, buttons, notices and looks of the board.
   void oneSecondUpdate() override;
 
-  // ---- construction ----
+  // Construction.
   /// Builds every rail piece from the grid and bakes the train's navigation surface.
   void setRails();
   /// Builds the piece whose creating cell is (x, y); nothing for other cells.
   void addRail(int32_t x, int32_t y);
   /// Refreshes every rail's look and the opened-rail goal.
   void railUpdate();
+  /// Shows every station as its level and rank ask.
   void stationUpdate();
+  /// Shows the fitted train parts on both cars.
   void trainUpdate();
   /// Creates and releases every befriended animal.
   void animalUpdate();
@@ -294,33 +303,53 @@ class GameScene : public SceneBase {
   void trainWarp(int32_t x, int32_t y, int32_t houkou);
   /// One more pickup in the first free slot, while fewer than the maximum lie on the board.
   void addWorldHeart();
+  /// One more screw in the first free slot, while fewer than the maximum lie on the board.
   void addWorldNeji();
   /// Removes a collected pickup; an empty slot stays empty.
   void removeWorldHeart(int32_t slot);
+  /// Removes a collected screw; an empty slot stays empty.
   void removeWorldNeji(int32_t slot);
   /// The idle-income check: queues the idle-income popup and spawns the pickups of the absence.
   void houchi();
+  /// The pickups an absence leaves: one per whole interval (seconds) of the credited time
+  /// houchiMoney / spec, at most `cap`; none when the income per second is not above 0.
+  static int32_t houchiPickupCount(double houchiMoney, double spec, int32_t interval, int32_t cap);
 
-  // ---- resources, forwarded to the player state (which clamps), then the HUD refreshed ----
+  // Resources, forwarded to the player state (which clamps), then the HUD refreshed.
+  /// Coins (negative to pay); the header follows.
   void addMoney(double num);
+  /// Hearts; the header follows.
   void addHeart(int32_t num);
+  /// Screws; the header follows.
   void addNeji(int32_t num);
+  /// Gunpowder; the footer and the dice controls follow.
   void addKayaku(int32_t num);
+  /// An item's count or level.
   void addItems(int32_t itemNo, int32_t num);
 
-  // ---- requests from world objects: they only queue a popup ----
+  // Requests from world objects: they only queue a popup.
+  /// Queues the item-get popup (opened 1.5 s later).
   void setItemGetPopOpenFlg();
   /// Also marks the station's unlock condition met (level 0), reports and logs it.
   void setStationKaihouJoukenTasseiPopOpenFlg(int32_t itemNo);
+  /// Queues the animal-get popup.
   void setAnimalGetPopOpenFlg();
+  /// Queues the treasure popup.
   void setTakaraGetPopOpenFlg();
+  /// Queues the roulette's start.
   void setRouletteEventStartFlg();
+  /// Queues the reward square's popup.
   void setRewardMasPopOpenFlg();
+  /// Queues the thanksgiving square's popup.
   void setKansyasaiMasPopOpenFlg();
+  /// Queues the penguin-bank square's popup.
   void setPenguinBankMasPopOpenFlg();
+  /// Queues the minigame square's popup.
   void setMiniGameEventMasPopOpenFlg();
+  /// Queues the popup of warp square 1 to 8.
   void setWarpEventMasPopOpenFlg(int32_t no);
 
+  /// States of some machines, and the gold whale's to set (world objects read the fields directly).
   int32_t getDiceEvent() const { return diceEvent; }
   int32_t getStationKaihouEvent() const { return stationKaihouEvent; }
   int32_t getAnimalGetEvent() const { return animalGetEvent; }
@@ -330,20 +359,27 @@ class GameScene : public SceneBase {
 
   /// Closes (opens) the header's lower row: focus, map, viewpoint and camera panels, bank plate.
   void headerUnderClose();
+  /// Opens the header's lower row and the bank plate again.
   void headerUnderOpen();
 
-  // ---- framing tables ----
+  // Framing tables.
   /// Where the station list centres the view for a station; (0, 0, 0) for other numbers.
   glm::vec3 getThumbnailButtonCameraViewChildPosition(int32_t stationNoTemp) const;
+  /// Fields of view (degrees) of an animal's close-ups: the list, the photo mode, the get and the
+  /// rank-up presentations.
   static float getAnimalListCameraFieldOfView(int32_t animalNoTemp);
   static float getCameraUIAnimalCameraFieldOfView(int32_t animalNoTemp);
   static float getAnimalGetCameraFieldOfView(int32_t animalNoTemp);
   static float getAnimalRankUpCameraFieldOfView(int32_t animalNoTemp);
+  /// Offset along x added to the rank-up stage's animal point.
   static glm::vec3 getAnimalRankUpAnimalPositionHosei(int32_t animalNoTemp);
+  /// Field of view of the close-up after a station is unlocked (rank 1) or extended (2 to 5).
   static float getStationKaihouZouchikuEventKanryouCameraFieldOfView(int32_t stationNoTemp, int32_t rankTemp);
+  /// Field of view of the obstacle-removal framing.
   static float getOjamaKaihouFieldOfView() { return 60; }
 
-  // ---- event machine starts and steps (one file each) ----
+  // Event machine starts and steps (one file each).
+  /// Starts the roulette machine.
   void rouletteEventStart();
 
   /// Runs an action after a delay, bound to the board: it never runs once the board is gone.

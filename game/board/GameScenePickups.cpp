@@ -40,12 +40,6 @@ bool removeSlot(engine::World& world, std::vector<engine::Ref<T>>& slots, int32_
   return true;
 }
 
-// Whole intervals in a span of seconds, at most `cap` (no more pickups fit on the board).
-int32_t intervalsIn(double seconds, int32_t interval, int32_t cap) {
-  const double n = std::floor(seconds / interval);
-  return n >= cap ? cap : static_cast<int32_t>(n);
-}
-
 }  // namespace
 
 engine::Ref<WorldHeart> GameScene::spawnWorldHeart(int32_t slot) {
@@ -90,15 +84,22 @@ void GameScene::houchi() {
     statusManager->addMoney(houchiMoney);
     Pro::Instance()->setDeactiveOK_money(1);
   }
-  // The absence's pickups: one heart and one screw per full interval credited, as far as free slots
-  // allow. Without income there is no credited time to count: the quotient would be infinite.
   const double spec = statusManager->spec;
-  const double seconds = spec > 0 ? houchiMoney / spec : 0;
-  if (!std::isfinite(seconds) || seconds <= 0) return;
-  for (int32_t i = intervalsIn(seconds, StatusManager::WORLD_HEART_INTERVAL_MAX, StatusManager::WORLD_HEART_NUM_MAX);
+  for (int32_t i = houchiPickupCount(houchiMoney, spec, StatusManager::WORLD_HEART_INTERVAL_MAX,
+                                     StatusManager::WORLD_HEART_NUM_MAX);
        i > 0; --i)
     addWorldHeart();
-  for (int32_t i = intervalsIn(seconds, StatusManager::WORLD_NEJI_INTERVAL_MAX, StatusManager::WORLD_NEJI_NUM_MAX);
+  for (int32_t i = houchiPickupCount(houchiMoney, spec, StatusManager::WORLD_NEJI_INTERVAL_MAX,
+                                     StatusManager::WORLD_NEJI_NUM_MAX);
        i > 0; --i)
     addWorldNeji();
+}
+
+int32_t GameScene::houchiPickupCount(double houchiMoney, double spec, int32_t interval, int32_t cap) {
+  // Without income there is no credited time to count: the quotient would be infinite (or not a
+  // number), and counting it down by intervals would never end.
+  if (!(spec > 0) || interval <= 0) return 0;
+  const double intervals = std::floor(houchiMoney / spec / interval);
+  if (!(intervals > 0)) return 0;
+  return intervals >= cap ? cap : static_cast<int32_t>(intervals);
 }

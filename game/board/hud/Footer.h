@@ -21,9 +21,11 @@ class Footer : public engine::Component {
 
   /// Shows the footer with its buttons on.
   void init();
+  /// Enables or disables the footer's buttons.
   void buttonSetMouseEnable(bool enable);
   /// One-second refreshes of the gunpowder and skill buttons and of the notices.
   void buttonUpdate() {}
+  /// One-second refresh of the notices.
   void noticeUpdate() {}
   /// Stops its tweens.
   void _remove() {}

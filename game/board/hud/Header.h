@@ -34,10 +34,13 @@ class Header : public engine::Component {
   void init();
   /// Refreshes the amounts from the player state.
   void headerUpdate();
+  /// Enables or disables the header's buttons.
   void buttonSetMouseEnable(bool enable);
   /// One-second refreshes of the running skills' bars and of the tips.
   void skillBarUpdate() {}
+  /// One-second refresh of the tips.
   void noticeUpdate() {}
+  /// The lower row's panels slide out (open) or back (close).
   void headerUnderFocusOpen() { headerUnderFocusOpenFlg = true; }
   void headerUnderFocusClose() { headerUnderFocusOpenFlg = false; }
   void headerUnderMapOpen() { headerUnderMapOpenFlg = true; }
@@ -48,6 +51,7 @@ class Header : public engine::Component {
   void headerUnderCameraClose() { headerUnderCameraOpenFlg = false; }
   /// Shows the bank plate when the savings are above 0 and it is not shown yet.
   void bankYokinzandakaOpen();
+  /// Hides the bank plate when it is shown.
   void bankYokinzandakaClose();
   /// Stops its tweens.
   void _remove() {}

@@ -11,6 +11,7 @@ class PartsToritsukePop : public BoardPop {
  public:
   int32_t partsNo = 0;
 
+  /// Opens on the part just fitted.
   void open(int32_t partsNoTemp) {
     partsNo = partsNoTemp;
     BoardPop::open();

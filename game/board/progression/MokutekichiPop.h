@@ -12,6 +12,7 @@ class MokutekichiPop : public BoardPop {
   /// A station number 1 to 20, or an obstacle's item number 201 to 206.
   int32_t mokutekichiStationNo = 0;
 
+  /// Opens on a destination: a station or an obstacle.
   void open(int32_t target) {
     mokutekichiStationNo = target;
     BoardPop::open();

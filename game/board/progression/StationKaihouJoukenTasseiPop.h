@@ -12,6 +12,7 @@ class StationKaihouJoukenTasseiPop : public BoardPop {
   /// The station (item number of its square) the popup is about.
   int32_t stationNo = 0;
 
+  /// Opens on a station.
   void open(int32_t stationNoTemp) {
     stationNo = stationNoTemp;
     BoardPop::open();

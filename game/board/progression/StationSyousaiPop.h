@@ -11,6 +11,7 @@ class StationSyousaiPop : public BoardPop {
  public:
   int32_t stationNo = 0;
 
+  /// Opens on a station.
   void open(int32_t stationNoTemp) {
     stationNo = stationNoTemp;
     BoardPop::open();

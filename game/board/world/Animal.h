@@ -34,8 +34,10 @@ class Animal : public engine::Component {
 
   /// Starts the next leg of the loop.
   void nextTargetPoint();
+  /// Swims on, or freezes where it is.
   void moveStart() { moveFlg = true; }
   void moveStop() { moveFlg = false; }
+  /// The next leg will be the first.
   void targetPointNoReset() { targetPointNo = 0; }
   /// One frame of travel.
   virtual void gotoTargetPosition();

@@ -16,7 +16,7 @@ class Train2 : public engine::Component {
 
  public:
   /// Distance between the two cars' centres, world units.
-  static constexpr float CAR_SPACING = 5.2f;
+  static constexpr float CAR_SPACING = 7.4f;
 
   engine::Ref<Train1> train1;
   /// The body that sways.
