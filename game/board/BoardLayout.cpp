@@ -58,9 +58,9 @@ void BoardLayout::buildWorld(GameScene& scene, engine::World& world) {
   look.setFogRange(kFogStart, kFogEnd);
   look.setFogEnabled(true);
   // The light (1.1 times its colour) and this ambient add up to about 1 on faces turned to it.
-  look.setAmbientColor(Color(0.16f, 0.2f, 0.24f));
+  look.setAmbientColor(Color(0.26f, 0.3f, 0.34f));
   GameObject* sun = world.createObject("directionalLight");
-  sun->transform().setLocalEulerAngles({50, -35, 0});
+  sun->transform().setLocalEulerAngles({40, -35, 0});
   auto* light = sun->addComponent<engine::Light>();
   light->setColor(Color::rgb255(237, 248, 255));
   light->setIntensity(1.1f);

@@ -2,25 +2,8 @@
 
 #include "app/SoundManager.h"
 #include "board/CameraViewer.h"
-#include "board/events/CoinHeartNejiMasPop.h"
-#include "board/events/ItemGetPop.h"
-#include "board/events/KansyasaiMasPop.h"
-#include "board/events/MiniGameMasPop.h"
-#include "board/events/PenguinBankMasPop.h"
-#include "board/events/PenguinMoneyEventPop.h"
-#include "board/events/RewardMasPop.h"
-#include "board/events/TakaraBigSmallEventPop.h"
-#include "board/events/TakaraGetPop.h"
-#include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
-#include "board/progression/AnimalGetPop.h"
-#include "board/progression/HouchiBonusPop.h"
-#include "board/progression/HouchiPop.h"
-#include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
-#include "board/progression/MoneyHeartDougaRewardPop.h"
-#include "board/progression/StationKaihouJoukenTasseiPop.h"
-#include "board/progression/StationSyousaiPop.h"
 
 namespace {
 
@@ -61,14 +44,4 @@ void GameScene::mokutekichiPopUpdate() {
   if (!(takeBits(mokutekichiPop) & 1)) return;
   SoundManager::Instance()->playSE(kConfirm);
   mokutekichiPop->close();
-}
-
-std::vector<BoardPop*> GameScene::pops() const {
-  return {itemGetPop.get(),        stationKaihouJoukenTasseiPop.get(), takaraGetPop.get(),
-          animalGetPop.get(),      penguinMoneyEventPop.get(),         takaraBigSmallEventPop.get(),
-          coinHeartNejiMasPop.get(), rewardMasPop.get(),               kansyasaiMasPop.get(),
-          penguinBankMasPop.get(), miniGameMasPop.get(),               warpEventMasPop.get(),
-          houchiPop.get(),         houchiBonusPop.get(),               kayakuKaifukuPop.get(),
-          moneyHeartDougaRewardPop.get(), stationSyousaiPop.get(),     partsToritsukePop.get(),
-          mokutekichiPop.get()};
 }

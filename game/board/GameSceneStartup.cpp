@@ -12,9 +12,25 @@
 #include "board/hud/DiceUI.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
-#include "board/events/BoardPop.h"
+#include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/ItemGetPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/TakaraBigSmallEventPop.h"
+#include "board/events/TakaraGetPop.h"
+#include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
+#include "board/progression/AnimalGetPop.h"
+#include "board/progression/HouchiBonusPop.h"
+#include "board/progression/HouchiPop.h"
+#include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
+#include "board/progression/MoneyHeartDougaRewardPop.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "board/progression/StationSyousaiPop.h"
 #include "board/world/Station.h"
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
@@ -239,6 +255,16 @@ void GameScene::removeViews() {
   if (Train2* t = train2.get()) t->_remove();
   for (std::size_t n = 1; n < stations.size(); ++n)
     if (Station* s = stations[n].get()) s->_remove();
+}
+
+std::vector<BoardPop*> GameScene::pops() const {
+  return {itemGetPop.get(),        stationKaihouJoukenTasseiPop.get(), takaraGetPop.get(),
+          animalGetPop.get(),      penguinMoneyEventPop.get(),         takaraBigSmallEventPop.get(),
+          coinHeartNejiMasPop.get(), rewardMasPop.get(),               kansyasaiMasPop.get(),
+          penguinBankMasPop.get(), miniGameMasPop.get(),               warpEventMasPop.get(),
+          houchiPop.get(),         houchiBonusPop.get(),               kayakuKaifukuPop.get(),
+          moneyHeartDougaRewardPop.get(), stationSyousaiPop.get(),     partsToritsukePop.get(),
+          mokutekichiPop.get()};
 }
 
 engine::SequenceHandle GameScene::delayedCall(float seconds, std::function<void()> action) {

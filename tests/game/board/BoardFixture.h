@@ -20,7 +20,9 @@ class BoardFixture {
   GameScene* scene = nullptr;
 
   /// `beforeBoard` runs on the title, with the player state loaded, before the board is entered.
-  explicit BoardFixture(const std::function<void(StatusManager&)>& beforeBoard = {}) {
+  explicit BoardFixture(const std::function<void(StatusManager&)>& beforeBoard = {}, int screenWidth = 640,
+                        int screenHeight = 1120)
+      : h(screenWidth, screenHeight) {
     SceneController* c = SceneController::Instance();
     h.until([c] { return settledOn("TitleScene") && c->checkStartUp >= 1 && StatusManager::Instance()->dataLoadCompleteFlg; });
     if (beforeBoard) beforeBoard(*StatusManager::Instance());
