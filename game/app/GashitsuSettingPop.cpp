@@ -2,7 +2,7 @@
 
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
-#include "app/TitleStandIns.h"
+#include "data/StatusManager.h"
 #include "data/Pro.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
@@ -53,7 +53,7 @@ void GashitsuSettingPop::setButton(engine::GameObject* button, const char* sprit
 }
 
 void GashitsuSettingPop::buttonUpdate() {
-  const int quality = TitleStandIns::Instance()->renderQuality;
+  const int quality = StatusManager::Instance()->renderQuality;
   if (quality < 0 || quality > 2) return;
   setButton(highButton.get(), quality == 0 ? "画質設定_高いボタンb" : "画質設定_高いボタンa", quality != 0);
   setButton(normalButton.get(), quality == 1 ? "画質設定_中くらいボタンb" : "画質設定_中くらいボタンa",

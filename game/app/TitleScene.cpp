@@ -12,13 +12,14 @@
 #include "app/SoundManager.h"
 #include "app/TitleArt.h"
 #include "app/TitleSceneLayout.h"
-#include "app/TitleStandIns.h"
 #include "data/MySQL.h"
 #include "data/Pro.h"
+#include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -78,7 +79,7 @@ void TitleScene::_start() {
   sound->stopSEAll();
   sound->stopBGM();
   applySavedMute();
-  TitleStandIns::Instance()->renderQualityUpdate();
+  statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
   startRoutine(musicRoutine());
   Pro::Instance()->spriteAtlasLoadTitleScene();
   if (LoadingCoverImage* cover = loadingCoverImage.get()) cover->StartCloseAnimation();
@@ -285,9 +286,8 @@ void TitleScene::gashitsuButtons() {
   for (const auto [bit, quality] : {std::pair{2, 0}, std::pair{4, 1}, std::pair{8, 2}}) {
     if (!(flg & bit)) continue;
     sound->playSE(kConfirm);
-    TitleStandIns* state = TitleStandIns::Instance();
-    state->renderQuality = quality;
-    state->renderQualityUpdate();
+    statusManager->renderQuality = quality;
+    statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
     pop->buttonUpdate();
     return;
   }

@@ -14,7 +14,8 @@
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "app/TitleScene.h"
-#include "app/TitleStandIns.h"
+#include "data/StatusManager.h"
+#include "engine/render/RenderSystem.h"
 #include "data/MySQL.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSystem.h"
@@ -112,10 +113,10 @@ TEST(TitleScene, FirstRunChoosesAQualityThenStartsTheBoard) {
   EXPECT_EQ(t.spriteOf(pop->lowButton.get()), "画質設定_低いボタンa");
   EXPECT_TRUE(t.enabled(pop->lowButton.get()));
 
+  engine::RenderSystem& render = t.h.world().module<engine::RenderSystem>();
   t.tap(pop->lowButton.get());
-  TitleStandIns* state = TitleStandIns::Instance();
-  EXPECT_EQ(state->renderQuality, 2);
-  EXPECT_FLOAT_EQ(state->renderScale, 0.6f) << "choosing low applies at once";
+  EXPECT_EQ(StatusManager::Instance()->renderQuality, 2);
+  EXPECT_FLOAT_EQ(render.worldRenderScale(), 0.6f) << "choosing low applies at once";
   EXPECT_EQ(t.spriteOf(pop->lowButton.get()), "画質設定_低いボタンb");
   EXPECT_EQ(t.spriteOf(pop->highButton.get()), "画質設定_高いボタンa");
   EXPECT_TRUE(t.enabled(pop->highButton.get()));
