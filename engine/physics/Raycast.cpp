@@ -26,12 +26,7 @@ Ray screenPointToRay(const Transform& camera, float fieldOfView, const glm::vec2
 }
 
 Ray screenPointToRay(const Camera& camera, const glm::vec2& point, const glm::vec2& screenSize) {
-  const Transform& t = camera.transform();
-  Ray ray = screenPointToRay(t, camera.fieldOfView(), point, screenSize);
-  // The near plane is perpendicular to forward: scale the step so it lands on the plane.
-  const float cosine = glm::dot(ray.direction, t.forward());
-  if (cosine > 1e-6f) ray.origin += ray.direction * (camera.nearClip() / cosine);
-  return ray;
+  return camera.viewportPointToRay({point.x / std::max(screenSize.x, 1.0f), point.y / std::max(screenSize.y, 1.0f)});
 }
 
 LayerMask LayerMask::only(std::initializer_list<std::string> layers) {
