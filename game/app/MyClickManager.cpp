@@ -4,6 +4,8 @@
 
 #include "app/MyClick.h"
 #include "app/TouchInput.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -194,6 +196,12 @@ void MyClickManager::raycast(const TouchInfo& info) {
   hits.clear();
   for (const engine::UiHit& h : results)
     hits.push_back(h.object->serial());
+  // Behind the UI, the colliders of the 3-D world under the pointer, nearest first.
+  engine::PhysicsWorld* physics = world().findModule<engine::PhysicsWorld>();
+  engine::Camera* camera = engine::Camera::main(world());
+  if (!physics || !camera) return;
+  for (const engine::RaycastHit& h : physics->raycastAll(camera->screenPointToRay(pointer)))
+    hits.push_back(h.gameObject().serial());
 }
 
 int MyClickManager::pressedIndex(Serial hit) const {

@@ -16,6 +16,8 @@ struct BoardLayout {
   static void buildCameraRig(GameScene& scene, engine::World& world);
   /// Hidden templates under `templates`: rail pieces, square markers, pickups and animals.
   static void buildTemplates(GameScene& scene, engine::GameObject* templates);
+  /// The reachable-square mark and the effects of a rail opening and of a pickup.
+  static void buildRouteTemplates(GameScene& scene, engine::GameObject* templates);
   /// The square markers' templates.
   static void buildMarkerTemplates(GameScene& scene, engine::GameObject* templates);
   /// The animals' templates and their swim loops.

@@ -5,6 +5,8 @@
 #include "board/world/MasFish.h"
 #include "board/world/MasLock.h"
 #include "board/world/UnlockMas.h"
+#include "engine/anim/Timeline.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ParticleSystem.h"
@@ -98,6 +100,14 @@ void lockMarker(GameScene& s, GameObject* t) {
   for (float x : {-0.9f, 0.9f})
     BoardModels::part(door, "leaf", meshes::box({1.7f, 2.8f, 0.3f}), Color::rgb255(140, 92, 52), {x, 1.5f, 0});
   lock->door = engine::Ref<GameObject>(door);
+  // The unlock: the guards strike their spears, then the door sinks into the seabed.
+  auto sink = std::make_shared<engine::AnimationClip>("doorSink", 2.0f, false);
+  sink->track("", engine::TrackProperty::LocalPosition, {{0, {0, 0, 0}}, {0.8f, {0, 0.3f, 0}}, {2.0f, {0, -3.2f, 0}}});
+  auto timeline = std::make_shared<engine::Timeline>(2.5f);
+  timeline->track("door", sink, 0.4f).cue(0.3f, "penguinYari").cue(1.0f, "monOpen");
+  auto* player = g->addComponent<engine::TimelinePlayer>();
+  player->setTimeline(timeline);
+  lock->lockUnlockPlayableDirector = engine::Ref<engine::TimelinePlayer>(player);
   lock->tobira = engine::Ref<GameObject>(
       BoardModels::part(g, "tobira", meshes::box({3.6f, 0.4f, 0.6f}), Color::rgb255(96, 64, 40), {0, 0.3f, 3.88f}));
   for (float x : {-2.6f, 2.6f}) {

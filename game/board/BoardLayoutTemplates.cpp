@@ -81,6 +81,7 @@ void buildPickupTemplates(GameScene& scene, GameObject* templates) {
 void BoardLayout::buildTemplates(GameScene& scene, GameObject* templates) {
   buildRailTemplates(scene, templates);
   buildMarkerTemplates(scene, templates);
+  buildRouteTemplates(scene, templates);
   buildPickupTemplates(scene, templates);
   buildAnimalTemplates(scene, templates);
 }

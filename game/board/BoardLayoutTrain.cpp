@@ -7,6 +7,8 @@
 #include "board/world/Train2.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -22,18 +24,46 @@ const Color kBrass = Color::rgb255(236, 186, 72);
 
 engine::Ref<GameObject> ref(GameObject* g) { return engine::Ref<GameObject>(g); }
 
-void wheels(GameObject* parent, std::vector<engine::Ref<GameObject>>& set, const char* name, float radius,
-            std::initializer_list<float> zs) {
-  GameObject* g = BoardModels::node(parent, name);
-  for (float z : zs)
-    for (float x : {-1.05f, 1.05f})
-      BoardModels::part(g, "wheel", meshes::cylinder(radius, 0.3f, 10), kRed, {x, radius + 0.2f, z}, {0, 0, 90});
-  set.push_back(ref(g));
+// An axle with a wheel on either side, centred at `at`.
+GameObject* axle(GameObject* parent, const std::string& name, float radius, glm::vec3 at, Color color) {
+  GameObject* g = BoardModels::node(parent, name, at);
+  for (float x : {-1.05f, 1.05f})
+    BoardModels::part(g, "wheel", meshes::cylinder(radius, 0.3f, 10), color, {x, 0, 0}, {0, 0, 90});
+  BoardModels::part(g, "spoke", meshes::box({2.3f, 0.12f, radius * 1.6f}), kBlack, {0, 0, 0});
+  return g;
 }
 
-GameObject* floatingButton(GameObject* parent, const std::string& name, Color face, Color mark) {
+// A connecting rod on both sides of the car, its node at `at`.
+GameObject* rod(GameObject* parent, const std::string& name, float length, glm::vec3 at) {
+  GameObject* g = BoardModels::node(parent, name, at);
+  for (float x : {-1.28f, 1.28f})
+    BoardModels::part(g, "bar", meshes::box({0.12f, 0.14f, length}), kBrass, {x, 0, 0});
+  return g;
+}
+
+// The wheel sets: set 1 is the default look (the same objects as set 0), set 2 the fitted part;
+// the car turns the wheels of set 1 or 2 as it runs. Leading set: wheel, rod; driving set: three
+// wheels, rod.
+void wheelSets(Train1& t, GameObject* body) {
+  const Color looks[2] = {kRed, kBrass};
+  for (int v = 0; v < 2; ++v) {
+    GameObject* lead = BoardModels::node(body, "senrin" + std::to_string(v + 1), {0, 0, 2.2f});
+    t.senrin[static_cast<std::size_t>(v + 1)] = {ref(axle(lead, "senrinWheel", 0.45f, {0, 0.65f, 0}, looks[v])),
+                                                 ref(rod(lead, "connectingRod1", 1.2f, {0, 0.677f, -0.48f}))};
+    GameObject* drive = BoardModels::node(body, "dourin" + std::to_string(v + 1));
+    std::vector<engine::Ref<GameObject>>& d = t.dourin[static_cast<std::size_t>(v + 1)];
+    for (float z : {0.5f, -0.9f, -2.3f}) d.push_back(ref(axle(drive, "dourinWheel", 0.7f, {0, 0.8f, z}, looks[v])));
+    d.push_back(ref(rod(drive, "connectingRod2", 2.9f, {0, 0.8f, -0.55f})));
+  }
+  t.senrin[0] = t.senrin[1];
+  t.dourin[0] = t.dourin[1];
+}
+
+// A floating button; its tap collider sits on the button itself or, with hitOnFace, on its face.
+GameObject* floatingButton(GameObject* parent, const std::string& name, Color face, Color mark, bool hitOnFace) {
   GameObject* g = BoardModels::node(parent, name, {0, 11, -2});
-  BoardModels::part(g, "face", meshes::cylinder(1.6f, 0.3f, 12), face, {0, 0, 0}, {90, 0, 0});
+  GameObject* f = BoardModels::part(g, "face", meshes::cylinder(1.6f, 0.3f, 12), face, {0, 0, 0}, {90, 0, 0});
+  (hitOnFace ? f : g)->addComponent<engine::SphereCollider>()->setRadius(1.6f);
   BoardModels::part(g, "mark", meshes::box({1.8f, 0.5f, 0.5f}), mark, {0, 0, 0});
   g->setActive(false);
   return g;
@@ -52,8 +82,7 @@ void locomotiveModel(Train1& t, GameObject* body) {
                                                {0, 0.8f, 3.0f}, {90, 45, 0}, {1, 1, 0.6f})));
   t.headLight.push_back(ref(BoardModels::part(body, "headLight", meshes::sphere(0.3f, 8, 4), Color::rgb255(255, 246, 200),
                                               {0, 2.4f, 2.7f})));
-  wheels(body, t.senrin[0], "senrin0", 0.45f, {2.2f});
-  wheels(body, t.dourin[0], "dourin0", 0.7f, {0.4f, -1.3f});
+  wheelSets(t, body);
 }
 
 void buildLocomotive(GameScene& scene, GameObject* parent) {
@@ -63,6 +92,9 @@ void buildLocomotive(GameScene& scene, GameObject* parent) {
   agent->setRadius(0.5f);
   agent->setUpdateUpAxis(false);
   agent->setObstacleAvoidance(false);
+  auto* hit = root->addComponent<engine::BoxCollider>();
+  hit->setCenter({0, 2.2f, 0});
+  hit->setSize({2.8f, 4.4f, 6.0f});
   auto* train = root->addComponent<Train1>();
   train->gameScene = engine::Ref<GameScene>(&scene);
   train->navMeshAgent = engine::Ref<engine::NavMeshAgent>(agent);
@@ -72,8 +104,8 @@ void buildLocomotive(GameScene& scene, GameObject* parent) {
   model->transform().setLocalScale(1.4f);
   locomotiveModel(*train, model);
   train->trainCameraPoint = ref(BoardModels::node(root, "trainCameraPoint", {0, 3, 0}));
-  train->customButton = ref(floatingButton(root, "customButton", Color::rgb255(255, 160, 40), Color::rgb255(255, 250, 240)));
-  train->rewardButton = ref(floatingButton(root, "rewardButton", kBrass, Color::rgb255(160, 90, 40)));
+  train->customButton = ref(floatingButton(root, "customButton", Color::rgb255(255, 160, 40), Color::rgb255(255, 250, 240), false));
+  train->rewardButton = ref(floatingButton(root, "rewardButton", kBrass, Color::rgb255(160, 90, 40), true));
   train->rewardButtonChild = ref(train->rewardButton->find("face"));
   GameObject* puff = BoardModels::node(root, "stopParticle", {0, 0.5f, 0});
   auto* particles = puff->addComponent<engine::ParticleSystem>();

@@ -37,7 +37,7 @@ bool shown(const engine::Ref<T>& view) {
 
 // The frame loop, in this fixed order once the start-up has built the board:
 //  1. busy flags            2. train buttons          3. queued popups
-//  4. main-UI layer bits    5. HUD and popup bits     6. world taps
+//  4. main-UI layer bits    5. HUD and popup bits     6. world taps, reachable-square marks
 //  7. event machines, in the table's order            8. end of the frame
 // A machine started in steps 5 or 6 takes its first step in step 7 of the same frame; a popup
 // opened in step 3 is polled in step 5 of the same frame.
@@ -50,6 +50,7 @@ void GameScene::onUpdate() {
   if (UILayerController* layer = uiLayerController.get()) layer->onButtonFlg = 0;
   hudButtonUpdate();
   worldTapUpdate();
+  masMarkUpdate();
   eventUpdate();
   frameEndUpdate();
 }

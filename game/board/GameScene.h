@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,6 +36,7 @@ class ItemGetPop;
 class KansyasaiMasPop;
 class KayakuKaifukuPop;
 class MasMark;
+class MasMarkSearch;
 class MiniGameMasPop;
 class MokutekichiPop;
 class MoneyHeartDougaRewardPop;
@@ -162,16 +164,21 @@ class GameScene : public SceneBase {
   float miniGameEventMasEventKeikaTime = 0;
 
   // The current move (filled by the route search and the train).
-  std::vector<int32_t> railKaihouPlaceX;
-  std::vector<int32_t> railKaihouPlaceY;
-  /// Per candidate route, the columns and rows of its cells in travel order.
+  /// Per candidate route, the cells whose rails open when it is taken, in walking order.
+  std::vector<std::vector<int32_t>> railKaihouPlaceX;
+  std::vector<std::vector<int32_t>> railKaihouPlaceY;
+  /// Per candidate route, the waypoint cells the front car drives through, in order.
   std::vector<std::vector<int32_t>> rootPlaceX;
   std::vector<std::vector<int32_t>> rootPlaceY;
   int32_t rootNo = 0;
   int32_t rootIndex = 0;
   /// Squares left on the current move.
   int32_t masCount = 0;
+  /// One mark per usable route end, in search order; the picked one.
   std::vector<engine::Ref<MasMark>> masMarks;
+  engine::Ref<MasMark> moveMasMark;
+  /// The route opening routine runs.
+  bool railCoroutineRunning = false;
   /// Pickups of the current move: item numbers and amounts.
   std::vector<int32_t> masGetItemNos;
   std::vector<double> masGetItemValues;
@@ -198,6 +205,10 @@ class GameScene : public SceneBase {
   engine::Ref<engine::GameObject> rail1Template;
   engine::Ref<engine::GameObject> rail2Template;
   engine::Ref<engine::GameObject> rail3Template;
+  /// The reachable-square mark and the effects of a rail opening and of a pickup.
+  engine::Ref<engine::GameObject> masMarkTemplate;
+  engine::Ref<engine::GameObject> railKaihouParticlePrefab;
+  engine::Ref<engine::GameObject> itemGetParticlePrefab;
   engine::Ref<engine::GameObject> unlockMasStationTemplate;
   engine::Ref<engine::GameObject> unlockMasLockTemplate;
   engine::Ref<engine::GameObject> unlockMasFishTemplate;
@@ -378,9 +389,30 @@ class GameScene : public SceneBase {
   /// Field of view of the obstacle-removal framing.
   static float getOjamaKaihouFieldOfView() { return 60; }
 
+  // Reachable squares, route opening and the move.
+  /// Marks every square the train reaches with exactly masCount steps, forward routes first.
+  void setMasMarkPoint();
+  /// Hides, stops and destroys every mark, then empties the list.
+  void removeMasMark();
+  /// Empty the route lists (and the route number).
+  void removeRailKaihouPlace();
+  void removeRootPlace();
+  /// Append (x, y) to route r's lists unless the route holds it.
+  void addRailKaihouPlace(int32_t r, int32_t x, int32_t y);
+  void addRootPlace(int32_t r, int32_t x, int32_t y);
+  /// The pick of mark `index` while the throw waits for it: the move starts (true), or an
+  /// uncleared obstacle's square keeps the choice open (false).
+  bool moveMasMarkSet(int32_t index);
+  /// Opens the rails of the picked route square by square; start it with startRoutine.
+  [[nodiscard]] engine::Routine railCoroutine(engine::Ref<MasMark> currentMasMark);
+
   // Event machine starts and steps (one file each).
   /// Starts the roulette machine.
   void rouletteEventStart();
+  /// A question-mark square: one of the three chance events is drawn and its popup queued.
+  void hatenaEventStart();
+  /// The merchant penguin's loan, fixed when its event is drawn.
+  double penguinMoneyEventPrice = 0;
 
   /// Runs an action after a delay, bound to the board: it never runs once the board is gone.
   engine::SequenceHandle delayedCall(float seconds, std::function<void()> action);
@@ -397,6 +429,9 @@ class GameScene : public SceneBase {
     void (GameScene::*update)();
   };
   static const std::array<EventMachine, 22>& eventMachines();
+
+  /// The route search with its scratch, made at the first search.
+  std::shared_ptr<MasMarkSearch> masMarkSearch;
 
   void boardBuild();
   void listsInit();
@@ -430,6 +465,10 @@ class GameScene : public SceneBase {
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void worldTapUpdate();
+  /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
+  void masMarkUpdate();
+  /// A throw whose search left no usable square ends at once.
+  void masMarkNothingEnd();
   void eventUpdate();
   void frameEndUpdate();
   void kanbanMarkUpdate();

@@ -53,6 +53,10 @@ class Header : public engine::Component {
   void bankYokinzandakaOpen();
   /// Hides the bank plate when it is shown.
   void bankYokinzandakaClose();
+  /// The squares-left plate of a move: shown, refreshed from GameScene.masCount, hidden.
+  void masCountOpen() {}
+  void masCountUpdate() {}
+  void masCountClose() {}
   /// Stops its tweens.
   void _remove() {}
 };

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "board/world/UnlockMas.h"
+#include "engine/anim/NamedMethods.h"
 
 namespace engine {
 class ParticleSystem;
-}
+class TimelinePlayer;
+}  // namespace engine
 
 /// The marker of an obstacle gate: locked and opened looks, the door, the gate leaf and its two
-/// guards, and the halo of an opened gate.
-class MasLock : public UnlockMas {
+/// guards, the halo of an opened gate, and the unlock timeline whose cues sound the guards' spears
+/// and the door.
+class MasLock : public UnlockMas, public engine::NamedMethods {
   ENGINE_COMPONENT(MasLock)
 
  public:
@@ -19,6 +22,16 @@ class MasLock : public UnlockMas {
   engine::Ref<engine::ParticleSystem> gokou;
   engine::Ref<engine::GameObject> penguinR;
   engine::Ref<engine::GameObject> penguinL;
+  engine::Ref<engine::TimelinePlayer> lockUnlockPlayableDirector;
+
+  /// Plays the unlock timeline from its start.
+  void lockUnlockStart();
+  /// Sound cues of the timeline: the spears hit the ground, the door opens.
+  void penguinYari();
+  void monOpen();
 
   void remapRefs(const engine::CloneMap& map) override;
+
+ protected:
+  void onCreate() override;
 };

@@ -1,12 +1,17 @@
 #include "board/world/Rail.h"
 
+#include "app/SoundManager.h"
 #include "board/GameScene.h"
 #include "board/world/MasLock.h"
 #include "board/world/UnlockMas.h"
+#include "board/world/WorldTap.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -32,7 +37,15 @@ void setLocalZ(const engine::Ref<engine::GameObject>& object, float z) {
   if (engine::GameObject* g = object.get()) g->transform().setLocalZ(z);
 }
 
+constexpr float kEffectSeconds = 2;
+
 }  // namespace
+
+void Rail::onCreate() {
+  if (!boxCollider) boxCollider = engine::Ref<engine::BoxCollider>(gameObject().getComponent<engine::BoxCollider>());
+  registerMethod("penguinYari", [this] { penguinYari(); });
+  registerMethod("monOpen", [this] { monOpen(); });
+}
 
 const MapData& Rail::cell() const { return Pro::Instance()->mapDatas[placeY][placeX]; }
 
@@ -43,9 +56,11 @@ void Rail::setEventListener() {
   const bool takesTaps = (mas == 1 || !taken) && mas != 2 && mas >= 1 && mas <= 8 &&
                          (c.itemNo() <= StatusManager::TSUUKA_ITEM_INDEX_ADD ||
                           c.itemNo() > StatusManager::TAKARA_ITEM_INDEX_ADD);
-  // The taps themselves arrive with the world taps; a square without them keeps no collider.
-  if (!takesTaps)
-    if (engine::BoxCollider* b = boxCollider.get()) b->setEnabled(false);
+  if (takesTaps) {
+    WorldTap::listen(&gameObject(), {railButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 1; });
+  } else if (engine::BoxCollider* b = boxCollider.get()) {
+    b->setEnabled(false);
+  }
 }
 
 void Rail::railUpdate() {
@@ -53,6 +68,7 @@ void Rail::railUpdate() {
   const StatusManager* st = StatusManager::Instance();
   const bool opened = flagSet(st->railKaihouFlg, c.railIndex());
   const bool taken = flagSet(st->railItemGetFlg, c.railIndex());
+  for (const auto& n : navMeshUnlock) show(n, false);
   for (const auto& r : rails) show(r, opened);
   for (const auto& u : unlocks) show(u, !opened);
   if (c.railType() == 1) squareUpdate(c, taken);
@@ -99,6 +115,61 @@ void Rail::lockUpdate(bool taken) {
   setLocalZ(lock->penguinL, farSide ? -2.81f : 5.19f);
 }
 
+void Rail::railKaihouParticlePlay() {
+  SoundManager::Instance()->playSE("レールがでるとき_もきゅ");
+  const GameScene* scene = gameScene.get();
+  if (!scene) return;
+  switch (cell().railType()) {
+    case 1: playEffect(scene->railKaihouParticlePrefab, {0, 0.3f, 0}, 2, true); break;
+    case 2: playEffect(scene->railKaihouParticlePrefab, {2, 0.3f, -2}, 3, true); break;
+    case 3: playEffect(scene->railKaihouParticlePrefab, {2.5f, 0.3f, 0}, 3, true); break;
+    default: playEffect(scene->railKaihouParticlePrefab, {}, 1, false); break;
+  }
+}
+
+void Rail::itemGetParticlePlay() {
+  SoundManager::Instance()->playSE("アイテムゲットの音_ティロリローン");
+  if (const GameScene* scene = gameScene.get()) playEffect(scene->itemGetParticlePrefab, {0, 1, 0}, 6, true);
+}
+
+void Rail::playEffect(const engine::Ref<engine::GameObject>& prefab, glm::vec3 position, float scale, bool placed) {
+  const engine::GameObject* original = prefab.get();
+  if (!original) return;
+  engine::GameObject* effect = world().instantiate(*original, &gameObject());
+  effect->setActive(true);
+  if (placed) {
+    effect->transform().setLocalPosition(position);
+    effect->transform().setLocalScale(scale);
+  }
+  if (auto* particles = effect->getComponent<engine::ParticleSystem>()) particles->play();
+  // Each effect keeps its own removal, bound to it: a second effect within 2 s leaves the first
+  // one's removal running instead of cancelling it.
+  engine::Ref<engine::GameObject> ref(effect);
+  thisSequence = engine::tweens::delayedCall(
+      world(), kEffectSeconds,
+      [ref] {
+        if (engine::GameObject* g = ref.get()) {
+          g->setActive(false);
+          g->world().destroy(g);
+        }
+      },
+      effect);
+}
+
+void Rail::lockUnlockStart() {
+  auto* lock = dynamic_cast<MasLock*>(unlock_mas2.get());
+  if (!lock) {
+    engine::Log::error("門のマスに扉がありません: ", placeX, ",", placeY);
+    return;
+  }
+  show(lock->door, true);
+  lock->lockUnlockStart();
+}
+
+void Rail::penguinYari() { SoundManager::Instance()->playSE("扉開通_槍を地面にぶつける"); }
+
+void Rail::monOpen() { SoundManager::Instance()->playSE("扉開通_扉が開く"); }
+
 void Rail::_remove() {
   if (thisSequence) thisSequence->kill();
   thisSequence.reset();
@@ -109,6 +180,7 @@ void Rail::remapRefs(const engine::CloneMap& map) {
   map.remap(boxCollider);
   map.remap(unlock_mas1);
   map.remap(unlock_mas2);
+  for (auto& n : navMeshUnlock) map.remap(n);
   for (auto& r : rails) map.remap(r);
   for (auto& u : unlocks) map.remap(u);
 }
