@@ -7,7 +7,7 @@
 
 /// A board grid drawn as text, one string a row: '.' no rail, '#' straight square, 'f' straight
 /// passed without a step (masType 9), 'c' curve cell, 'j' junction cell, 'o' a rail of an unknown
-/// kind (5). Every row must be as long as the first.
+/// kind (5), 'x' an obstacle square (masType 4). Every row must be as long as the first.
 inline MapGrid gridArt(const std::vector<std::string>& rows) {
   MapGrid grid;
   for (const std::string& row : rows) {
@@ -25,6 +25,9 @@ inline MapGrid gridArt(const std::vector<std::string>& rows) {
           break;
         case 'j':
           cells.emplace_back(3, 0, 0, 0);
+          break;
+        case 'x':
+          cells.emplace_back(1, 4, 201, 0);
           break;
         case 'o':
           cells.emplace_back(5, 0, 0, 0);

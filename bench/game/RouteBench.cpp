@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "app/Boot.h"
+#include "app/FadeManager.h"
+#include "app/SceneController.h"
+#include "board/GameScene.h"
+#include "data/Pro.h"
+#include "data/StatusManager.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+GameScene* board() { return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene()); }
+
+/// A headless game on the board with every obstacle cleared and every rail opened.
+struct RouteWorld {
+  std::string dir;
+  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+  GameScene* scene = nullptr;
+
+  RouteWorld() {
+    char pattern[] = "/tmp/dorvalin-bench-XXXXXX";
+    dir = mkdtemp(pattern);
+    engine::World& w = *world;
+    w.clock().setManual(engine::WallClock::realLocalTicks());
+    w.module<engine::Platform>().setHeadless(true);
+    w.module<engine::Platform>().setDataDir(dir);
+    w.module<engine::Input>();
+    w.module<engine::UiSystem>();
+    w.module<engine::AssetManager>();
+    RuntimeInitializeApplication(w);
+    w.scenes().loadImmediately("PreTitleScene");
+    SceneController* c = SceneController::Instance();
+    runUntil([c] {
+      return c->currentScene() && c->currentScene()->started() && c->checkStartUp >= 1 && !c->isSceneChanging &&
+             !FadeManager::Instance()->isFading() && StatusManager::Instance()->dataLoadCompleteFlg;
+    });
+    StatusManager& st = *StatusManager::Instance();
+    st.ojamaKaihouLevel = 6;
+    for (int32_t& f : st.railKaihouFlg) f = 1;
+    c->toScene("GameScene");
+    runUntil([] { return board() && board()->firstUpdateCompleteFlg; });
+    scene = board();
+  }
+  ~RouteWorld() {
+    world.reset();
+    std::filesystem::remove_all(dir);
+  }
+  template <class F>
+  void runUntil(F&& done) {
+    for (int i = 0; i < 20000 && !done(); ++i) world->frame(1.0f / 60);
+  }
+};
+
+// The route search with its marks, for counts 1 to 18 from every station square in both
+// directions of its track; the counter worst_ms is the slowest single search.
+void BM_SetMasMarkPoint(benchmark::State& state) {
+  RouteWorld w;
+  StatusManager& st = *StatusManager::Instance();
+  const MapGrid& grid = Pro::Instance()->mapDatas;
+  double worst = 0, total = 0;
+  int calls = 0;
+  std::size_t marks = 0;
+  for (auto _ : state) {
+    for (int32_t n = 1; n <= Pro::STATION_DATA_LENGTH; ++n) {
+      const PlaceXY p = Pro::getStationPlaceXY(n);
+      const bool vertical = grid[p.y - 1][p.x].railType() > 0;
+      for (int k = 0; k < 2; ++k) {
+        st.trainPlaceX = p.x;
+        st.trainPlaceY = p.y;
+        st.trainHoukou = vertical ? (k == 0 ? TrainHoukou::Top : TrainHoukou::Bottom)
+                                  : (k == 0 ? TrainHoukou::Right : TrainHoukou::Left);
+        for (int32_t count = 1; count <= 18; ++count) {
+          w.scene->masCount = count;
+          const auto t0 = Clock::now();
+          w.scene->setMasMarkPoint();
+          const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+          worst = std::max(worst, ms);
+          total += ms;
+          ++calls;
+          marks = std::max(marks, w.scene->masMarks.size());
+          // The marks of the previous search are destroyed at the end of a frame.
+          state.PauseTiming();
+          w.world->frame(1.0f / 60);
+          state.ResumeTiming();
+        }
+      }
+    }
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["mean_ms"] = total / std::max(calls, 1);
+  state.counters["most_marks"] = static_cast<double>(marks);
+}
+BENCHMARK(BM_SetMasMarkPoint)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
