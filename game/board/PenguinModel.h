@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class AnimatorController;
+class GameObject;
+}  // namespace engine
+
+/// The penguin's placeholder model and its animator: a round body with a white belly, beak, two
+/// flippers and feet, and one procedural motion per state (waddling walks and runs, sitting,
+/// waving, clapping, working, hops...), chosen by the 84 bool parameters.
+class PenguinModel {
+ public:
+  /// A penguin under `parent`: model, animator, tap box and Penguin component; with a navigation
+  /// surface (0..31) also an agent on it, obstacle avoidance off. surface < 0 gives no agent.
+  static engine::GameObject* build(engine::GameObject* parent, const std::string& name, int surface);
+  /// The shared controller: every parameter, one state per state name, the idle loop by default.
+  static std::shared_ptr<const engine::AnimatorController> controller();
+};
