@@ -10,6 +10,11 @@
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
 #include "board/GameScene.h"
+#include "board/PenguinModel.h"
+#include "board/world/MasMark.h"
+#include "board/world/Penguin.h"
+#include "board/world/Rail.h"
+#include "board/world/Train1.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
@@ -104,5 +109,69 @@ void BM_SetMasMarkPoint(benchmark::State& state) {
   state.counters["most_marks"] = static_cast<double>(marks);
 }
 BENCHMARK(BM_SetMasMarkPoint)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Rail squares within `radius` of a point, as walk targets.
+std::vector<glm::vec3> squaresNear(GameScene& s, glm::vec3 at, float radius) {
+  std::vector<glm::vec3> out;
+  for (std::size_t k = 1; k < s.rails.size(); ++k)
+    if (Rail* r = s.rails[k].get()) {
+      const glm::vec3 p = r->transform().position();
+      if (glm::distance(p, at) < radius) out.push_back(p);
+    }
+  return out;
+}
+
+// One board frame (no drawing) while the front car drives an 18-square route and `penguins`
+// penguin agents walk between rail squares around it, each taking a new square on arrival.
+void trainAndPenguins(benchmark::State& state, int penguins) {
+  RouteWorld w;
+  GameScene& s = *w.scene;
+  StatusManager& st = *StatusManager::Instance();
+  st.trainPlaceX = 7, st.trainPlaceY = 95, st.trainHoukou = TrainHoukou::Bottom;
+  s.trainWarp(7, 95, static_cast<int32_t>(TrainHoukou::Bottom));
+  const glm::vec3 origin = s.train1->transform().position();
+  const std::vector<glm::vec3> squares = squaresNear(s, origin, 80);
+  std::vector<Penguin*> walkers;
+  for (int i = 0; i < penguins; ++i) {
+    engine::GameObject* g = PenguinModel::build(s.dorvalin.get(), "penguin", GameScene::TRAIN_NAV_SURFACE);
+    g->transform().setPosition(squares[static_cast<std::size_t>(i * 7) % squares.size()]);
+    walkers.push_back(g->getComponent<Penguin>());
+  }
+  w.world->frame(1.0f / 60);
+  std::size_t next = 0;
+  const auto walkOn = [&](Penguin* p) {
+    p->setState(Penguin::State::Hashiru);
+    p->setTargetPosition(squares[(next += 13) % squares.size()]);
+  };
+  for (Penguin* p : walkers) walkOn(p);
+  const auto drive = [&] {
+    s.masCount = 18;
+    s.setMasMarkPoint();
+    s.rootNo = s.masMarks.empty() ? 0 : s.masMarks[0]->rootNo;
+    s.train1->setNextTarget(true);
+  };
+  drive();
+  long frames = 0;
+  for (auto _ : state) {
+    w.world->frame(1.0f / 60);
+    for (Penguin* p : walkers)
+      if (p->isMoveEnd()) walkOn(p);
+    if (!s.train1->moveFlg) {
+      state.PauseTiming();
+      s.trainWarp(7, 95, static_cast<int32_t>(TrainHoukou::Bottom));
+      drive();
+      state.ResumeTiming();
+    }
+    ++frames;
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+}
+
+void BM_BoardFrameTrainAnd40Penguins(benchmark::State& state) { trainAndPenguins(state, 40); }
+BENCHMARK(BM_BoardFrameTrainAnd40Penguins)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same board and train without penguins: the difference is the penguins' share.
+void BM_BoardFrameTrainOnly(benchmark::State& state) { trainAndPenguins(state, 0); }
+BENCHMARK(BM_BoardFrameTrainOnly)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
