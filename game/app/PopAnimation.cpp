@@ -26,19 +26,35 @@ void PopAnimation::open(engine::GameObject& pop, engine::GameObject& waku, engin
   waku.transform().setLocalScale(0.0f);
   kill(sequence);
   sequence = engine::tweens::sequence(pop.world(), &pop);
-  sequence->append(engine::tweens::fade(group, 1, 0.2f));
-  sequence->join(engine::tweens::scale(waku.transform(), 1.2f, 0.2f));
-  sequence->append(engine::tweens::scale(waku.transform(), 1.0f, 0.2f));
+  sequence->append(engine::tweens::fade(group, 1, POP_TIME));
+  sequence->join(engine::tweens::scale(waku.transform(), 1.2f, POP_TIME));
+  sequence->append(engine::tweens::scale(waku.transform(), 1.0f, POP_TIME));
 }
 
-void PopAnimation::close(engine::GameObject& pop, engine::GameObject& waku,
-                         engine::SequenceHandle& sequence) {
+void PopAnimation::close(engine::GameObject& pop, engine::GameObject& waku, engine::SequenceHandle& sequence) {
   engine::CanvasGroup& group = groupOf(pop);
   kill(sequence);
   engine::GameObject* self = &pop;
   sequence = engine::tweens::sequence(pop.world(), &pop);
-  sequence->append(engine::tweens::scale(waku.transform(), 1.2f, 0.2f));
-  sequence->append(engine::tweens::scale(waku.transform(), 0.0f, 0.2f));
-  sequence->join(engine::tweens::fade(group, 0, 0.2f));
+  sequence->append(engine::tweens::scale(waku.transform(), 1.2f, POP_TIME));
+  sequence->append(engine::tweens::scale(waku.transform(), 0.0f, POP_TIME));
+  sequence->join(engine::tweens::fade(group, 0, POP_TIME));
+  sequence->appendCallback([self] { self->setActive(false); });
+}
+
+void PopAnimation::fadeIn(engine::GameObject& view, engine::SequenceHandle& sequence, float seconds) {
+  engine::CanvasGroup& group = groupOf(view);
+  group.setAlpha(0);
+  kill(sequence);
+  sequence = engine::tweens::sequence(view.world(), &view);
+  sequence->append(engine::tweens::fade(group, 1, seconds));
+}
+
+void PopAnimation::fadeOut(engine::GameObject& view, engine::SequenceHandle& sequence, float seconds) {
+  engine::CanvasGroup& group = groupOf(view);
+  kill(sequence);
+  engine::GameObject* self = &view;
+  sequence = engine::tweens::sequence(view.world(), &view);
+  sequence->append(engine::tweens::fade(group, 0, seconds));
   sequence->appendCallback([self] { self->setActive(false); });
 }

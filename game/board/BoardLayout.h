@@ -30,6 +30,12 @@ struct BoardLayout {
   static void buildTrain(GameScene& scene);
   /// The main-UI layer, header, footer, photo overlay, dice controls, lists and tutorial.
   static void buildHud(GameScene& scene, engine::GameObject* uiLayer);
+  /// The header bar with its groups, plates, skill bars and tip ticker.
+  static void buildHeader(GameScene& scene, engine::GameObject* uiRoot);
+  /// The map overlay with its content, badges, bubble, bars and templates, hidden.
+  static void buildMap(GameScene& scene, engine::GameObject* uiRoot);
   /// The popups the board opens, hidden, under the popup layer.
   static void buildPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The item pickup, item description and message popups.
+  static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
 };

@@ -5,7 +5,6 @@
 #include "board/UILayerController.h"
 #include "board/hud/DiceUI.h"
 #include "board/hud/Footer.h"
-#include "board/hud/Header.h"
 #include "board/hud/Tutorial.h"
 #include "board/progression/AnimalList.h"
 #include "board/progression/MokuhyouList.h"
@@ -41,26 +40,6 @@ GameObject* label(GameObject* parent, const std::string& name, const std::string
   t->setRaycastTarget(false);
   t->setOutline(Color::rgb255(10, 30, 50), 2);
   return &t->gameObject();
-}
-
-// A counter of the header: a coloured token and its number.
-GameObject* counter(GameObject* bar, const std::string& name, Color token, float x) {
-  ui::image(bar, name + "Icon", token, {x, 0}, {34, 34})->setRaycastTarget(false);
-  return label(bar, name, "0", 28, {x + 80, 0}, {120, 40}, engine::TextAnchor::MiddleLeft);
-}
-
-void buildHeader(GameScene& scene, GameObject* layer) {
-  GameObject* g = stageGroup(layer, "header");
-  auto* header = g->addComponent<Header>();
-  header->gameScene = engine::Ref<GameScene>(&scene);
-  GameObject* bar = &ui::image(g, "headerBar", kBar, {0, 505}, {640, 110})->gameObject();
-  header->moneyText = ref(counter(bar, "moneyText", Color::rgb255(255, 206, 64), -280));
-  header->heartText = ref(counter(bar, "heartText", Color::rgb255(238, 70, 110), -40));
-  header->nejiText = ref(counter(bar, "nejiText", Color::rgb255(170, 180, 196), 150));
-  GameObject* bank = &ui::image(g, "bankYokinzandaka", kBar, {-200, 770}, {240, 56})->gameObject();
-  label(bank, "bankYokinzandakaText", "よきん", 24, {0, 0}, {220, 50});
-  header->bankYokinzandaka = ref(bank);
-  scene.header = engine::Ref<Header>(header);
 }
 
 void buildFooter(GameScene& scene, GameObject* layer) {
@@ -130,13 +109,14 @@ void BoardLayout::buildHud(GameScene& scene, GameObject* uiLayer) {
   bg->gameObject().rectTransform()->stretch();
   layer->mainUI_bg = ref(&bg->gameObject());
   scene.uiLayerController = engine::Ref<UILayerController>(layer);
-  buildHeader(scene, root);
+  BoardLayout::buildHeader(scene, root);
   buildFooter(scene, root);
   buildCameraUI(scene, root);
   GameObject* dice = stageGroup(root, "diceUI");
   scene.diceUI = engine::Ref<DiceUI>(dice->addComponent<DiceUI>());
   dice->setActive(false);
   buildLists(scene, *layer, root);
+  BoardLayout::buildMap(scene, root);
   GameObject* tutorial = stageGroup(root, "tutorial");
   scene.tutorial = engine::Ref<Tutorial>(tutorial->addComponent<Tutorial>());
   tutorial->setActive(false);

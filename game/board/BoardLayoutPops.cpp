@@ -4,7 +4,6 @@
 
 #include "board/GameScene.h"
 #include "board/events/CoinHeartNejiMasPop.h"
-#include "board/events/ItemGetPop.h"
 #include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
 #include "board/events/PenguinBankMasPop.h"
@@ -69,7 +68,6 @@ engine::Ref<T> pop(GameScene& scene, GameObject* layer, const std::string& name,
 }
 
 void squarePops(GameScene& s, GameObject* l) {
-  s.itemGetPop = pop<ItemGetPop>(s, l, "itemGetPop", "アイテムゲット！", {{"とじる", 1}});
   s.takaraGetPop = pop<TakaraGetPop>(s, l, "takaraGetPop", "たからばこを見つけた！", {{"OK", 1}});
   s.penguinMoneyEventPop = pop<PenguinMoneyEventPop>(s, l, "penguinMoneyEventPop", "ペンギンがこまっている", {{"OK", 1}});
   s.takaraBigSmallEventPop =
@@ -99,6 +97,7 @@ void progressionPops(GameScene& s, GameObject* l) {
 }  // namespace
 
 void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
+  buildItemPops(scene, popLayer);
   squarePops(scene, popLayer);
   progressionPops(scene, popLayer);
 }

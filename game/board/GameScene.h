@@ -28,13 +28,16 @@ class CameraViewer;
 class Cannon;
 class CoinHeartNejiMasPop;
 class DiceUI;
+class EventPop;
 class Footer;
 class Header;
 class HouchiBonusPop;
 class HouchiPop;
 class ItemGetPop;
+class ItemSetsumeiPop;
 class KansyasaiMasPop;
 class KayakuKaifukuPop;
+class MapUI;
 class MasMark;
 class MasMarkSearch;
 class MiniGameMasPop;
@@ -260,7 +263,10 @@ class GameScene : public SceneBase {
   engine::Ref<Train2> train2;
   engine::Ref<Cannon> cannon;
 
+  engine::Ref<MapUI> mapUI;
   engine::Ref<ItemGetPop> itemGetPop;
+  engine::Ref<ItemSetsumeiPop> itemSetsumeiPop;
+  engine::Ref<EventPop> eventPop;
   engine::Ref<StationKaihouJoukenTasseiPop> stationKaihouJoukenTasseiPop;
   engine::Ref<TakaraGetPop> takaraGetPop;
   engine::Ref<AnimalGetPop> animalGetPop;

@@ -10,10 +10,13 @@
 #include "board/CameraViewer.h"
 #include "board/UILayerController.h"
 #include "board/hud/DiceUI.h"
+#include "board/hud/MapUI.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/EventPop.h"
 #include "board/events/ItemGetPop.h"
+#include "board/events/ItemSetsumeiPop.h"
 #include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
 #include "board/events/PenguinBankMasPop.h"
@@ -249,6 +252,7 @@ void GameScene::removeViews() {
   if (Footer* f = footer.get()) f->_remove();
   if (CameraUI* c = cameraUI.get()) c->_remove();
   if (DiceUI* d = diceUI.get()) d->_remove();
+  if (MapUI* m = mapUI.get()) m->_remove();
   for (BoardPop* pop : pops())
     if (pop) pop->_remove();
   if (Train1* t = train1.get()) t->_remove();
@@ -258,7 +262,8 @@ void GameScene::removeViews() {
 }
 
 std::vector<BoardPop*> GameScene::pops() const {
-  return {itemGetPop.get(),        stationKaihouJoukenTasseiPop.get(), takaraGetPop.get(),
+  return {itemGetPop.get(),        itemSetsumeiPop.get(),              eventPop.get(),
+          stationKaihouJoukenTasseiPop.get(), takaraGetPop.get(),
           animalGetPop.get(),      penguinMoneyEventPop.get(),         takaraBigSmallEventPop.get(),
           coinHeartNejiMasPop.get(), rewardMasPop.get(),               kansyasaiMasPop.get(),
           penguinBankMasPop.get(), miniGameMasPop.get(),               warpEventMasPop.get(),

@@ -13,6 +13,9 @@ class ItemData {
   int32_t index() const { return index_; }
   const std::string& name() const { return name_; }
   const std::string& setsumei() const { return setsumei_; }
+  /// The description read as a whole decimal number (the obstacles' station counts); -1 when it
+  /// does not start with one.
+  int32_t setsumeiNumber() const;
 
  private:
   int32_t index_ = 0;

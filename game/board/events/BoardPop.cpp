@@ -1,12 +1,19 @@
 #include "board/events/BoardPop.h"
 
+#include "app/MainEngine.h"
 #include "app/MouseEvent.h"
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
 #include "board/GameScene.h"
+#include "services/UniWebAd.h"
 
 void BoardPop::addButton(engine::GameObject* button, int32_t bit) {
   buttons_.push_back({engine::Ref<engine::GameObject>(button), bit});
+}
+
+void BoardPop::setFullScreen(bool stopsFooterBanner) {
+  fullScreen_ = true;
+  stopsFooterBanner_ = stopsFooterBanner;
 }
 
 void BoardPop::onStart() {
@@ -27,11 +34,21 @@ void BoardPop::init() {
 
 void BoardPop::open() {
   init();
+  if (fullScreen_) {
+    PopAnimation::fadeIn(gameObject(), thisSequence);
+    if (stopsFooterBanner_) footerBanner(false);
+    return;
+  }
   if (engine::GameObject* frame = waku.get()) PopAnimation::open(gameObject(), *frame, thisSequence);
 }
 
 void BoardPop::close() {
   buttonSetMouseEnable(false);
+  if (fullScreen_) {
+    PopAnimation::fadeOut(gameObject(), thisSequence);
+    if (stopsFooterBanner_) footerBanner(true);
+    return;
+  }
   if (engine::GameObject* frame = waku.get()) PopAnimation::close(gameObject(), *frame, thisSequence);
   else gameObject().setActive(false);
 }
@@ -43,6 +60,14 @@ void BoardPop::buttonSetMouseEnable(bool enable) {
 }
 
 void BoardPop::_remove() { PopAnimation::kill(thisSequence); }
+
+void BoardPop::footerBanner(bool start) const {
+  MainEngine* engine = MainEngine::InstanceIfAny();
+  UniWebAd* banner = engine ? engine->ad_footer : nullptr;
+  if (!banner) return;
+  if (start) banner->_start();
+  else banner->_stop();
+}
 
 void BoardPop::remapRefs(const engine::CloneMap& map) {
   map.remap(gameScene);

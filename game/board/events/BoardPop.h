@@ -9,32 +9,50 @@
 
 class GameScene;
 
-/// What every board popup shares: a view under the popup layer, hidden until opened, whose buttons
-/// only set their bits in `onButtonFlg`, which the board's frame loop reads and clears. `open`
-/// fades the view in over 0.2 s while its frame `waku` pops (scale 0, 1.2, 1); `close` pops the
-/// frame out while fading, then hides the view.
+/// The popup kit of the board: a view held hidden until opened, whose buttons only OR their bits
+/// into `onButtonFlg`, which the board's frame loop reads and clears while the view is shown.
+///
+/// Two variants. A standard popup fades in over 0.2 s while its frame `waku` pops (scale 0, 1.2,
+/// 1); `close` pops the frame to 1.2, then shrinks it to 0 while fading out, then hides the view.
+/// A full-screen presentation (`setFullScreen`) fades in and out over 0.5 s and may stop the footer
+/// banner while it is shown. Buttons are enabled from `open` until `close`; `open` during a close,
+/// or again while open, runs `init` again and replays the opening from the start.
+///
+/// A popup derives from it, adds its buttons with `addButton` in the scene layout, stores the
+/// arguments of its own `open` and fills its texts in an `init` override:
+///
+///     void WarpPop::open(int32_t no) { stationNo = no; BoardPop::open(); }
+///     void WarpPop::init() { BoardPop::init(); nameText->setText(...); }
+///
+/// and the board polls it: `if (takeBits(warpPop) & 1) { playSE(...); warpPop->close(); }`.
 class BoardPop : public engine::Component {
  public:
   engine::Ref<GameScene> gameScene;
-  /// The frame that pops in and out.
+  /// The frame that pops in and out (standard popups).
   engine::Ref<engine::GameObject> waku;
   /// Bits of the buttons clicked since the board last read them.
   int32_t onButtonFlg = 0;
   /// The last value given to buttonSetMouseEnable.
   bool buttonEnable = false;
-  /// The running open or close animation.
+  /// The running open or close animation; steps a presentation appends run after the opening.
   engine::SequenceHandle thisSequence;
 
-  /// Adds a clickable image and the bit it sets (scene layout).
+  /// Adds a clickable object and the bit it sets (scene layout, before the first frame).
   void addButton(engine::GameObject* button, int32_t bit);
-  /// The view is shown.
+  /// Makes the popup a full-screen presentation; with `stopsFooterBanner` the footer banner ad is
+  /// stopped from `open` and started again at `close`.
+  void setFullScreen(bool stopsFooterBanner);
+  bool fullScreen() const { return fullScreen_; }
+  /// The view is shown (from `open` until its close has finished).
   bool isShown() const { return gameObject().activeInHierarchy(); }
-  /// Shows the view with its buttons enabled.
-  void init();
+  /// Shows the view with its buttons enabled; a popup's override fills its texts after this.
+  virtual void init();
+  /// `init`, then the opening animation of the variant.
   void open();
+  /// Disables the buttons, then the closing animation of the variant, which hides the view.
   void close();
   void buttonSetMouseEnable(bool enable);
-  /// Stops the running animation.
+  /// Stops the running animation where it is.
   void _remove();
 
   void remapRefs(const engine::CloneMap& map) override;
@@ -48,5 +66,9 @@ class BoardPop : public engine::Component {
     engine::Ref<engine::GameObject> object;
     int32_t bit = 0;
   };
+  void footerBanner(bool start) const;
+
   std::vector<PopButton> buttons_;
+  bool fullScreen_ = false;
+  bool stopsFooterBanner_ = false;
 };

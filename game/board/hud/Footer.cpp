@@ -2,6 +2,7 @@
 
 #include "app/MouseEvent.h"
 #include "app/MyClickManager.h"
+#include "app/PopAnimation.h"
 #include "board/GameScene.h"
 
 void Footer::onStart() {
@@ -21,3 +22,15 @@ void Footer::buttonSetMouseEnable(bool enable) {
   buttonEnable = enable;
   MyClickManager::Instance()->SetMouseEnable(diceButton.get(), buttonEnable);
 }
+
+void Footer::open() {
+  init();
+  PopAnimation::fadeIn(gameObject(), thisSequence);
+}
+
+void Footer::close() {
+  buttonSetMouseEnable(false);
+  PopAnimation::fadeOut(gameObject(), thisSequence);
+}
+
+void Footer::_remove() { PopAnimation::kill(thisSequence); }

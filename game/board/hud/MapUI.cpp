@@ -1,0 +1,297 @@
+#include "board/hud/MapUI.h"
+
+#include <string>
+
+#include "app/MouseEvent.h"
+#include "app/MyClickManager.h"
+#include "app/PopAnimation.h"
+#include "board/CameraViewer.h"
+#include "board/GameScene.h"
+#include "board/hud/MapStation.h"
+#include "board/hud/MasCountFukidashi.h"
+#include "board/hud/MultiDraggable.h"
+#include "board/hud/TapPress.h"
+#include "board/world/MasMark.h"
+#include "board/world/Train1.h"
+#include "data/Pro.h"
+#include "data/StatusManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+namespace {
+
+using SM = StatusManager;
+
+void show(const MapUI::ImageRef& image, bool on) {
+  if (engine::Image* i = image.get()) i->gameObject().setActive(on);
+}
+
+void setText(const MapUI::TextRef& text, const std::string& s) {
+  if (engine::Text* t = text.get()) t->setText(s);
+}
+
+engine::RectTransform* rectOf(const MapUI::ImageRef& image) {
+  engine::Image* i = image.get();
+  return i ? i->gameObject().rectTransform() : nullptr;
+}
+
+engine::CanvasGroup& groupOf(engine::GameObject& g) {
+  auto* group = g.getComponent<engine::CanvasGroup>();
+  return group ? *group : *g.addComponent<engine::CanvasGroup>();
+}
+
+std::string countLabel(int32_t count) { return count < Pro::MAS_COUNT_MAX ? std::to_string(count) : "？"; }
+
+}  // namespace
+
+glm::vec2 MapUI::cellCenter(int32_t x, int32_t y) {
+  const float w = MapData::MAP_BLOCK_WIDTH_HEIGHT;
+  return {w * static_cast<float>(x - Pro::MAP_X / 2) - 9, w * static_cast<float>(Pro::MAP_Y / 2 - y) + 9};
+}
+
+glm::vec2 MapUI::worldToMap(glm::vec3 world) {
+  const float k = MapData::MAP_BLOCK_WIDTH_HEIGHT / MapData::WORLD_BLOCK_WIDTH_HEIGHT;
+  return {world.x * k - 9, world.z * k + 9};
+}
+
+void MapUI::onCreate() { multiDraggable = engine::Ref<MultiDraggable>(gameObject().getComponent<MultiDraggable>()); }
+
+void MapUI::onStart() {
+  engine::Image* button = returnButton.get();
+  if (!button) return;
+  MyClickManager* cm = MyClickManager::Instance();
+  cm->addEventListener(&button->gameObject(), [this](const MouseEvent& e) { onReturnButton(e); });
+  cm->setDownMeido(&button->gameObject(), 1);
+}
+
+void MapUI::open() {
+  init();
+  if (engine::Image* panel = mokutekichiImage.get()) {
+    panel->gameObject().setActive(false);
+    panel->gameObject().rectTransform()->setAnchoredY(856);
+  }
+  PopAnimation::fadeIn(gameObject(), thisSequence);
+  thisSequence->appendCallback([this] { mokutekichiUpdate(); });
+}
+
+void MapUI::close() {
+  buttonSetMouseEnable(false);
+  PopAnimation::kill(thisSequence);
+  engine::CanvasGroup& group = groupOf(gameObject());
+  thisSequence = engine::tweens::sequence(world(), &gameObject());
+  thisSequence->append(engine::tweens::fade(group, 0, PopAnimation::FADE_TIME));
+  thisSequence->appendCallback([this] {
+    _remove();
+    gameObject().setActive(false);
+  });
+}
+
+void MapUI::buttonSetMouseEnable(bool enable) {
+  buttonEnable = enable;
+  if (engine::Image* b = returnButton.get()) MyClickManager::Instance()->SetMouseEnable(&b->gameObject(), buttonEnable);
+}
+
+void MapUI::init() {
+  gameObject().setActive(true);
+  buttonSetMouseEnable(true);
+  placeBars();
+  setDragLimits();
+  if (engine::GameObject* backdrop = mapImage.get()) backdrop->rectTransform()->setAnchoredPosition({0, adjY});
+  completionUpdate();
+  trainMarker();
+  stationLooks();
+  removeMasMarkImages();
+  const GameScene* scene = gameScene.get();
+  if (scene && scene->diceEvent > 1) addMasMarkImages();
+  else browseControls();
+  if (engine::Image* marker = cameraImage.get()) marker->transform().setLocalScale(glm::vec3(1, 1, 1));
+  if (MasCountFukidashi* bubble = masCountFukidashi.get()) bubble->gameObject().setActive(false);
+  coversUpdate();
+  if (MultiDraggable* drag = multiDraggable.get(); drag && cameraImage)
+    drag->setPosition(cameraImage->transform().localPosition());
+  cellsInit();
+}
+
+void MapUI::placeBars() {
+  const float sceneAdjY = gameScene ? gameScene->adjY : 0;
+  if (engine::GameObject* h = header.get()) h->rectTransform()->setAnchoredY(sceneAdjY);
+  if (engine::RectTransform* f = rectOf(footer)) f->setAnchoredY(-510 - sceneAdjY);
+  const engine::ScreenSize& screen = world().screen();
+  const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+  adjY = w > 0 ? (640 / w) * (h - w * 1120 / 640) * 0.5f : 0;
+}
+
+void MapUI::setDragLimits() {
+  MultiDraggable* d = multiDraggable.get();
+  if (!d) return;
+  const float sceneAdjY = gameScene ? gameScene->adjY : 0;
+  d->VIEW_STAGE_MIN_X = 0;
+  d->VIEW_STAGE_MIN_X_OVER = -100;
+  d->VIEW_STAGE_MAX_X = 640;
+  d->VIEW_STAGE_MAX_X_OVER = 740;
+  d->VIEW_STAGE_MIN_Y = 240 - sceneAdjY;
+  d->VIEW_STAGE_MIN_Y_OVER = d->VIEW_STAGE_MIN_Y - 100;
+  d->VIEW_STAGE_MAX_Y = adjY + 800;
+  d->VIEW_STAGE_MAX_Y_OVER = d->VIEW_STAGE_MAX_Y + 100;
+  d->SCALE_MIN = 4.0f / 35.0f;
+  d->SCALE_MIN_OVER = d->SCALE_MIN - 0.01f;
+  d->setScale((d->SCALE_MAX + d->SCALE_MIN) / 2.2f);
+}
+
+void MapUI::completionUpdate() {
+  const std::vector<int32_t>& flags = StatusManager::Instance()->railKaihouFlg;
+  int32_t opened = 0;
+  for (int32_t f : flags)
+    if (f > 0) ++opened;
+  const float share = flags.empty() ? 0 : static_cast<float>(opened) / static_cast<float>(flags.size());
+  if (engine::Image* bar = railTasseiPercentBar.get()) {
+    bar->setFillAmount(share);
+    if (engine::RectTransform* bubble = rectOf(railTasseiPercentFukidashi))
+      bubble->setAnchoredX(share * bar->gameObject().rectTransform()->size().x - 70);
+  }
+  setText(railTasseiPercentText, std::to_string(static_cast<int32_t>(share * 100)));
+}
+
+void MapUI::trainMarker() {
+  const StatusManager* st = StatusManager::Instance();
+  if (engine::GameObject* marker = trainObject.get()) {
+    marker->rectTransform()->setAnchoredPosition(cellCenter(st->trainPlaceX, st->trainPlaceY));
+    marker->transform().setLocalScale(glm::vec3(1, 1, 1));
+  }
+  PopAnimation::kill(trainImageSequence);
+  engine::Image* picture = trainImage.get();
+  if (!picture) return;
+  engine::GameObject& g = picture->gameObject();
+  if (!trainImageRestKnown_) {
+    trainImageRest_ = g.rectTransform()->anchoredPosition();
+    trainImageRestKnown_ = true;
+  }
+  const glm::vec2 rest = trainImageRest_;
+  using H = SM::TrainHoukou;
+  switch (st->trainHoukou) {
+    case H::Top:
+      g.transform().setLocalScale(glm::vec3(1, 1, 1));
+      g.transform().setLocalEulerAngles({0, 0, 90});
+      trainImageSequence = bob(g, true, rest.x, -5, 0.2f);
+      break;
+    case H::Right:
+      g.transform().setLocalScale(glm::vec3(1, 1, 1));
+      g.transform().setLocalEulerAngles({0, 0, 0});
+      trainImageSequence = bob(g, false, rest.y, 5, 0.2f);
+      break;
+    case H::Bottom:
+      g.transform().setLocalScale(glm::vec3(1, 1, 1));
+      g.transform().setLocalEulerAngles({0, 0, 270});
+      trainImageSequence = bob(g, true, rest.x, 5, 0.2f);
+      break;
+    case H::Left:
+      g.transform().setLocalScale(glm::vec3(-1, 1, 1));
+      g.transform().setLocalEulerAngles({0, 0, 0});
+      trainImageSequence = bob(g, false, rest.y, 5, 0.2f);
+      break;
+    default:
+      // An unknown heading leaves the picture as it was, still.
+      break;
+  }
+}
+
+void MapUI::stationLooks() {
+  const std::vector<int32_t>& levels = StatusManager::Instance()->stationLevels;
+  for (std::size_t i = 1; i < mapStations.size(); ++i)
+    if (MapStation* badge = mapStations[i].get()) badge->setLook(i < levels.size() && levels[i] >= 1);
+}
+
+void MapUI::browseControls() {
+  show(returnButton, true);
+  show(cameraImage, true);
+  show(masCount, false);
+  PopAnimation::kill(masCountSequence);
+  const GameScene* scene = gameScene.get();
+  engine::Image* marker = cameraImage.get();
+  if (!scene || !marker) return;
+  glm::vec3 at{0};
+  if (scene->diceEvent == 1 && scene->train1) at = scene->train1->transform().position();
+  else if (scene->cameraViewer && scene->cameraViewer->cameraViewChild)
+    at = scene->cameraViewer->cameraViewChild->transform().position();
+  marker->gameObject().rectTransform()->setAnchoredPosition(worldToMap(at));
+}
+
+void MapUI::coversUpdate() {
+  const int32_t level = StatusManager::Instance()->ojamaKaihouLevel;
+  for (std::size_t k = 0; k < secretImages.size(); ++k) show(secretImages[k], static_cast<int32_t>(k) >= level);
+}
+
+void MapUI::masCountFukidashiOpen(int32_t itemImageNo) {
+  if (itemImageNo < 0 || static_cast<std::size_t>(itemImageNo) >= mapMasItemImagesX.size()) return;
+  masCountFukidashiOpen(PlaceXY{mapMasItemImagesX[itemImageNo], mapMasItemImagesY[itemImageNo]});
+}
+
+void MapUI::masCountFukidashiOpen(PlaceXY cell) {
+  if (MasCountFukidashi* bubble = masCountFukidashi.get()) bubble->open(cell);
+}
+
+void MapUI::onReturnButton(const MouseEvent&) { onButtonFlg |= 1; }
+
+void MapUI::onMasMarkImageDown(const MouseEvent& e) { TapPress::down(masMarkImageButtonDownFlg, downTime, downXY, e); }
+void MapUI::onMasMarkImageMove(const MouseEvent& e) { TapPress::move(masMarkImageButtonDownFlg, downXY, e); }
+void MapUI::onMasMarkImageOut(const MouseEvent&) { TapPress::out(masMarkImageButtonDownFlg); }
+void MapUI::onMasMarkImageUp(const MouseEvent& e) {
+  if (!TapPress::up(masMarkImageButtonDownFlg, downTime)) return;
+  onButtonFlg |= 2;
+  onButtonNo = MyClickManager::Instance()->getKey(e);
+}
+
+void MapUI::onMapMasItemImageDown(const MouseEvent& e) {
+  TapPress::down(mapMasItemImageButtonDownFlg, downTime, downXY, e);
+}
+void MapUI::onMapMasItemImageMove(const MouseEvent& e) { TapPress::move(mapMasItemImageButtonDownFlg, downXY, e); }
+void MapUI::onMapMasItemImageOut(const MouseEvent&) { TapPress::out(mapMasItemImageButtonDownFlg); }
+void MapUI::onMapMasItemImageUp(const MouseEvent& e) {
+  if (!TapPress::up(mapMasItemImageButtonDownFlg, downTime)) return;
+  onButtonFlg |= 4;
+  onButtonNo = MyClickManager::Instance()->getKey(e);
+}
+
+void MapUI::mokutekichiUpdate() {
+  const StatusManager* st = StatusManager::Instance();
+  const Pro* pro = Pro::Instance();
+  const std::vector<int32_t>& levels = st->stationLevels;
+  int32_t reached = 0, firstUnreached = 0;
+  for (std::size_t i = 1; i < levels.size(); ++i) {
+    if (levels[i] >= 0) ++reached;
+    else if (firstUnreached == 0) firstUnreached = static_cast<int32_t>(i);
+  }
+  engine::Image* panel = mokutekichiImage.get();
+  if (!panel || reached >= Pro::STATION_DATA_LENGTH) return;
+  // Only the first gate not yet open is looked at.
+  const int32_t k = st->ojamaKaihouLevel + 1;
+  const int32_t gateItem = SM::OJAMA_ITEM_INDEX_ADD + k;
+  bool gate = false;
+  if (k <= 6 && static_cast<std::size_t>(gateItem) < pro->itemDatas.size() && pro->itemDatas[gateItem]) {
+    const int32_t needed = pro->itemDatas[gateItem]->setsumeiNumber();
+    gate = needed >= 0 && needed <= reached;
+  }
+  PlaceXY target;
+  setText(mokutekichiStationNoText, std::to_string(firstUnreached));
+  if (const MapData* cell = gate ? pro->getOjamaMapData(gateItem) : nullptr; cell && cell->placeX() && cell->placeY()) {
+    setText(mokutekichiStationNameText, "扉のマス");
+    show(tobiraImage, true);
+    target = {cell->placeX()->front(), cell->placeY()->front()};
+  } else {
+    const bool known = firstUnreached > 0 && static_cast<std::size_t>(firstUnreached) < pro->stationDatas.size() &&
+                       pro->stationDatas[firstUnreached];
+    setText(mokutekichiStationNameText, known ? pro->stationDatas[firstUnreached]->name() : std::string());
+    show(tobiraImage, false);
+    target = Pro::getStationPlaceXY(firstUnreached);
+  }
+  setText(nokoriMasText, countLabel(Pro::Instance()->getMasCount(target.x, target.y)));
+  panel->gameObject().setActive(true);
+  PopAnimation::kill(mokutekichiImageSequence);
+  mokutekichiImageSequence = engine::tweens::sequence(world(), &panel->gameObject());
+  mokutekichiImageSequence->append(engine::tweens::anchorPosY(*panel->gameObject().rectTransform(), 544, 0.2f));
+  mokutekichiImageSequence->append(engine::tweens::anchorPosY(*panel->gameObject().rectTransform(), 564, 0.2f));
+}
