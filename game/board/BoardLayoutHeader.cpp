@@ -50,25 +50,26 @@ struct GroupParts {
   GameObject* holder;
   engine::Image* button;
 };
-GroupParts group(GameObject* header, const std::string& name, float x, float plateY, const std::string& caption) {
+GroupParts group(GameObject* header, const std::string& name, const std::string& buttonName, float x, float plateY,
+                 const std::string& caption) {
   // The plates differ in length; each ends 8 units below its button.
   const float height = 2 * (plateY - 344);
   engine::Image* plate = HudParts::plate(header, name, kGroupPlate, {x, plateY}, {68, height});
   GameObject* holder = ui::node(header, name + "Buttons", {x, 384}, {64, 64});
-  engine::Image* button = HudParts::button(holder, name + "Button", caption, HudParts::kCancel, {0, 0}, {60, 60}, 20);
+  engine::Image* button = HudParts::button(holder, buttonName, caption, HudParts::kCancel, {0, 0}, {60, 60}, 20);
   return {plate, holder, button};
 }
 
 void buildGroups(Header& h, GameObject* g) {
-  GroupParts focus = group(g, "headerUnderFocus", 95, 429, "列車");
+  GroupParts focus = group(g, "headerUnderFocus", "focusButton", 95, 429, "列車");
   h.headerUnderFocus = engine::Ref<GameObject>(&focus.plate->gameObject());
   h.headerUnderFocusButtons = engine::Ref<GameObject>(focus.holder);
   h.focusButton = Img(focus.button);
-  GroupParts map = group(g, "headerUnderMap", 160, 443, "地図");
+  GroupParts map = group(g, "headerUnderMap", "mapButton", 160, 443, "地図");
   h.headerUnderMap = Img(map.plate);
   h.headerUnderMapButtons = engine::Ref<GameObject>(map.holder);
   h.mapButton = Img(map.button);
-  GroupParts shiten = group(g, "headerUnderShiten", 225, 405, "");
+  GroupParts shiten = group(g, "headerUnderShiten", "shitenButton", 225, 405, "");
   h.headerUnderShiten = Img(shiten.plate);
   h.headerUnderShitenButtons = engine::Ref<GameObject>(shiten.holder);
   h.shitenButton = Img(shiten.button);
@@ -81,7 +82,7 @@ void buildGroups(Header& h, GameObject* g) {
                   TextAnchor::MiddleCenter, true);
   h.shiten_kotei = Img(kotei);
   h.shiten_mawasu = Img(mawasu);
-  GroupParts camera = group(g, "headerUnderCamera", 290, 388, "写真");
+  GroupParts camera = group(g, "headerUnderCamera", "cameraButton", 290, 388, "写真");
   h.headerUnderCamera = Img(camera.plate);
   h.headerUnderCameraButtons = engine::Ref<GameObject>(camera.holder);
   h.cameraButton = Img(camera.button);
@@ -148,8 +149,10 @@ void buildBar(Header& h, GameObject* g) {
   h.penguinIcon = Img(penguin);
   GameObject* strip = ui::node(g, "tsuuchiMask", {10, 449}, {570, 32});
   strip->addComponent<engine::RectMask>();
-  h.tsuuchiText = Txt(HudParts::label(strip, "tsuuchiText", "", 19, {0, 0}, {560, 30}, HudParts::kInk,
-                                      TextAnchor::MiddleLeft, true));
+  engine::Text* tip = HudParts::label(strip, "tsuuchiText", "", 19, {0, 0}, {560, 30}, HudParts::kInk,
+                                      TextAnchor::MiddleLeft, true);
+  tip->setWrap(false);
+  h.tsuuchiText = Txt(tip);
 }
 
 }  // namespace

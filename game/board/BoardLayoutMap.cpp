@@ -100,19 +100,19 @@ void buildBadges(MapUI& map, GameObject* content) {
   for (int32_t i = 1; i <= Pro::STATION_DATA_LENGTH; ++i) {
     const PlaceXY cell = Pro::getStationPlaceXY(i);
     GameObject* g = ui::node(content, "mapStation" + std::to_string(i), MapUI::cellCenter(cell.x, cell.y) + glm::vec2{0, 30},
-                             {118, 30});
+                             {150, 30});
     auto* badge = g->addComponent<MapStation>();
-    badge->stationImage = Img(HudParts::plate(g, "stationImage", Color(0.3f, 0.3f, 0.35f, 0.75f), {0, 0}, {118, 30}));
-    engine::Image* star = HudParts::plate(g, "stationStar", Color(1, 1, 1), {-46, 0}, {28, 28});
+    badge->stationImage = Img(HudParts::plate(g, "stationImage", Color(0.3f, 0.3f, 0.35f, 0.75f), {0, 0}, {150, 30}));
+    engine::Image* star = HudParts::plate(g, "stationStar", Color(1, 1, 1), {-60, 0}, {28, 28});
     star->setSprite(sprite("地図_駅番号_未解放"));
     badge->stationStar = Img(star);
-    badge->stationNoText = Txt(HudParts::label(g, "stationNoText", std::to_string(i), 15, {-46, 0}, {28, 28}, kPanelInk));
+    badge->stationNoText = Txt(HudParts::label(g, "stationNoText", std::to_string(i), 15, {-60, 0}, {28, 28}, kPanelInk));
     const std::string name = static_cast<std::size_t>(i) < datas.size() && datas[i] ? datas[i]->name() : "";
-    engine::Text* nameText = HudParts::label(g, "stationNameText", name, 15, {14, 0}, {88, 28}, kPanelInk,
+    engine::Text* nameText = HudParts::label(g, "stationNameText", name, 15, {14, 0}, {118, 28}, kPanelInk,
                                              TextAnchor::MiddleLeft, true);
     badge->stationNameText = Txt(nameText);
     badge->stationNameTextOutline = Txt(nameText);
-    badge->stationHitArea = Img(ui::image(g, "stationHitArea", Color(0, 0, 0, 0), {0, 0}, {118, 34}));
+    badge->stationHitArea = Img(ui::image(g, "stationHitArea", Color(0, 0, 0, 0), {0, 0}, {150, 34}));
     map.mapStations[static_cast<std::size_t>(i)] = engine::Ref<MapStation>(badge);
   }
 }
@@ -173,20 +173,21 @@ GameObject* buildContent(GameScene& scene, MapUI& map, MultiDraggable& drag, Gam
 }
 
 void buildCompletion(MapUI& map, GameObject* bar) {
-  HudParts::label(bar, "title", "ちず", 32, {-250, 0}, {100, 50}, HudParts::kInk, TextAnchor::MiddleCenter, true);
-  HudParts::label(bar, "railTasseiCaption", "線路の開通", 16, {-120, -30}, {140, 22}, HudParts::kInk);
-  GameObject* edge = ui::node(bar, "railTassei", {-180, -6}, {0, 0});
-  pivotLeft(HudParts::plate(edge, "railTasseiPercentBarBack", Color::rgb255(6, 28, 50), {0, 0}, {400, 20}));
-  engine::Image* fill = pivotLeft(HudParts::plate(edge, "railTasseiPercentBar", Color::rgb255(90, 210, 120), {0, 0}, {400, 20}));
+  HudParts::label(bar, "title", "ちず", 34, {-262, 16}, {100, 50}, HudParts::kInk, TextAnchor::MiddleCenter, true);
+  HudParts::label(bar, "railTasseiCaption", "線路の開通", 16, {-262, -24}, {110, 22}, HudParts::kInk);
+  // The bar and its bubble are placed from the bar's left end, so the bubble rides the fill's edge.
+  GameObject* edge = ui::node(bar, "railTassei", {-150, -24}, {0, 0});
+  pivotLeft(HudParts::plate(edge, "railTasseiPercentBarBack", Color::rgb255(6, 28, 50), {0, 0}, {420, 18}));
+  engine::Image* fill = pivotLeft(HudParts::plate(edge, "railTasseiPercentBar", Color::rgb255(90, 210, 120), {0, 0}, {420, 18}));
   fill->setFilled(true);
   map.railTasseiPercentBar = Img(fill);
   engine::Image* bubble =
-      pivotLeft(HudParts::plate(edge, "railTasseiPercentFukidashi", Color::rgb255(255, 251, 236), {-70, 28}, {140, 28}));
+      pivotLeft(HudParts::plate(edge, "railTasseiPercentFukidashi", Color::rgb255(255, 251, 236), {-70, 30}, {140, 30}));
   map.railTasseiPercentFukidashi = Img(bubble);
   GameObject* b = &bubble->gameObject();
-  map.railTasseiPercentText = Txt(HudParts::label(b, "railTasseiPercentText", "0", 20, {62, 0}, {60, 26},
+  map.railTasseiPercentText = Txt(HudParts::label(b, "railTasseiPercentText", "0", 22, {-6, 0}, {70, 28},
                                                   Color::rgb255(30, 120, 60), TextAnchor::MiddleRight));
-  HudParts::label(b, "percent", "%", 16, {104, 0}, {24, 26}, Color::rgb255(30, 120, 60), TextAnchor::MiddleLeft);
+  HudParts::label(b, "percent", "%", 18, {40, 0}, {24, 28}, Color::rgb255(30, 120, 60), TextAnchor::MiddleLeft);
 }
 
 void buildPanel(MapUI& map, GameObject* header) {
@@ -227,6 +228,8 @@ void buildFooter(MapUI& map, GameObject* root) {
 }  // namespace
 
 void BoardLayout::buildMap(GameScene& scene, GameObject* uiRoot) {
+  // The markers' sprites are set here, so the board's atlas is loaded with the layout.
+  Pro::Instance()->spriteAtlasLoad();
   GameObject* root = ui::fill(uiRoot, "mapUI");
   root->addComponent<engine::CanvasGroup>();
   root->addComponent<engine::RectMask>();

@@ -468,6 +468,23 @@ class GameScene : public SceneBase {
   void trainButtonUpdate();
   void popOpenUpdate();
   void hudButtonUpdate();
+  // ---- the HUD's, map's and pickup popups' bits (one file each) ----
+  void headerButtonUpdate();
+  void cameraUIButtonUpdate();
+  void mapUIButtonUpdate();
+  void itemGetPopButtonUpdate();
+  void itemSetsumeiPopButtonUpdate();
+  void standInPopsButtonUpdate();
+  /// The destination picked on the map: the gate's popup for a gate not yet open, else the run.
+  void masMarkPick(int32_t markIndex);
+  /// The view pivot over the front car (y 0).
+  void cameraViewChildToTrain1();
+  /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).
+  void mokuhyouListOpenStandIn();
+  void menuPopOpenStandIn();
+  void sharePopOpenStandIn();
+  void warpPopOpenStandIn(int32_t itemNo);
+  void ojamaPopOpenStandIn(int32_t itemNo);
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void worldTapUpdate();

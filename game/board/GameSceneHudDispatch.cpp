@@ -26,6 +26,12 @@ int32_t takeBits(const engine::Ref<T>& pop) {
 void GameScene::hudButtonUpdate() {
   partsToritsukePopUpdate();
   mokutekichiPopUpdate();
+  cameraUIButtonUpdate();
+  headerButtonUpdate();
+  mapUIButtonUpdate();
+  itemGetPopButtonUpdate();
+  itemSetsumeiPopButtonUpdate();
+  standInPopsButtonUpdate();
 }
 
 void GameScene::partsToritsukePopUpdate() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MapSprites.h"
 #include "engine/render/Bitmap.h"
 
 namespace {
@@ -193,6 +194,7 @@ std::vector<Sprite> sprites() {
   addCurrencyIcons(out);
   addTickets(out);
   addFooterSprites(out);
+  for (MapSprite& s : mapSprites(text)) out.push_back({s.atlas, s.name, s.width, s.height, std::move(s.draw)});
   return out;
 }
 

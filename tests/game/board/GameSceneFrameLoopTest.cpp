@@ -149,8 +149,8 @@ TEST(GameSceneFrameLoop, AStationSquareMarksItsConditionMetAndClosesTheHeadersLo
   b.frame();
   EXPECT_TRUE(shownPop(s.stationKaihouJoukenTasseiPop));
   EXPECT_EQ(s.stationKaihouJoukenTasseiPop->stationNo, 5);
-  EXPECT_FALSE(h.headerUnderFocusOpenFlg);
-  EXPECT_FALSE(h.headerUnderCameraOpenFlg);
+  EXPECT_FALSE(h.headerUnderFocusOpened);
+  EXPECT_FALSE(h.headerUnderCameraOpened);
   // A number that names no item is refused without touching the state.
   s.stationKaihouJoukenTasseiPop->gameObject().setActive(false);
   s.setStationKaihouJoukenTasseiPopOpenFlg(9999);

@@ -1,0 +1,49 @@
+#include "board/GameScene.h"
+
+#include "app/SoundManager.h"
+#include "board/BoardViews.h"
+#include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/TakaraBigSmallEventPop.h"
+#include "board/events/TakaraGetPop.h"
+#include "board/events/WarpEventMasPop.h"
+#include "board/progression/AnimalGetPop.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "board/progression/StationList.h"
+#include "engine/core/Log.h"
+
+// STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
+// open (goal list, menu, share, warp and gate popups) do nothing yet: the taps are dropped
+// silently, as refused taps are. The popups that already open as plain stand-ins (square events,
+// the treasure and animal finds, the station's unlock condition) close on their buttons, so the
+// board is never left under one; the sequences those buttons would start come with their screens.
+
+void GameScene::mokuhyouListOpenStandIn() {}
+void GameScene::menuPopOpenStandIn() {}
+void GameScene::sharePopOpenStandIn() {}
+void GameScene::warpPopOpenStandIn(int32_t) {}
+void GameScene::ojamaPopOpenStandIn(int32_t) {}
+
+void GameScene::standInPopsButtonUpdate() {
+  const auto closeOn = [](auto& pop, int32_t bits) {
+    if (!(BoardViews::takeBits(pop) & bits)) return false;
+    SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+    pop->close();
+    return true;
+  };
+  if (closeOn(stationKaihouJoukenTasseiPop, 2)) headerUnderOpen();
+  closeOn(takaraGetPop, 1);
+  closeOn(animalGetPop, 1);
+  closeOn(penguinMoneyEventPop, 1);
+  closeOn(takaraBigSmallEventPop, 1);
+  closeOn(coinHeartNejiMasPop, 1);
+  closeOn(rewardMasPop, 1);
+  closeOn(kansyasaiMasPop, 1);
+  closeOn(penguinBankMasPop, 1);
+  closeOn(miniGameMasPop, 1);
+  closeOn(warpEventMasPop, 1);
+}
