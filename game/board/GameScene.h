@@ -475,8 +475,6 @@ class GameScene : public SceneBase {
   void itemGetPopButtonUpdate();
   void itemSetsumeiPopButtonUpdate();
   void standInPopsButtonUpdate();
-  /// The destination picked on the map: the gate's popup for a gate not yet open, else the run.
-  void masMarkPick(int32_t markIndex);
   /// The view pivot over the front car (y 0).
   void cameraViewChildToTrain1();
   /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).
@@ -484,7 +482,6 @@ class GameScene : public SceneBase {
   void menuPopOpenStandIn();
   void sharePopOpenStandIn();
   void warpPopOpenStandIn(int32_t itemNo);
-  void ojamaPopOpenStandIn(int32_t itemNo);
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void worldTapUpdate();

@@ -7,10 +7,8 @@
 #include "board/hud/MapStation.h"
 #include "board/hud/MapUI.h"
 #include "board/hud/MasCountFukidashi.h"
-#include "board/world/MasMark.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -30,10 +28,9 @@ void GameScene::mapUIButtonUpdate() {
       if (Header* h = header.get()) h->open();
       break;
     case 2:
-      if (diceEvent == 7) {
-        confirm();
-        masMarkPick(m->onButtonNo);
-      }
+      // The route's pick plays the confirm sound; a gate not yet open keeps the choice (and the
+      // map) open.
+      if (diceEvent == 7 && moveMasMarkSet(m->onButtonNo)) m->close();
       break;
     case 4:
       if (diceEvent <= 1) {
@@ -62,33 +59,5 @@ void GameScene::mapUIButtonUpdate() {
       m->masCountFukidashiOpen(Pro::getStationPlaceXY(static_cast<int32_t>(n)));
     }
     badge->onButtonFlg = 0;
-  }
-}
-
-void GameScene::masMarkPick(int32_t markIndex) {
-  if (markIndex < 0 || static_cast<std::size_t>(markIndex) >= masMarks.size() || !masMarks[markIndex]) {
-    engine::Log::error("選ばれた行き先がありません: ", markIndex);
-    return;
-  }
-  moveMasMark = masMarks[markIndex];
-  const MasMark& mark = *moveMasMark;
-  const MapData& cell = Pro::Instance()->mapDatas[mark.placeY][mark.placeX];
-  const std::vector<int32_t>& taken = statusManager->railItemGetFlg;
-  const auto index = static_cast<std::size_t>(cell.railIndex());
-  if (cell.masType() == 4 && (index >= taken.size() || taken[index] < 1)) {
-    // A gate not yet open: its popup instead, and the choice stays open.
-    ojamaPopOpenStandIn(cell.itemNo());
-    return;
-  }
-  diceEvent = 8;
-  diceEventKeikaTime = 0;
-  CameraViewer& rig = *cameraViewer;
-  rig.startFollowOther2(rig.cameraViewChild.get(), CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
-                        engine::BlendStyle::EaseInOut);
-  if (MapUI* m = mapUI.get()) m->close();
-  if (Header* h = header.get()) {
-    h->open();
-    h->masCountOpen();
-    h->buttonSetMouseEnable(false);
   }
 }

@@ -119,7 +119,7 @@ bool GameScene::moveMasMarkSet(int32_t index) {
     rig->startFollowOther2(rig->cameraViewChild.get(), CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
                            engine::BlendStyle::EaseInOut);
   if (Header* h = header.get()) {
-    h->init();
+    h->open();
     h->masCountOpen();
     h->buttonSetMouseEnable(false);
   }

@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (goal list, menu, share, warp and gate popups) do nothing yet: the taps are dropped
+// open (goal list, menu, share and warp popups) do nothing yet: the taps are dropped
 // silently, as refused taps are. The popups that already open as plain stand-ins (square events,
 // the treasure and animal finds, the station's unlock condition) close on their buttons, so the
 // board is never left under one; the sequences those buttons would start come with their screens.
@@ -26,7 +26,6 @@ void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::menuPopOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
 void GameScene::warpPopOpenStandIn(int32_t) {}
-void GameScene::ojamaPopOpenStandIn(int32_t) {}
 
 void GameScene::standInPopsButtonUpdate() {
   const auto closeOn = [](auto& pop, int32_t bits) {
