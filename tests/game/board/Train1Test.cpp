@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/ScreenLocator.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -221,6 +222,38 @@ TEST(Train1, WheelsAndRodsTurnOnlyWhileDriving) {
   const glm::vec3 rod2 = t.dourin[1][3]->transform().localPosition();
   EXPECT_NEAR(rod2.y, 0.8f + 0.35f * std::sin(a), 1e-5f);
   EXPECT_NEAR(rod2.z, -0.9f + 0.35f * std::cos(a), 1e-5f);
+}
+
+// The car takes a quick press and release as a tap; a long press or a drag is not one.
+TEST(Train1, TapsOnTheCarFollowTheTapRule) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
+  Train1& t = *s.train1;
+  glm::vec2 p;
+  ASSERT_TRUE(engine::ScreenLocator::locate(b.h.world(), *t.train, p));
+  struct Case {
+    const char* what;
+    int holdFrames;
+    glm::vec2 drag;
+    int32_t bits;
+  } cases[] = {
+      {"a quick tap", 6, {0, 0}, 1},
+      {"held half a second", 30, {0, 0}, 0},
+      {"dragged 20 units", 6, {20, 0}, 0},
+      {"moved 10 units", 6, {10, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    t.onButtonFlg = 0;
+    b.down(1, p);
+    b.frame(c.holdFrames / 2);
+    b.move(1, p + c.drag);
+    b.frame(c.holdFrames - c.holdFrames / 2);
+    b.up(1, p + c.drag);
+    b.frame(1);
+    // The board's poll of world taps may already have read and cleared the bit: catch it first.
+    EXPECT_EQ(t.onButtonFlg & 1, c.bits) << c.what;
+    b.frame(20);
+  }
 }
 
 }  // namespace
