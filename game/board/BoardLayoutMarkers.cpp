@@ -3,11 +3,14 @@
 #include "board/BoardModels.h"
 #include "board/GameScene.h"
 #include "board/world/MasFish.h"
+#include "board/PenguinModel.h"
 #include "board/world/MasLock.h"
+#include "board/world/Penguin.h"
 #include "board/world/UnlockMas.h"
 #include "engine/anim/Timeline.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -111,10 +114,12 @@ void lockMarker(GameScene& s, GameObject* t) {
   lock->tobira = engine::Ref<GameObject>(
       BoardModels::part(g, "tobira", meshes::box({3.6f, 0.4f, 0.6f}), Color::rgb255(96, 64, 40), {0, 0.3f, 3.88f}));
   for (float x : {-2.6f, 2.6f}) {
-    GameObject* guard = BoardModels::node(g, x < 0 ? "penguinL" : "penguinR", {x, 0, 5.19f});
-    BoardModels::part(guard, "body", meshes::capsule(0.6f, 2.0f, 8), Color::rgb255(36, 40, 56), {0, 1.0f, 0});
-    BoardModels::part(guard, "belly", meshes::sphere(0.45f, 8, 4), kWhite, {0, 0.9f, -0.3f});
-    (x < 0 ? lock->penguinL : lock->penguinR) = engine::Ref<GameObject>(guard);
+    // The guards face the gate; their tap box would only hide the gate square's own.
+    GameObject* guard = PenguinModel::build(g, x < 0 ? "penguinL" : "penguinR", -1);
+    guard->transform().setLocalPosition({x, 0, 5.19f});
+    guard->transform().setLocalEulerAngles({0, 180, 0});
+    guard->getComponent<engine::BoxCollider>()->setEnabled(false);
+    (x < 0 ? lock->penguinL : lock->penguinR) = engine::Ref<Penguin>(guard->getComponent<Penguin>());
   }
   GameObject* halo = BoardModels::node(g, "gokou", {0, 2, 0});
   auto* particles = halo->addComponent<engine::ParticleSystem>();

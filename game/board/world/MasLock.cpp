@@ -1,6 +1,7 @@
 #include "board/world/MasLock.h"
 
 #include "app/SoundManager.h"
+#include "board/world/Penguin.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/world/Penguin.h"
 #include "board/world/UnlockMas.h"
 #include "engine/anim/NamedMethods.h"
 
@@ -20,8 +21,9 @@ class MasLock : public UnlockMas, public engine::NamedMethods {
   engine::Ref<engine::GameObject> door;
   engine::Ref<engine::GameObject> tobira;
   engine::Ref<engine::ParticleSystem> gokou;
-  engine::Ref<engine::GameObject> penguinR;
-  engine::Ref<engine::GameObject> penguinL;
+  /// The two guard penguins beside the gate.
+  engine::Ref<Penguin> penguinR;
+  engine::Ref<Penguin> penguinL;
   engine::Ref<engine::TimelinePlayer> lockUnlockPlayableDirector;
 
   /// Plays the unlock timeline from its start.

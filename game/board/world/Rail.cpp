@@ -3,6 +3,7 @@
 #include "app/SoundManager.h"
 #include "board/GameScene.h"
 #include "board/world/MasLock.h"
+#include "board/world/Penguin.h"
 #include "board/world/UnlockMas.h"
 #include "board/world/WorldTap.h"
 #include "data/Pro.h"
@@ -33,8 +34,9 @@ bool farSideGate(int32_t x, int32_t y) {
   return (x == 81 && y == 94) || (x == 141 && y == 57) || (x == 165 && y == 127) || (x == 286 && y == 113);
 }
 
-void setLocalZ(const engine::Ref<engine::GameObject>& object, float z) {
-  if (engine::GameObject* g = object.get()) g->transform().setLocalZ(z);
+template <class T>
+void setLocalZ(const engine::Ref<T>& object, float z) {
+  if (T* o = object.get()) o->transform().setLocalZ(z);
 }
 
 constexpr float kEffectSeconds = 2;
