@@ -489,6 +489,9 @@ class GameScene : public SceneBase {
   void masMarkUpdate();
   /// A throw whose search left no usable square ends at once.
   void masMarkNothingEnd();
+  /// States 8 to 10 of the throw: the rails open, the car sets off, the move ends.
+  void diceEventMoveUpdate();
+  void diceEventMoveEnd();
   void eventUpdate();
   void frameEndUpdate();
   void kanbanMarkUpdate();

@@ -5,6 +5,7 @@
 #include "board/MasMarkSearch.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
 #include "board/world/MasMark.h"
 #include "board/world/Rail.h"
 #include "board/world/Train1.h"
@@ -18,12 +19,24 @@ namespace {
 constexpr float W = MapData::WORLD_BLOCK_WIDTH_HEIGHT;
 constexpr float kMasMarkY = 2;
 constexpr double kRailKaihouWait = 0.2;
+// Seconds from the pick to the rails starting to open, and from that to the car setting off.
+constexpr float kMoveStartWait = 1;
 
 const MapData* cellAt(int32_t x, int32_t y) {
   const MapGrid& grid = Pro::Instance()->mapDatas;
   if (x < 0 || y < 0 || static_cast<std::size_t>(y) >= grid.size() || static_cast<std::size_t>(x) >= grid[y].size())
     return nullptr;
   return &grid[y][x];
+}
+
+// The view pivot over the front car, on the seabed.
+void pivotToTrain(GameScene& s) {
+  CameraViewer* rig = s.cameraViewer.get();
+  engine::GameObject* pivot = rig ? rig->cameraViewChild.get() : nullptr;
+  const Train1* train = s.train1.get();
+  if (!pivot || !train) return;
+  const glm::vec3 p = train->transform().position();
+  pivot->transform().setPosition({p.x, 0, p.z});
 }
 
 bool flagSet(const std::vector<int32_t>& flags, int32_t index) {
@@ -127,11 +140,11 @@ bool GameScene::moveMasMarkSet(int32_t index) {
 }
 
 void GameScene::masMarkUpdate() {
-  if (diceEvent == 6 && masMarks.empty()) {
+  const bool choosing = diceEvent == 7;
+  if (choosing && masMarks.empty()) {
     masMarkNothingEnd();
     return;
   }
-  const bool choosing = diceEvent == 7;
   int32_t picked = -1;
   for (std::size_t i = 0; i < masMarks.size(); ++i) {
     MasMark* mark = masMarks[i].get();
@@ -143,8 +156,9 @@ void GameScene::masMarkUpdate() {
   if (picked >= 0) moveMasMarkSet(picked);
 }
 
-// Every route was dropped at an uncleared obstacle or came back to the train's own square: the
-// throw ends where it stands, the gunpowder and the recovery clock as the shot left them.
+// Every route was dropped at an uncleared obstacle or came back to the train's own square, so
+// the choice has nothing to offer: the throw ends where it stands, the gunpowder and the
+// recovery clock as the shot left them.
 void GameScene::masMarkNothingEnd() {
   engine::Log::info("行けるマスがありません: ", masCount, "マス");
   diceEvent = 0;
@@ -196,4 +210,60 @@ engine::Routine GameScene::railCoroutine(engine::Ref<MasMark> currentMasMark) {
   }
   railUpdate();
   railCoroutineRunning = false;
+}
+
+void GameScene::diceEventMoveUpdate() {
+  if (diceEvent < 8 || diceEvent > 10) return;
+  pivotToTrain(*this);
+  diceEventKeikaTime += world().time().deltaTime;
+  switch (diceEvent) {
+    case 8:
+      if (diceEventKeikaTime < kMoveStartWait) return;
+      SoundManager::Instance()->playSE("汽車_汽笛音2");
+      startRoutine(railCoroutine(moveMasMark));
+      break;
+    case 9:
+      if (diceEventKeikaTime < kMoveStartWait) return;
+      if (Train1* t = train1.get()) t->setNextTarget(true);
+      break;
+    default:
+      if (railCoroutineRunning || (train1 && train1->moveFlg)) return;
+      diceEventMoveEnd();
+      return;
+  }
+  ++diceEvent;
+  diceEventKeikaTime = 0;
+}
+
+void GameScene::diceEventMoveEnd() {
+  SoundManager::Instance()->playSE("汽車_出発進行");
+  Header* h = header.get();
+  Footer* f = footer.get();
+  if (ojamaKaihouEvent < 1) {
+    if (CameraViewer* rig = cameraViewer.get()) {
+      rig->startFollowView(rig->cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
+                           engine::BlendStyle::EaseInOut);
+      rig->setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
+      rig->setViewFollowEulerAnglesY(0);
+      rig->cameraControlFlg = true;
+    }
+    cameraViewMode = 0;
+    const StationKaihouJoukenTasseiPop* pop = stationKaihouJoukenTasseiPop.get();
+    if (!(pop && pop->isShown()) && h) {
+      headerUnderOpen();
+      h->buttonSetMouseEnable(true);
+    }
+    if (f) f->init();
+    if (itemGetPopOpenFlg) {
+      if (h) h->buttonSetMouseEnable(false);
+      if (f) f->buttonSetMouseEnable(false);
+    }
+  } else {
+    if (h) h->buttonSetMouseEnable(false);
+    if (f) f->buttonSetMouseEnable(false);
+    ojamaKaihouEvent = 2;
+  }
+  if (h) h->masCountClose();
+  diceEvent = 0;
+  diceEventKeikaTime = 0;
 }

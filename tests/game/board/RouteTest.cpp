@@ -74,18 +74,24 @@ TEST(Route, ThrowPickAndRide) {
   b.frame(2);
   EXPECT_EQ(plays(b, "ボタン決定音_プニッ"), confirms + 1);
 
-  // The throw's own machine is left out: the test plays states 8 to 10 itself.
-  s.diceEvent = 0;
+  // States 8 to 10: a second later the rails start opening and the saved square is the
+  // destination; a second after that the car sets off; the move ends once both are done.
   const int32_t rootNo = mark.rootNo;
-  s.startRoutine(s.railCoroutine(s.moveMasMark));
-  EXPECT_TRUE(s.railCoroutineRunning);
-  EXPECT_EQ(st.trainPlaceX, mark.placeX) << "the saved square changes when the rails start opening";
+  EXPECT_TRUE(b.h.until([&] { return s.diceEvent == 9; }, 90));
+  EXPECT_TRUE(s.railCoroutineRunning || st.railKaihouFlg[pieceOf(mark.placeX, mark.placeY)] == 1);
+  EXPECT_EQ(st.trainPlaceX, mark.placeX);
   EXPECT_EQ(st.trainPlaceY, mark.placeY);
   EXPECT_EQ(st.trainHoukou, mark.houkou);
-  b.seconds(1);
-  s.train1->setNextTarget(true);
+  EXPECT_FALSE(s.train1->moveFlg);
+  EXPECT_TRUE(b.h.until([&] { return s.diceEvent == 10; }, 90));
   EXPECT_TRUE(s.train1->moveFlg);
-  EXPECT_TRUE(b.h.until([&] { return !s.train1->moveFlg && !s.railCoroutineRunning; }, 60 * 30));
+  EXPECT_TRUE(b.h.until([&] { return s.diceEvent == 0; }, 60 * 30));
+  EXPECT_FALSE(s.train1->moveFlg);
+  EXPECT_FALSE(s.railCoroutineRunning);
+  EXPECT_TRUE(s.cameraViewer->cameraControlFlg);
+  b.frame(3);
+  EXPECT_EQ(plays(b, "汽車_汽笛音2"), 1);
+  EXPECT_EQ(plays(b, "汽車_出発進行"), 1);
   const glm::vec3 end = cellWorld(mark.placeX, mark.placeY);
   const glm::vec3 at = s.train1->transform().position();
   EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(end.x, end.z)), 0, 0.2f);
@@ -140,8 +146,8 @@ TEST(Route, PicksOutsideTheChoiceAndOnUnclearedObstacles) {
   s.diceEvent = 0;
 }
 
-// A search that leaves no usable square ends the throw before the map would open: the board is
-// free again, the camera is the player's, and the gunpowder stays spent.
+// A search that leaves no usable square ends the throw instead of waiting for a pick: the board
+// is free again, the camera is the player's, and the gunpowder stays spent.
 TEST(Route, AThrowWithNoReachableSquareEndsAtOnce) {
   BoardFixture b;
   GameScene& s = *b.scene;
@@ -151,7 +157,7 @@ TEST(Route, AThrowWithNoReachableSquareEndsAtOnce) {
   s.setMasMarkPoint();
   ASSERT_TRUE(s.masMarks.empty());
   s.cameraViewer->cameraControlFlg = false;
-  s.diceEvent = 6;
+  s.diceEvent = 7;
   b.frame();
   EXPECT_EQ(s.diceEvent, 0);
   EXPECT_TRUE(s.cameraViewer->cameraControlFlg);
