@@ -70,6 +70,7 @@ void GameScene::setMasMarkPoint() {
   if (!original) return;
   for (const MasMarkPlace& p : places) {
     engine::GameObject* g = world().instantiate(*original, dorvalin.get());
+    g->setName("masMark");
     g->setActive(false);
     g->transform().setLocalPosition(
         {W * static_cast<float>(p.placeX - Pro::MAP_X / 2), kMasMarkY, W * static_cast<float>(Pro::MAP_Y / 2 - p.placeY)});
