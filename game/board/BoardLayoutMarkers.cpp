@@ -4,6 +4,8 @@
 #include "board/GameScene.h"
 #include "board/world/MasFish.h"
 #include "board/PenguinModel.h"
+#include "board/world/MasCoin.h"
+#include "board/world/MasIcon.h"
 #include "board/world/MasLock.h"
 #include "board/world/Penguin.h"
 #include "board/world/UnlockMas.h"
@@ -43,6 +45,13 @@ void plinth(GameObject* parent, Color color) {
   BoardModels::part(parent, "plinth", meshes::cylinder(1.45f, 0.3f, 10), color, {0, 0.3f, 0});
 }
 
+// The big prize above its plinth, spinning and bobbing.
+GameObject* spinning(GameObject* parent) {
+  GameObject* g = BoardModels::node(parent, "masCoin", {0, 2.0f, 0});
+  g->addComponent<MasCoin>();
+  return g;
+}
+
 void coin(GameObject* parent, float scale, glm::vec3 at) {
   BoardModels::part(parent, "coin", meshes::cylinder(0.75f, 0.2f, 10), kGold, at, {90, 0, 0}, glm::vec3(scale));
 }
@@ -70,13 +79,13 @@ void currencyMarkers(GameScene& s, GameObject* t) {
   // The big prize squares stand on a plinth of their colour.
   GameObject* c = root(t, "unlockMasCoinTemplate", s.unlockMasCoinTemplate);
   plinth(c, Color::rgb255(214, 160, 40));
-  coin(c, 1.5f, {0, 2.0f, 0});
+  coin(spinning(c), 1.5f, {0, 0, 0});
   GameObject* h = root(t, "unlockMasHeartTemplate", s.unlockMasHeartTemplate);
   plinth(h, Color::rgb255(200, 60, 100));
-  heartFigure(h, 1.3f, {0, 2.0f, 0.2f});
+  heartFigure(spinning(h), 1.3f, {0, 0, 0.2f});
   GameObject* n = root(t, "unlockMasNejiTemplate", s.unlockMasNejiTemplate);
   plinth(n, Color::rgb255(110, 120, 140));
-  screwFigure(n, 1.3f, {0, 2.0f, 0});
+  screwFigure(spinning(n), 1.3f, {0, 0, 0});
 }
 
 void stationMarker(GameScene& s, GameObject* t) {
@@ -173,8 +182,11 @@ void eventMarkers(GameScene& s, GameObject* t) {
                           Color::rgb255(190, 90, 240)};
   for (int k = 0; k < 4; ++k) {
     GameObject* w = root(t, "unlockMasWarp" + std::to_string(k + 1) + "Template", s.unlockMasWarpTemplates[k]);
-    BoardModels::part(w, "ring", meshes::cylinder(1.5f, 0.2f, 12), warps[k], {0, 2.0f, 0}, {90, 0, 0});
-    BoardModels::part(w, "core", meshes::cylinder(1.0f, 0.25f, 12), Color::rgb255(20, 30, 60), {0, 2.0f, 0}, {90, 0, 0});
+    // The warp's sign turns to face the camera.
+    GameObject* icon = BoardModels::node(w, "masIcon", {0, 2.0f, 0});
+    icon->addComponent<MasIcon>();
+    BoardModels::part(icon, "ring", meshes::cylinder(1.5f, 0.2f, 12), warps[k], {0, 0, 0}, {90, 0, 0});
+    BoardModels::part(icon, "core", meshes::cylinder(1.0f, 0.25f, 12), Color::rgb255(20, 30, 60), {0, 0, 0}, {90, 0, 0});
   }
 }
 
