@@ -175,8 +175,11 @@ void GameScene::masMarkNothingEnd() {
     rig->cameraControlFlg = true;
   }
   cameraViewMode = 0;
-  if (Header* h = header.get()) h->init();
-  if (Footer* f = footer.get()) f->init();
+  if (Header* h = header.get()) {
+    h->open();
+    headerUnderOpen();
+  }
+  if (Footer* f = footer.get()) f->open();
 }
 
 engine::Routine GameScene::railCoroutine(engine::Ref<MasMark> currentMasMark) {
@@ -254,7 +257,7 @@ void GameScene::diceEventMoveEnd() {
       headerUnderOpen();
       h->buttonSetMouseEnable(true);
     }
-    if (f) f->init();
+    if (f) f->open();
     if (itemGetPopOpenFlg) {
       if (h) h->buttonSetMouseEnable(false);
       if (f) f->buttonSetMouseEnable(false);
