@@ -24,6 +24,14 @@ struct BoardLayout {
   static void buildAnimalTemplates(GameScene& scene, engine::GameObject* templates);
   /// Rocks, coral and kelp scattered over the seabed away from the track.
   static void buildScenery(GameScene& scene);
+  /// The seabed's collider and the dice templates (the physics die and the six ticket dice).
+  static void buildDice(GameScene& scene, engine::GameObject* templates);
+  /// The cannon on the rear car: turret, muzzle and the firing timeline.
+  static void buildCannon(GameScene& scene, engine::GameObject* car);
+  /// The dice controls, hidden.
+  static void buildDiceUI(GameScene& scene, engine::GameObject* parent);
+  /// The dice-ticket popup, hidden.
+  static void buildTicketPop(GameScene& scene, engine::GameObject* popLayer);
   /// The twenty stations beside their squares.
   static void buildStations(GameScene& scene);
   /// The two cars of the train and the cannon.

@@ -3,7 +3,6 @@
 #include "board/CameraUI.h"
 #include "board/GameScene.h"
 #include "board/UILayerController.h"
-#include "board/hud/DiceUI.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Tutorial.h"
 #include "board/progression/AnimalList.h"
@@ -112,9 +111,7 @@ void BoardLayout::buildHud(GameScene& scene, GameObject* uiLayer) {
   BoardLayout::buildHeader(scene, root);
   buildFooter(scene, root);
   buildCameraUI(scene, root);
-  GameObject* dice = stageGroup(root, "diceUI");
-  scene.diceUI = engine::Ref<DiceUI>(dice->addComponent<DiceUI>());
-  dice->setActive(false);
+  BoardLayout::buildDiceUI(scene, root);
   buildLists(scene, *layer, root);
   BoardLayout::buildMap(scene, root);
   GameObject* tutorial = stageGroup(root, "tutorial");

@@ -4,13 +4,17 @@
 
 #include "board/GameScene.h"
 #include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/DougaMissPop.h"
 #include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
 #include "board/events/PenguinBankMasPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RewardMasPop.h"
+#include "board/events/SlotKakuninPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
+#include "board/events/TicketKakuninPop.h"
+#include "board/events/TicketPop.h"
 #include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/progression/AnimalGetPop.h"
@@ -80,13 +84,20 @@ void squarePops(GameScene& s, GameObject* l) {
   s.warpEventMasPop = pop<WarpEventMasPop>(s, l, "warpEventMasPop", "ワープマス", {{"OK", 1}});
 }
 
+void dicePops(GameScene& s, GameObject* l) {
+  s.ticketKakuninPop = pop<TicketKakuninPop>(s, l, "ticketKakuninPop", "", {{"はい", 2}, {"いいえ", 4}});
+  s.ticketKakuninPop->messageText = engine::Ref<GameObject>(s.ticketKakuninPop->waku->find("title"));
+  s.slotKakuninPop = pop<SlotKakuninPop>(s, l, "slotKakuninPop", "スロットでサイコロチケットをゲット", {{"もどる", 4}});
+  s.dougaMissPop = pop<DougaMissPop>(s, l, "dougaMissPop", "いまは動画を再生できません", {{"もどる", 2}});
+}
+
 void progressionPops(GameScene& s, GameObject* l) {
   s.stationKaihouJoukenTasseiPop = pop<StationKaihouJoukenTasseiPop>(
       s, l, "stationKaihouJoukenTasseiPop", "駅をたてられるようになった！", {{"はい", 1}, {"いいえ", 2}});
   s.animalGetPop = pop<AnimalGetPop>(s, l, "animalGetPop", "なかまを見つけた！", {{"OK", 1}});
   s.houchiPop = pop<HouchiPop>(s, l, "houchiPop", "るすのあいだのしゅうにゅう", {{"ボーナス", 1}, {"OK", 2}});
   s.houchiBonusPop = pop<HouchiBonusPop>(s, l, "houchiBonusPop", "ボーナス！", {{"OK", 1}});
-  s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 1}});
+  s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
   s.moneyHeartDougaRewardPop = pop<MoneyHeartDougaRewardPop>(s, l, "moneyHeartDougaRewardPop", "どうがでごほうび",
                                                              {{"コイン", 2}, {"ハート", 4}, {"もどる", 8}});
   s.stationSyousaiPop = pop<StationSyousaiPop>(s, l, "stationSyousaiPop", "駅のしょうさい", {{"もどる", 2}});
@@ -100,4 +111,6 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   buildItemPops(scene, popLayer);
   squarePops(scene, popLayer);
   progressionPops(scene, popLayer);
+  dicePops(scene, popLayer);
+  BoardLayout::buildTicketPop(scene, popLayer);
 }

@@ -5,8 +5,10 @@
 
 #include "board/BoardModels.h"
 #include "board/GameScene.h"
+#include "board/world/Rock.h"
 #include "data/Pro.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 
 using engine::Color;
@@ -37,10 +39,19 @@ bool clearOfRails(const MapGrid& grid, int x, int y) {
   return true;
 }
 
-void rock(GameObject* g, Scatter& s) {
+// A rock the dice bounce off: its box, a little inside the rounded look, takes part only while
+// they roll.
+void rock(GameScene& scene, GameObject* g, Scatter& s) {
   const float size = 2 + 4 * s.next();
   BoardModels::part(g, "rock", meshes::sphere(1, 6, 3), Color::rgb255(98, 104, 112), {0, size * 0.2f, 0}, {0, 0, 0},
                     {size, size * 0.6f, size * 0.8f});
+  auto* box = g->addComponent<engine::BoxCollider>();
+  box->setCenter({0, size * 0.2f, 0});
+  box->setSize(glm::vec3(2 * size, 1.2f * size, 1.6f * size) * 0.8f);
+  box->setEnabled(false);
+  auto* r = g->addComponent<Rock>();
+  r->gameScene = engine::Ref<GameScene>(&scene);
+  r->boxCollider = engine::Ref<engine::BoxCollider>(box);
 }
 
 void coral(GameObject* g, Scatter& s) {
@@ -74,7 +85,7 @@ void BoardLayout::buildScenery(GameScene& scene) {
                                        BoardModels::W * static_cast<float>(100 - y)});
     g->transform().setLocalEulerAngles({0, 360 * s.next(), 0});
     switch (s.upTo(3)) {
-      case 0: rock(g, s); break;
+      case 0: rock(scene, g, s); break;
       case 1: coral(g, s); break;
       default: kelp(g, s); break;
     }

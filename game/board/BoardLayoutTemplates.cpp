@@ -84,4 +84,5 @@ void BoardLayout::buildTemplates(GameScene& scene, GameObject* templates) {
   buildRouteTemplates(scene, templates);
   buildPickupTemplates(scene, templates);
   buildAnimalTemplates(scene, templates);
+  buildDice(scene, templates);
 }

@@ -2,7 +2,6 @@
 
 #include "board/BoardModels.h"
 #include "board/GameScene.h"
-#include "board/world/Cannon.h"
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
 #include "engine/core/World.h"
@@ -120,21 +119,6 @@ void buildLocomotive(GameScene& scene, GameObject* parent) {
   scene.train1 = engine::Ref<Train1>(train);
 }
 
-void buildCannon(GameScene& scene, GameObject* car) {
-  GameObject* root = BoardModels::node(car, "cannon", {0, 2.3f, -1.8f});
-  root->transform().setLocalScale(1.3f);
-  auto* cannon = root->addComponent<Cannon>();
-  GameObject* turret = BoardModels::node(root, "mawasu");
-  BoardModels::part(turret, "base", meshes::cylinder(0.9f, 0.6f, 10), kBlack, {0, 0.3f, 0});
-  GameObject* barrel = BoardModels::node(turret, "group085", {0, 1.0f, 0});
-  barrel->transform().setLocalEulerAngles({-30, 0, 0});
-  BoardModels::part(barrel, "barrel", meshes::cylinder(0.45f, 2.4f, 10), Color::rgb255(90, 96, 110), {0, 0, 1.0f},
-                    {90, 0, 0});
-  cannon->mawasu = ref(turret);
-  cannon->group085 = ref(barrel);
-  scene.cannon = engine::Ref<Cannon>(cannon);
-}
-
 void buildRearCar(GameScene& scene, GameObject* parent) {
   GameObject* root = BoardModels::node(parent, "train2");
   auto* car = root->addComponent<Train2>();
@@ -158,7 +142,7 @@ void buildRearCar(GameScene& scene, GameObject* parent) {
                                       {0.4f, 1.1f, 0}, {-90, 0, 0}, glm::vec3(0.6f)));
   car->coins->setActive(false);
   car->hearts->setActive(false);
-  buildCannon(scene, root);
+  BoardLayout::buildCannon(scene, root);
   scene.train2 = engine::Ref<Train2>(car);
 }
 

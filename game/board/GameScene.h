@@ -26,8 +26,10 @@ class AnimalGetPop;
 class CameraUI;
 class CameraViewer;
 class Cannon;
+class Dice;
 class CoinHeartNejiMasPop;
 class DiceUI;
+class DougaMissPop;
 class EventPop;
 class Footer;
 class Header;
@@ -50,9 +52,12 @@ class Rail;
 class RewardMasPop;
 class Station;
 class StationKaihouJoukenTasseiPop;
+class SlotKakuninPop;
 class StationSyousaiPop;
 class TakaraBigSmallEventPop;
 class TakaraGetPop;
+class TicketKakuninPop;
+class TicketPop;
 class Train1;
 class Train2;
 class Tutorial;
@@ -60,6 +65,7 @@ class UILayerController;
 class WarpEventMasPop;
 class WorldHeart;
 class WorldNeji;
+enum class REWARD_RESULT;
 
 /// The board scene, the hub of the game. Every HUD element, popup and presentation is a passive view
 /// that records taps as bits; world objects call request methods that only set flags; every timed
@@ -186,6 +192,25 @@ class GameScene : public SceneBase {
   std::vector<int32_t> masGetItemNos;
   std::vector<double> masGetItemValues;
 
+  // The current throw.
+  /// Seconds since the latest die was launched.
+  float diceTimeOut = 0;
+  /// The dice of this throw in launch order, and per die (same index) its world position and its
+  /// Euler angles in degrees in the previous frame, for the rest test.
+  std::vector<engine::Ref<Dice>> dices;
+  std::vector<glm::vec3> dicePositionKakos;
+  std::vector<float> diceEulerAngleXKakos;
+  std::vector<float> diceEulerAngleYKakos;
+  std::vector<float> diceEulerAngleZKakos;
+  /// Per die, the face read once they lay still.
+  std::vector<int32_t> diceResults;
+  /// The three-dice video was watched to the end.
+  bool rewardDice3HasshaAdFlg = false;
+  /// Set to 1 when the three-dice shot is granted.
+  int32_t rewardDice3Hassha = 0;
+  /// The timed launch of the second and third die of the three-dice shot.
+  engine::SequenceHandle diceSequence;
+
   // What the construction built.
   /// Entry k is rail piece k; entry 0 is empty.
   std::vector<engine::Ref<Rail>> rails;
@@ -236,6 +261,14 @@ class GameScene : public SceneBase {
   engine::Ref<engine::GameObject> worldHeartParent;
   std::vector<engine::Ref<engine::GameObject>> worldHeartPoints;
   engine::Ref<engine::GameObject> worldNejiTemplate;
+  /// The physics die, read by its face markers, and the ticket dice that always count 1 to 6.
+  engine::Ref<engine::GameObject> diceTemplate;
+  engine::Ref<engine::GameObject> dice1Template;
+  engine::Ref<engine::GameObject> dice2Template;
+  engine::Ref<engine::GameObject> dice3Template;
+  engine::Ref<engine::GameObject> dice4Template;
+  engine::Ref<engine::GameObject> dice5Template;
+  engine::Ref<engine::GameObject> dice6Template;
   engine::Ref<engine::GameObject> worldNejiParent;
   std::vector<engine::Ref<engine::GameObject>> worldNejiPoints;
   /// How the train's navigation surface is baked from the rails.
@@ -285,6 +318,10 @@ class GameScene : public SceneBase {
   engine::Ref<StationSyousaiPop> stationSyousaiPop;
   engine::Ref<PartsToritsukePop> partsToritsukePop;
   engine::Ref<MokutekichiPop> mokutekichiPop;
+  engine::Ref<TicketPop> ticketPop;
+  engine::Ref<TicketKakuninPop> ticketKakuninPop;
+  engine::Ref<SlotKakuninPop> slotKakuninPop;
+  engine::Ref<DougaMissPop> dougaMissPop;
 
   /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
   void _start() override;
@@ -412,6 +449,20 @@ class GameScene : public SceneBase {
   /// Opens the rails of the picked route square by square; start it with startRoutine.
   [[nodiscard]] engine::Routine railCoroutine(engine::Ref<MasMark> currentMasMark);
 
+  // The dice throw.
+  /// Opens the dice controls with the camera behind the cannon (`diceEvent` 1).
+  void diceEventStart();
+  /// Leaves the throw from the controls: the camera back over the train, the bars back.
+  void stopDice();
+  /// Destroys every die of the throw and empties the per-die lists.
+  void removeDices();
+  /// The three-dice video: its success flag, its grant (fires three dice when the flag is set)
+  /// and the video service's result and closed handlers.
+  void setRewardDice3Hassha() { rewardDice3HasshaAdFlg = true; }
+  void rewardDice3HasshaClosed();
+  void rewardDice3HasshaHandler(REWARD_RESULT result);
+  void rewardDice3HasshaClosedHandler();
+
   // Event machine starts and steps (one file each).
   /// Starts the roulette machine.
   void rouletteEventStart();
@@ -484,6 +535,32 @@ class GameScene : public SceneBase {
   void warpPopOpenStandIn(int32_t itemNo);
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
+  void footerButtonUpdate();
+  void kayakuKaifukuPopUpdate();
+  void slotKakuninPopUpdate();
+  void dougaMissPopUpdate();
+  void diceUIUpdate();
+  void ticketPopUpdate();
+  void ticketKakuninPopUpdate();
+
+  /// The launch button in one-die mode with gunpowder: spends one and fires a die.
+  void diceHassha();
+  /// The launch button in three-dice mode: plays the rewarded video.
+  void rewardDice3HasshaRequest();
+  /// The ticket die n fired after the confirmation.
+  void ticketDiceHassha(int32_t ticketNo);
+  /// A die from a template, appended to the throw under `parent` with zero rest entries.
+  Dice* addDice(const engine::Ref<engine::GameObject>& diceTemplateTemp, engine::GameObject* parent);
+  /// The camera on the first die, turned as the main camera is.
+  void followFirstDice();
+  /// The face the next die is scripted to show: the opening's fixed faces, else 0 (free).
+  int32_t diceFace() const;
+  /// One frame of the rest test over every die.
+  void diceSettleUpdate(float dt);
+  /// Reads every die's face into `diceResults` and their sum into `masCount`.
+  void diceResultRead();
+  /// The view pivot over the front car (y 0).
+  void cameraViewChildToTrain();
   void worldTapUpdate();
   /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
   void masMarkUpdate();
@@ -505,6 +582,10 @@ class GameScene : public SceneBase {
   void particleUpdate();
 
   void diceEventUpdate();
+  /// Steps of the throw: wait for rest and read, mark the squares, open the choice.
+  void diceEventRest(float dt);
+  void diceEventMark();
+  void diceEventChoice(float dt);
   void stationKaihouJoukenTasseiEventUpdate();
   void stationKaihouEventUpdate();
   void stationZouchikuEventUpdate();
@@ -526,6 +607,10 @@ class GameScene : public SceneBase {
   void mokuhyouTasseiEventUpdate();
   void skill2EventUpdate();
   void trainCustomEventUpdate();
+
+  /// The video service's subscriptions of the three-dice handlers (0: none).
+  std::uint64_t rewardDice3HasshaHandlerId_ = 0;
+  std::uint64_t rewardDice3HasshaClosedHandlerId_ = 0;
 };
 
 /// Registers the scene "GameScene".

@@ -1,8 +1,13 @@
 #include "board/GameScene.h"
 
 #include "app/SoundManager.h"
+#include "board/BoardViews.h"
 #include "board/CameraViewer.h"
+#include "board/events/DougaMissPop.h"
+#include "board/events/SlotKakuninPop.h"
+#include "board/hud/Footer.h"
 #include "board/hud/PartsToritsukePop.h"
+#include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
 
 namespace {
@@ -28,10 +33,41 @@ void GameScene::hudButtonUpdate() {
   mokutekichiPopUpdate();
   cameraUIButtonUpdate();
   headerButtonUpdate();
+  footerButtonUpdate();
+  diceUIUpdate();
   mapUIButtonUpdate();
+  kayakuKaifukuPopUpdate();
   itemGetPopButtonUpdate();
   itemSetsumeiPopButtonUpdate();
+  ticketPopUpdate();
+  ticketKakuninPopUpdate();
+  slotKakuninPopUpdate();
+  dougaMissPopUpdate();
   standInPopsButtonUpdate();
+}
+
+void GameScene::footerButtonUpdate() {
+  if (!(BoardViews::takeBits(footer) & 4)) return;
+  SoundManager::Instance()->playSE(kConfirm);
+  diceEventStart();
+}
+
+void GameScene::kayakuKaifukuPopUpdate() {
+  if (!(takeBits(kayakuKaifukuPop) & 2)) return;
+  SoundManager::Instance()->playSE(kConfirm);
+  kayakuKaifukuPop->close();
+}
+
+void GameScene::slotKakuninPopUpdate() {
+  if (!(takeBits(slotKakuninPop) & 5)) return;
+  SoundManager::Instance()->playSE(kConfirm);
+  slotKakuninPop->close();
+}
+
+void GameScene::dougaMissPopUpdate() {
+  if (!(takeBits(dougaMissPop) & 3)) return;
+  SoundManager::Instance()->playSE(kConfirm);
+  dougaMissPop->close();
 }
 
 void GameScene::partsToritsukePopUpdate() {

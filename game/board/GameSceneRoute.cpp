@@ -162,6 +162,7 @@ void GameScene::masMarkUpdate() {
 // recovery clock as the shot left them.
 void GameScene::masMarkNothingEnd() {
   engine::Log::info("行けるマスがありません: ", masCount, "マス");
+  removeDices();
   diceEvent = 0;
   diceEventKeikaTime = 0;
   if (CameraViewer* rig = cameraViewer.get()) {

@@ -14,6 +14,7 @@
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/DougaMissPop.h"
 #include "board/events/EventPop.h"
 #include "board/events/ItemGetPop.h"
 #include "board/events/ItemSetsumeiPop.h"
@@ -22,8 +23,11 @@
 #include "board/events/PenguinBankMasPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RewardMasPop.h"
+#include "board/events/SlotKakuninPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
+#include "board/events/TicketKakuninPop.h"
+#include "board/events/TicketPop.h"
 #include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/progression/AnimalGetPop.h"
@@ -269,7 +273,8 @@ std::vector<BoardPop*> GameScene::pops() const {
           penguinBankMasPop.get(), miniGameMasPop.get(),               warpEventMasPop.get(),
           houchiPop.get(),         houchiBonusPop.get(),               kayakuKaifukuPop.get(),
           moneyHeartDougaRewardPop.get(), stationSyousaiPop.get(),     partsToritsukePop.get(),
-          mokutekichiPop.get()};
+          mokutekichiPop.get(),    ticketPop.get(),                    ticketKakuninPop.get(),
+          slotKakuninPop.get(),    dougaMissPop.get()};
 }
 
 engine::SequenceHandle GameScene::delayedCall(float seconds, std::function<void()> action) {

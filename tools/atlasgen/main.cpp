@@ -149,6 +149,87 @@ void addTickets(std::vector<Sprite>& out) {
                  }});
 }
 
+// A round launch button: a rim, a face and its word on top.
+void launchButton(Bitmap& b, Color rim, Color face, const std::string& word) {
+  b.fillCircle(80, 80, 78, rim);
+  b.fillCircle(80, 76, 70, face);
+  b.fillCircle(62, 52, 22, face * Color(1.2f, 1.2f, 1.2f, 1));
+  text(b, word, 28, 80, 50, rgb(255, 255, 255));
+}
+
+// A clock face with its hands.
+void clock(Bitmap& b, float cx, float cy, float r) {
+  b.fillCircle(cx, cy, r, rgb(255, 255, 255));
+  b.strokeCircle(cx, cy, r, 3, rgb(40, 50, 70));
+  b.fillRect(static_cast<int>(cx) - 1, static_cast<int>(cy - r * 0.7f), 3, static_cast<int>(r * 0.7f),
+             rgb(40, 50, 70));
+  b.fillRect(static_cast<int>(cx), static_cast<int>(cy) - 1, static_cast<int>(r * 0.5f), 3, rgb(40, 50, 70));
+}
+
+// One side of the one-or-three switch: an arrow pointing outwards, the dice it offers and their count.
+void switchButton(Bitmap& b, int dice, bool left) {
+  b.fillRoundedRect(2, 2, 96, 96, 18, rgb(20, 80, 150));
+  b.fillRoundedRect(6, 6, 88, 84, 14, rgb(60, 150, 235));
+  const float ax = left ? 16 : 84, dir = left ? 1 : -1;
+  b.fillTriangle({ax, 50}, {ax + dir * 16, 36}, {ax + dir * 16, 64}, rgb(255, 255, 255));
+  for (int i = 0; i < dice; ++i)
+    dieFace(b, dice == 1 ? 1 : 3, 50 + (dice == 1 ? 0 : (i - 1) * 14.0f), 38 + (i % 2) * 6, 11);
+  text(b, std::to_string(dice) + "つ", 24, 52, 76, rgb(255, 255, 255));
+}
+
+// The dice controls: the launch button's three looks, the switch's four sides, the ticket, slot and
+// return buttons and the hint bubble.
+void addDiceSprites(std::vector<Sprite>& out) {
+  const std::string& high = kHigh;
+  out.push_back({high, "サイコロ発射ボタンa", 160, 160, [](Bitmap& b) {
+                   launchButton(b, rgb(180, 70, 10), rgb(255, 140, 40), "はっしゃ");
+                   bomb(b, 40, 118, 14);
+                 }});
+  out.push_back({high, "サイコロ発射ボタンb", 160, 160, [](Bitmap& b) {
+                   launchButton(b, rgb(70, 80, 100), rgb(130, 144, 166), "じゅうてん");
+                   clock(b, 132, 40, 16);
+                 }});
+  out.push_back({high, "サイコロ発射ボタンc", 160, 160, [](Bitmap& b) {
+                   launchButton(b, rgb(100, 30, 140), rgb(190, 80, 230), "３つ発射");
+                   b.fillRoundedRect(50, 88, 60, 44, 8, rgb(255, 255, 255));
+                   b.fillTriangle({72, 98}, {72, 122}, {92, 110}, rgb(190, 80, 230));
+                 }});
+  for (int dice : {1, 3})
+    for (bool left : {true, false})
+      out.push_back({high,
+                     "サイコロ発射ボタン_" + std::string(dice == 1 ? "1" : "3") + "つ_" + (left ? "L" : "R"),
+                     100, 100, [dice, left](Bitmap& b) { switchButton(b, dice, left); }});
+  out.push_back({high, "サイコロ_チケットボタン", 120, 120, [](Bitmap& b) {
+                   b.fillRoundedRect(0, 0, 120, 120, 22, rgb(150, 40, 40));
+                   b.fillRoundedRect(4, 4, 112, 108, 18, rgb(240, 100, 90));
+                   ticket(b, rgb(255, 220, 90), rgb(240, 100, 90));
+                   dieFace(b, 6, 40, 62, 16);
+                   text(b, "チケット", 20, 60, 20, rgb(255, 255, 255));
+                 }});
+  out.push_back({high, "サイコロ_スロットボタン", 120, 120, [](Bitmap& b) {
+                   b.fillRoundedRect(0, 0, 120, 120, 22, rgb(80, 40, 120));
+                   b.fillRoundedRect(4, 4, 112, 108, 18, rgb(160, 100, 230));
+                   for (int i = 0; i < 3; ++i) {
+                     b.fillRoundedRect(14 + i * 32, 40, 28, 40, 6, rgb(255, 255, 255));
+                     text(b, "7", 26, 28 + i * 32.0f, 60, rgb(220, 40, 60), false);
+                   }
+                   text(b, "スロット", 20, 60, 100, rgb(255, 255, 255));
+                 }});
+  out.push_back({high, "サイコロ_もどるボタン", 150, 76, [](Bitmap& b) {
+                   b.fillRoundedRect(0, 0, 150, 76, 20, rgb(20, 70, 130));
+                   b.fillRoundedRect(4, 4, 142, 64, 16, rgb(70, 140, 210));
+                   b.fillTriangle({18, 36}, {36, 22}, {36, 50}, rgb(255, 255, 255));
+                   text(b, "もどる", 30, 88, 36, rgb(255, 255, 255));
+                 }});
+  out.push_back({high, "サイコロ_火薬吹き出し", 260, 76, [](Bitmap& b) {
+                   b.fillRoundedRect(0, 0, 260, 60, 24, rgb(60, 60, 70));
+                   b.fillRoundedRect(3, 3, 254, 54, 21, rgb(255, 255, 250));
+                   b.fillTriangle({116, 56}, {144, 56}, {130, 75}, rgb(60, 60, 70));
+                   b.fillTriangle({120, 55}, {140, 55}, {130, 70}, rgb(255, 255, 250));
+                   text(b, "火薬をじゅうてんしよう！", 22, 130, 30, rgb(230, 90, 30), false);
+                 }});
+}
+
 // The title scene's graphics-quality buttons (a: choosable, b: chosen) and its share picture.
 void addFooterSprites(std::vector<Sprite>& out) {
   const std::string& footer = kFooter;
@@ -193,6 +274,7 @@ std::vector<Sprite> sprites() {
   std::vector<Sprite> out;
   addCurrencyIcons(out);
   addTickets(out);
+  addDiceSprites(out);
   addFooterSprites(out);
   for (MapSprite& s : mapSprites(text)) out.push_back({s.atlas, s.name, s.width, s.height, std::move(s.draw)});
   return out;
