@@ -79,9 +79,8 @@ void GameScene::removeDices() {
 }
 
 // One frame of the dice throw. States: 1 controls shown, 2 fire the cannon, 3 launch the latest
-// die, 4 wait for rest and read, 5 mark the reachable squares, 6 open the choice (a search with no
-// square ends the throw before this step), 7 wait for the pick; 8 to 10 open the rails and move the
-// train.
+// die, 4 wait for rest and read, 5 mark the reachable squares, 6 open the choice, 7 wait for the pick (or
+// end at once with nothing to pick), 8 to 10 open the rails and move the train.
 void GameScene::diceEventUpdate() {
   const float dt = world().time().deltaTime;
   switch (diceEvent) {
@@ -135,7 +134,9 @@ void GameScene::diceEventChoice(float dt) {
   diceEventKeikaTime += dt;
   if (diceEventKeikaTime < 0) return;
   removeDices();
-  if (MapUI* m = mapUI.get()) m->open();
+  // A search that found nothing ends the throw at the choice; no map opens for it.
+  if (!masMarks.empty())
+    if (MapUI* m = mapUI.get()) m->open();
   CameraViewer& rig = *cameraViewer;
   cameraViewChildToTrain();
   rig.startFollowOther2(rig.cameraViewChild.get(), rig.getCameraFieldOfView(), engine::BlendStyle::Cut);
