@@ -27,7 +27,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-GameScene* board() { return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene()); }
+GameScene* board() {
+  return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene());
+}
 
 /// A headless game on the board with every obstacle cleared and every rail opened.
 struct RouteWorld {
@@ -49,12 +51,14 @@ struct RouteWorld {
     w.scenes().loadImmediately("PreTitleScene");
     SceneController* c = SceneController::Instance();
     runUntil([c] {
-      return c->currentScene() && c->currentScene()->started() && c->checkStartUp >= 1 && !c->isSceneChanging &&
-             !FadeManager::Instance()->isFading() && StatusManager::Instance()->dataLoadCompleteFlg;
+      return c->currentScene() && c->currentScene()->started() && c->checkStartUp >= 1 &&
+             !c->isSceneChanging && !FadeManager::Instance()->isFading() &&
+             StatusManager::Instance()->dataLoadCompleteFlg;
     });
     StatusManager& st = *StatusManager::Instance();
     st.ojamaKaihouLevel = 6;
-    for (int32_t& f : st.railKaihouFlg) f = 1;
+    for (int32_t& f : st.railKaihouFlg)
+      f = 1;
     c->toScene("GameScene");
     runUntil([] { return board() && board()->firstUpdateCompleteFlg; });
     scene = board();
@@ -65,7 +69,8 @@ struct RouteWorld {
   }
   template <class F>
   void runUntil(F&& done) {
-    for (int i = 0; i < 20000 && !done(); ++i) world->frame(1.0f / 60);
+    for (int i = 0; i < 20000 && !done(); ++i)
+      world->frame(1.0f / 60);
   }
 };
 
@@ -143,7 +148,8 @@ void trainAndPenguins(benchmark::State& state, int penguins) {
     p->setState(Penguin::State::Hashiru);
     p->setTargetPosition(squares[(next += 13) % squares.size()]);
   };
-  for (Penguin* p : walkers) walkOn(p);
+  for (Penguin* p : walkers)
+    walkOn(p);
   const auto drive = [&] {
     s.masCount = 18;
     s.setMasMarkPoint();
@@ -167,11 +173,15 @@ void trainAndPenguins(benchmark::State& state, int penguins) {
   state.counters["frames"] = static_cast<double>(frames);
 }
 
-void BM_BoardFrameTrainAnd40Penguins(benchmark::State& state) { trainAndPenguins(state, 40); }
+void BM_BoardFrameTrainAnd40Penguins(benchmark::State& state) {
+  trainAndPenguins(state, 40);
+}
 BENCHMARK(BM_BoardFrameTrainAnd40Penguins)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The same board and train without penguins: the difference is the penguins' share.
-void BM_BoardFrameTrainOnly(benchmark::State& state) { trainAndPenguins(state, 0); }
+void BM_BoardFrameTrainOnly(benchmark::State& state) {
+  trainAndPenguins(state, 0);
+}
 BENCHMARK(BM_BoardFrameTrainOnly)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

@@ -24,7 +24,8 @@ void masMarkTemplate(GameScene& scene, GameObject* templates) {
   const Color gold = Color::rgb255(255, 200, 40);
   BoardModels::part(root, "arrow", meshes::cone(1.4f, 2.0f, 4), gold, {0, 1.6f, 0}, {180, 45, 0});
   BoardModels::part(root, "shaft", meshes::box({0.9f, 1.6f, 0.9f}), gold, {0, 3.3f, 0}, {0, 45, 0});
-  BoardModels::part(root, "ring", meshes::cylinder(1.9f, 0.2f, 16), Color::rgb255(255, 120, 40), {0, -1.2f, 0});
+  BoardModels::part(root, "ring", meshes::cylinder(1.9f, 0.2f, 16), Color::rgb255(255, 120, 40),
+                    {0, -1.2f, 0});
   scene.masMarkTemplate = engine::Ref<GameObject>(root);
 }
 

@@ -15,7 +15,11 @@ void GameScene::hatenaEventStart() {
       penguinMoneyEventPrice = statusManager->money * 0.5;
       penguinMoneyEventPopOpenFlg = true;
       break;
-    case 2: takaraBigSmallEventPopOpenFlg = true; break;
-    default: coinHeartNejiMasPopOpenFlg = true; break;
+    case 2:
+      takaraBigSmallEventPopOpenFlg = true;
+      break;
+    default:
+      coinHeartNejiMasPopOpenFlg = true;
+      break;
   }
 }

@@ -24,7 +24,8 @@ constexpr float kMoveStartWait = 1;
 
 const MapData* cellAt(int32_t x, int32_t y) {
   const MapGrid& grid = Pro::Instance()->mapDatas;
-  if (x < 0 || y < 0 || static_cast<std::size_t>(y) >= grid.size() || static_cast<std::size_t>(x) >= grid[y].size())
+  if (x < 0 || y < 0 || static_cast<std::size_t>(y) >= grid.size() ||
+      static_cast<std::size_t>(x) >= grid[y].size())
     return nullptr;
   return &grid[y][x];
 }
@@ -40,11 +41,12 @@ void pivotToTrain(GameScene& s) {
 }
 
 bool flagSet(const std::vector<int32_t>& flags, int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)] > 0;
+  return index >= 0 && static_cast<std::size_t>(index) < flags.size() &&
+         flags[static_cast<std::size_t>(index)] > 0;
 }
 
-void appendOnce(std::vector<std::vector<int32_t>>& xs, std::vector<std::vector<int32_t>>& ys, int32_t r, int32_t x,
-                int32_t y) {
+void appendOnce(std::vector<std::vector<int32_t>>& xs, std::vector<std::vector<int32_t>>& ys, int32_t r,
+                int32_t x, int32_t y) {
   if (r < 0 || static_cast<std::size_t>(r) >= xs.size() || static_cast<std::size_t>(r) >= ys.size()) return;
   auto& rx = xs[static_cast<std::size_t>(r)];
   auto& ry = ys[static_cast<std::size_t>(r)];
@@ -61,19 +63,22 @@ void GameScene::setMasMarkPoint() {
   removeRailKaihouPlace();
   removeRootPlace();
   const MapGrid& grid = Pro::Instance()->mapDatas;
-  if (!masMarkSearch || &masMarkSearch->grid() != &grid) masMarkSearch = std::make_shared<MasMarkSearch>(grid);
+  if (!masMarkSearch || &masMarkSearch->grid() != &grid)
+    masMarkSearch = std::make_shared<MasMarkSearch>(grid);
   const RailPos train{statusManager->trainPlaceX, statusManager->trainPlaceY, statusManager->trainHoukou};
-  if (train.houkou == TrainHoukou::None) engine::Log::error("列車の向きがありません: ", train.x, ",", train.y);
-  const std::vector<MasMarkPlace> places = masMarkSearch->search(
-      train, masCount, statusManager->railItemGetFlg, {railKaihouPlaceX, railKaihouPlaceY, rootPlaceX, rootPlaceY});
+  if (train.houkou == TrainHoukou::None)
+    engine::Log::error("列車の向きがありません: ", train.x, ",", train.y);
+  const std::vector<MasMarkPlace> places =
+      masMarkSearch->search(train, masCount, statusManager->railItemGetFlg,
+                            {railKaihouPlaceX, railKaihouPlaceY, rootPlaceX, rootPlaceY});
   const engine::GameObject* original = masMarkTemplate.get();
   if (!original) return;
   for (const MasMarkPlace& p : places) {
     engine::GameObject* g = world().instantiate(*original, dorvalin.get());
     g->setName("masMark");
     g->setActive(false);
-    g->transform().setLocalPosition(
-        {W * static_cast<float>(p.placeX - Pro::MAP_X / 2), kMasMarkY, W * static_cast<float>(Pro::MAP_Y / 2 - p.placeY)});
+    g->transform().setLocalPosition({W * static_cast<float>(p.placeX - Pro::MAP_X / 2), kMasMarkY,
+                                     W * static_cast<float>(Pro::MAP_Y / 2 - p.placeY)});
     auto* mark = g->getComponent<MasMark>();
     mark->placeX = p.placeX;
     mark->placeY = p.placeY;
@@ -95,16 +100,20 @@ void GameScene::removeMasMark() {
 }
 
 void GameScene::removeRailKaihouPlace() {
-  for (auto& r : railKaihouPlaceX) r.clear();
+  for (auto& r : railKaihouPlaceX)
+    r.clear();
   railKaihouPlaceX.clear();
-  for (auto& r : railKaihouPlaceY) r.clear();
+  for (auto& r : railKaihouPlaceY)
+    r.clear();
   railKaihouPlaceY.clear();
 }
 
 void GameScene::removeRootPlace() {
-  for (auto& r : rootPlaceX) r.clear();
+  for (auto& r : rootPlaceX)
+    r.clear();
   rootPlaceX.clear();
-  for (auto& r : rootPlaceY) r.clear();
+  for (auto& r : rootPlaceY)
+    r.clear();
   rootPlaceY.clear();
   rootNo = 0;
 }
@@ -113,7 +122,9 @@ void GameScene::addRailKaihouPlace(int32_t r, int32_t x, int32_t y) {
   appendOnce(railKaihouPlaceX, railKaihouPlaceY, r, x, y);
 }
 
-void GameScene::addRootPlace(int32_t r, int32_t x, int32_t y) { appendOnce(rootPlaceX, rootPlaceY, r, x, y); }
+void GameScene::addRootPlace(int32_t r, int32_t x, int32_t y) {
+  appendOnce(rootPlaceX, rootPlaceY, r, x, y);
+}
 
 bool GameScene::moveMasMarkSet(int32_t index) {
   if (diceEvent != 7 || index < 0 || static_cast<std::size_t>(index) >= masMarks.size()) return false;
@@ -169,7 +180,8 @@ void GameScene::masMarkNothingEnd() {
     if (engine::GameObject* pivot = rig->cameraViewChild.get()) {
       const glm::vec3 p = train1 ? train1->transform().position() : pivot->transform().position();
       pivot->transform().setPosition({p.x, 0, p.z});
-      rig->startFollowView(pivot, false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT, engine::BlendStyle::EaseInOut);
+      rig->startFollowView(pivot, false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
+                           engine::BlendStyle::EaseInOut);
     }
     rig->setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
     rig->setViewFollowEulerAnglesY(0);
@@ -204,9 +216,11 @@ engine::Routine GameScene::railCoroutine(engine::Ref<MasMark> currentMasMark) {
     if (!cell || !cell->placeX() || cell->placeX()->empty()) continue;
     const MapData* first = cellAt((*cell->placeX())[0], (*cell->placeY())[0]);
     const int32_t p = first ? first->railIndex() : 0;
-    if (p < 1 || static_cast<std::size_t>(p) >= opened.size() || opened[static_cast<std::size_t>(p)] >= 1) continue;
+    if (p < 1 || static_cast<std::size_t>(p) >= opened.size() || opened[static_cast<std::size_t>(p)] >= 1)
+      continue;
     opened[static_cast<std::size_t>(p)] = 1;
-    Rail* rail = static_cast<std::size_t>(p) < rails.size() ? rails[static_cast<std::size_t>(p)].get() : nullptr;
+    Rail* rail =
+        static_cast<std::size_t>(p) < rails.size() ? rails[static_cast<std::size_t>(p)].get() : nullptr;
     if (rail) rail->railKaihouParticlePlay();
     if (cell->masType() < 9) {
       railUpdate();

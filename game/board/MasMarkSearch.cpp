@@ -4,7 +4,8 @@
 
 void MasMarkSearch::newRouteStamp() {
   width_ = 0;
-  for (const auto& row : grid_) width_ = std::max(width_, static_cast<int32_t>(row.size()));
+  for (const auto& row : grid_)
+    width_ = std::max(width_, static_cast<int32_t>(row.size()));
   const std::size_t cells = static_cast<std::size_t>(width_) * grid_.size();
   if (kaihouStamp_.size() != cells) {
     kaihouStamp_.assign(cells, 0);
@@ -18,8 +19,8 @@ void MasMarkSearch::newRouteStamp() {
   }
 }
 
-void MasMarkSearch::add(std::vector<int32_t>& xs, std::vector<int32_t>& ys, std::vector<uint32_t>& stamp, int32_t x,
-                        int32_t y) {
+void MasMarkSearch::add(std::vector<int32_t>& xs, std::vector<int32_t>& ys, std::vector<uint32_t>& stamp,
+                        int32_t x, int32_t y) {
   if (x >= 0 && y >= 0 && x < width_ && static_cast<std::size_t>(y) < grid_.size()) {
     uint32_t& s = stamp[static_cast<std::size_t>(y) * width_ + x];
     if (s == stamp_) return;
@@ -41,7 +42,8 @@ bool MasMarkSearch::unclearedObstacle(const RailPos& pos, const std::vector<int3
 }
 
 std::vector<MasMarkPlace> MasMarkSearch::search(RailPos train, int32_t masCount,
-                                                const std::vector<int32_t>& railItemGetFlg, MasMarkRoutes routes) {
+                                                const std::vector<int32_t>& railItemGetFlg,
+                                                MasMarkRoutes routes) {
   std::vector<MasMarkPlace> places;
   junctions_.clear();
   int32_t walks = 2;
@@ -65,8 +67,9 @@ std::vector<MasMarkPlace> MasMarkSearch::search(RailPos train, int32_t masCount,
   return places;
 }
 
-bool MasMarkSearch::walkRoute(RailPos pos, int32_t steps, int32_t r, const std::vector<int32_t>& railItemGetFlg,
-                              MasMarkRoutes& routes, RailPos& end) {
+bool MasMarkSearch::walkRoute(RailPos pos, int32_t steps, int32_t r,
+                              const std::vector<int32_t>& railItemGetFlg, MasMarkRoutes& routes,
+                              RailPos& end) {
   newRouteStamp();
   auto& kx = routes.railKaihouPlaceX[r];
   auto& ky = routes.railKaihouPlaceY[r];
@@ -81,7 +84,8 @@ bool MasMarkSearch::walkRoute(RailPos pos, int32_t steps, int32_t r, const std::
     add(kx, ky, kaihouStamp_, pos.x + d.x, pos.y + d.y);
     const RailWalk::Outcome outcome = walk_.step(pos, choice);
     if (outcome == RailWalk::Outcome::DeadEnd) {
-      if (kx.back() >= 0 && ky.back() >= 0 && kx.back() < width_ && static_cast<std::size_t>(ky.back()) < grid_.size())
+      if (kx.back() >= 0 && ky.back() >= 0 && kx.back() < width_ &&
+          static_cast<std::size_t>(ky.back()) < grid_.size())
         kaihouStamp_[static_cast<std::size_t>(ky.back()) * width_ + kx.back()] = 0;
       kx.pop_back();
       ky.pop_back();

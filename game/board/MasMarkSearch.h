@@ -38,8 +38,8 @@ class MasMarkSearch {
 
   /// Appends the routes of the search to `routes` (expected empty) and returns the usable ends in
   /// search order. `railItemGetFlg` tells which obstacles are cleared (missing entries are not).
-  std::vector<MasMarkPlace> search(RailPos train, int32_t masCount, const std::vector<int32_t>& railItemGetFlg,
-                                   MasMarkRoutes routes);
+  std::vector<MasMarkPlace> search(RailPos train, int32_t masCount,
+                                   const std::vector<int32_t>& railItemGetFlg, MasMarkRoutes routes);
 
  private:
   /// One walk as route r: true when it ends usable, with its end in `end`.
@@ -47,7 +47,8 @@ class MasMarkSearch {
                  MasMarkRoutes& routes, RailPos& end);
   bool unclearedObstacle(const RailPos& pos, const std::vector<int32_t>& railItemGetFlg) const;
   /// Appends (x, y) to route r unless the route holds it; `stamp` is that list's per-cell record.
-  void add(std::vector<int32_t>& xs, std::vector<int32_t>& ys, std::vector<uint32_t>& stamp, int32_t x, int32_t y);
+  void add(std::vector<int32_t>& xs, std::vector<int32_t>& ys, std::vector<uint32_t>& stamp, int32_t x,
+           int32_t y);
   void newRouteStamp();
 
   const MapGrid& grid_;

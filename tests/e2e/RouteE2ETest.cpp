@@ -14,7 +14,8 @@ namespace {
 std::vector<int32_t> numbers(const std::string& text) {
   std::vector<int32_t> out;
   std::stringstream s(text);
-  for (std::string item; std::getline(s, item, ',');) out.push_back(std::stoi(item));
+  for (std::string item; std::getline(s, item, ',');)
+    out.push_back(std::stoi(item));
   return out;
 }
 
@@ -25,13 +26,15 @@ std::vector<int32_t> numbers(const std::string& text) {
 // every rail of the route opened.
 TEST(RouteE2E, ThrowPickRideAndTheSave) {
   const std::string dir = makeTempDir();
-  writeFile(dir + "/play.txt", "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
-                               "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
-                               "tap masMarkImagePrefab 0\nwait 12\n"
-                               "screenshot " + dir + "/arrived.png\nquit\n");
+  writeFile(dir + "/play.txt",
+            "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
+            "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
+            "tap masMarkImagePrefab 0\nwait 12\n"
+            "screenshot " +
+                dir + "/arrived.png\nquit\n");
   std::string out;
-  const int code = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log", dir + "/log.txt",
-                            "--script", dir + "/play.txt"},
+  const int code = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log",
+                            dir + "/log.txt", "--script", dir + "/play.txt"},
                            &out);
   ASSERT_EQ(code, 0) << out << readFile(dir + "/log.txt");
 

@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
-void MasCoin::onCreate() { initY = transform().localPosition().y; }
+void MasCoin::onCreate() {
+  initY = transform().localPosition().y;
+}
 
 void MasCoin::onEnable() {
   transform().setLocalY(initY);
@@ -16,7 +18,9 @@ void MasCoin::onEnable() {
 }
 
 // 4 degrees a frame, whatever the frame's length.
-void MasCoin::onUpdate() { transform().rotate({0, 4, 0}, engine::Space::Self); }
+void MasCoin::onUpdate() {
+  transform().rotate({0, 4, 0}, engine::Space::Self);
+}
 
 void MasCoin::_remove() {
   if (upDownSequence) upDownSequence->kill();

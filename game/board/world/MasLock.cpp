@@ -9,7 +9,8 @@
 
 void MasLock::onCreate() {
   if (!lockUnlockPlayableDirector)
-    lockUnlockPlayableDirector = engine::Ref<engine::TimelinePlayer>(gameObject().getComponent<engine::TimelinePlayer>());
+    lockUnlockPlayableDirector =
+        engine::Ref<engine::TimelinePlayer>(gameObject().getComponent<engine::TimelinePlayer>());
   registerMethod("penguinYari", [this] { penguinYari(); });
   registerMethod("monOpen", [this] { monOpen(); });
 }
@@ -24,9 +25,13 @@ void MasLock::lockUnlockStart() {
   player->play();
 }
 
-void MasLock::penguinYari() { SoundManager::Instance()->playSE("扉開通_槍を地面にぶつける"); }
+void MasLock::penguinYari() {
+  SoundManager::Instance()->playSE("扉開通_槍を地面にぶつける");
+}
 
-void MasLock::monOpen() { SoundManager::Instance()->playSE("扉開通_扉が開く"); }
+void MasLock::monOpen() {
+  SoundManager::Instance()->playSE("扉開通_扉が開く");
+}
 
 void MasLock::remapRefs(const engine::CloneMap& map) {
   UnlockMas::remapRefs(map);

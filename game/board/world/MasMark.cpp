@@ -20,7 +20,9 @@ void MasMark::onEnable() {
 }
 
 // 4 degrees a frame, whatever the frame's length.
-void MasMark::onUpdate() { transform().rotate({0, 4, 0}, engine::Space::Self); }
+void MasMark::onUpdate() {
+  transform().rotate({0, 4, 0}, engine::Space::Self);
+}
 
 void MasMark::onDestroy() {
   _remove();

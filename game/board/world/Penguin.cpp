@@ -129,9 +129,11 @@ const std::vector<std::string>& Penguin::parameterNames() {
 }
 
 void Penguin::onCreate() {
-  if (!navMeshAgent) navMeshAgent = engine::Ref<engine::NavMeshAgent>(gameObject().getComponent<engine::NavMeshAgent>());
+  if (!navMeshAgent)
+    navMeshAgent = engine::Ref<engine::NavMeshAgent>(gameObject().getComponent<engine::NavMeshAgent>());
   if (!animator) animator = engine::Ref<engine::Animator>(gameObject().getComponent<engine::Animator>());
-  if (!boxCollider) boxCollider = engine::Ref<engine::BoxCollider>(gameObject().getComponent<engine::BoxCollider>());
+  if (!boxCollider)
+    boxCollider = engine::Ref<engine::BoxCollider>(gameObject().getComponent<engine::BoxCollider>());
   registerMethod("switchPushOn", [this] { switchPushOn(); });
   registerMethod("presentVisible", [this] { presentVisible(); });
   registerMethod("presentSound", [this] { presentSound(); });
@@ -159,7 +161,8 @@ void Penguin::setState(State next) {
   stateTime = 0;
   if (engine::GameObject* mark = hakken.get()) mark->setActive(d.state == State::ItemHakken);
   if (engine::Animator* a = animator.get()) {
-    for (const std::string& name : parameterNames()) a->setBool(name, false);
+    for (const std::string& name : parameterNames())
+      a->setBool(name, false);
     if (d.parameter[0] != '\0') a->setBool(d.parameter, true);
     if (d.withParameter) a->setBool(d.withParameter, true);
   }
@@ -191,9 +194,11 @@ float Penguin::getPathRemainingDistance() {
   const engine::NavMeshAgent* agent = navMeshAgent.get();
   if (!agent || agent->pathPending()) return REMAINING_DISTANCE_INIT;
   pathCorners = agent->pathCorners();
-  if (agent->pathStatus() == engine::NavPathStatus::Invalid || pathCorners.empty()) return REMAINING_DISTANCE_INIT;
+  if (agent->pathStatus() == engine::NavPathStatus::Invalid || pathCorners.empty())
+    return REMAINING_DISTANCE_INIT;
   float sum = 0;
-  for (std::size_t i = 1; i < pathCorners.size(); ++i) sum += glm::distance(pathCorners[i - 1], pathCorners[i]);
+  for (std::size_t i = 1; i < pathCorners.size(); ++i)
+    sum += glm::distance(pathCorners[i - 1], pathCorners[i]);
   return sum;
 }
 
@@ -227,8 +232,10 @@ void Penguin::setNavMeshAgentEnable(bool enable) {
 void Penguin::setPosition(glm::vec3 position) {
   targetPositionFlg = false;
   noPathTime = 0;
-  if (engine::NavMeshAgent* agent = navMeshAgent.get(); agent && agent->isActiveAndEnabled()) agent->warp(position);
-  else transform().setPosition(position);
+  if (engine::NavMeshAgent* agent = navMeshAgent.get(); agent && agent->isActiveAndEnabled())
+    agent->warp(position);
+  else
+    transform().setPosition(position);
 }
 
 void Penguin::_remove() {
@@ -236,7 +243,9 @@ void Penguin::_remove() {
   thisSequence.reset();
 }
 
-void Penguin::switchPushOn() { SoundManager::Instance()->playSE("パーツ整備_スイッチを押す"); }
+void Penguin::switchPushOn() {
+  SoundManager::Instance()->playSE("パーツ整備_スイッチを押す");
+}
 
 void Penguin::remapRefs(const engine::CloneMap& map) {
   map.remap(gameScene);
@@ -245,7 +254,9 @@ void Penguin::remapRefs(const engine::CloneMap& map) {
   map.remap(boxCollider);
   map.remap(hakken);
   map.remap(itemPoint);
-  for (auto& p : stationPenguinPoints) map.remap(p);
-  for (auto& p : syaryoukichiPenguinPoints) map.remap(p);
+  for (auto& p : stationPenguinPoints)
+    map.remap(p);
+  for (auto& p : syaryoukichiPenguinPoints)
+    map.remap(p);
   map.remap(oikakeruPenguin);
 }

@@ -49,17 +49,22 @@ void optional(const ModelList& models, int32_t chosen) {
 }
 
 void oneSet(const std::array<ModelList, 4>& sets, int32_t chosen) {
-  for (const ModelList& set : sets) showAll(set, false);
+  for (const ModelList& set : sets)
+    showAll(set, false);
   if (chosen >= 0 && chosen < 4) showAll(sets[static_cast<std::size_t>(chosen)], true);
 }
 
-engine::GameObject* at(const ModelList& models, std::size_t i) { return i < models.size() ? models[i].get() : nullptr; }
+engine::GameObject* at(const ModelList& models, std::size_t i) {
+  return i < models.size() ? models[i].get() : nullptr;
+}
 
 void turnX(engine::GameObject* g) {
   if (g) g->transform().rotate({kWheelDegrees, 0, 0}, engine::Space::Self);
 }
 
-int32_t entry(const std::vector<int32_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+int32_t entry(const std::vector<int32_t>& list, std::size_t i) {
+  return i < list.size() ? list[i] : 0;
+}
 
 glm::vec3 cellWorld(int32_t x, int32_t y) {
   return {W * static_cast<float>(x - Pro::MAP_X / 2), 0, W * static_cast<float>(Pro::MAP_Y / 2 - y)};
@@ -68,7 +73,8 @@ glm::vec3 cellWorld(int32_t x, int32_t y) {
 }  // namespace
 
 void Train1::onCreate() {
-  if (!navMeshAgent) navMeshAgent = engine::Ref<engine::NavMeshAgent>(gameObject().getComponent<engine::NavMeshAgent>());
+  if (!navMeshAgent)
+    navMeshAgent = engine::Ref<engine::NavMeshAgent>(gameObject().getComponent<engine::NavMeshAgent>());
   if (!rb) rb = engine::Ref<engine::Rigidbody>(gameObject().getComponent<engine::Rigidbody>());
   moveEndDistance = 0.1f;
   if (gameScene) speed = 15;
@@ -85,7 +91,8 @@ void Train1::onCreate() {
 void Train1::onStart() {
   WorldTap::listen(&gameObject(), {train1ButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 1; });
   WorldTap::listen(customButton.get(), {customButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 2; });
-  WorldTap::listen(rewardButtonChild.get(), {rewardButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 4; });
+  WorldTap::listen(rewardButtonChild.get(), {rewardButtonDownFlg, downTime, downXY},
+                   [this] { onButtonFlg |= 4; });
 }
 
 void Train1::onEnable() {
@@ -109,7 +116,8 @@ const MapData* Train1::routeCell(int32_t index, int32_t& x, int32_t& y) const {
   x = s->rootPlaceX[static_cast<std::size_t>(s->rootNo)][static_cast<std::size_t>(index)];
   y = s->rootPlaceY[static_cast<std::size_t>(s->rootNo)][static_cast<std::size_t>(index)];
   const MapGrid& grid = Pro::Instance()->mapDatas;
-  if (x < 0 || y < 0 || static_cast<std::size_t>(y) >= grid.size() || static_cast<std::size_t>(x) >= grid[y].size())
+  if (x < 0 || y < 0 || static_cast<std::size_t>(y) >= grid.size() ||
+      static_cast<std::size_t>(x) >= grid[y].size())
     return nullptr;
   return &grid[y][x];
 }
@@ -154,8 +162,10 @@ void Train1::setTargetPosition(glm::vec3 position) {
 
 void Train1::setTargetPositionWarp(glm::vec3 position, StatusManager::TrainHoukou targetHoukou) {
   targetPosition = position;
-  if (engine::NavMeshAgent* agent = navMeshAgent.get(); agent && agent->isActiveAndEnabled()) agent->warp(position);
-  else transform().setPosition(position);
+  if (engine::NavMeshAgent* agent = navMeshAgent.get(); agent && agent->isActiveAndEnabled())
+    agent->warp(position);
+  else
+    transform().setPosition(position);
   static constexpr float kYaw[] = {0, 0, 90, 180, 270};
   const int h = static_cast<int>(targetHoukou);
   if (h >= 1 && h <= 4) {
@@ -211,9 +221,11 @@ float Train1::getPathRemainingDistance() {
   const engine::NavMeshAgent* agent = navMeshAgent.get();
   if (!agent || agent->pathPending()) return REMAINING_DISTANCE_INIT;
   pathCorners = agent->pathCorners();
-  if (agent->pathStatus() == engine::NavPathStatus::Invalid || pathCorners.empty()) return REMAINING_DISTANCE_INIT;
+  if (agent->pathStatus() == engine::NavPathStatus::Invalid || pathCorners.empty())
+    return REMAINING_DISTANCE_INIT;
   float sum = 0;
-  for (std::size_t i = 1; i < pathCorners.size(); ++i) sum += glm::distance(pathCorners[i - 1], pathCorners[i]);
+  for (std::size_t i = 1; i < pathCorners.size(); ++i)
+    sum += glm::distance(pathCorners[i - 1], pathCorners[i]);
   return sum;
 }
 
@@ -245,7 +257,8 @@ void Train1::buttonsFaceCamera() {
   engine::Camera* cam = engine::Camera::main(world());
   if (!cam) return;
   const engine::Transform& view = cam->transform();
-  if (engine::GameObject* b = customButton.get()) b->transform().setRotation(engine::Transform::lookRotation(-view.up()));
+  if (engine::GameObject* b = customButton.get())
+    b->transform().setRotation(engine::Transform::lookRotation(-view.up()));
   if (engine::GameObject* b = rewardButton.get())
     b->transform().setRotation(engine::Transform::lookRotation(-view.forward()));
 }
@@ -255,7 +268,8 @@ void Train1::wheelUpdate() {
   const ModelList& s = senrin[entry(items, StatusManager::TRAIN_PARTS_ITEM_INDEX_ADD + 11) < 1 ? 1 : 2];
   const ModelList& d = dourin[entry(items, StatusManager::TRAIN_PARTS_ITEM_INDEX_ADD + 13) < 1 ? 1 : 2];
   turnX(at(s, 0));
-  for (std::size_t i = 0; i < 3; ++i) turnX(at(d, i));
+  for (std::size_t i = 0; i < 3; ++i)
+    turnX(at(d, i));
   connectingRod1SlideZ += connectingRod1SlideZPlusFlg ? kRod1Step : -kRod1Step;
   if (connectingRod1SlideZ >= 0) {
     connectingRod1SlideZ = 0;
@@ -280,7 +294,8 @@ void Train1::arrivalUpdate(float dt) {
     // target as a warp would, rather than leave the board waiting for ever.
     noPathKeikaTime += dt;
     if (noPathKeikaTime < NO_PATH_TIME_MAX) return;
-    engine::Log::error("列車の経路がありません。目的地に置きます: (", targetPosition.x, ", ", targetPosition.z, ")");
+    engine::Log::error("列車の経路がありません。目的地に置きます: (", targetPosition.x, ", ",
+                       targetPosition.z, ")");
     if (engine::NavMeshAgent* agent = navMeshAgent.get()) agent->warp(targetPosition);
     noPathKeikaTime = 0;
   } else if (!std::isinf(remainingDistance) && remainingDistance > moveEndDistance) {
@@ -294,8 +309,10 @@ void Train1::arrive() {
   GameScene* s = gameScene.get();
   int32_t x = 0, y = 0;
   const MapData* cell = nullptr;
-  if (const Rail* r = nextRail.get()) cell = &Pro::Instance()->mapDatas[r->placeY][r->placeX];
-  else cell = routeCell(s->rootIndex, x, y);
+  if (const Rail* r = nextRail.get())
+    cell = &Pro::Instance()->mapDatas[r->placeY][r->placeX];
+  else
+    cell = routeCell(s->rootIndex, x, y);
   if (s->rootIndex < routeLength() - 1) {
     if (cell && cell->masType() <= 8) {
       SoundManager::Instance()->playSE("ボタン決定音_プニッ");
@@ -337,14 +354,18 @@ void Train1::remapRefs(const engine::CloneMap& map) {
   map.remap(gameScene);
   map.remap(navMeshAgent);
   map.remap(rb);
-  for (auto* r : {&train, &trainCameraPoint, &customButton, &rewardButton, &rewardButtonChild}) map.remap(*r);
-  for (auto* list : {&entotsu, &enshitsu, &boiler, &untenshitsu, &sunabako, &cowCatcher, &headLight, &joukiryuu,
-                     &silinder, &numberPlate, &hitodeSousyoku, &kitekiAndKane})
-    for (auto& r : *list) map.remap(r);
+  for (auto* r : {&train, &trainCameraPoint, &customButton, &rewardButton, &rewardButtonChild})
+    map.remap(*r);
+  for (auto* list : {&entotsu, &enshitsu, &boiler, &untenshitsu, &sunabako, &cowCatcher, &headLight,
+                     &joukiryuu, &silinder, &numberPlate, &hitodeSousyoku, &kitekiAndKane})
+    for (auto& r : *list)
+      map.remap(r);
   for (auto& set : senrin)
-    for (auto& r : set) map.remap(r);
+    for (auto& r : set)
+      map.remap(r);
   for (auto& set : dourin)
-    for (auto& r : set) map.remap(r);
+    for (auto& r : set)
+      map.remap(r);
   map.remap(stopParticle);
   map.remap(nextRail);
 }

@@ -12,7 +12,8 @@ namespace {
 constexpr int32_t kMasGoal = 5;
 
 bool isTaken(const std::vector<int32_t>& flags, int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)] >= 1;
+  return index >= 0 && static_cast<std::size_t>(index) < flags.size() &&
+         flags[static_cast<std::size_t>(index)] >= 1;
 }
 
 // The event of an item square on its first visit, or nullptr for a square that starts none.
@@ -21,12 +22,18 @@ void (GameScene::*firstVisitEvent(int32_t itemNo))() {
   if (itemNo <= StatusManager::OJAMA_ITEM_INDEX_ADD) return &GameScene::setAnimalGetPopOpenFlg;
   if (itemNo >= 301 && itemNo <= 303) return &GameScene::hatenaEventStart;
   switch (itemNo) {
-    case 311: return &GameScene::setRouletteEventStartFlg;
-    case 315: return &GameScene::setRewardMasPopOpenFlg;
-    case 316: return &GameScene::setKansyasaiMasPopOpenFlg;
-    case 317: return &GameScene::setPenguinBankMasPopOpenFlg;
-    case 318: return &GameScene::setMiniGameEventMasPopOpenFlg;
-    default: return nullptr;
+    case 311:
+      return &GameScene::setRouletteEventStartFlg;
+    case 315:
+      return &GameScene::setRewardMasPopOpenFlg;
+    case 316:
+      return &GameScene::setKansyasaiMasPopOpenFlg;
+    case 317:
+      return &GameScene::setPenguinBankMasPopOpenFlg;
+    case 318:
+      return &GameScene::setMiniGameEventMasPopOpenFlg;
+    default:
+      return nullptr;
   }
 }
 
@@ -56,8 +63,11 @@ void Train1::masDispatch(const MapData& cell) {
       itemDispatch(cell, taken);
       markTaken();
       break;
-    case 4: st->addMokuhyouTasseiJoukyous(kMasGoal, 1); break;
-    default: break;
+    case 4:
+      st->addMokuhyouTasseiJoukyous(kMasGoal, 1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -78,15 +88,26 @@ void Train1::itemDispatch(const MapData& cell, bool taken) {
       pickup(st->spec * MyUtil::xGetRandom(StatusManager::TSUUKA_COIN_MONEY_SECOND_MIN,
                                            StatusManager::TSUUKA_COIN_MONEY_SECOND_MAX));
       return;
-    case 52: pickup(MyUtil::xGetRandom(StatusManager::TSUUKA_HEART_MIN, StatusManager::TSUUKA_HEART_MAX)); return;
-    case 53: pickup(MyUtil::xGetRandom(StatusManager::TSUUKA_NEJI_MIN, StatusManager::TSUUKA_NEJI_MAX)); return;
-    case 54: pickup(1); return;
-    default: break;
+    case 52:
+      pickup(MyUtil::xGetRandom(StatusManager::TSUUKA_HEART_MIN, StatusManager::TSUUKA_HEART_MAX));
+      return;
+    case 53:
+      pickup(MyUtil::xGetRandom(StatusManager::TSUUKA_NEJI_MIN, StatusManager::TSUUKA_NEJI_MAX));
+      return;
+    case 54:
+      pickup(1);
+      return;
+    default:
+      break;
   }
-  const bool warp = item > StatusManager::WARP_EVENT_ITEM_INDEX_ADD && item <= StatusManager::WARP_EVENT_ITEM_INDEX_ADD + 8;
-  if (warp) s->setWarpEventMasPopOpenFlg(item - StatusManager::WARP_EVENT_ITEM_INDEX_ADD);
-  else if (taken) return;
-  else if (auto event = firstVisitEvent(item)) (s->*event)();
+  const bool warp =
+      item > StatusManager::WARP_EVENT_ITEM_INDEX_ADD && item <= StatusManager::WARP_EVENT_ITEM_INDEX_ADD + 8;
+  if (warp)
+    s->setWarpEventMasPopOpenFlg(item - StatusManager::WARP_EVENT_ITEM_INDEX_ADD);
+  else if (taken)
+    return;
+  else if (auto event = firstVisitEvent(item))
+    (s->*event)();
   particle();
   st->addMokuhyouTasseiJoukyous(kMasGoal, 1);
 }

@@ -23,13 +23,16 @@ TEST(MarkerMotion, SpinsBobsAndFacesTheCamera) {
     engine::GameObject* object;
     float top, bottom;
   } cases[] = {{coin, 3, 2.5f}, {mark, 2, 1}};
-  for (int i = 0; i < 60; ++i) world.frame(kDt);
+  for (int i = 0; i < 60; ++i)
+    world.frame(kDt);
   for (const Case& c : cases) {
     EXPECT_NEAR(c.object->transform().localPosition().y, c.bottom, 0.05f) << c.object->name();
     EXPECT_NEAR(c.object->transform().localEulerAngles().y, 240, 0.5f) << "60 frames of 4 degrees";
   }
-  for (int i = 0; i < 60; ++i) world.frame(kDt);
-  for (const Case& c : cases) EXPECT_NEAR(c.object->transform().localPosition().y, c.top, 0.05f) << c.object->name();
+  for (int i = 0; i < 60; ++i)
+    world.frame(kDt);
+  for (const Case& c : cases)
+    EXPECT_NEAR(c.object->transform().localPosition().y, c.top, 0.05f) << c.object->name();
   // Hidden, the bob stops; shown again, it starts from the rest height.
   mark->setActive(false);
   mark->setActive(true);

@@ -26,7 +26,8 @@ class LiteralSearch {
  public:
   explicit LiteralSearch(const MapGrid& grid) : g_(grid) {}
 
-  std::vector<MasMarkPlace> run(int tx, int ty, int houkou, int masCount, const std::vector<int32_t>& flags, Lists& l) {
+  std::vector<MasMarkPlace> run(int tx, int ty, int houkou, int masCount, const std::vector<int32_t>& flags,
+                                Lists& l) {
     std::vector<MasMarkPlace> marks;
     std::vector<int> jx, jy, jk;
     int walks = 2;
@@ -82,11 +83,14 @@ class LiteralSearch {
   static constexpr int kDy[5] = {0, -1, 0, 1, 0};
 
   const MapData* cell(int x, int y) const {
-    if (y < 0 || x < 0 || y >= static_cast<int>(g_.size()) || x >= static_cast<int>(g_[y].size())) return nullptr;
+    if (y < 0 || x < 0 || y >= static_cast<int>(g_.size()) || x >= static_cast<int>(g_[y].size()))
+      return nullptr;
     return &g_[y][x];
   }
   int type(int x, int y) const { return cell(x, y) ? cell(x, y)->railType() : 0; }
-  static int flag(const std::vector<int32_t>& f, int i) { return i >= 0 && i < static_cast<int>(f.size()) ? f[i] : 0; }
+  static int flag(const std::vector<int32_t>& f, int i) {
+    return i >= 0 && i < static_cast<int>(f.size()) ? f[i] : 0;
+  }
   static void add(std::vector<int32_t>& xs, std::vector<int32_t>& ys, int x, int y) {
     for (std::size_t i = 0; i < xs.size(); ++i)
       if (xs[i] == x && ys[i] == y) return;
@@ -94,17 +98,22 @@ class LiteralSearch {
   }
   void curve(int& x, int& y, int& h, int dx, int dy) const {
     if (dy != 0) {
-      if (type(x + 1, y + dy) == 2) x += 2, y += dy, h = 2;
-      else x -= 2, y += dy, h = 4;
+      if (type(x + 1, y + dy) == 2)
+        x += 2, y += dy, h = 2;
+      else
+        x -= 2, y += dy, h = 4;
     } else {
-      if (type(x + dx, y - 1) == 2) x += dx, y -= 2, h = 1;
-      else x += dx, y += 2, h = 3;
+      if (type(x + dx, y - 1) == 2)
+        x += dx, y -= 2, h = 1;
+      else
+        x += dx, y += 2, h = 3;
     }
   }
   void junction(int& x, int& y, int& h, int dx, int dy, std::vector<int>& jx, std::vector<int>& jy,
                 std::vector<int>& jk) const {
     std::size_t i = 0;
-    while (i < jx.size() && !(jx[i] == x && jy[i] == y)) ++i;
+    while (i < jx.size() && !(jx[i] == x && jy[i] == y))
+      ++i;
     if (i == jx.size()) jx.push_back(x), jy.push_back(y), jk.push_back(0);
     const int k = jk[i];
     const bool vertical = dy != 0;
@@ -141,7 +150,8 @@ void expectSameAsLiteral(const MapGrid& grid, RailPos train, int count, const st
                          const std::string& what, MasMarkSearch& fast) {
   Lists a, b;
   const auto marks = fast.search(train, count, flags, a.routes());
-  const auto literal = LiteralSearch(grid).run(train.x, train.y, static_cast<int>(train.houkou), count, flags, b);
+  const auto literal =
+      LiteralSearch(grid).run(train.x, train.y, static_cast<int>(train.houkou), count, flags, b);
   ASSERT_EQ(marks, literal) << what;
   ASSERT_EQ(a.kx, b.kx) << what;
   ASSERT_EQ(a.ky, b.ky) << what;
@@ -176,7 +186,8 @@ TEST(MasMarkSearch, StraightTrackFreeSquaresDeadEndsAndOwnSquare) {
 
 TEST(MasMarkSearch, ListsHoldTheOpenedCellsAndTheWaypointsOnce) {
   // Up into a curve that turns right.
-  const MapGrid grid = gridArt({"........", "........", "...cc###", "...cc...", "...#....", "...#....", "........"});
+  const MapGrid grid =
+      gridArt({"........", "........", "...cc###", "...cc...", "...#....", "...#....", "........"});
   Lists l;
   EXPECT_EQ(search(grid, {3, 5, H::Top}, 3, l), (std::vector<MasMarkPlace>{{6, 2, H::Right, 0}}));
   EXPECT_EQ(l.kx[0], (std::vector<int32_t>{3, 3, 3, 5, 6}));
@@ -191,12 +202,12 @@ TEST(MasMarkSearch, ListsHoldTheOpenedCellsAndTheWaypointsOnce) {
 TEST(MasMarkSearch, JunctionBranchesInOrder) {
   // A junction two wide and three high with a branch to the right, and one three wide and two
   // high whose both probes are junction cells (a fork with no straight on).
-  const MapGrid side = gridArt({"........", "..#.....", "..jj....", "..jj####", "..jj....", "..#.....", "..#.....",
-                                "..#.....", "..#.....", "........"});
-  const MapGrid across = gridArt({"........", "...#....", "...#....", "..jj....", ".#jj....", "..jj....", "...#....",
-                                  "...#....", "........"});
-  const MapGrid fork = gridArt({"........", "........", "........", "##jjj##.", "..jjj...", "...#....", "...#....",
-                                "...#....", "........"});
+  const MapGrid side = gridArt({"........", "..#.....", "..jj....", "..jj####", "..jj....", "..#.....",
+                                "..#.....", "..#.....", "..#.....", "........"});
+  const MapGrid across = gridArt({"........", "...#....", "...#....", "..jj....", ".#jj....", "..jj....",
+                                  "...#....", "...#....", "........"});
+  const MapGrid fork = gridArt({"........", "........", "........", "##jjj##.", "..jjj...", "...#....",
+                                "...#....", "...#....", "........"});
   struct Case {
     const char* what;
     const MapGrid& grid;
@@ -204,11 +215,21 @@ TEST(MasMarkSearch, JunctionBranchesInOrder) {
     int count;
     std::vector<MasMarkPlace> marks;
   } cases[] = {
-      {"side first, then straight on; then back", side, {2, 7, H::Top}, 5,
+      {"side first, then straight on; then back",
+       side,
+       {2, 7, H::Top},
+       5,
        {{6, 3, H::Right, 0}, {2, 1, H::Top, 1}, {2, 8, H::Bottom, 2}}},
-      {"the fork turns to +x first, then -x, never straight", fork, {3, 7, H::Top}, 4,
+      {"the fork turns to +x first, then -x, never straight",
+       fork,
+       {3, 7, H::Top},
+       4,
        {{6, 3, H::Right, 0}, {0, 3, H::Left, 1}}},
-      {"sideways into a fork: -y first, then +y", across, {1, 4, H::Right}, 2, {{3, 1, H::Top, 0}, {3, 7, H::Bottom, 1}}},
+      {"sideways into a fork: -y first, then +y",
+       across,
+       {1, 4, H::Right},
+       2,
+       {{3, 1, H::Top, 0}, {3, 7, H::Bottom, 1}}},
   };
   for (const Case& c : cases) {
     Lists l;
@@ -218,8 +239,9 @@ TEST(MasMarkSearch, JunctionBranchesInOrder) {
 
 TEST(MasMarkSearch, TheLastJunctionReachedChangesFirst) {
   // J1 (rows 10-12) branches right; its straight branch meets J2 (rows 5-7), which branches right.
-  const MapGrid grid = gridArt({"......", "......", "..#...", "..#...", "..#...", "..jj..", "..jj##", "..jj..",
-                                "..#...", "..#...", "..jj..", "..jj##", "..jj..", "..#...", "..#...", "......"});
+  const MapGrid grid =
+      gridArt({"......", "......", "..#...", "..#...", "..#...", "..jj..", "..jj##", "..jj..", "..#...",
+               "..#...", "..jj..", "..jj##", "..jj..", "..#...", "..#...", "......"});
   Lists l;
   EXPECT_EQ(search(grid, {2, 14, H::Top}, 4, l), (std::vector<MasMarkPlace>{
                                                      {5, 11, H::Right, 0},  // J1 to its side
@@ -251,8 +273,8 @@ TEST(MasMarkSearch, UnclearedObstaclesDropRoutesWithStepsLeft) {
 }
 
 TEST(MasMarkSearch, ALoopBackToTheOwnSquareGivesNoMark) {
-  const MapGrid ring = gridArt({"..........", ".cc##cc...", ".cc..cc...", ".#....#...", ".#....#...", ".cc..cc...",
-                                ".cc##cc...", ".........."});
+  const MapGrid ring = gridArt({"..........", ".cc##cc...", ".cc..cc...", ".#....#...", ".#....#...",
+                                ".cc..cc...", ".cc##cc...", ".........."});
   Lists l;
   EXPECT_TRUE(search(ring, {1, 3, H::Top}, 8, l).empty());
   // Halfway round both ways: two routes end on one square, each with its own mark and heading.
@@ -291,14 +313,15 @@ TEST(MasMarkSearch, EqualsTheLiteralWalk) {
       }
     const MapGrid grid = numbered(art);
     std::vector<int32_t> flags(200);
-    for (auto& f : flags) f = static_cast<int32_t>(rng() % 2);
+    for (auto& f : flags)
+      f = static_cast<int32_t>(rng() % 2);
     MasMarkSearch fast(grid);
     for (int s = 0; s < 6; ++s) {
       const RailPos train{static_cast<int32_t>(rng() % 14), static_cast<int32_t>(rng() % 14),
                           static_cast<H>(1 + rng() % 4)};
       for (int count = 0; count <= 9; ++count)
-        expectSameAsLiteral(grid, train, count, flags, "grid " + std::to_string(g) + " count " + std::to_string(count),
-                            fast);
+        expectSameAsLiteral(grid, train, count, flags,
+                            "grid " + std::to_string(g) + " count " + std::to_string(count), fast);
     }
   }
 }

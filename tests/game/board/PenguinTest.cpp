@@ -25,7 +25,8 @@ class PenguinTest : public testing::Test {
     engine::Log::setCapture(true);
     engine::Log::clearCaptured();
     world.time().fixedDeltaTime = kDt;
-    EXPECT_TRUE(world.module<engine::Navigation>().bakeGeometry(0, navtest::railSettings(), navtest::lNetwork()).ok);
+    EXPECT_TRUE(
+        world.module<engine::Navigation>().bakeGeometry(0, navtest::railSettings(), navtest::lNetwork()).ok);
     root = world.createObject("root");
   }
   ~PenguinTest() override { engine::Log::setCapture(false); }
@@ -47,7 +48,8 @@ class PenguinTest : public testing::Test {
     return on;
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(kDt);
+    for (int i = 0; i < n; ++i)
+      world.frame(kDt);
   }
 
   engine::World world;
@@ -141,7 +143,8 @@ TEST_F(PenguinTest, SpeedHoseiScalesWalkAndRunOnTopOfTheCurrentValues) {
   };
   for (const Case& c : cases) {
     Penguin* p = penguin({2, 0, 0}, c.scale);
-    for (int i = 1; i < c.calls; ++i) p->speedHosei();
+    for (int i = 1; i < c.calls; ++i)
+      p->speedHosei();
     EXPECT_FLOAT_EQ(p->walkSpeed, c.walk) << c.scale << " x" << c.calls;
     EXPECT_FLOAT_EQ(p->runSpeed, c.run);
     EXPECT_FLOAT_EQ(p->walkAcceleration, c.walkAcc);
@@ -160,7 +163,8 @@ TEST_F(PenguinTest, PathLengthAndArrival) {
   EXPECT_NEAR(p->getPathRemainingDistance(), 36, 1.0f);
   EXPECT_FALSE(p->isMoveEnd());
   int n = 0;
-  while (!p->isMoveEnd() && n < 2000) frames(1), ++n;
+  while (!p->isMoveEnd() && n < 2000)
+    frames(1), ++n;
   EXPECT_LE(p->remainingDistance, 0.1f);
   EXPECT_LT(p->stateTime, p->stateTimeMax);
   // Standing on its destination the path has one corner or none left: either way it has arrived.

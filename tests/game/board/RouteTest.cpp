@@ -114,7 +114,8 @@ TEST(Route, ThrowPickAndRide) {
   // The rail flags are saved as one comma-separated text.
   std::vector<int32_t> saved;
   std::stringstream text(rows.at("railKaihouFlg").first);
-  for (std::string item; std::getline(text, item, ',');) saved.push_back(std::stoi(item));
+  for (std::string item; std::getline(text, item, ',');)
+    saved.push_back(std::stoi(item));
   EXPECT_EQ(saved, st.railKaihouFlg);
 }
 
@@ -191,9 +192,11 @@ TEST(Route, RailsOpenSquareBySquareWithAPauseForEachNewSquare) {
   s.startRoutine(s.railCoroutine(s.moveMasMark = s.masMarks[0]));
   s.startRoutine(s.railCoroutine(s.masMarks[0]));  // a second start while it runs ends at once
   int frames = 0;
-  while (s.railCoroutineRunning && frames < 600) b.frame(), ++frames;
+  while (s.railCoroutineRunning && frames < 600)
+    b.frame(), ++frames;
   EXPECT_NEAR(frames / 60.0, 0.2 * paused, 2 / 60.0);
-  for (int32_t p : pieces) EXPECT_EQ(st.railKaihouFlg[p], 1);
+  for (int32_t p : pieces)
+    EXPECT_EQ(st.railKaihouFlg[p], 1);
   b.frame(2 * static_cast<int>(pieces.size()));
   EXPECT_GE(plays(b, "レールがでるとき_もきゅ"), effects + 1);
   // Already open, the same route costs no time.

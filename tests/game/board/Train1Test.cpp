@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/render/ScreenLocator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ScreenLocator.h"
 
 namespace {
 
@@ -78,10 +78,10 @@ TEST(Train1, SquareDispatchByKindItemAndTaken) {
     int32_t masType, itemNo;
     bool taken;
     Raised flags;
-    int32_t pickup;       // item appended to the pickups, 0 for none
-    double low, high;     // the amount's range
-    int goal;             // steps of goal kind 5
-    bool particle;        // the pickup effect and its sound
+    int32_t pickup;    // item appended to the pickups, 0 for none
+    double low, high;  // the amount's range
+    int goal;          // steps of goal kind 5
+    bool particle;     // the pickup effect and its sound
     bool markedTaken;
   } cases[] = {
       {1, 3, false, only(&Raised::station), 0, 0, 0, 1, false, true},
@@ -146,7 +146,8 @@ TEST(Train1, DrivesTheRouteCountingSquaresAndStopsOnTheLast) {
   ASSERT_FALSE(s.masMarks.empty());
   const auto& mark = *s.masMarks[0];
   s.rootNo = mark.rootNo;
-  for (int32_t& f : st.railKaihouFlg) f = 1;
+  for (int32_t& f : st.railKaihouFlg)
+    f = 1;
   Train1& t = *s.train1;
   const int confirms = plays(b, "ボタン決定音_プニッ");
   t.setNextTarget(true);
@@ -160,7 +161,8 @@ TEST(Train1, DrivesTheRouteCountingSquaresAndStopsOnTheLast) {
     if (s.rootIndex != index) reachedAt.push_back(t.remainingDistance), index = s.rootIndex;
   }
   EXPECT_FALSE(t.moveFlg);
-  for (float d : reachedAt) EXPECT_LE(d, 5);
+  for (float d : reachedAt)
+    EXPECT_LE(d, 5);
   EXPECT_LE(t.remainingDistance, 0.1f);
   EXPECT_EQ(s.masCount, 0);
   b.frame(3);
@@ -185,7 +187,8 @@ TEST(Train1, ATargetWithoutAPathIsReachedByPlacingTheCar) {
   Train1& t = *s.train1;
   t.setNextTarget(true);  // the grid's corner: far from any rail
   int frames = 0;
-  while (t.moveFlg && frames < 60 * 10) b.frame(), ++frames;
+  while (t.moveFlg && frames < 60 * 10)
+    b.frame(), ++frames;
   EXPECT_FALSE(t.moveFlg);
   EXPECT_NEAR(frames / 60.0, Train1::NO_PATH_TIME_MAX, 0.1);
   EXPECT_GE(GameHarness::logIndex("列車の経路がありません"), 0);
