@@ -128,7 +128,7 @@ std::vector<glm::vec3> squaresNear(GameScene& s, glm::vec3 at, float radius) {
 
 // One board frame (no drawing) while the front car drives an 18-square route and `penguins`
 // penguin agents walk between rail squares around it, each taking a new square on arrival.
-void trainAndPenguins(benchmark::State& state, int penguins) {
+void trainAndPenguins(benchmark::State& state, int penguins, bool driving = true) {
   RouteWorld w;
   GameScene& s = *w.scene;
   StatusManager& st = *StatusManager::Instance();
@@ -156,13 +156,13 @@ void trainAndPenguins(benchmark::State& state, int penguins) {
     s.rootNo = s.masMarks.empty() ? 0 : s.masMarks[0]->rootNo;
     s.train1->setNextTarget(true);
   };
-  drive();
+  if (driving) drive();
   long frames = 0;
   for (auto _ : state) {
     w.world->frame(1.0f / 60);
     for (Penguin* p : walkers)
       if (p->isMoveEnd()) walkOn(p);
-    if (!s.train1->moveFlg) {
+    if (driving && !s.train1->moveFlg) {
       state.PauseTiming();
       s.trainWarp(7, 95, static_cast<int32_t>(TrainHoukou::Bottom));
       drive();
