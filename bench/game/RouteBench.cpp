@@ -20,6 +20,9 @@
 #include "engine/assets/AssetManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/Navigation.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -183,5 +186,56 @@ void BM_BoardFrameTrainOnly(benchmark::State& state) {
   trainAndPenguins(state, 0);
 }
 BENCHMARK(BM_BoardFrameTrainOnly)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The agents alone on a lattice of rail-wide strips, 10 units apart over 200 x 200: the front car
+// driving from corner to corner and 40 penguins running between crossings (with their animators and
+// arrival tests). One frame of that world is the agents' update.
+void BM_TrainAnd40PenguinAgents(benchmark::State& state) {
+  engine::World world;
+  engine::NavGeometry lattice;
+  for (int i = 0; i <= 20; ++i) {
+    const float v = 10.0f * static_cast<float>(i);
+    lattice.addStrip({{v, 0, 0}, {v, 0, 200}}, 2.2f);
+    lattice.addStrip({{0, 0, v}, {200, 0, v}}, 2.2f);
+  }
+  engine::NavBakeSettings settings;
+  settings.agentRadius = 0.25f;
+  world.module<engine::Navigation>().bakeGeometry(0, settings, lattice);
+  engine::GameObject* root = world.createObject("dorvalin");
+  engine::GameObject* car = world.createObject("train1", root);
+  auto* agent = car->addComponent<engine::NavMeshAgent>();
+  agent->setObstacleAvoidance(false);
+  Train1* train = car->addComponent<Train1>();
+  train->navMeshAgent = engine::Ref<engine::NavMeshAgent>(agent);
+  agent->setSpeed(15);
+  agent->setAcceleration(1000);
+  std::vector<Penguin*> walkers;
+  for (int i = 0; i < 40; ++i) {
+    engine::GameObject* g = PenguinModel::build(root, "penguin", 0);
+    g->transform().setPosition(
+        {10.0f * static_cast<float>(i % 20), 0, 10.0f * static_cast<float>(i / 20 * 10)});
+    walkers.push_back(g->getComponent<Penguin>());
+  }
+  world.frame(1.0f / 60);
+  int next = 0;
+  const auto walkOn = [&](Penguin* p) {
+    next = (next + 7) % 441;
+    p->setState(Penguin::State::Hashiru);
+    p->setTargetPosition({10.0f * static_cast<float>(next % 21), 0, 10.0f * static_cast<float>(next / 21)});
+  };
+  for (Penguin* p : walkers)
+    walkOn(p);
+  bool far = false;
+  for (auto _ : state) {
+    if (!train->moveFlg || agent->remainingDistance() < 1) {
+      train->setTargetPosition(far ? glm::vec3(0) : glm::vec3(200, 0, 200));
+      far = !far;
+    }
+    world.frame(1.0f / 60);
+    for (Penguin* p : walkers)
+      if (p->isMoveEnd()) walkOn(p);
+  }
+}
+BENCHMARK(BM_TrainAnd40PenguinAgents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
