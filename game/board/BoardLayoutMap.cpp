@@ -43,10 +43,11 @@ const engine::Sprite* sprite(const std::string& name) {
   return atlas ? atlas->find(name) : nullptr;
 }
 
-// The interface layer: a finger that starts on it drags no map.
-void uiLayer(GameObject* g) {
-  g->setLayer("UI");
-  for (const auto& child : g->children()) uiLayer(child.get());
+// The map's own layer: a finger that starts on the map drags it; one that starts on the interface
+// (the "UI" layer of every other interface object) does not.
+void mapLayer(GameObject* g) {
+  g->setLayer("Default");
+  for (const auto& child : g->children()) mapLayer(child.get());
 }
 
 engine::Image* pivotLeft(engine::Image* image) {
@@ -222,7 +223,6 @@ void buildFooter(MapUI& map, GameObject* root) {
                                          TextAnchor::MiddleCenter, true));
   map.masCount = Img(plate);
   plate->gameObject().setActive(false);
-  uiLayer(f);
 }
 
 }  // namespace
@@ -243,10 +243,11 @@ void BoardLayout::buildMap(GameScene& scene, GameObject* uiRoot) {
   map->header = engine::Ref<GameObject>(header);
   buildCompletion(*map, &ui::image(header, "mapHeaderBar", HudParts::kBar, {0, 505}, {640, 110})->gameObject());
   buildPanel(*map, header);
-  // The stage-sized group itself takes no hits: only its bar and panel are interface.
-  uiLayer(header);
   buildFooter(*map, root);
   buildMapTemplates(*map, root);
+  mapLayer(&backdrop->gameObject());
+  mapLayer(drag->ScaleTargetObj.get());
+  mapLayer(root->find("mapTemplates"));
   root->setActive(false);
   scene.mapUI = engine::Ref<MapUI>(map);
 }

@@ -21,6 +21,12 @@ void MultiDraggable::onCreate() {
   touchPosition[1].reserve(3);
 }
 
+void MultiDraggable::onStart() {
+  // A controller set up after its creation finds its content's rectangle here.
+  if (!MoveTargetObjRectTransform)
+    if (engine::GameObject* content = MoveTargetObj.get()) MoveTargetObjRectTransform = content->rectTransform();
+}
+
 glm::vec2 MultiDraggable::stagePoint(glm::vec2 pixel) {
   return {pixel.x / MainEngine::stageScale - MainEngine::displayWidth / 2,
           pixel.y / MainEngine::stageScale - MainEngine::displayHeight / 2};

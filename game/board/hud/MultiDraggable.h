@@ -72,6 +72,7 @@ class MultiDraggable : public engine::Component {
 
  protected:
   void onCreate() override;
+  void onStart() override;
   void onUpdate() override;
 
  private:
