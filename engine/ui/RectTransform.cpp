@@ -52,13 +52,17 @@ void RectTransform::setLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
 }
 
+// Setting a value a rectangle already has lays nothing out again: the canvases are set to the
+// screen every frame, and their trees hold thousands of rectangles when the map is drawn.
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
   anchorMin_ = min;
   anchorMax_ = max;
   relayout();
 }
 
 void RectTransform::setPivot(glm::vec2 p) {
+  if (p == pivot_) return;
   pivot_ = p;
   relayout();
 }
@@ -71,6 +75,7 @@ void RectTransform::setAnchoredPosition(glm::vec2 p) {
 }
 
 void RectTransform::setSizeDelta(glm::vec2 s) {
+  if (s == sizeDelta_) return;
   sizeDelta_ = s;
   relayout();
 }

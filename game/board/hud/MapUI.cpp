@@ -98,6 +98,8 @@ void MapUI::buttonSetMouseEnable(bool enable) {
 void MapUI::init() {
   gameObject().setActive(true);
   buttonSetMouseEnable(true);
+  // An open before the last close has finished would otherwise draw everything a second time.
+  removeMapMases();
   placeBars();
   setDragLimits();
   if (engine::GameObject* backdrop = mapImage.get()) backdrop->rectTransform()->setAnchoredPosition({0, adjY});
