@@ -70,6 +70,10 @@ class Component : public Object {
   /// Re-points references after cloning (see CloneMap).
   virtual void remapRefs(const CloneMap& map) {}
 
+  /// Which of the repeating steps the class has (bits below); the world steps only those.
+  static constexpr unsigned kStepFixed = 1, kStepUpdate = 2, kStepLate = 4;
+  virtual unsigned stepMask() const { return kStepFixed | kStepUpdate | kStepLate; }
+
  protected:
   /// Creation step: runs when the component is added (deferred while its object is inactive, and
   /// until a scene or template copy is complete).
@@ -98,7 +102,8 @@ class Component : public Object {
   bool enableCalled_ = false;  // onEnable ran and onDisable has not
   bool destroyed_ = false;     // destruction pending or done
   bool destroyedCalled_ = false;
-  std::size_t registryIndex_ = 0;  // position in the world's creation-order list
+  std::size_t stepIndex_[3] = {0, 0, 0};  // positions in the world's step lists
+  bool inStep_[3] = {false, false, false};
 };
 
 }  // namespace engine
@@ -111,6 +116,13 @@ class Component : public Object {
   std::unique_ptr<::engine::Component> cloneComponent() const override {             \
     if constexpr (std::is_copy_constructible_v<Type>) return std::make_unique<Type>(*this); \
     else return nullptr;                                                             \
+  }                                                                                  \
+  unsigned stepMask() const override {                                               \
+    using Base_ = ::engine::Component;                                               \
+    using Hook_ = void (Base_::*)();                                                 \
+    return (std::is_same_v<decltype(&Type::onFixedUpdate), Hook_> ? 0u : Base_::kStepFixed) | \
+           (std::is_same_v<decltype(&Type::onUpdate), Hook_> ? 0u : Base_::kStepUpdate) |     \
+           (std::is_same_v<decltype(&Type::onLateUpdate), Hook_> ? 0u : Base_::kStepLate);    \
   }                                                                                  \
                                                                                      \
  private:

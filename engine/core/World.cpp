@@ -166,8 +166,14 @@ std::vector<GameObject*> World::findAll(const std::string& name) const {
 // ---- components ---------------------------------------------------------------------------
 
 void World::registerComponent(Component* c) {
-  c->registryIndex_ = components_.size();
-  components_.push_back(c);
+  const unsigned mask = c->stepMask();
+  const unsigned bits[3] = {Component::kStepFixed, Component::kStepUpdate, Component::kStepLate};
+  for (int k = 0; k < 3; ++k) {
+    if (!(mask & bits[k])) continue;
+    c->stepIndex_[k] = steps_[k].items.size();
+    c->inStep_[k] = true;
+    steps_[k].items.push_back(c);
+  }
   if (deferDepth_ > 0) {
     deferred_.push_back(c);
     return;
@@ -206,6 +212,7 @@ void World::refreshComponent(Component& c, bool activeInTree) {
   const bool shouldRun = activeInTree && c.enabled_ && c.created_;
   if (shouldRun && !c.enableCalled_) {
     c.enableCalled_ = true;
+    if (!c.started_) pendingStart_.emplace_back(&c);
     guarded(c, "enable step", [&] { c.onEnable(); });
   } else if (!shouldRun && c.enableCalled_) {
     c.enableCalled_ = false;
@@ -278,9 +285,25 @@ void World::teardown(GameObject& object) {
 }
 
 void World::unregister(Component* c) {
-  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
-    components_[c->registryIndex_] = nullptr;
-    ++nullComponents_;
+  for (int k = 0; k < 3; ++k) {
+    if (!c->inStep_[k]) continue;
+    StepList& list = steps_[k];
+    if (c->stepIndex_[k] < list.items.size() && list.items[c->stepIndex_[k]] == c) {
+      list.items[c->stepIndex_[k]] = nullptr;
+      ++list.nulls;
+    }
+    c->inStep_[k] = false;
+  }
+}
+
+void World::runStep(StepKind kind, const char* name, void (Component::*hook)()) {
+  std::vector<Component*>& items = steps_[kind].items;
+  // Components added during the step wait for the next frame.
+  const std::size_t count = items.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = items[i];
+    if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_)
+      guarded(*c, name, [&] { (c->*hook)(); });
   }
 }
 
@@ -391,9 +414,11 @@ void World::update(float dt) {
 
   scenes_->advance();
 
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+  // First-active steps of the components enabled since the last frame, in that order.
+  std::vector<Ref<Component>> starting;
+  starting.swap(pendingStart_);
+  for (const Ref<Component>& ref : starting) {
+    Component* c = ref.get();
     if (c && c->enableCalled_ && !c->started_ && !c->destroyed_ && !c->owner_->destroyed_) {
       c->started_ = true;
       guarded(*c, "first-active step", [&] { c->onStart(); });
@@ -406,28 +431,17 @@ void World::update(float dt) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
     ++steps;
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_)
-        guarded(*c, "fixed step", [&] { c->onFixedUpdate(); });
-    }
+    runStep(kFixedStep, "fixed step", &Component::onFixedUpdate);
     for (std::size_t m = 0; m < moduleOrder_.size(); ++m)
       moduleOrder_[m]->fixedStep(*this, time_.fixedDeltaTime);
   }
 
-  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_) guarded(*c, "per-frame step", [&] { c->onUpdate(); });
-  }
+  runStep(kUpdateStep, "per-frame step", &Component::onUpdate);
 
   routines_.runFrame();
   for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->afterUpdate(*this);
 
-  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_)
-      guarded(*c, "late step", [&] { c->onLateUpdate(); });
-  }
+  runStep(kLateStep, "late step", &Component::onLateUpdate);
 
   tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
   messages_.update(time_.deltaTime);
@@ -439,10 +453,12 @@ void World::endFrame() {
   processDestruction();
   scenes_->activatePending();
   for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->endFrame(*this);
-  if (nullComponents_ > 256 && nullComponents_ * 4 > components_.size()) {
-    std::erase(components_, nullptr);
-    nullComponents_ = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  for (int k = 0; k < 3; ++k) {
+    StepList& list = steps_[k];
+    if (list.nulls <= 256 || list.nulls * 4 <= list.items.size()) continue;
+    std::erase(list.items, nullptr);
+    list.nulls = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->stepIndex_[k] = i;
   }
 }
 

@@ -209,8 +209,16 @@ class World {
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;
   std::vector<std::unique_ptr<GameObject>> persistentRoots_;
   std::vector<std::unique_ptr<GameObject>> templateRoots_;
-  std::vector<Component*> components_;  // creation order; null once destroyed
-  std::size_t nullComponents_ = 0;
+  /// Components that have one repeating step, in creation order; null once destroyed.
+  struct StepList {
+    std::vector<Component*> items;
+    std::size_t nulls = 0;
+  };
+  enum StepKind { kFixedStep = 0, kUpdateStep = 1, kLateStep = 2 };
+  void runStep(StepKind kind, const char* name, void (Component::*hook)());
+  StepList steps_[3];
+  /// Components enabled but not started yet (their first-active step comes first).
+  std::vector<Ref<Component>> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Ref<GameObject>> pendingRefs_;
   std::vector<Ref<Component>> pendingComponentRefs_;

@@ -152,3 +152,36 @@ TEST_F(WorldTest, EulerAnglesReadBackNormalised) {
   t.setLocalEulerAngles({20, 0, 0});
   EXPECT_LT(t.forward().y, 0.0f) << "positive pitch looks down";
 }
+
+namespace {
+
+class Ticker : public Component {
+  ENGINE_COMPONENT(Ticker)
+ public:
+  int ticks = 0;
+
+ protected:
+  void onUpdate() override { ++ticks; }
+};
+
+// Inherits its per-frame step without declaring one.
+class QuietTicker : public Ticker {
+  ENGINE_COMPONENT(QuietTicker)
+};
+
+class Still : public Component {
+  ENGINE_COMPONENT(Still)
+};
+
+}  // namespace
+
+TEST(WorldSteps, OnlyClassesWithARepeatingStepAreSteppedAndInheritedStepsCount) {
+  EXPECT_EQ(Still().stepMask(), 0u);
+  EXPECT_EQ(Ticker().stepMask(), Component::kStepUpdate);
+  EXPECT_EQ(QuietTicker().stepMask(), Component::kStepUpdate);
+  World world;
+  auto* a = world.createObject("a")->addComponent<QuietTicker>();
+  world.createObject("b")->addComponent<Still>();
+  for (int i = 0; i < 3; ++i) world.frame(1.0f / 60);
+  EXPECT_EQ(a->ticks, 3);
+}
