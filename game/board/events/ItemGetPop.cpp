@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/InvariantNumber.h"
 #include "app/WritingStyle.h"
 #include "board/GameScene.h"
 #include "data/Pro.h"
@@ -117,6 +118,7 @@ void ItemGetPop::grant(int32_t i, int32_t k, double v) {
       show(texts[t], true);
     }
     place(texts[0], {-22, -23});
+    engine::Log::info("アイテムゲット：", k, " ", InvariantNumber::toText(v));
     scene.addMoney(v);
     return;
   }
@@ -128,6 +130,7 @@ void ItemGetPop::grant(int32_t i, int32_t k, double v) {
   place(texts[0], {27, -23});
   show(texts[1], false);
   show(texts[2], false);
+  engine::Log::info("アイテムゲット：", k, " ", amount);
   if (k == base + 2) scene.addHeart(amount);
   else if (k == base + 3) scene.addNeji(amount);
   else if (k == base + 4) scene.addKayaku(amount);
