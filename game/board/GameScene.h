@@ -526,6 +526,7 @@ class GameScene : public SceneBase {
   void itemGetPopButtonUpdate();
   void itemSetsumeiPopButtonUpdate();
   void standInPopsButtonUpdate();
+  void houchiPopButtonUpdate();
   /// The view pivot over the front car (y 0).
   void cameraViewChildToTrain1();
   /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).

@@ -31,6 +31,7 @@ int32_t takeBits(const engine::Ref<T>& pop) {
 void GameScene::hudButtonUpdate() {
   partsToritsukePopUpdate();
   mokutekichiPopUpdate();
+  houchiPopButtonUpdate();
   cameraUIButtonUpdate();
   headerButtonUpdate();
   footerButtonUpdate();

@@ -11,7 +11,11 @@
 #include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
 #include "board/events/WarpEventMasPop.h"
+#include "board/hud/PartsToritsukePop.h"
 #include "board/progression/AnimalGetPop.h"
+#include "board/progression/HouchiBonusPop.h"
+#include "board/progression/HouchiPop.h"
+#include "board/progression/MokutekichiPop.h"
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
 #include "board/progression/StationList.h"
 #include "engine/core/Log.h"
@@ -21,11 +25,29 @@
 // silently, as refused taps are. The popups that already open as plain stand-ins (square events,
 // the treasure and animal finds, the station's unlock condition) close on their buttons, so the
 // board is never left under one; the sequences those buttons would start come with their screens.
+// The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
+// the popup only tells of it, and its OK closes it.
 
 void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::menuPopOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
 void GameScene::warpPopOpenStandIn(int32_t) {}
+
+void GameScene::houchiPopButtonUpdate() {
+  if (houchiPopOpenFlg && !BoardViews::shown(partsToritsukePop) && !BoardViews::shown(mokutekichiPop)) {
+    if (HouchiPop* p = houchiPop.get()) p->open();
+    houchiPopOpenFlg = false;
+  }
+  // Bit 1, the video bonus, waits for the video flows.
+  if (BoardViews::firstBit(BoardViews::takeBits(houchiPop), {1, 2}) == 2) {
+    SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+    houchiPop->close();
+  }
+  if (BoardViews::takeBits(houchiBonusPop) & 1) {
+    SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+    houchiBonusPop->close();
+  }
+}
 
 void GameScene::standInPopsButtonUpdate() {
   const auto closeOn = [](auto& pop, int32_t bits) {
