@@ -1,9 +1,4 @@
 #include "board/GameScene.h"
 
-void GameScene::rouletteEventStart() {
-  rouletteEvent = 1;
-  rouletteEventKeikaTime = 0;
-}
-
-// One frame of the roulette (`rouletteEvent`).
+// One frame of the roulette (`rouletteEvent`); its start is a stand-in (GameSceneStandIns.cpp).
 void GameScene::rouletteEventUpdate() {}

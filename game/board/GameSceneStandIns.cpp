@@ -26,12 +26,17 @@
 // the treasure and animal finds, the station's unlock condition) close on their buttons, so the
 // board is never left under one; the sequences those buttons would start come with their screens.
 // The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
-// the popup only tells of it, and its OK closes it.
+// the popup only tells of it, and its OK closes it. The roulette square's wheel is not built: its
+// machine is not started (it would hold the board busy for ever) and the square pays nothing.
 
 void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::menuPopOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
 void GameScene::warpPopOpenStandIn(int32_t) {}
+
+void GameScene::rouletteEventStart() {
+  engine::Log::info("roulette not built yet: the square pays nothing");
+}
 
 void GameScene::houchiPopButtonUpdate() {
   if (houchiPopOpenFlg && !BoardViews::shown(partsToritsukePop) && !BoardViews::shown(mokutekichiPop)) {

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/TakaraBigSmallEventPop.h"
+#include "board/hud/Footer.h"
+#include "board/hud/Header.h"
+#include "board/world/Train1.h"
+#include "data/Pro.h"
+
+namespace {
+
+const MapData* findSquare(int32_t itemNo) {
+  for (const auto& row : Pro::Instance()->mapDatas)
+    for (const MapData& c : row)
+      if (c.masType() == 3 && c.itemNo() == itemNo) return &c;
+  return nullptr;
+}
+
+template <class T>
+void pressFirstButton(const engine::Ref<T>& pop) {
+  if (T* p = pop.get(); p && p->gameObject().activeInHierarchy()) p->onButtonFlg = 1;
+}
+
+}  // namespace
+
+// A ride that ends on an event square whose sequence is not built yet, or whose popup is a
+// plain stand-in, leaves the board free once the popup is closed: the next throw can start.
+TEST(EventSquares, EveryEventSquareHandsTheBoardBack) {
+  for (int32_t itemNo : {301, 302, 303, 311, 315, 316, 317, 318}) {
+    SCOPED_TRACE(itemNo);
+    BoardFixture b;
+    const MapData* square = findSquare(itemNo);
+    ASSERT_NE(square, nullptr) << "the board has this square";
+    GameScene& s = *b.scene;
+    s.train1->masDispatch(*square);
+    s.diceEvent = 10;
+    for (int i = 0; i < 60 * 5; ++i) {
+      pressFirstButton(s.penguinMoneyEventPop);
+      pressFirstButton(s.takaraBigSmallEventPop);
+      pressFirstButton(s.coinHeartNejiMasPop);
+      pressFirstButton(s.rewardMasPop);
+      pressFirstButton(s.kansyasaiMasPop);
+      pressFirstButton(s.penguinBankMasPop);
+      pressFirstButton(s.miniGameMasPop);
+      b.frame();
+    }
+    EXPECT_EQ(s.diceEvent, 0);
+    EXPECT_FALSE(s.ensyutsuFlg) << "the board is not busy";
+    EXPECT_TRUE(s.cameraViewer->cameraControlFlg);
+    EXPECT_TRUE(s.footer->buttonEnable);
+    EXPECT_TRUE(s.header->buttonEnable);
+  }
+}
