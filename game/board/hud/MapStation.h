@@ -38,11 +38,6 @@ class MapStation : public engine::Component {
   /// The look of an unbuilt (level < 1) or built station.
   void setLook(bool built);
 
-  void onStationHitAreaDown(const MouseEvent& e);
-  void onStationHitAreaUp(const MouseEvent& e);
-  void onStationHitAreaMove(const MouseEvent& e);
-  void onStationHitAreaOut(const MouseEvent& e);
-
  protected:
   void onStart() override;
 };

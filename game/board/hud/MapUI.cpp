@@ -10,7 +10,6 @@
 #include "board/hud/MapStation.h"
 #include "board/hud/MasCountFukidashi.h"
 #include "board/hud/MultiDraggable.h"
-#include "board/hud/TapPress.h"
 #include "board/world/MasMark.h"
 #include "board/world/Train1.h"
 #include "data/Pro.h"
@@ -44,7 +43,9 @@ engine::CanvasGroup& groupOf(engine::GameObject& g) {
   return group ? *group : *g.addComponent<engine::CanvasGroup>();
 }
 
-std::string countLabel(int32_t count) { return count < Pro::MAS_COUNT_MAX ? std::to_string(count) : "？"; }
+std::string countLabel(int32_t count) {
+  return count < Pro::MAS_COUNT_MAX ? std::to_string(count) : "？";
+}
 
 }  // namespace
 
@@ -58,7 +59,9 @@ glm::vec2 MapUI::worldToMap(glm::vec3 world) {
   return {world.x * k - 9, world.z * k + 9};
 }
 
-void MapUI::onCreate() { multiDraggable = engine::Ref<MultiDraggable>(gameObject().getComponent<MultiDraggable>()); }
+void MapUI::onCreate() {
+  multiDraggable = engine::Ref<MultiDraggable>(gameObject().getComponent<MultiDraggable>());
+}
 
 void MapUI::onStart() {
   engine::Image* button = returnButton.get();
@@ -92,7 +95,8 @@ void MapUI::close() {
 
 void MapUI::buttonSetMouseEnable(bool enable) {
   buttonEnable = enable;
-  if (engine::Image* b = returnButton.get()) MyClickManager::Instance()->SetMouseEnable(&b->gameObject(), buttonEnable);
+  if (engine::Image* b = returnButton.get())
+    MyClickManager::Instance()->SetMouseEnable(&b->gameObject(), buttonEnable);
 }
 
 void MapUI::init() {
@@ -102,14 +106,17 @@ void MapUI::init() {
   removeMapMases();
   placeBars();
   setDragLimits();
-  if (engine::GameObject* backdrop = mapImage.get()) backdrop->rectTransform()->setAnchoredPosition({0, adjY});
+  if (engine::GameObject* backdrop = mapImage.get())
+    backdrop->rectTransform()->setAnchoredPosition({0, adjY});
   completionUpdate();
   trainMarker();
   stationLooks();
   removeMasMarkImages();
   const GameScene* scene = gameScene.get();
-  if (scene && scene->diceEvent > 1) addMasMarkImages();
-  else browseControls();
+  if (scene && scene->diceEvent > 1)
+    addMasMarkImages();
+  else
+    browseControls();
   if (engine::Image* marker = cameraImage.get()) marker->transform().setLocalScale(glm::vec3(1, 1, 1));
   if (MasCountFukidashi* bubble = masCountFukidashi.get()) bubble->gameObject().setActive(false);
   coversUpdate();
@@ -216,7 +223,8 @@ void MapUI::browseControls() {
   engine::Image* marker = cameraImage.get();
   if (!scene || !marker) return;
   glm::vec3 at{0};
-  if (scene->diceEvent == 1 && scene->train1) at = scene->train1->transform().position();
+  if (scene->diceEvent == 1 && scene->train1)
+    at = scene->train1->transform().position();
   else if (scene->cameraViewer && scene->cameraViewer->cameraViewChild)
     at = scene->cameraViewer->cameraViewChild->transform().position();
   marker->gameObject().rectTransform()->setAnchoredPosition(worldToMap(at));
@@ -224,7 +232,8 @@ void MapUI::browseControls() {
 
 void MapUI::coversUpdate() {
   const int32_t level = StatusManager::Instance()->ojamaKaihouLevel;
-  for (std::size_t k = 0; k < secretImages.size(); ++k) show(secretImages[k], static_cast<int32_t>(k) >= level);
+  for (std::size_t k = 0; k < secretImages.size(); ++k)
+    show(secretImages[k], static_cast<int32_t>(k) >= level);
 }
 
 void MapUI::masCountFukidashiOpen(int32_t itemImageNo) {
@@ -236,24 +245,16 @@ void MapUI::masCountFukidashiOpen(PlaceXY cell) {
   if (MasCountFukidashi* bubble = masCountFukidashi.get()) bubble->open(cell);
 }
 
-void MapUI::onReturnButton(const MouseEvent&) { onButtonFlg |= 1; }
+void MapUI::onReturnButton(const MouseEvent&) {
+  onButtonFlg |= 1;
+}
 
-void MapUI::onMasMarkImageDown(const MouseEvent& e) { TapPress::down(masMarkImageButtonDownFlg, downTime, downXY, e); }
-void MapUI::onMasMarkImageMove(const MouseEvent& e) { TapPress::move(masMarkImageButtonDownFlg, downXY, e); }
-void MapUI::onMasMarkImageOut(const MouseEvent&) { TapPress::out(masMarkImageButtonDownFlg); }
-void MapUI::onMasMarkImageUp(const MouseEvent& e) {
-  if (!TapPress::up(masMarkImageButtonDownFlg, downTime)) return;
+void MapUI::onMasMarkImageTap(const MouseEvent& e) {
   onButtonFlg |= 2;
   onButtonNo = MyClickManager::Instance()->getKey(e);
 }
 
-void MapUI::onMapMasItemImageDown(const MouseEvent& e) {
-  TapPress::down(mapMasItemImageButtonDownFlg, downTime, downXY, e);
-}
-void MapUI::onMapMasItemImageMove(const MouseEvent& e) { TapPress::move(mapMasItemImageButtonDownFlg, downXY, e); }
-void MapUI::onMapMasItemImageOut(const MouseEvent&) { TapPress::out(mapMasItemImageButtonDownFlg); }
-void MapUI::onMapMasItemImageUp(const MouseEvent& e) {
-  if (!TapPress::up(mapMasItemImageButtonDownFlg, downTime)) return;
+void MapUI::onMapMasItemImageTap(const MouseEvent& e) {
   onButtonFlg |= 4;
   onButtonNo = MyClickManager::Instance()->getKey(e);
 }
@@ -264,8 +265,10 @@ void MapUI::mokutekichiUpdate() {
   const std::vector<int32_t>& levels = st->stationLevels;
   int32_t reached = 0, firstUnreached = 0;
   for (std::size_t i = 1; i < levels.size(); ++i) {
-    if (levels[i] >= 0) ++reached;
-    else if (firstUnreached == 0) firstUnreached = static_cast<int32_t>(i);
+    if (levels[i] >= 0)
+      ++reached;
+    else if (firstUnreached == 0)
+      firstUnreached = static_cast<int32_t>(i);
   }
   engine::Image* panel = mokutekichiImage.get();
   if (!panel || reached >= Pro::STATION_DATA_LENGTH) return;
@@ -279,12 +282,14 @@ void MapUI::mokutekichiUpdate() {
   }
   PlaceXY target;
   setText(mokutekichiStationNoText, std::to_string(firstUnreached));
-  if (const MapData* cell = gate ? pro->getOjamaMapData(gateItem) : nullptr; cell && cell->placeX() && cell->placeY()) {
+  if (const MapData* cell = gate ? pro->getOjamaMapData(gateItem) : nullptr;
+      cell && cell->placeX() && cell->placeY()) {
     setText(mokutekichiStationNameText, "扉のマス");
     show(tobiraImage, true);
     target = {cell->placeX()->front(), cell->placeY()->front()};
   } else {
-    const bool known = firstUnreached > 0 && static_cast<std::size_t>(firstUnreached) < pro->stationDatas.size() &&
+    const bool known = firstUnreached > 0 &&
+                       static_cast<std::size_t>(firstUnreached) < pro->stationDatas.size() &&
                        pro->stationDatas[firstUnreached];
     setText(mokutekichiStationNameText, known ? pro->stationDatas[firstUnreached]->name() : std::string());
     show(tobiraImage, false);
@@ -294,6 +299,8 @@ void MapUI::mokutekichiUpdate() {
   panel->gameObject().setActive(true);
   PopAnimation::kill(mokutekichiImageSequence);
   mokutekichiImageSequence = engine::tweens::sequence(world(), &panel->gameObject());
-  mokutekichiImageSequence->append(engine::tweens::anchorPosY(*panel->gameObject().rectTransform(), 544, 0.2f));
-  mokutekichiImageSequence->append(engine::tweens::anchorPosY(*panel->gameObject().rectTransform(), 564, 0.2f));
+  mokutekichiImageSequence->append(
+      engine::tweens::anchorPosY(*panel->gameObject().rectTransform(), 544, 0.2f));
+  mokutekichiImageSequence->append(
+      engine::tweens::anchorPosY(*panel->gameObject().rectTransform(), 564, 0.2f));
 }

@@ -59,7 +59,8 @@ class MapUI : public engine::Component {
   ImageRef tobiraImage;
   /// Template of a square icon's tap area.
   ImageRef hitAreaPrefab;
-  TextRef railTasseiPercentText, mokutekichiStationNoText, mokutekichiStationNameText, nokoriMasText, masCountText;
+  TextRef railTasseiPercentText, mokutekichiStationNoText, mokutekichiStationNameText, nokoriMasText,
+      masCountText;
   /// Templates of rail and square icons, of a branch mark and of a gate plate.
   ImageRef mapMasPrefab, masMarkImagePrefab, lockMasGatePrefab;
   engine::Ref<MasCountFukidashi> masCountFukidashi;
@@ -107,14 +108,8 @@ class MapUI : public engine::Component {
   static glm::vec2 worldToMap(glm::vec3 world);
 
   void onReturnButton(const MouseEvent& e);
-  void onMasMarkImageDown(const MouseEvent& e);
-  void onMasMarkImageUp(const MouseEvent& e);
-  void onMasMarkImageMove(const MouseEvent& e);
-  void onMasMarkImageOut(const MouseEvent& e);
-  void onMapMasItemImageDown(const MouseEvent& e);
-  void onMapMasItemImageUp(const MouseEvent& e);
-  void onMapMasItemImageMove(const MouseEvent& e);
-  void onMapMasItemImageOut(const MouseEvent& e);
+  void onMasMarkImageTap(const MouseEvent& e);
+  void onMapMasItemImageTap(const MouseEvent& e);
 
  protected:
   void onCreate() override;

@@ -6,6 +6,7 @@
 #include "app/MouseEvent.h"
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
+#include "board/BoardTap.h"
 #include "board/GameScene.h"
 #include "board/hud/MasCountFukidashi.h"
 #include "board/hud/MultiDraggable.h"
@@ -44,7 +45,8 @@ engine::CanvasGroup& groupOf(engine::GameObject& g) {
 
 const MapData* cellAt(int32_t x, int32_t y) {
   const MapGrid& grid = Pro::Instance()->mapDatas;
-  if (y < 0 || static_cast<std::size_t>(y) >= grid.size() || x < 0 || static_cast<std::size_t>(x) >= grid[y].size())
+  if (y < 0 || static_cast<std::size_t>(y) >= grid.size() || x < 0 ||
+      static_cast<std::size_t>(x) >= grid[y].size())
     return nullptr;
   return &grid[y][x];
 }
@@ -84,9 +86,9 @@ std::string squareSprite(const MapData& d, bool taken) {
     case 3: {
       static const char* const kSmall[] = {"アイコン_小アイテム_コイン", "アイコン_小アイテム_ハート",
                                            "アイコン_小アイテム_ねじ", "アイコン_小アイテム_火薬"};
-      static const char* const kEvents[] = {"地図アイコン_ルーレット", "地図アイコン_コイン", "地図アイコン_ハート",
-                                            "地図アイコン_ねじ",       "地図アイコン_リワード", "地図アイコン_感謝祭",
-                                            "地図アイコン_バンク",     "地図アイコン_ミニゲーム"};
+      static const char* const kEvents[] = {
+          "地図アイコン_ルーレット", "地図アイコン_コイン", "地図アイコン_ハート", "地図アイコン_ねじ",
+          "地図アイコン_リワード",   "地図アイコン_感謝祭", "地図アイコン_バンク", "地図アイコン_ミニゲーム"};
       if (n >= 51 && n <= 54) return kSmall[n - 51];
       if (n >= 331 && n <= 338) return "地図アイコン_ワープ" + std::to_string((n - 331) / 2 + 1);
       if (n <= 100) return "";
@@ -117,11 +119,20 @@ struct MarkPlace {
 bool markPlace(SM::TrainHoukou houkou, glm::vec2 corner, float h, MarkPlace& out) {
   using H = SM::TrainHoukou;
   switch (houkou) {
-    case H::Top: out = {{corner.x - 9, corner.y + 18 + h / 2}, 0, false, -10}; return true;
-    case H::Right: out = {{corner.x + h / 2, corner.y + 9}, 270, true, -10}; return true;
-    case H::Bottom: out = {{corner.x - 9, corner.y + 9 - h / 2}, 180, false, 10}; return true;
-    case H::Left: out = {{corner.x - 18 - h / 2, corner.y + 9}, 90, true, 10}; return true;
-    default: return false;
+    case H::Top:
+      out = {{corner.x - 9, corner.y + 18 + h / 2}, 0, false, -10};
+      return true;
+    case H::Right:
+      out = {{corner.x + h / 2, corner.y + 9}, 270, true, -10};
+      return true;
+    case H::Bottom:
+      out = {{corner.x - 9, corner.y + 9 - h / 2}, 180, false, 10};
+      return true;
+    case H::Left:
+      out = {{corner.x - 18 - h / 2, corner.y + 9}, 90, true, 10};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -161,11 +172,8 @@ void MapUI::addMasMarkImages() {
     }
     masMarkImageSequences.push_back(bobbing);
     g.transform().setLocalScale(glm::vec3(0.8f, 0.8f, 1));
-    cm->addEventListenerDown(&g, [this](const MouseEvent& e) { onMasMarkImageDown(e); });
-    cm->addEventListenerUp(&g, [this](const MouseEvent& e) { onMasMarkImageUp(e); });
-    cm->addEventListenerMove(&g, [this](const MouseEvent& e) { onMasMarkImageMove(e); });
-    cm->addEventListenerOut(&g, [this](const MouseEvent& e) { onMasMarkImageOut(e); });
-    cm->setDownMeido(&g, 1);
+    BoardTap::listen(&g, {masMarkImageButtonDownFlg, downTime, downXY},
+                     [this](const MouseEvent& e) { onMasMarkImageTap(e); });
     cm->setKey(&g, static_cast<int32_t>(i));
   }
   markControls();
@@ -187,9 +195,9 @@ void MapUI::markControls() {
   const GameScene* scene = gameScene.get();
   setText(masCountText, std::to_string(scene ? scene->masCount : 0));
   if (engine::Image* marker = cameraImage.get(); marker && scene && scene->train1)
-    marker->gameObject().rectTransform()->setAnchoredPosition(worldToMap(scene->train1->transform().position()));
+    marker->gameObject().rectTransform()->setAnchoredPosition(
+        worldToMap(scene->train1->transform().position()));
 }
-
 
 void MapUI::cellsInit() {
   const GameScene* scene = gameScene.get();
@@ -201,12 +209,15 @@ void MapUI::cellsInit() {
   const glm::vec2 marker = cameraImage ? glm::vec2(cameraImage->transform().localPosition()) : glm::vec2(0);
   std::vector<std::pair<float, PlaceXY>> byDistance;
   byDistance.reserve(addList.size());
-  for (const PlaceXY& c : addList) byDistance.emplace_back(glm::distance(cellCenter(c.x, c.y), marker), c);
+  for (const PlaceXY& c : addList)
+    byDistance.emplace_back(glm::distance(cellCenter(c.x, c.y), marker), c);
   std::stable_sort(byDistance.begin(), byDistance.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < byDistance.size(); ++i) addList[i] = byDistance[i].second;
+  for (std::size_t i = 0; i < byDistance.size(); ++i)
+    addList[i] = byDistance[i].second;
   const std::size_t now = std::min<std::size_t>(addList.size(), GameScene::ADD_RAIL_NUM_INIT);
-  for (std::size_t i = 0; i < now; ++i) addMapMas(addList[i].x, addList[i].y);
+  for (std::size_t i = 0; i < now; ++i)
+    addMapMas(addList[i].x, addList[i].y);
   addList.erase(addList.begin(), addList.begin() + static_cast<std::ptrdiff_t>(now));
   stopRoutine(addRoutine_);
   addRoutine_ = startRoutine(addMapMasCoroutine());
@@ -216,7 +227,8 @@ engine::Routine MapUI::addMapMasCoroutine() {
   while (!addList.empty()) {
     co_await engine::NextFrame{};
     const std::size_t now = std::min<std::size_t>(addList.size(), GameScene::ADD_RAIL_NUM);
-    for (std::size_t i = 0; i < now; ++i) addMapMas(addList[i].x, addList[i].y);
+    for (std::size_t i = 0; i < now; ++i)
+      addMapMas(addList[i].x, addList[i].y);
     addList.erase(addList.begin(), addList.begin() + static_cast<std::ptrdiff_t>(now));
   }
   stationPulse();
@@ -229,7 +241,8 @@ void MapUI::stationPulse() {
     if (!icon || !station || icon->sprite() != station) continue;
     engine::Transform& t = icon->transform();
     engine::SequenceHandle s = engine::tweens::sequence(world(), &icon->gameObject());
-    for (float k : {1.0f, 0.7f, 1.0f, 0.7f}) s->append(engine::tweens::scale(t, glm::vec3(k, k, 1), 0.2f));
+    for (float k : {1.0f, 0.7f, 1.0f, 0.7f})
+      s->append(engine::tweens::scale(t, glm::vec3(k, k, 1), 0.2f));
     s->appendInterval(2);
     s->setLoops(-1);
     mapMasItemImageSequences.push_back(s);
@@ -263,16 +276,22 @@ void MapUI::addRailIcon(const MapData& d, int32_t x, int32_t y, bool opened) {
     at = cellCenter(x, y);
   } else if (d.railType() == 2) {
     name = "アイコン_線路カーブ";
-    if (straight(x + 1, y + 2)) angle = 0;
-    else if (straight(x + 2, y)) angle = 90;
-    else if (straight(x, y - 1)) angle = 180;
-    else if (straight(x + 1, y - 1)) angle = 270;
+    if (straight(x + 1, y + 2))
+      angle = 0;
+    else if (straight(x + 2, y))
+      angle = 90;
+    else if (straight(x, y - 1))
+      angle = 180;
+    else if (straight(x + 1, y - 1))
+      angle = 270;
     at = corner;
   } else if (d.railType() == 3) {
     name = "アイコン_線路分岐";
     const bool wide = railTypeAt(x + 2, y) == 3;
-    if (wide) angle = straight(x + 1, y - 1) ? 0 : 180;
-    else angle = straight(x + 2, y + 1) ? 270 : 90;
+    if (wide)
+      angle = straight(x + 1, y - 1) ? 0 : 180;
+    else
+      angle = straight(x + 2, y + 1) ? 270 : 90;
     at = wide ? corner + glm::vec2{9, 0} : corner + glm::vec2{0, -9};
   } else {
     return;
@@ -311,13 +330,9 @@ void MapUI::addSquareIcon(const MapData& d, int32_t x, int32_t y, bool taken) {
       engine::GameObject& a = area->gameObject();
       a.rectTransform()->setAnchoredPosition({0, 0});
       a.transform().setLocalScale(glm::vec3(1, 1, 1));
-      MyClickManager* cm = MyClickManager::Instance();
-      cm->addEventListenerDown(&a, [this](const MouseEvent& e) { onMapMasItemImageDown(e); });
-      cm->addEventListenerUp(&a, [this](const MouseEvent& e) { onMapMasItemImageUp(e); });
-      cm->addEventListenerMove(&a, [this](const MouseEvent& e) { onMapMasItemImageMove(e); });
-      cm->addEventListenerOut(&a, [this](const MouseEvent& e) { onMapMasItemImageOut(e); });
-      cm->setDownMeido(&a, 1);
-      cm->setKey(&a, index);
+      BoardTap::listen(&a, {mapMasItemImageButtonDownFlg, downTime, downXY},
+                       [this](const MouseEvent& e) { onMapMasItemImageTap(e); });
+      MyClickManager::Instance()->setKey(&a, index);
     }
   icon->setNativeSize();
 }
@@ -330,7 +345,8 @@ void MapUI::removeMasMarkImages() {
       world().destroy(&image->gameObject());
     }
   masMarkImages.clear();
-  for (engine::SequenceHandle& s : masMarkImageSequences) PopAnimation::kill(s);
+  for (engine::SequenceHandle& s : masMarkImageSequences)
+    PopAnimation::kill(s);
   masMarkImageSequences.clear();
 }
 
@@ -345,13 +361,15 @@ void MapUI::removeMapMasItemImages() {
   for (const ImageRef& ref : mapMasItemImages)
     if (engine::Image* image = ref.get()) {
       // The tap areas' listeners go with them, so the dispatcher keeps no entries of dead icons.
-      for (const auto& child : image->gameObject().children()) cm->removeEventListener(child.get());
+      for (const auto& child : image->gameObject().children())
+        cm->removeEventListener(child.get());
       world().destroy(&image->gameObject());
     }
   mapMasItemImages.clear();
   mapMasItemImagesX.clear();
   mapMasItemImagesY.clear();
-  for (engine::SequenceHandle& s : mapMasItemImageSequences) PopAnimation::kill(s);
+  for (engine::SequenceHandle& s : mapMasItemImageSequences)
+    PopAnimation::kill(s);
   mapMasItemImageSequences.clear();
   for (const ImageRef& ref : lockMasGates)
     if (engine::Image* plate = ref.get()) world().destroy(&plate->gameObject());

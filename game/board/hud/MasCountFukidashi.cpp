@@ -8,7 +8,7 @@
 #include "app/PopAnimation.h"
 #include "app/Tutility.h"
 #include "app/WritingStyle.h"
-#include "board/hud/TapPress.h"
+#include "board/BoardTap.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"
@@ -26,8 +26,12 @@ using ImageRef = engine::Ref<engine::Image>;
 void show(engine::GameObject* g, bool on) {
   if (g) g->setActive(on);
 }
-void show(const ImageRef& i, bool on) { show(i ? &i->gameObject() : nullptr, on); }
-void show(const TextRef& t, bool on) { show(t ? &t->gameObject() : nullptr, on); }
+void show(const ImageRef& i, bool on) {
+  show(i ? &i->gameObject() : nullptr, on);
+}
+void show(const TextRef& t, bool on) {
+  show(t ? &t->gameObject() : nullptr, on);
+}
 
 void setText(const TextRef& text, const std::string& s, bool visible = true) {
   if (engine::Text* t = text.get()) {
@@ -46,25 +50,15 @@ void placeFrameY(const ImageRef& frame, float y) {
 
 }  // namespace
 
-void MasCountFukidashi::onCreate() { thisRectTransform = gameObject().rectTransform(); }
+void MasCountFukidashi::onCreate() {
+  thisRectTransform = gameObject().rectTransform();
+}
 
 void MasCountFukidashi::onStart() {
   engine::Image* button = warpButton.get();
   if (!button) return;
-  engine::GameObject* g = &button->gameObject();
-  MyClickManager* cm = MyClickManager::Instance();
-  cm->addEventListenerDown(g, [this](const MouseEvent& e) { onWarpButtonDown(e); });
-  cm->addEventListenerUp(g, [this](const MouseEvent& e) { onWarpButtonUp(e); });
-  cm->addEventListenerMove(g, [this](const MouseEvent& e) { onWarpButtonMove(e); });
-  cm->addEventListenerOut(g, [this](const MouseEvent& e) { onWarpButtonOut(e); });
-  cm->setDownMeido(g, 1);
-}
-
-void MasCountFukidashi::onWarpButtonDown(const MouseEvent& e) { TapPress::down(warpButtonDownFlg, downTime, downXY, e); }
-void MasCountFukidashi::onWarpButtonMove(const MouseEvent& e) { TapPress::move(warpButtonDownFlg, downXY, e); }
-void MasCountFukidashi::onWarpButtonOut(const MouseEvent&) { TapPress::out(warpButtonDownFlg); }
-void MasCountFukidashi::onWarpButtonUp(const MouseEvent&) {
-  if (TapPress::up(warpButtonDownFlg, downTime)) onButtonFlg |= 1;
+  BoardTap::listen(&button->gameObject(), {warpButtonDownFlg, downTime, downXY},
+                   [this](const MouseEvent&) { onButtonFlg |= 1; });
 }
 
 void MasCountFukidashi::open(PlaceXY cell) {
@@ -76,14 +70,20 @@ void MasCountFukidashi::open(PlaceXY cell) {
   }
   currentMapMasItemImageXY = cell;
   const int32_t n = pro->mapDatas[cell.y][cell.x].itemNo();
-  for (const ImageRef* i : {&stationNoImage, &kensetsuPriceWaku, &warpButton, &check1, &check2}) show(*i, false);
+  for (const ImageRef* i : {&stationNoImage, &kensetsuPriceWaku, &warpButton, &check1, &check2})
+    show(*i, false);
   for (const TextRef* t : {&stationNoText, &stationNameText, &kensetsuPriceWakuText, &kensetsuPriceText4})
     show(*t, false);
-  if (n <= SM::TSUUKA_ITEM_INDEX_ADD) fillStation(n);
-  else if (n <= SM::ANIMAL_ITEM_INDEX_ADD) fillItem(n);
-  else if (n <= SM::OJAMA_ITEM_INDEX_ADD) fillAnimal();
-  else if (n <= SM::PENGUIN_GET_ITEM_INDEX_ADD) fillOjama(n);
-  else if (n <= SM::TRAIN_PARTS_ITEM_INDEX_ADD) fillItem(n);
+  if (n <= SM::TSUUKA_ITEM_INDEX_ADD)
+    fillStation(n);
+  else if (n <= SM::ANIMAL_ITEM_INDEX_ADD)
+    fillItem(n);
+  else if (n <= SM::OJAMA_ITEM_INDEX_ADD)
+    fillAnimal();
+  else if (n <= SM::PENGUIN_GET_ITEM_INDEX_ADD)
+    fillOjama(n);
+  else if (n <= SM::TRAIN_PARTS_ITEM_INDEX_ADD)
+    fillItem(n);
 
   gameObject().setActive(true);
   const float height = thisRectTransform ? thisRectTransform->size().y : 0;
@@ -113,7 +113,8 @@ void MasCountFukidashi::fillStation(int32_t stationNo) {
   show(kensetsuPriceWaku, true);
   placeFrameY(kensetsuPriceWaku, 15.3f);
   const bool known = stationNo >= 1 && static_cast<std::size_t>(stationNo) < pro->stationDatas.size() &&
-                     pro->stationDatas[stationNo] && static_cast<std::size_t>(stationNo) < st->stationLevels.size();
+                     pro->stationDatas[stationNo] &&
+                     static_cast<std::size_t>(stationNo) < st->stationLevels.size();
   setText(stationNoText, std::to_string(stationNo));
   setText(stationNameText, known ? pro->stationDatas[stationNo]->name() : std::string());
   setAlign(kensetsuPriceWakuText, engine::TextAnchor::MiddleLeft);
@@ -169,4 +170,6 @@ void MasCountFukidashi::fillOjama(int32_t itemNo) {
           "□ 駅を" + (known ? items[itemNo]->setsumei() : std::string()) + "つ建設する\n□ 必要金額");
 }
 
-void MasCountFukidashi::_remove() { PopAnimation::kill(thisSequence); }
+void MasCountFukidashi::_remove() {
+  PopAnimation::kill(thisSequence);
+}

@@ -57,11 +57,6 @@ class MasCountFukidashi : public engine::Component {
   /// Stops the pop-in.
   void _remove();
 
-  void onWarpButtonDown(const MouseEvent& e);
-  void onWarpButtonUp(const MouseEvent& e);
-  void onWarpButtonMove(const MouseEvent& e);
-  void onWarpButtonOut(const MouseEvent& e);
-
  protected:
   void onCreate() override;
   void onStart() override;

@@ -1,13 +1,14 @@
 #include "board/world/MasMark.h"
 
 #include "app/MyClickManager.h"
-#include "board/world/WorldTap.h"
+#include "board/BoardTap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
 void MasMark::onStart() {
-  WorldTap::listen(&gameObject(), {masMarkButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 1; });
+  BoardTap::listen(&gameObject(), {masMarkButtonDownFlg, downTime, downXY},
+                   [this](const MouseEvent&) { onButtonFlg |= 1; });
 }
 
 void MasMark::onEnable() {

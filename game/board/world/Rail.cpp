@@ -1,11 +1,11 @@
 #include "board/world/Rail.h"
 
 #include "app/SoundManager.h"
+#include "board/BoardTap.h"
 #include "board/GameScene.h"
 #include "board/world/MasLock.h"
 #include "board/world/Penguin.h"
 #include "board/world/UnlockMas.h"
-#include "board/world/WorldTap.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"
@@ -17,7 +17,8 @@
 namespace {
 
 bool flagSet(const std::vector<int32_t>& flags, int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < flags.size() && flags[static_cast<std::size_t>(index)] > 0;
+  return index >= 0 && static_cast<std::size_t>(index) < flags.size() &&
+         flags[static_cast<std::size_t>(index)] > 0;
 }
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -44,12 +45,15 @@ constexpr float kEffectSeconds = 2;
 }  // namespace
 
 void Rail::onCreate() {
-  if (!boxCollider) boxCollider = engine::Ref<engine::BoxCollider>(gameObject().getComponent<engine::BoxCollider>());
+  if (!boxCollider)
+    boxCollider = engine::Ref<engine::BoxCollider>(gameObject().getComponent<engine::BoxCollider>());
   registerMethod("penguinYari", [this] { penguinYari(); });
   registerMethod("monOpen", [this] { monOpen(); });
 }
 
-const MapData& Rail::cell() const { return Pro::Instance()->mapDatas[placeY][placeX]; }
+const MapData& Rail::cell() const {
+  return Pro::Instance()->mapDatas[placeY][placeX];
+}
 
 void Rail::setEventListener() {
   const MapData& c = cell();
@@ -59,7 +63,8 @@ void Rail::setEventListener() {
                          (c.itemNo() <= StatusManager::TSUUKA_ITEM_INDEX_ADD ||
                           c.itemNo() > StatusManager::TAKARA_ITEM_INDEX_ADD);
   if (takesTaps) {
-    WorldTap::listen(&gameObject(), {railButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 1; });
+    BoardTap::listen(&gameObject(), {railButtonDownFlg, downTime, downXY},
+                     [this](const MouseEvent&) { onButtonFlg |= 1; });
   } else if (engine::BoxCollider* b = boxCollider.get()) {
     b->setEnabled(false);
   }
@@ -70,9 +75,12 @@ void Rail::railUpdate() {
   const StatusManager* st = StatusManager::Instance();
   const bool opened = flagSet(st->railKaihouFlg, c.railIndex());
   const bool taken = flagSet(st->railItemGetFlg, c.railIndex());
-  for (const auto& n : navMeshUnlock) show(n, false);
-  for (const auto& r : rails) show(r, opened);
-  for (const auto& u : unlocks) show(u, !opened);
+  for (const auto& n : navMeshUnlock)
+    show(n, false);
+  for (const auto& r : rails)
+    show(r, opened);
+  for (const auto& u : unlocks)
+    show(u, !opened);
   if (c.railType() == 1) squareUpdate(c, taken);
   gameObject().setActive(st->ojamaKaihouLevel >= c.kaihouLevel());
 }
@@ -82,7 +90,9 @@ void Rail::squareUpdate(const MapData& c, bool taken) {
   showComponent(unlock_mas2, false);
   switch (c.masType()) {
     case 0:
-    case 2: showComponent(unlock_mas1, true); break;
+    case 2:
+      showComponent(unlock_mas1, true);
+      break;
     case 1:
       showComponent(unlock_mas2, true);
       if (UnlockMas* m = unlock_mas2.get()) show(m->bigStar, !taken);
@@ -93,8 +103,11 @@ void Rail::squareUpdate(const MapData& c, bool taken) {
       showComponent(keepsMarker ? unlock_mas2 : unlock_mas1, true);
       break;
     }
-    case 4: lockUpdate(taken); break;
-    default: break;
+    case 4:
+      lockUpdate(taken);
+      break;
+    default:
+      break;
   }
 }
 
@@ -122,10 +135,18 @@ void Rail::railKaihouParticlePlay() {
   const GameScene* scene = gameScene.get();
   if (!scene) return;
   switch (cell().railType()) {
-    case 1: playEffect(scene->railKaihouParticlePrefab, {0, 0.3f, 0}, 2, true); break;
-    case 2: playEffect(scene->railKaihouParticlePrefab, {2, 0.3f, -2}, 3, true); break;
-    case 3: playEffect(scene->railKaihouParticlePrefab, {2.5f, 0.3f, 0}, 3, true); break;
-    default: playEffect(scene->railKaihouParticlePrefab, {}, 1, false); break;
+    case 1:
+      playEffect(scene->railKaihouParticlePrefab, {0, 0.3f, 0}, 2, true);
+      break;
+    case 2:
+      playEffect(scene->railKaihouParticlePrefab, {2, 0.3f, -2}, 3, true);
+      break;
+    case 3:
+      playEffect(scene->railKaihouParticlePrefab, {2.5f, 0.3f, 0}, 3, true);
+      break;
+    default:
+      playEffect(scene->railKaihouParticlePrefab, {}, 1, false);
+      break;
   }
 }
 
@@ -134,7 +155,8 @@ void Rail::itemGetParticlePlay() {
   if (const GameScene* scene = gameScene.get()) playEffect(scene->itemGetParticlePrefab, {0, 1, 0}, 6, true);
 }
 
-void Rail::playEffect(const engine::Ref<engine::GameObject>& prefab, glm::vec3 position, float scale, bool placed) {
+void Rail::playEffect(const engine::Ref<engine::GameObject>& prefab, glm::vec3 position, float scale,
+                      bool placed) {
   const engine::GameObject* original = prefab.get();
   if (!original) return;
   engine::GameObject* effect = world().instantiate(*original, &gameObject());
@@ -168,9 +190,13 @@ void Rail::lockUnlockStart() {
   lock->lockUnlockStart();
 }
 
-void Rail::penguinYari() { SoundManager::Instance()->playSE("扉開通_槍を地面にぶつける"); }
+void Rail::penguinYari() {
+  SoundManager::Instance()->playSE("扉開通_槍を地面にぶつける");
+}
 
-void Rail::monOpen() { SoundManager::Instance()->playSE("扉開通_扉が開く"); }
+void Rail::monOpen() {
+  SoundManager::Instance()->playSE("扉開通_扉が開く");
+}
 
 void Rail::_remove() {
   if (thisSequence) thisSequence->kill();
@@ -182,7 +208,10 @@ void Rail::remapRefs(const engine::CloneMap& map) {
   map.remap(boxCollider);
   map.remap(unlock_mas1);
   map.remap(unlock_mas2);
-  for (auto& n : navMeshUnlock) map.remap(n);
-  for (auto& r : rails) map.remap(r);
-  for (auto& u : unlocks) map.remap(u);
+  for (auto& n : navMeshUnlock)
+    map.remap(n);
+  for (auto& r : rails)
+    map.remap(r);
+  for (auto& u : unlocks)
+    map.remap(u);
 }

@@ -4,10 +4,10 @@
 
 #include "app/MyUtil.h"
 #include "app/SoundManager.h"
+#include "board/BoardTap.h"
 #include "board/GameScene.h"
 #include "board/hud/Header.h"
 #include "board/world/Rail.h"
-#include "board/world/WorldTap.h"
 #include "data/Pro.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -89,10 +89,12 @@ void Train1::onCreate() {
 }
 
 void Train1::onStart() {
-  WorldTap::listen(&gameObject(), {train1ButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 1; });
-  WorldTap::listen(customButton.get(), {customButtonDownFlg, downTime, downXY}, [this] { onButtonFlg |= 2; });
-  WorldTap::listen(rewardButtonChild.get(), {rewardButtonDownFlg, downTime, downXY},
-                   [this] { onButtonFlg |= 4; });
+  BoardTap::listen(&gameObject(), {train1ButtonDownFlg, downTime, downXY},
+                   [this](const MouseEvent&) { onButtonFlg |= 1; });
+  BoardTap::listen(customButton.get(), {customButtonDownFlg, downTime, downXY},
+                   [this](const MouseEvent&) { onButtonFlg |= 2; });
+  BoardTap::listen(rewardButtonChild.get(), {rewardButtonDownFlg, downTime, downXY},
+                   [this](const MouseEvent&) { onButtonFlg |= 4; });
 }
 
 void Train1::onEnable() {

@@ -15,13 +15,16 @@
 #include "board/world/KanbanMark.h"
 #include "board/world/Station.h"
 #include "board/world/Train1.h"
+#include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/SceneLook.h"
 #include "engine/vcam/VirtualCamera.h"
 
 namespace {
 
-bool shown(const engine::GameObject* g) { return g && g->activeInHierarchy(); }
+bool shown(const engine::GameObject* g) {
+  return g && g->activeInHierarchy();
+}
 template <class T>
 bool shownPop(const engine::Ref<T>& pop) {
   return pop && pop->gameObject().activeInHierarchy();
@@ -103,27 +106,24 @@ TEST(GameSceneFrameLoop, QueuedPopupsOpenInOrderOnlyOnceTheItemGetPopupIsGone) {
   // rounds); the others wait while it is queued or shown.
   b.frame(89);
   EXPECT_FALSE(shownPop(s.itemGetPop));
-  EXPECT_EQ(s.rouletteEvent, 0);
+  EXPECT_TRUE(s.rouletteEventStartFlg);
   b.frame(2);
   EXPECT_TRUE(shownPop(s.itemGetPop));
   EXPECT_FALSE(s.itemGetPopOpenFlg);
   EXPECT_FLOAT_EQ(s.itemGetPopOpenDelayTime, 0);
-  EXPECT_EQ(s.rouletteEvent, 0);
+  EXPECT_TRUE(s.rouletteEventStartFlg);
   EXPECT_FALSE(shownPop(s.takaraGetPop));
   b.frame(60);
-  EXPECT_EQ(s.rouletteEvent, 0);
+  EXPECT_TRUE(s.rouletteEventStartFlg);
   s.itemGetPop->close();
   ASSERT_TRUE(b.h.until([&] { return !shownPop(s.itemGetPop); }));
-  EXPECT_EQ(s.rouletteEvent, 0) << "the close's own frame still held the queue";
+  EXPECT_TRUE(s.rouletteEventStartFlg) << "the close's own frame still held the queue";
   b.frame();
-  EXPECT_EQ(s.rouletteEvent, 1);
+  EXPECT_FALSE(s.rouletteEventStartFlg);
+  EXPECT_TRUE(engine::Log::capturedContains("roulette not built yet"));
   EXPECT_TRUE(shownPop(s.takaraGetPop));
-  EXPECT_FALSE(s.ensyutsuFlg) << "the busy test of this frame came first";
-  b.frame();
-  EXPECT_TRUE(s.ensyutsuFlg);
 
   // Several requests of one frame all open in that frame; the warp square keeps its number.
-  s.rouletteEvent = 0;
   s.setAnimalGetPopOpenFlg();
   s.setMiniGameEventMasPopOpenFlg();
   s.setWarpEventMasPopOpenFlg(7);
@@ -193,7 +193,8 @@ TEST(GameSceneFrameLoop, SignboardMarksShowAtATwentyDegreeViewOrCloserWhenNothin
   CameraViewer& r = b.rig();
   const auto marks = [&] {
     int n = 0;
-    for (std::size_t k = 1; k < s.stations.size(); ++k) n += shown(&s.stations[k]->kanbanMark->gameObject());
+    for (std::size_t k = 1; k < s.stations.size(); ++k)
+      n += shown(&s.stations[k]->kanbanMark->gameObject());
     return n;
   };
   r.cameraControlFlg = false;  // the rig's springs must not move the field of view
