@@ -1,72 +1,28 @@
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "app/Boot.h"
-#include "app/FadeManager.h"
-#include "app/SceneController.h"
 #include "board/GameScene.h"
 #include "board/hud/Header.h"
 #include "board/hud/MapUI.h"
 #include "data/StatusManager.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
-#include "engine/ui/UiSystem.h"
+#include "support/BenchGame.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-GameScene* board() { return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene()); }
-
 /// A headless game on the board of a late game: every rail opened, every gate open, every station
 /// built, so the map draws the whole network and the header's tips look at everything.
-struct HudWorld {
-  std::string dir;
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-  GameScene* scene = nullptr;
-
+struct HudWorld : BenchGame {
   HudWorld() {
-    char pattern[] = "/tmp/dorvalin-bench-XXXXXX";
-    dir = mkdtemp(pattern);
-    engine::World& w = *world;
-    w.clock().setManual(engine::WallClock::realLocalTicks());
-    w.module<engine::Platform>().setHeadless(true);
-    w.module<engine::Platform>().setDataDir(dir);
-    w.module<engine::Input>();
-    w.module<engine::UiSystem>();
-    w.module<engine::AssetManager>();
-    RuntimeInitializeApplication(w);
-    w.scenes().loadImmediately("PreTitleScene");
-    SceneController* c = SceneController::Instance();
-    runUntil([c] { return c->currentScene() && c->currentScene()->started() && c->checkStartUp >= 1 &&
-                          !c->isSceneChanging && !FadeManager::Instance()->isFading() &&
-                          StatusManager::Instance()->dataLoadCompleteFlg; });
-    StatusManager& st = *StatusManager::Instance();
-    st.ojamaKaihouLevel = 6;
-    for (int32_t& f : st.railKaihouFlg) f = 1;
-    for (std::size_t s = 1; s < st.stationLevels.size(); ++s) st.stationLevels[s] = 100;
-    c->toScene("GameScene");
-    runUntil([] { return board() && board()->firstUpdateCompleteFlg && !FadeManager::Instance()->isFading(); });
-    scene = board();
-  }
-  ~HudWorld() {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
-  template <class F>
-  void runUntil(F done) {
-    for (int i = 0; i < 20000 && !done(); ++i) world->frame(1.0f / 60);
-  }
-  void frame() {
-    world->update(1.0f / 60);
-    world->endFrame();
+    enterBoard([](StatusManager& st) {
+      st.ojamaKaihouLevel = 6;
+      for (int32_t& f : st.railKaihouFlg)
+        f = 1;
+      for (std::size_t s = 1; s < st.stationLevels.size(); ++s)
+        st.stationLevels[s] = 100;
+    });
   }
   /// Closes the map and runs until it is hidden and torn down.
   void closeMap() {
@@ -121,7 +77,8 @@ BENCHMARK(BM_MapDrawFrame)->Unit(benchmark::kMillisecond);
 void BM_HeaderUpdate(benchmark::State& state) {
   HudWorld b;
   Header& header = *b.scene->header;
-  for (auto _ : state) header.headerUpdate();
+  for (auto _ : state)
+    header.headerUpdate();
 }
 BENCHMARK(BM_HeaderUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -1,14 +1,8 @@
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include "app/Boot.h"
-#include "app/FadeManager.h"
-#include "app/SceneController.h"
 #include "board/GameScene.h"
 #include "board/PenguinModel.h"
 #include "board/world/MasMark.h"
@@ -17,63 +11,23 @@
 #include "board/world/Train1.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/Navigation.h"
-#include "engine/platform/Platform.h"
-#include "engine/ui/UiSystem.h"
+#include "support/BenchGame.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-GameScene* board() {
-  return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene());
-}
-
 /// A headless game on the board with every obstacle cleared and every rail opened.
-struct RouteWorld {
-  std::string dir;
-  std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-  GameScene* scene = nullptr;
-
+struct RouteWorld : BenchGame {
   RouteWorld() {
-    char pattern[] = "/tmp/dorvalin-bench-XXXXXX";
-    dir = mkdtemp(pattern);
-    engine::World& w = *world;
-    w.clock().setManual(engine::WallClock::realLocalTicks());
-    w.module<engine::Platform>().setHeadless(true);
-    w.module<engine::Platform>().setDataDir(dir);
-    w.module<engine::Input>();
-    w.module<engine::UiSystem>();
-    w.module<engine::AssetManager>();
-    RuntimeInitializeApplication(w);
-    w.scenes().loadImmediately("PreTitleScene");
-    SceneController* c = SceneController::Instance();
-    runUntil([c] {
-      return c->currentScene() && c->currentScene()->started() && c->checkStartUp >= 1 &&
-             !c->isSceneChanging && !FadeManager::Instance()->isFading() &&
-             StatusManager::Instance()->dataLoadCompleteFlg;
+    enterBoard([](StatusManager& st) {
+      st.ojamaKaihouLevel = 6;
+      for (int32_t& f : st.railKaihouFlg)
+        f = 1;
     });
-    StatusManager& st = *StatusManager::Instance();
-    st.ojamaKaihouLevel = 6;
-    for (int32_t& f : st.railKaihouFlg)
-      f = 1;
-    c->toScene("GameScene");
-    runUntil([] { return board() && board()->firstUpdateCompleteFlg; });
-    scene = board();
-  }
-  ~RouteWorld() {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
-  template <class F>
-  void runUntil(F&& done) {
-    for (int i = 0; i < 20000 && !done(); ++i)
-      world->frame(1.0f / 60);
   }
 };
 
@@ -106,7 +60,7 @@ void BM_SetMasMarkPoint(benchmark::State& state) {
           marks = std::max(marks, w.scene->masMarks.size());
           // The marks of the previous search are destroyed at the end of a frame.
           state.PauseTiming();
-          w.world->frame(1.0f / 60);
+          w.world().frame(1.0f / 60);
           state.ResumeTiming();
         }
       }
@@ -145,7 +99,7 @@ void trainAndPenguins(benchmark::State& state, int penguins, bool driving = true
     g->transform().setPosition(squares[static_cast<std::size_t>(i * 7) % squares.size()]);
     walkers.push_back(g->getComponent<Penguin>());
   }
-  w.world->frame(1.0f / 60);
+  w.world().frame(1.0f / 60);
   std::size_t next = 0;
   const auto walkOn = [&](Penguin* p) {
     p->setState(Penguin::State::Hashiru);
@@ -162,7 +116,7 @@ void trainAndPenguins(benchmark::State& state, int penguins, bool driving = true
   if (driving) drive();
   long frames = 0;
   for (auto _ : state) {
-    w.world->frame(1.0f / 60);
+    w.world().frame(1.0f / 60);
     for (Penguin* p : walkers)
       if (p->isMoveEnd()) walkOn(p);
     if (driving && !s.train1->moveFlg) {

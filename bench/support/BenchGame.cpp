@@ -1,0 +1,78 @@
+#include "BenchGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Boot.h"
+#include "app/FadeManager.h"
+#include "app/SceneController.h"
+#include "board/GameScene.h"
+#include "data/StatusManager.h"
+#include "engine/assets/AssetManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+GameScene* board() {
+  return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene());
+}
+
+}  // namespace
+
+BenchGame::BenchGame(Screen screen) {
+  char pattern[] = "/tmp/dorvalin-bench-XXXXXX";
+  dir_ = mkdtemp(pattern);
+  engine::World& w = *world_;
+  w.clock().setManual(engine::WallClock::realLocalTicks());
+  w.module<engine::Platform>().setHeadless(true);
+  w.module<engine::Platform>().setDataDir(dir_);
+  w.module<engine::Input>();
+  w.module<engine::UiSystem>();
+  w.module<engine::AssetManager>();
+  if (screen == Screen::Offscreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    render_ = &w.module<engine::RenderSystem>();
+    render_->open("bench", 640, 1120, true);
+  }
+  RuntimeInitializeApplication(w);
+  w.scenes().loadImmediately("PreTitleScene");
+  SceneController* c = SceneController::Instance();
+  runUntil([c] {
+    return c->currentScene() && c->currentScene()->started() && c->checkStartUp >= 1 && !c->isSceneChanging &&
+           !FadeManager::Instance()->isFading() && StatusManager::Instance()->dataLoadCompleteFlg;
+  });
+}
+
+BenchGame::~BenchGame() {
+  world_.reset();
+  std::filesystem::remove_all(dir_);
+}
+
+void BenchGame::enterBoard(const std::function<void(StatusManager&)>& beforeBoard) {
+  if (beforeBoard) beforeBoard(*StatusManager::Instance());
+  SceneController::Instance()->toScene("GameScene");
+  using Clock = std::chrono::steady_clock;
+  for (int i = 0; i < 20000; ++i) {
+    if (board() && board()->firstUpdateCompleteFlg && !FadeManager::Instance()->isFading()) break;
+    const auto t0 = Clock::now();
+    world_->frame(1.0f / 60);
+    buildMs = std::max(buildMs, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  }
+  scene = board();
+}
+
+void BenchGame::runUntil(const std::function<bool()>& done) {
+  for (int i = 0; i < 20000 && !done(); ++i)
+    world_->frame(1.0f / 60);
+}
+
+void BenchGame::frame() {
+  world_->update(1.0f / 60);
+  world_->endFrame();
+}

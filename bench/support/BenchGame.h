@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+
+class GameScene;
+class StatusManager;
+
+namespace engine {
+class RenderSystem;
+}
+
+/// A headless game in a fresh data folder, booted to the title with the player state loaded, then
+/// taken onto the board; the folder is removed with it.
+class BenchGame {
+ public:
+  enum class Screen { None, Offscreen };
+
+  /// `screen` Offscreen draws into a 640 x 1120 offscreen window (for render benchmarks).
+  explicit BenchGame(Screen screen = Screen::None);
+  ~BenchGame();
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+
+  /// Enters the board; `beforeBoard` runs on the title with the state loaded. Returns once the
+  /// board has run its first frame and the fade is over.
+  void enterBoard(const std::function<void(StatusManager&)>& beforeBoard = {});
+  /// Whole frames of 1/60 s until `done` (at most 20 000).
+  void runUntil(const std::function<bool()>& done);
+  /// One frame without drawing.
+  void frame();
+
+  engine::World& world() { return *world_; }
+  engine::RenderSystem* render() { return render_; }
+  GameScene* scene = nullptr;
+  /// The longest frame while entering the board, in ms: the frame of the board's start-up build.
+  double buildMs = 0;
+
+ private:
+  std::string dir_;
+  std::unique_ptr<engine::World> world_ = std::make_unique<engine::World>();
+  engine::RenderSystem* render_ = nullptr;
+};
