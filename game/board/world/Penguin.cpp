@@ -190,16 +190,13 @@ void Penguin::setState(State next) {
   }
 }
 
+static_assert(Penguin::REMAINING_DISTANCE_INIT == engine::kNavUnknownDistance);
+
 float Penguin::getPathRemainingDistance() {
   const engine::NavMeshAgent* agent = navMeshAgent.get();
-  if (!agent || agent->pathPending()) return REMAINING_DISTANCE_INIT;
-  pathCorners = agent->pathCorners();
-  if (agent->pathStatus() == engine::NavPathStatus::Invalid || pathCorners.empty())
-    return REMAINING_DISTANCE_INIT;
-  float sum = 0;
-  for (std::size_t i = 1; i < pathCorners.size(); ++i)
-    sum += glm::distance(pathCorners[i - 1], pathCorners[i]);
-  return sum;
+  if (!agent) return REMAINING_DISTANCE_INIT;
+  if (!agent->pathPending()) pathCorners = agent->pathCorners();
+  return agent->remainingDistance();
 }
 
 bool Penguin::isMoveEnd(float moveEndDistance) {

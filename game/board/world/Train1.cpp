@@ -219,16 +219,13 @@ void Train1::trainUpdate() {
   optional(hitodeSousyoku, entry(c, 14));
 }
 
+static_assert(Train1::REMAINING_DISTANCE_INIT == engine::kNavUnknownDistance);
+
 float Train1::getPathRemainingDistance() {
   const engine::NavMeshAgent* agent = navMeshAgent.get();
-  if (!agent || agent->pathPending()) return REMAINING_DISTANCE_INIT;
-  pathCorners = agent->pathCorners();
-  if (agent->pathStatus() == engine::NavPathStatus::Invalid || pathCorners.empty())
-    return REMAINING_DISTANCE_INIT;
-  float sum = 0;
-  for (std::size_t i = 1; i < pathCorners.size(); ++i)
-    sum += glm::distance(pathCorners[i - 1], pathCorners[i]);
-  return sum;
+  if (!agent) return REMAINING_DISTANCE_INIT;
+  if (!agent->pathPending()) pathCorners = agent->pathCorners();
+  return agent->remainingDistance();
 }
 
 void Train1::_remove() {
