@@ -6,14 +6,16 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 extern char** environ;
 
-int runGame(const std::vector<std::string>& args, std::string* output) {
-  const std::string outPath = makeTempDir() + "/out.txt";
-  std::vector<std::string> all{DORVALIN_BINARY};
+int runProgram(const std::string& path, const std::vector<std::string>& args, std::string* output) {
+  const std::string dir = makeTempDir();
+  const std::string outPath = dir + "/out.txt";
+  std::vector<std::string> all{path};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -25,11 +27,16 @@ int runGame(const std::vector<std::string>& args, std::string* output) {
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
   int status = 0;
-  waitpid(pid, &status, 0);
-  if (output) *output = readFile(outPath);
+  if (rc == 0) waitpid(pid, &status, 0);
+  if (output) *output = rc == 0 ? readFile(outPath) : "cannot start " + path;
+  std::filesystem::remove_all(dir);
+  if (rc != 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int runGame(const std::vector<std::string>& args, std::string* output) {
+  return runProgram(DORVALIN_BINARY, args, output);
 }
 
 std::string makeTempDir() {

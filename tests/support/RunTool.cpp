@@ -1,35 +1,7 @@
 #include "support/RunTool.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <filesystem>
-
 #include "support/RunBinary.h"
 
-extern char** environ;
-
 int runTool(const std::string& tool, const std::vector<std::string>& args, std::string* output) {
-  const std::string dir = makeTempDir();
-  const std::string outPath = dir + "/out.txt";
-  std::vector<std::string> all{std::string(DORVALIN_TOOLS_DIR) + "/" + tool};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (rc == 0) waitpid(pid, &status, 0);
-  if (output) *output = rc == 0 ? readFile(outPath) : "cannot start " + all[0];
-  std::filesystem::remove_all(dir);
-  if (rc != 0) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return runProgram(std::string(DORVALIN_TOOLS_DIR) + "/" + tool, args, output);
 }
