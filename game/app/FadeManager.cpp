@@ -64,12 +64,7 @@ engine::Routine FadeManager::TransScene(std::string scene, float interval) {
   async_->allowActivation = false;
   showOverlay(true);
   isFading_ = true;
-  float t = 0;
-  while (t <= interval) {
-    fadeAlpha = std::clamp(t / interval, 0.0f, 1.0f);
-    t += world().time().deltaTime;
-    co_await engine::NextFrame{};
-  }
+  co_await fadeAlphaOver(interval, true);
   fadeAlpha = 1;
   while (async_->progress < 0.9f) co_await engine::NextFrame{};
   world().module<engine::AssetManager>().unloadUnused();
@@ -83,35 +78,30 @@ engine::Routine FadeManager::TransScene(std::string scene, float interval) {
     co_await engine::NextFrame{};
   }
   Log::info("フェードイン開始2");
-  t = 0;
+  co_await fadeAlphaOver(interval, false);
+  isFading_ = false;
+  showOverlay(false);
+}
+
+engine::Routine FadeManager::fadeAlphaOver(float interval, bool toOpaque) {
+  float t = 0;
   while (t <= interval) {
-    fadeAlpha = std::clamp(1 - t / interval, 0.0f, 1.0f);
+    const float k = std::clamp(t / interval, 0.0f, 1.0f);
+    fadeAlpha = toOpaque ? k : 1 - k;
     t += world().time().deltaTime;
     co_await engine::NextFrame{};
   }
-  isFading_ = false;
-  showOverlay(false);
 }
 
 engine::Routine FadeManager::roomFade(float interval) {
   isLoadComplete_ = false;
   isFading_ = true;
-  float t = 0;
-  while (t <= interval) {
-    fadeAlpha = std::clamp(t / interval, 0.0f, 1.0f);
-    t += world().time().deltaTime;
-    co_await engine::NextFrame{};
-  }
+  co_await fadeAlphaOver(interval, true);
   fadeAlpha = 1;
   isLoadComplete_ = true;
   while (waitInterFinishAd) co_await engine::NextFrame{};
   Log::info("フェードイン開始");
-  t = 0;
-  while (t <= interval) {
-    fadeAlpha = std::clamp(1 - t / interval, 0.0f, 1.0f);
-    t += world().time().deltaTime;
-    co_await engine::NextFrame{};
-  }
+  co_await fadeAlphaOver(interval, false);
   isFading_ = false;
 }
 

@@ -47,6 +47,8 @@ class FadeManager : public Singleton<FadeManager> {
 
  private:
   void showOverlay(bool on);
+  /// Moves fadeAlpha from 0 to 1 (or 1 to 0) over the interval, a step a frame.
+  engine::Routine fadeAlphaOver(float interval, bool toOpaque);
   bool isFading_ = false;
   bool isLoadComplete_ = false;
   std::shared_ptr<engine::SceneLoad> async_;
