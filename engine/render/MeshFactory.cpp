@@ -42,7 +42,9 @@ std::shared_ptr<const Mesh> refuse(const char* what) {
   return std::make_shared<const Mesh>();
 }
 
-bool positive(float v) { return v > 0 && std::isfinite(v); }
+bool positive(float v) {
+  return v > 0 && std::isfinite(v);
+}
 
 /// Revolves a profile of (radius, y) points, bottom to top, about the y axis; closes the ends
 /// whose radius is not zero with flat caps.
@@ -57,14 +59,17 @@ std::shared_ptr<const Mesh> lathe(const char* name, const std::vector<glm::vec2>
   }
   auto at = [&](int ring, int j) { return static_cast<std::uint32_t>(ring * segments + (j % segments)); };
   for (int i = 0; i + 1 < rings; ++i)
-    for (int j = 0; j < segments; ++j) b.quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+    for (int j = 0; j < segments; ++j)
+      b.quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
   if (profile.front().x > 0) {
     const std::uint32_t c = b.vertex({0, profile.front().y, 0});
-    for (int j = 0; j < segments; ++j) b.triangle(c, at(0, j + 1), at(0, j));
+    for (int j = 0; j < segments; ++j)
+      b.triangle(c, at(0, j + 1), at(0, j));
   }
   if (profile.back().x > 0) {
     const std::uint32_t c = b.vertex({0, profile.back().y, 0});
-    for (int j = 0; j < segments; ++j) b.triangle(c, at(rings - 1, j), at(rings - 1, j + 1));
+    for (int j = 0; j < segments; ++j)
+      b.triangle(c, at(rings - 1, j), at(rings - 1, j + 1));
   }
   return b.finish(name);
 }
@@ -80,7 +85,9 @@ void arcProfile(std::vector<glm::vec2>& out, float radius, float cy, float from,
   }
 }
 
-float cross2(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross2(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 bool inTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   return cross2(b - a, p - a) >= 0 && cross2(c - b, p - b) >= 0 && cross2(a - c, p - c) >= 0;
@@ -89,7 +96,8 @@ bool inTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 /// Ear clipping of a counter-clockwise simple polygon; triangles come counter-clockwise.
 std::vector<std::array<int, 3>> triangulate(const std::vector<glm::vec2>& poly) {
   std::vector<int> left(poly.size());
-  for (std::size_t i = 0; i < poly.size(); ++i) left[i] = static_cast<int>(i);
+  for (std::size_t i = 0; i < poly.size(); ++i)
+    left[i] = static_cast<int>(i);
   std::vector<std::array<int, 3>> out;
   std::size_t guard = 0;
   while (left.size() > 3 && guard++ < poly.size() * poly.size()) {
@@ -112,12 +120,33 @@ std::vector<std::array<int, 3>> triangulate(const std::vector<glm::vec2>& poly) 
 
 }  // namespace
 
+void ColoredMeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward,
+                              Color color) {
+  if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, d);
+  const auto base = static_cast<std::uint32_t>(positions_.size());
+  for (const glm::vec3& p : {a, b, c, d}) {
+    positions_.push_back(p);
+    colors_.push_back(color);
+  }
+  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+std::shared_ptr<const Mesh> ColoredMeshBuilder::finish(const std::string& name) {
+  auto mesh =
+      std::make_shared<const Mesh>(name, std::move(positions_), std::move(indices_), std::move(colors_));
+  positions_.clear();
+  indices_.clear();
+  colors_.clear();
+  return mesh;
+}
+
 std::shared_ptr<const Mesh> box(glm::vec3 size) {
   if (!positive(size.x) || !positive(size.y) || !positive(size.z)) return refuse("box");
   Builder b;
   const glm::vec3 h = size * 0.5f;
   // Corner k has +x when bit 0 is set, +y for bit 1, +z for bit 2.
-  for (int k = 0; k < 8; ++k) b.vertex({k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z});
+  for (int k = 0; k < 8; ++k)
+    b.vertex({k & 1 ? h.x : -h.x, k & 2 ? h.y : -h.y, k & 4 ? h.z : -h.z});
   b.quad(2, 6, 7, 3);  // +y
   b.quad(0, 1, 5, 4);  // -y
   b.quad(1, 3, 7, 5);  // +x
@@ -137,7 +166,8 @@ std::shared_ptr<const Mesh> plane(glm::vec2 size, int segments) {
                 size.y * (static_cast<float>(iz) / segments - 0.5f)});
   auto at = [&](int ix, int iz) { return static_cast<std::uint32_t>(iz * n + ix); };
   for (int iz = 0; iz < segments; ++iz)
-    for (int ix = 0; ix < segments; ++ix) b.quad(at(ix, iz), at(ix, iz + 1), at(ix + 1, iz + 1), at(ix + 1, iz));
+    for (int ix = 0; ix < segments; ++ix)
+      b.quad(at(ix, iz), at(ix, iz + 1), at(ix + 1, iz + 1), at(ix + 1, iz));
   return b.finish("plane");
 }
 
@@ -175,14 +205,17 @@ std::shared_ptr<const Mesh> extrude(const std::vector<glm::vec2>& outline, float
   if (outline.size() < 3 || !positive(height)) return refuse("extrude");
   std::vector<glm::vec2> poly = outline;
   float area = 0;
-  for (std::size_t i = 0; i < poly.size(); ++i) area += cross2(poly[i], poly[(i + 1) % poly.size()]);
+  for (std::size_t i = 0; i < poly.size(); ++i)
+    area += cross2(poly[i], poly[(i + 1) % poly.size()]);
   if (std::fabs(area) < 1e-12f) return refuse("extrude");
   if (area < 0) std::reverse(poly.begin(), poly.end());
   Builder b;
   const float y0 = -height * 0.5f, y1 = height * 0.5f;
   const auto n = static_cast<std::uint32_t>(poly.size());
-  for (const glm::vec2& p : poly) b.vertex({p.x, y0, p.y});
-  for (const glm::vec2& p : poly) b.vertex({p.x, y1, p.y});
+  for (const glm::vec2& p : poly)
+    b.vertex({p.x, y0, p.y});
+  for (const glm::vec2& p : poly)
+    b.vertex({p.x, y1, p.y});
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t j = (i + 1) % n;
     b.quad(i, n + i, n + j, j);
@@ -204,14 +237,17 @@ std::vector<glm::vec2> arcOutline(float innerRadius, float outerRadius, float fr
   }
   std::vector<glm::vec2> out;
   auto at = [&](float radius, int i) {
-    const float yaw = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / segments);
+    const float yaw =
+        glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / segments);
     return glm::vec2(radius * std::sin(yaw), radius * std::cos(yaw));
   };
-  for (int i = 0; i <= segments; ++i) out.push_back(at(outerRadius, i));
+  for (int i = 0; i <= segments; ++i)
+    out.push_back(at(outerRadius, i));
   if (innerRadius == 0) {
     out.push_back({0, 0});
   } else {
-    for (int i = segments; i >= 0; --i) out.push_back(at(innerRadius, i));
+    for (int i = segments; i >= 0; --i)
+      out.push_back(at(innerRadius, i));
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,6 +34,20 @@ std::shared_ptr<const Mesh> extrude(const std::vector<glm::vec2>& outline, float
 /// to `toDegrees` (0 along +z, 90 along +x) between the two radii.
 std::vector<glm::vec2> arcOutline(float innerRadius, float outerRadius, float fromDegrees, float toDegrees,
                                   int segments = 12);
+
+/// A mesh with one colour per vertex, built a quad at a time.
+class ColoredMeshBuilder {
+ public:
+  /// The quad a-b-c-d (in order around it), its front turned to the side `outward` points to.
+  void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward, Color color);
+  /// The mesh of every quad so far; the builder is left empty.
+  std::shared_ptr<const Mesh> finish(const std::string& name);
+
+ private:
+  std::vector<glm::vec3> positions_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Color> colors_;
+};
 
 }  // namespace meshes
 }  // namespace engine

@@ -66,12 +66,14 @@ engine::Routine FadeManager::TransScene(std::string scene, float interval) {
   isFading_ = true;
   co_await fadeAlphaOver(interval, true);
   fadeAlpha = 1;
-  while (async_->progress < 0.9f) co_await engine::NextFrame{};
+  while (async_->progress < 0.9f)
+    co_await engine::NextFrame{};
   world().module<engine::AssetManager>().unloadUnused();
   async_->allowActivation = true;
   Log::info("ロード完了");
   isLoadComplete_ = true;
-  while (waitInterFinishAd) co_await engine::NextFrame{};
+  while (waitInterFinishAd)
+    co_await engine::NextFrame{};
   Log::info("フェードイン開始");
   while (waitFadeOut) {
     Log::info("フェードイン開始1");
@@ -99,7 +101,8 @@ engine::Routine FadeManager::roomFade(float interval) {
   co_await fadeAlphaOver(interval, true);
   fadeAlpha = 1;
   isLoadComplete_ = true;
-  while (waitInterFinishAd) co_await engine::NextFrame{};
+  while (waitInterFinishAd)
+    co_await engine::NextFrame{};
   Log::info("フェードイン開始");
   co_await fadeAlphaOver(interval, false);
   isFading_ = false;

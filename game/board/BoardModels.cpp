@@ -15,21 +15,8 @@ using engine::Color;
 
 namespace {
 
-/// Vertices with one colour each, and triangles whose front faces the side asked for.
-struct ColoredMesh {
-  std::vector<glm::vec3> positions;
-  std::vector<std::uint32_t> indices;
-  std::vector<Color> colors;
-
-  void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward, Color color) {
-    if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, d);
-    const auto base = static_cast<std::uint32_t>(positions.size());
-    for (const glm::vec3& p : {a, b, c, d}) {
-      positions.push_back(p);
-      colors.push_back(color);
-    }
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  }
+/// Plates and bars of flat colours.
+struct ColoredMesh : engine::meshes::ColoredMeshBuilder {
   // A flat quad facing up, spanned by a centre, a half length along `along` and a half width.
   void plate(glm::vec3 centre, glm::vec3 along, float halfLength, float halfWidth, Color color) {
     const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), along)) * halfWidth;
@@ -44,9 +31,6 @@ struct ColoredMesh {
     quad(a - n, b - n, b + n, a + n, {0, 1, 0}, top);
     quad(a + n, b + n, b + n + down, a + n + down, n, side);
     quad(a - n, b - n, b - n + down, a - n + down, -n, side);
-  }
-  std::shared_ptr<const engine::Mesh> finish(const std::string& name) {
-    return std::make_shared<const engine::Mesh>(name, std::move(positions), std::move(indices), std::move(colors));
   }
 };
 
@@ -70,7 +54,8 @@ void alongPath(const std::vector<glm::vec3>& path, float step, F&& visit) {
     const float len = glm::length(d);
     if (len <= 0) continue;
     const glm::vec3 dir = d / len;
-    for (float s = carry; s < len; s += step) visit(path[i] + dir * s, dir);
+    for (float s = carry; s < len; s += step)
+      visit(path[i] + dir * s, dir);
     carry = std::fmod(carry - len, step);
     if (carry < 0) carry += step;
   }
@@ -100,8 +85,8 @@ std::vector<glm::vec2> outline(int points, float outer, float inner) {
 }  // namespace
 
 engine::GameObject* BoardModels::part(engine::GameObject* parent, const std::string& name,
-                                      std::shared_ptr<const engine::Mesh> mesh, Color color, glm::vec3 position,
-                                      glm::vec3 euler, glm::vec3 scale) {
+                                      std::shared_ptr<const engine::Mesh> mesh, Color color,
+                                      glm::vec3 position, glm::vec3 euler, glm::vec3 scale) {
   engine::GameObject* g = node(parent, name, position);
   g->transform().setLocalEulerAngles(euler);
   g->transform().setLocalScale(scale);
@@ -114,13 +99,16 @@ engine::GameObject* BoardModels::part(engine::GameObject* parent, const std::str
   return g;
 }
 
-engine::GameObject* BoardModels::node(engine::GameObject* parent, const std::string& name, glm::vec3 position) {
+engine::GameObject* BoardModels::node(engine::GameObject* parent, const std::string& name,
+                                      glm::vec3 position) {
   engine::GameObject* g = parent->world().createObject(name, parent);
   g->transform().setLocalPosition(position);
   return g;
 }
 
-std::vector<std::vector<glm::vec3>> BoardModels::straightPath() { return {{{0, 0, -W / 2}, {0, 0, W / 2}}}; }
+std::vector<std::vector<glm::vec3>> BoardModels::straightPath() {
+  return {{{0, 0, -W / 2}, {0, 0, W / 2}}};
+}
 
 std::vector<std::vector<glm::vec3>> BoardModels::curvePath() {
   std::vector<glm::vec3> path{{W, 0, W / 2}};
@@ -145,7 +133,8 @@ std::shared_ptr<const engine::Mesh> BoardModels::track(const std::string& name,
       const glm::vec3 d = path[i + 1] - path[i];
       const float len = glm::length(d);
       // Segments overlap a little so that turns leave no gaps in the bed.
-      m.plate((path[i] + path[i + 1]) * 0.5f, d / len, len * 0.5f + 0.12f, kBedHalfWidth, opened ? kBed : kGhostBed);
+      m.plate((path[i] + path[i + 1]) * 0.5f, d / len, len * 0.5f + 0.12f, kBedHalfWidth,
+              opened ? kBed : kGhostBed);
     }
   for (const auto& path : paths)
     alongPath(path, kSleeperSpacing, [&](glm::vec3 p, glm::vec3 dir) {
@@ -157,8 +146,8 @@ std::shared_ptr<const engine::Mesh> BoardModels::track(const std::string& name,
       for (float side : {-kGauge, kGauge}) {
         std::vector<glm::vec3> rail = offsetPath(path, side);
         for (std::size_t i = 0; i + 1 < rail.size(); ++i)
-          m.bar(rail[i] + glm::vec3(0, 0.22f, 0), rail[i + 1] + glm::vec3(0, 0.22f, 0), 0.16f, 0.16f, kRailTop,
-                kRailSide);
+          m.bar(rail[i] + glm::vec3(0, 0.22f, 0), rail[i + 1] + glm::vec3(0, 0.22f, 0), 0.16f, 0.16f,
+                kRailTop, kRailSide);
       }
   return m.finish(name);
 }
@@ -167,7 +156,8 @@ std::shared_ptr<const engine::Mesh> BoardModels::squareMarks() {
   static const std::shared_ptr<const engine::Mesh> mesh = [] {
     ColoredMesh m;
     const Color edge = Color::rgb255(236, 226, 196);
-    for (float z : {-W / 2 + 0.15f, W / 2 - 0.15f}) m.plate({0, 0.1f, z}, {1, 0, 0}, 1.55f, 0.1f, edge);
+    for (float z : {-W / 2 + 0.15f, W / 2 - 0.15f})
+      m.plate({0, 0.1f, z}, {1, 0, 0}, 1.55f, 0.1f, edge);
     return m.finish("squareMarks");
   }();
   return mesh;
@@ -181,7 +171,8 @@ std::shared_ptr<const engine::Mesh> BoardModels::seabed(glm::vec2 size, Color sa
     for (int j = 0; j < kTiles; ++j) {
       const glm::vec2 c = -size * 0.5f + tile * glm::vec2(i + 0.5f, j + 0.5f);
       // Light ripples: a soft interference of two waves across the floor.
-      const float w = 0.5f + 0.25f * std::sin(static_cast<float>(i) * 0.9f) + 0.25f * std::cos(static_cast<float>(j) * 1.3f);
+      const float w = 0.5f + 0.25f * std::sin(static_cast<float>(i) * 0.9f) +
+                      0.25f * std::cos(static_cast<float>(j) * 1.3f);
       const Color col = sand * (1 - 0.35f * w) + ripple * (0.35f * w);
       m.plate({c.x, 0, c.y}, {0, 0, 1}, tile.y * 0.5f, tile.x * 0.5f, col.withAlpha(1));
     }

@@ -8,6 +8,7 @@
 
 #include "board/world/DiceRoll.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFactory.h"
 
 using engine::Color;
 
@@ -43,11 +44,7 @@ bool pipAt(int n, int i, int j) {
   }
 }
 
-struct DieMesh {
-  std::vector<glm::vec3> positions;
-  std::vector<std::uint32_t> indices;
-  std::vector<Color> colors;
-
+struct DieMesh : engine::meshes::ColoredMeshBuilder {
   // One face: a grid of cells on the side `normal` points to, facing out.
   void face(glm::vec3 normal, int pips, Color body) {
     const glm::vec3 u = std::abs(normal.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
@@ -60,19 +57,6 @@ struct DieMesh {
                             v * (-0.5f + cell * static_cast<float>(j));
         quad(o, o + u * cell, o + u * cell + v * cell, o + v * cell, normal, c);
       }
-  }
-  void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward, Color color) {
-    if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, d);
-    const auto base = static_cast<std::uint32_t>(positions.size());
-    for (const glm::vec3& p : {a, b, c, d}) {
-      positions.push_back(p);
-      colors.push_back(color);
-    }
-    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  }
-  std::shared_ptr<const engine::Mesh> finish(const std::string& name) {
-    return std::make_shared<const engine::Mesh>(name, std::move(positions), std::move(indices),
-                                                std::move(colors));
   }
 };
 
