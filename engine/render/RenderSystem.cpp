@@ -41,7 +41,7 @@ SDL_Texture* RenderSystem::Impl::worldTargetOf(int width, int height) {
   if (worldTarget) SDL_DestroyTexture(worldTarget);
   // The screen's own format, so that the stretch is a plain copy without a conversion.
   SDL_Window* window = SDL_RenderGetWindow(sdl);
-  Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  Uint32 format = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
   if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
   worldTarget = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, width, height);
   worldTargetWidth = worldTarget ? width : 0;

@@ -283,7 +283,7 @@ void TitleScene::gashitsuButtons() {
     SceneController::Instance()->toScene("GameScene");
     return;
   }
-  for (const auto [bit, quality] : {std::pair{2, 0}, std::pair{4, 1}, std::pair{8, 2}}) {
+  for (const auto& [bit, quality] : {std::pair{2, 0}, std::pair{4, 1}, std::pair{8, 2}}) {
     if (!(flg & bit)) continue;
     sound->playSE(kConfirm);
     statusManager->renderQuality = quality;

@@ -9,7 +9,9 @@ using testing_vcam::VcamRig;
 
 namespace {
 
-float smooth(float t) { return t * t * (3 - 2 * t); }
+float smooth(float t) {
+  return t * t * (3 - 2 * t);
+}
 
 }  // namespace
 
@@ -18,19 +20,22 @@ TEST(CameraBrain, TheHighestPriorityIsLiveAndTiesGoToTheLowerNumber) {
     int priorities[4];
     int live;
   } cases[] = {
-      {{1, 1, 1, 1}, 1}, {{1, 11, 1, 1}, 2}, {{11, 1, 1, 1}, 1}, {{1, 1, 11, 11}, 3},
+      {{1, 1, 1, 1}, 1}, {{1, 11, 1, 1}, 2}, {{11, 1, 1, 1}, 1},    {{1, 1, 11, 11}, 3},
       {{5, 7, 7, 2}, 2}, {{1, 1, 1, 11}, 4}, {{-3, -3, -5, -4}, 1},
   };
   for (const Case& c : cases) {
     VcamRig rig;
     VirtualCamera* cams[4];
-    for (int i = 0; i < 4; ++i) cams[i] = rig.vcam(c.priorities[i], {static_cast<float>(i), 0, 0});
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(cams[i]->number(), i + 1);
+    for (int i = 0; i < 4; ++i)
+      cams[i] = rig.vcam(c.priorities[i], {static_cast<float>(i), 0, 0});
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(cams[i]->number(), i + 1);
     rig.frame();
     ASSERT_NE(rig.brain->liveCamera(), nullptr);
     EXPECT_EQ(rig.brain->liveCamera()->number(), c.live);
     EXPECT_EQ(rig.world.module<VcamSystem>().liveCamera(), rig.brain->liveCamera());
-    EXPECT_FLOAT_EQ(rig.camera->transform().position().x, static_cast<float>(c.live - 1));  // the first is a cut
+    EXPECT_FLOAT_EQ(rig.camera->transform().position().x,
+                    static_cast<float>(c.live - 1));  // the first is a cut
   }
 }
 
@@ -80,7 +85,9 @@ TEST(CameraBrain, BlendsEaseInOutFrameByFrame) {
     EXPECT_NEAR(rig.camera->transform().position().x, 10 * w, 2e-3f) << "frame " << k;
     EXPECT_NEAR(rig.camera->fieldOfView(), 20 + 40 * w, 1e-2f) << "frame " << k;
     EXPECT_NEAR(rig.camera->transform().eulerAngles().y, 90 * w, 0.05f) << "frame " << k;
-    if (k < 59) EXPECT_TRUE(rig.brain->isBlending()) << "frame " << k;
+    if (k < 59) {
+      EXPECT_TRUE(rig.brain->isBlending()) << "frame " << k;
+    }
   }
   EXPECT_FALSE(rig.brain->isBlending());
   EXPECT_EQ(rig.camera->transform().position(), glm::vec3(10, 0, 0));

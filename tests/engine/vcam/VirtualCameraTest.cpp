@@ -12,7 +12,8 @@ namespace {
 /// A world point that shows at screen fractions (x, y from the top) at a depth in a camera's view.
 glm::vec3 pointAt(const VirtualCamera& v, float aspect, glm::vec2 screen, float depth) {
   const float tanY = std::tan(glm::radians(v.fieldOfView()) * 0.5f);
-  const glm::vec3 local((screen.x - 0.5f) * 2 * depth * tanY * aspect, (0.5f - screen.y) * 2 * depth * tanY, depth);
+  const glm::vec3 local((screen.x - 0.5f) * 2 * depth * tanY * aspect, (0.5f - screen.y) * 2 * depth * tanY,
+                        depth);
   return v.transform().position() + v.transform().rotation() * local;
 }
 
@@ -26,8 +27,9 @@ TEST(VirtualCamera, BodyKeepsTheFollowTargetOnItsScreenPointAtItsDistance) {
     glm::vec3 euler;
     float fov;
   } cases[] = {
-      {0.5f, 0.5f, 300, {20, 0, 0}, 18}, {0.5f, 0.2f, 300, {20, 0, 0}, 8}, {0.5f, 0.7f, 40, {20, 35, 0}, 30},
-      {0.3f, 0.6f, 60, {45, 200, 0}, 25}, {0.5f, 0.4f, 150, {80, 0, 0}, 50},
+      {0.5f, 0.5f, 300, {20, 0, 0}, 18}, {0.5f, 0.2f, 300, {20, 0, 0}, 8},
+      {0.5f, 0.7f, 40, {20, 35, 0}, 30}, {0.3f, 0.6f, 60, {45, 200, 0}, 25},
+      {0.5f, 0.4f, 150, {80, 0, 0}, 50},
   };
   for (const Case& c : cases) {
     VcamRig rig;
@@ -107,12 +109,18 @@ TEST(VirtualCamera, TurningAFollowingCameraOrbitsItsTarget) {
       const glm::vec3 seen = rig.framed(target->transform().position());
       EXPECT_NEAR(seen.x, 0.5f, 1e-4f);
       EXPECT_NEAR(seen.y, 0.5f, 1e-4f);
-      if (step == 6) EXPECT_GT(glm::distance(v->transform().position(), start), 10);
-      if (aimToo) EXPECT_NEAR(std::fmod(v->transform().eulerAngles().z + 180, 360) - 180, 0, 1e-2f);
+      if (step == 6) {
+        EXPECT_GT(glm::distance(v->transform().position(), start), 10);
+      }
+      if (aimToo) {
+        EXPECT_NEAR(std::fmod(v->transform().eulerAngles().z + 180, 360) - 180, 0, 1e-2f);
+      }
     }
     // Turned all the way round about its own axes, it is back where it began (the aim stage
     // levels the roll on the way, which turns it about slightly different axes).
-    if (!aimToo) EXPECT_LT(glm::distance(v->transform().position(), start), 1e-2f);
+    if (!aimToo) {
+      EXPECT_LT(glm::distance(v->transform().position(), start), 1e-2f);
+    }
   }
 }
 
@@ -121,8 +129,10 @@ TEST(VirtualCamera, AimTurnsTheCameraToKeepTheLookAtTargetOnItsPoint) {
     glm::vec3 position, target;
     glm::vec2 screen;
   } cases[] = {
-      {{0, 0, -10}, {0, 0, 0}, {0.5f, 0.5f}}, {{0, 20, -30}, {3, 0, 0}, {0.5f, 0.3f}},
-      {{5, 2, 5}, {-4, 1, -9}, {0.5f, 0.7f}}, {{0, 50, -30}, {1, 0, 0.5f}, {0.3f, 0.6f}},
+      {{0, 0, -10}, {0, 0, 0}, {0.5f, 0.5f}},
+      {{0, 20, -30}, {3, 0, 0}, {0.5f, 0.3f}},
+      {{5, 2, 5}, {-4, 1, -9}, {0.5f, 0.7f}},
+      {{0, 50, -30}, {1, 0, 0.5f}, {0.3f, 0.6f}},
   };
   for (const Case& c : cases) {
     VcamRig rig;
@@ -134,7 +144,7 @@ TEST(VirtualCamera, AimTurnsTheCameraToKeepTheLookAtTargetOnItsPoint) {
     const glm::vec3 seen = rig.framed(c.target);
     EXPECT_NEAR(seen.x, c.screen.x, 1e-3f);
     EXPECT_NEAR(seen.y, c.screen.y, 1e-3f);
-    EXPECT_EQ(v->transform().position(), c.position);  // it only turns
+    EXPECT_EQ(v->transform().position(), c.position);                                   // it only turns
     EXPECT_NEAR(std::fmod(v->transform().eulerAngles().z + 180, 360) - 180, 0, 1e-2f);  // and never rolls
   }
   // With a dead zone and damping: still inside, nothing turns; outside, a glide to the zone's edge.

@@ -69,10 +69,16 @@ TEST(ArchedText, AlignmentShiftsAndBlanks) {
     float high = -1e9f, low = 1e9f;
     for (const auto& ch : chars)
       if (ch.visible) high = std::max(high, anchorY(ch)), low = std::min(low, anchorY(ch));
-    if (c.v == TextVAlignment::Top) EXPECT_NEAR(high, 0, 1e-3f);
-    if (c.v == TextVAlignment::Bottom) EXPECT_NEAR(low, 0, 1e-3f);
+    if (c.v == TextVAlignment::Top) {
+      EXPECT_NEAR(high, 0, 1e-3f);
+    }
+    if (c.v == TextVAlignment::Bottom) {
+      EXPECT_NEAR(low, 0, 1e-3f);
+    }
     const float lastX = (chars[4].corners[0].x + chars[4].corners[3].x) * 0.5f;
-    if (c.h == 2) EXPECT_NEAR(lastX, 90, 1e-3f) << "right: the last character ends where it was laid out";
+    if (c.h == 2) {
+      EXPECT_NEAR(lastX, 90, 1e-3f) << "right: the last character ends where it was laid out";
+    }
   }
   ArchedText arch;
   std::vector<engine::TextCharacter> none;

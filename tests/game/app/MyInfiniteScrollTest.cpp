@@ -236,7 +236,9 @@ TEST(MyInfiniteScroll, RecyclesRowsWithinTheRange) {
     const float s0 = s.offset();
     if (s0 >= 0 && s0 <= s.list->DISTANCE) {
       const float above = s0 - kRowHeight * static_cast<float>(s.list->currentItemNo);
-      if (s.list->currentItemNo + 9 < 20) EXPECT_LE(above, 2 * kRowHeight + 1e-3f);
+      if (s.list->currentItemNo + 9 < 20) {
+        EXPECT_LE(above, 2 * kRowHeight + 1e-3f);
+      }
       EXPECT_GE(above, -1e-3f);
     }
   }

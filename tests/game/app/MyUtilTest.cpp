@@ -57,7 +57,9 @@ TEST(MyUtil, IntegerListsRoundTripAsCommaText) {
       {{3, 0, 12}, "3,0,12"}, {{5}, "5"}, {{}, ""}, {{-7, INT_MIN, INT_MAX}, "-7,-2147483648,2147483647"}};
   for (const auto& c : written) {
     EXPECT_EQ(MyUtil::ListToString(c.list), c.text);
-    if (!c.list.empty()) EXPECT_EQ(MyUtil::StringToList(c.text), c.list) << c.text;
+    if (!c.list.empty()) {
+      EXPECT_EQ(MyUtil::StringToList(c.text), c.list) << c.text;
+    }
   }
   const struct {
     std::string text;

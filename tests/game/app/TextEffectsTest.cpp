@@ -38,7 +38,9 @@ TEST(AnimationText, CountsWholeNumbersWithZeroFill) {
     const std::string mid = a->text->text();
     h.seconds(0.6);
     EXPECT_EQ(a->text->text(), c.end);
-    if (std::string(c.first) != c.end) EXPECT_NE(mid, c.end) << "still counting half way";
+    if (std::string(c.first) != c.end) {
+      EXPECT_NE(mid, c.end) << "still counting half way";
+    }
   }
 }
 

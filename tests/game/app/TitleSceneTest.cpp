@@ -14,15 +14,15 @@
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "app/TitleScene.h"
-#include "data/StatusManager.h"
-#include "engine/render/RenderSystem.h"
 #include "data/MySQL.h"
+#include "data/StatusManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -245,7 +245,9 @@ TEST(TitleScene, OutsideLinksOpenOnlyFromCleanHosts) {
     t.h.seconds(0.5);
     t.tap(pop->friendButton.get());
     EXPECT_EQ(platform.openedUrls(), c.opened) << c.webDomain;
-    if (c.opened.empty()) EXPECT_GE(GameHarness::logIndex("ホスト名が不正です"), 0);
+    if (c.opened.empty()) {
+      EXPECT_GE(GameHarness::logIndex("ホスト名が不正です"), 0);
+    }
     t.tap(pop->returnButton.get());
     t.h.seconds(0.5);
     EXPECT_FALSE(pop->gameObject().activeSelf()) << "return closes the popup";

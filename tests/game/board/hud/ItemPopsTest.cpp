@@ -20,7 +20,9 @@ using SM = StatusManager;
 glm::vec2 slotAt(const ItemGetPop& p, int i) {
   return p.itemWakus[static_cast<std::size_t>(i)]->gameObject().rectTransform()->anchoredPosition();
 }
-bool slotShown(const ItemGetPop& p, int i) { return p.itemWakus[static_cast<std::size_t>(i)]->gameObject().activeSelf(); }
+bool slotShown(const ItemGetPop& p, int i) {
+  return p.itemWakus[static_cast<std::size_t>(i)]->gameObject().activeSelf();
+}
 
 std::string mainAmount(const ItemGetPop& p, std::size_t slot) {
   const ItemGetPop::MoneyTexts* lists[] = {&p.moneyTexts1, &p.moneyTexts2, &p.moneyTexts3, &p.moneyTexts4};
@@ -66,7 +68,9 @@ TEST(ItemGetPop, LaysOutOneToFourSlots) {
     p.open();
     for (int i = 0; i < ItemGetPop::SLOT_NUM; ++i) {
       EXPECT_EQ(slotShown(p, i), i < static_cast<int>(c.at.size()));
-      if (i < static_cast<int>(c.at.size())) EXPECT_EQ(slotAt(p, i), c.at[static_cast<std::size_t>(i)]);
+      if (i < static_cast<int>(c.at.size())) {
+        EXPECT_EQ(slotAt(p, i), c.at[static_cast<std::size_t>(i)]);
+      }
     }
     b.frame();
   }
@@ -101,7 +105,8 @@ TEST(ItemGetPop, CreditsAtOpenWithTheSkillMultiplierOnHeartsAndScrewsOnly) {
     EXPECT_EQ(st.heart - heart, c.heart);
     EXPECT_EQ(st.neji - neji, c.neji);
     EXPECT_EQ(st.kayaku - kayaku, c.kayaku);
-    for (std::size_t i = 0; i < c.shown.size(); ++i) EXPECT_EQ(mainAmount(p, i), c.shown[i]);
+    for (std::size_t i = 0; i < c.shown.size(); ++i)
+      EXPECT_EQ(mainAmount(p, i), c.shown[i]);
     p.close();
     b.frame(30);
   }
@@ -143,10 +148,10 @@ TEST(ItemSetsumeiPop, ShowsTheSquaresIconNameAndDescription) {
     int32_t no;
     const char* icon;  // nullptr: the icon stays as it was
   } cases[] = {
-      {5, "地図アイコン_駅"},        {101, "地図アイコン_宝箱"},       {175, "地図アイコン_生き物"},
-      {201, "地図アイコン_お邪魔"},  {302, "地図アイコン_イベント"},   {311, "地図アイコン_ルーレット"},
+      {5, "地図アイコン_駅"},         {101, "地図アイコン_宝箱"},       {175, "地図アイコン_生き物"},
+      {201, "地図アイコン_お邪魔"},   {302, "地図アイコン_イベント"},   {311, "地図アイコン_ルーレット"},
       {315, "地図アイコン_リワード"}, {318, "地図アイコン_ミニゲーム"}, {331, "地図アイコン_ワープ1"},
-      {332, "地図アイコン_ワープ1"}, {337, "地図アイコン_ワープ4"},    {261, nullptr},
+      {332, "地図アイコン_ワープ1"},  {337, "地図アイコン_ワープ4"},    {261, nullptr},
   };
   engine::SpriteAtlas* atlas = Pro::spriteAtlasResources_high();
   ASSERT_NE(atlas, nullptr);
@@ -155,11 +160,14 @@ TEST(ItemSetsumeiPop, ShowsTheSquaresIconNameAndDescription) {
     const engine::Sprite* before = p.itemIcon->sprite();
     p.open(c.no);
     EXPECT_EQ(p.itemIcon->sprite(), c.icon ? atlas->find(c.icon) : before);
-    if (c.icon) ASSERT_NE(atlas->find(c.icon), nullptr);
+    if (c.icon) {
+      ASSERT_NE(atlas->find(c.icon), nullptr);
+    }
     const auto& item = Pro::Instance()->itemDatas[c.no];
     if (c.no == 175) {
       EXPECT_EQ(p.itemNameText->text(), "海の友だち");
-      EXPECT_EQ(p.itemSetsumeiText->text(), "海の生き物が友だちになってくれるよ！\n他にも何かいい事あるかも？");
+      EXPECT_EQ(p.itemSetsumeiText->text(),
+                "海の生き物が友だちになってくれるよ！\n他にも何かいい事あるかも？");
     } else {
       EXPECT_EQ(p.itemNameText->text(), item->name());
     }
