@@ -57,6 +57,7 @@ class StationSyousaiPop;
 class TakaraBigSmallEventPop;
 class TakaraGetPop;
 class TicketKakuninPop;
+class Dice3RensyaPop;
 class TicketPop;
 class Train1;
 class Train2;
@@ -320,6 +321,7 @@ class GameScene : public SceneBase {
   engine::Ref<MokutekichiPop> mokutekichiPop;
   engine::Ref<TicketPop> ticketPop;
   engine::Ref<TicketKakuninPop> ticketKakuninPop;
+  engine::Ref<Dice3RensyaPop> dice3RensyaPop;
   engine::Ref<SlotKakuninPop> slotKakuninPop;
   engine::Ref<DougaMissPop> dougaMissPop;
 
@@ -509,10 +511,11 @@ class GameScene : public SceneBase {
   void addRailCurve(int32_t x, int32_t y);
   void addRailJunction(int32_t x, int32_t y);
   /// A new rail piece from a template at a local position and yaw, for the cell (x, y).
-  Rail* placeRail(const engine::Ref<engine::GameObject>& railTemplate, int32_t x, int32_t y, glm::vec3 position,
-                  float yaw);
+  Rail* placeRail(const engine::Ref<engine::GameObject>& railTemplate, int32_t x, int32_t y,
+                  glm::vec3 position, float yaw);
   /// The marker template of a straight piece's square, and the marker's own yaw when it has one.
-  const engine::Ref<engine::GameObject>* unlockMasTemplate(const MapData& cell, float railYaw, float& yaw) const;
+  const engine::Ref<engine::GameObject>* unlockMasTemplate(const MapData& cell, float railYaw,
+                                                           float& yaw) const;
   void setUnlockMas(Rail& rail, const MapData& cell, float railYaw);
 
   void ensyutsuFlgUpdate();
@@ -543,6 +546,7 @@ class GameScene : public SceneBase {
   void diceUIUpdate();
   void ticketPopUpdate();
   void ticketKakuninPopUpdate();
+  void dice3RensyaPopUpdate();
 
   /// The launch button in one-die mode with gunpowder: spends one and fires a die.
   void diceHassha();

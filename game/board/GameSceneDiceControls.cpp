@@ -6,6 +6,7 @@
 #include "app/SoundManager.h"
 #include "board/BoardViews.h"
 #include "board/CameraViewer.h"
+#include "board/events/Dice3RensyaPop.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/TicketKakuninPop.h"
@@ -190,6 +191,13 @@ void GameScene::rewardDice3HasshaClosed() {
   MyUtil::SendCustomEvent("rewardDice3Hassha");
   statusManager->rewardDice3HasshaLog += 1;
   statusManager->addLog("動画：サイコロ3発", std::to_string(statusManager->rewardDice3HasshaLog));
+}
+
+// The three-dice notice (opened once the third station has opened): OK closes it.
+void GameScene::dice3RensyaPopUpdate() {
+  if (!(BoardViews::takeBits(dice3RensyaPop) & 1)) return;
+  confirm();
+  dice3RensyaPop->close();
 }
 
 void GameScene::ticketPopUpdate() {

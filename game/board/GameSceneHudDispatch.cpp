@@ -43,6 +43,7 @@ void GameScene::hudButtonUpdate() {
   ticketPopUpdate();
   ticketKakuninPopUpdate();
   slotKakuninPopUpdate();
+  dice3RensyaPopUpdate();
   dougaMissPopUpdate();
   standInPopsButtonUpdate();
 }

@@ -9,11 +9,8 @@
 #include "board/CameraUI.h"
 #include "board/CameraViewer.h"
 #include "board/UILayerController.h"
-#include "board/hud/DiceUI.h"
-#include "board/hud/MapUI.h"
-#include "board/hud/Footer.h"
-#include "board/hud/Header.h"
 #include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/Dice3RensyaPop.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/EventPop.h"
 #include "board/events/ItemGetPop.h"
@@ -29,6 +26,10 @@
 #include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
 #include "board/events/WarpEventMasPop.h"
+#include "board/hud/DiceUI.h"
+#include "board/hud/Footer.h"
+#include "board/hud/Header.h"
+#include "board/hud/MapUI.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/progression/AnimalGetPop.h"
 #include "board/progression/HouchiBonusPop.h"
@@ -121,7 +122,8 @@ void GameScene::boardBuild() {
   railUpdate();
   trainUpdate();
   animalUpdate();
-  trainWarp(statusManager->trainPlaceX, statusManager->trainPlaceY, static_cast<int32_t>(statusManager->trainHoukou));
+  trainWarp(statusManager->trainPlaceX, statusManager->trainPlaceY,
+            static_cast<int32_t>(statusManager->trainHoukou));
   cameraInit();
   if (SceneController::Instance()->beforeScene() == "TitleScene") fromTitleInit();
   hudInit();
@@ -183,7 +185,8 @@ void GameScene::cameraInit() {
     rig.setViewLookEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
     rig.setViewLookEulerAnglesY(0);
     rig.setScreenY(0.4f);
-    if (PartsToritsukePop* pop = partsToritsukePop.get()) pop->open(statusManager->trainPartsToritsukePartsNo);
+    if (PartsToritsukePop* pop = partsToritsukePop.get())
+      pop->open(statusManager->trainPartsToritsukePartsNo);
   }
   statusManager->trainPartsToritsukePartsNo = 0;
   cameraViewMode = 0;
@@ -204,8 +207,10 @@ int32_t GameScene::mokutekichiTarget() const {
   const std::vector<int32_t>& levels = statusManager->stationLevels;
   int32_t count = 0, next = 0;
   for (std::size_t n = 1; n < levels.size(); ++n) {
-    if (levels[n] >= 0) ++count;
-    else if (next == 0) next = static_cast<int32_t>(n);
+    if (levels[n] >= 0)
+      ++count;
+    else if (next == 0)
+      next = static_cast<int32_t>(n);
   }
   if (count >= Pro::STATION_DATA_LENGTH) return 0;
   const int32_t k = statusManager->ojamaKaihouLevel + 1;
@@ -220,8 +225,10 @@ void GameScene::hudInit() {
   statusManager->setTotalSpec();
   if (Header* h = header.get()) {
     h->init();
-    if (statusManager->yokin > 0) h->bankYokinzandakaOpen();
-    else if (engine::GameObject* plate = h->bankYokinzandaka.get()) plate->rectTransform()->setAnchoredY(770);
+    if (statusManager->yokin > 0)
+      h->bankYokinzandakaOpen();
+    else if (engine::GameObject* plate = h->bankYokinzandaka.get())
+      plate->rectTransform()->setAnchoredY(770);
   }
   if (Footer* f = footer.get()) f->init();
 }
@@ -266,15 +273,32 @@ void GameScene::removeViews() {
 }
 
 std::vector<BoardPop*> GameScene::pops() const {
-  return {itemGetPop.get(),        itemSetsumeiPop.get(),              eventPop.get(),
-          stationKaihouJoukenTasseiPop.get(), takaraGetPop.get(),
-          animalGetPop.get(),      penguinMoneyEventPop.get(),         takaraBigSmallEventPop.get(),
-          coinHeartNejiMasPop.get(), rewardMasPop.get(),               kansyasaiMasPop.get(),
-          penguinBankMasPop.get(), miniGameMasPop.get(),               warpEventMasPop.get(),
-          houchiPop.get(),         houchiBonusPop.get(),               kayakuKaifukuPop.get(),
-          moneyHeartDougaRewardPop.get(), stationSyousaiPop.get(),     partsToritsukePop.get(),
-          mokutekichiPop.get(),    ticketPop.get(),                    ticketKakuninPop.get(),
-          slotKakuninPop.get(),    dougaMissPop.get()};
+  return {itemGetPop.get(),
+          itemSetsumeiPop.get(),
+          eventPop.get(),
+          stationKaihouJoukenTasseiPop.get(),
+          takaraGetPop.get(),
+          animalGetPop.get(),
+          penguinMoneyEventPop.get(),
+          takaraBigSmallEventPop.get(),
+          coinHeartNejiMasPop.get(),
+          rewardMasPop.get(),
+          kansyasaiMasPop.get(),
+          penguinBankMasPop.get(),
+          miniGameMasPop.get(),
+          warpEventMasPop.get(),
+          houchiPop.get(),
+          houchiBonusPop.get(),
+          kayakuKaifukuPop.get(),
+          moneyHeartDougaRewardPop.get(),
+          stationSyousaiPop.get(),
+          partsToritsukePop.get(),
+          mokutekichiPop.get(),
+          ticketPop.get(),
+          ticketKakuninPop.get(),
+          slotKakuninPop.get(),
+          dougaMissPop.get(),
+          dice3RensyaPop.get()};
 }
 
 engine::SequenceHandle GameScene::delayedCall(float seconds, std::function<void()> action) {

@@ -7,6 +7,7 @@
 #include "app/SoundManager.h"
 #include "engine/core/Log.h"
 #include "board/CameraUI.h"
+#include "board/events/Dice3RensyaPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/MapUI.h"
@@ -124,4 +125,18 @@ TEST(HudDispatch, AStandInPopupClosesOnItsButton) {
   b.seconds(0.5);
   EXPECT_FALSE(shown(s.stationKaihouJoukenTasseiPop.get()));
   EXPECT_TRUE(s.header->headerUnderFocusOpened) << "no: the header's lower row comes back";
+}
+
+TEST(HudDispatch, TheThreeDiceNoticeClosesOnOk) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
+  ASSERT_TRUE(b.h.until([] { return SoundManager::Instance()->isLoaded("seresources_gamescene"); }));
+  s.dice3RensyaPop->open();
+  b.seconds(0.5);
+  const int before = confirms();
+  s.dice3RensyaPop->onButtonFlg = 1;
+  b.frame(2);
+  EXPECT_EQ(confirms() - before, 1);
+  b.seconds(0.5);
+  EXPECT_FALSE(shown(s.dice3RensyaPop.get()));
 }
