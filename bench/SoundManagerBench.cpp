@@ -16,7 +16,8 @@ void BM_SoundManagerFrame(benchmark::State& state) {
   SoundManager* sound = SoundManager::Instance();
   sound->loadBGM("bgmresources_gamescene");
   sound->loadSE("seresources_gamescene");
-  while (!sound->isLoaded("seresources_gamescene")) world.frame(1.0f / 60);
+  while (!sound->isLoaded("seresources_gamescene"))
+    world.frame(1.0f / 60);
   sound->playBGM("BGM_珊瑚礁");
   const char* names[] = {"ボタン決定音_プニッ", "水_バブルブクブク", "セレモニー_拍手", "花火4", "工事中4"};
   for (int i = 0; i < 30; ++i) {
@@ -39,7 +40,8 @@ void BM_LoadGameSceneEffects(benchmark::State& state) {
   world.module<engine::Platform>().setHeadless(true);
   auto& audio = world.module<engine::AudioSystem>();
   engine::AssetBundle* bundle = world.module<engine::AssetManager>().loadBundle("seresources_gamescene");
-  for (auto _ : state) benchmark::DoNotOptimize(audio.loadClips(*bundle));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(audio.loadClips(*bundle));
 }
 BENCHMARK(BM_LoadGameSceneEffects)->Unit(benchmark::kMicrosecond);
 

@@ -21,7 +21,8 @@ class Waiter : public engine::Component {
 
  private:
   engine::Routine loop() {
-    for (;;) co_await engine::WaitSeconds{0.1};
+    for (;;)
+      co_await engine::WaitSeconds{0.1};
   }
 };
 
@@ -35,7 +36,8 @@ void BM_FrameLoop(benchmark::State& state) {
     if (i < 1000) g->addComponent<Waiter>();
   }
   world.frame(1.0f / 60);
-  for (auto _ : state) world.frame(1.0f / 60);
+  for (auto _ : state)
+    world.frame(1.0f / 60);
   state.counters["ns_per_object"] =
       benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -122,11 +122,15 @@ void renderFrames(benchmark::State& state, bool dense) {
 
 // The argument is the render scale in percent.
 // The board map at the widest zoom of the board view, pitched 20: most boxes lie outside it.
-void BM_RenderRailNetworkWidestZoom(benchmark::State& state) { renderFrames(state, false); }
+void BM_RenderRailNetworkWidestZoom(benchmark::State& state) {
+  renderFrames(state, false);
+}
 BENCHMARK(BM_RenderRailNetworkWidestZoom)->Arg(100)->Arg(80)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // Every box inside the view, seen from above: the worst case for the rasteriser and the sort.
-void BM_RenderAllBoxesInView(benchmark::State& state) { renderFrames(state, true); }
+void BM_RenderAllBoxesInView(benchmark::State& state) {
+  renderFrames(state, true);
+}
 BENCHMARK(BM_RenderAllBoxesInView)->Arg(100)->Arg(80)->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,7 +68,8 @@ std::string Application::usage(const std::string& program) {
          "  --help              this text\n";
 }
 
-std::optional<AppOptions> Application::parseOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<AppOptions> Application::parseOptions(const std::vector<std::string>& args,
+                                                    std::string& error) {
   AppOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -88,7 +89,8 @@ std::optional<AppOptions> Application::parseOptions(const std::vector<std::strin
       o.help = true;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
-      if (!parseInt(v, n) || n < 1 || n > 100000000) return error = "--frames needs a positive number", std::nullopt;
+      if (!parseInt(v, n) || n < 1 || n > 100000000)
+        return error = "--frames needs a positive number", std::nullopt;
       o.frames = static_cast<int>(n);
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
@@ -96,7 +98,8 @@ std::optional<AppOptions> Application::parseOptions(const std::vector<std::strin
       o.seed = static_cast<std::uint64_t>(n);
     } else if (a == "--screen") {
       if (!value(v)) return std::nullopt;
-      if (!parseSize(v, o.screenWidth, o.screenHeight)) return error = "--screen needs WxH, e.g. 1080x2340", std::nullopt;
+      if (!parseSize(v, o.screenWidth, o.screenHeight))
+        return error = "--screen needs WxH, e.g. 1080x2340", std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--data-dir") {
@@ -145,7 +148,9 @@ bool pumpEvents(World& world, RenderSystem& render, bool& paused) {
   const float sx = scale.x, sy = scale.y;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: open = false; break;
+      case SDL_QUIT:
+        open = false;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
           input.pointerDown(0, {e.button.x * sx, e.button.y * sy});
@@ -158,29 +163,36 @@ bool pumpEvents(World& world, RenderSystem& render, bool& paused) {
         if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
           input.pointerMove(0, {e.motion.x * sx, e.motion.y * sy});
         break;
-      case SDL_MOUSEWHEEL: input.wheel(static_cast<float>(e.wheel.y)); break;
+      case SDL_MOUSEWHEEL:
+        input.wheel(static_cast<float>(e.wheel.y));
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         const glm::vec2 p{e.tfinger.x * world.screen().width, e.tfinger.y * world.screen().height};
         const int id = static_cast<int>(e.tfinger.fingerId % 10);
-        if (e.type == SDL_FINGERDOWN) input.pointerDown(id, p);
-        else if (e.type == SDL_FINGERUP) input.pointerUp(id, p);
-        else input.pointerMove(id, p);
+        if (e.type == SDL_FINGERDOWN)
+          input.pointerDown(id, p);
+        else if (e.type == SDL_FINGERUP)
+          input.pointerUp(id, p);
+        else
+          input.pointerMove(id, p);
         break;
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused) {
           paused = true;
           world.applicationPause.raise(true);
-        } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) && paused) {
+        } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                   paused) {
           paused = false;
           world.applicationPause.raise(false);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           render.syncScreenSize();
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return open;
@@ -191,7 +203,9 @@ void pace(std::chrono::steady_clock::time_point frameStart, int targetRate) {
   const int rate = targetRate > 0 ? targetRate : 60;
   const auto budget = std::chrono::microseconds(1'000'000 / rate);
   const auto spent = std::chrono::steady_clock::now() - frameStart;
-  if (spent < budget) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
+  if (spent < budget)
+    SDL_Delay(
+        static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent).count()));
 }
 
 }  // namespace
@@ -230,8 +244,10 @@ int Application::run(const AppOptions& options, const AppConfig& config) {
     Platform& platform = world->module<Platform>();
     platform.setHeadless(options.headless);
     if (!options.dataDir.empty()) platform.setDataDir(options.dataDir);
-    for (const auto& [k, v] : options.settings) platform.setSetting(k, v);
-    world->random().seed(options.seed ? options.seed : static_cast<std::uint64_t>(WallClock::realLocalTicks()));
+    for (const auto& [k, v] : options.settings)
+      platform.setSetting(k, v);
+    world->random().seed(options.seed ? options.seed
+                                      : static_cast<std::uint64_t>(WallClock::realLocalTicks()));
     if (options.headless) world->clock().setManual(WallClock::realLocalTicks());
 
     int w = options.screenWidth, h = options.screenHeight;

@@ -14,15 +14,15 @@ class World;
 /// Command-line options of the runner.
 struct AppOptions {
   bool headless = false;
-  int frames = -1;              ///< stop after this many frames (-1: no limit)
-  std::string screenshot;       ///< PNG written at exit
-  int screenWidth = 0;          ///< pixel size of the screen; 0: chosen from the desktop
+  int frames = -1;         ///< stop after this many frames (-1: no limit)
+  std::string screenshot;  ///< PNG written at exit
+  int screenWidth = 0;     ///< pixel size of the screen; 0: chosen from the desktop
   int screenHeight = 0;
-  std::string dataDir;          ///< save database and settings; "" = the default
-  std::string logFile;          ///< debug log; "" = off (on in debug builds, to stderr)
-  std::string script;           ///< input script
+  std::string dataDir;  ///< save database and settings; "" = the default
+  std::string logFile;  ///< debug log; "" = off (on in debug builds, to stderr)
+  std::string script;   ///< input script
   std::vector<std::pair<std::string, std::string>> settings;  ///< --set KEY=VALUE
-  std::uint64_t seed = 0;       ///< 0: from the clock
+  std::uint64_t seed = 0;                                     ///< 0: from the clock
   bool help = false;
 };
 

@@ -25,7 +25,8 @@ std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> out;
   std::string w;
-  while (in >> w) out.push_back(w);
+  while (in >> w)
+    out.push_back(w);
   return out;
 }
 
@@ -73,8 +74,8 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     c.kind = K::Touch2;
     c.name = w[1];
   } else if (verb == "pinch") {
-    if (!args(5) || !num(1, c.x) || !num(2, c.y) || !num(3, c.from) || !num(4, c.to) || !number(w[5], c.seconds) ||
-        c.seconds <= 0 || c.from < 0 || c.to < 0)
+    if (!args(5) || !num(1, c.x) || !num(2, c.y) || !num(3, c.from) || !num(4, c.to) ||
+        !number(w[5], c.seconds) || c.seconds <= 0 || c.from < 0 || c.to < 0)
       return "pinch needs X Y FROM TO SECONDS";
     c.kind = K::Pinch;
   } else {

@@ -8,7 +8,22 @@ namespace engine {
 
 /// One command of an input script. Positions are stage units, origin top left, y down.
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, TapName, Down, Move, Up, Pause, Resume, Clock, Screenshot, Quit, Wheel, Touch2, Pinch };
+  enum class Kind {
+    Wait,
+    Tap,
+    TapName,
+    Down,
+    Move,
+    Up,
+    Pause,
+    Resume,
+    Clock,
+    Screenshot,
+    Quit,
+    Wheel,
+    Touch2,
+    Pinch
+  };
   Kind kind = Kind::Wait;
   int line = 0;
   double seconds = 0;  ///< Wait, Clock, Pinch duration; Wheel steps

@@ -15,12 +15,15 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kTapFrames = 6;  // a tap holds for 0.1 s
 
-int framesOf(double seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
+int framesOf(double seconds) {
+  return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
 
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(const Script& script) {
-  for (const auto& c : script.commands()) queue_.push_back({Step::Command, c});
+  for (const auto& c : script.commands())
+    queue_.push_back({Step::Command, c});
 }
 
 glm::vec2 ScriptPlayer::pixelOfScriptPoint(const World& world, float x, float y) {
@@ -71,7 +74,8 @@ void ScriptPlayer::expand(World& world, const ScriptCommand& c) {
       }
       break;
     }
-    default: return;
+    default:
+      return;
   }
   queue_.insert(queue_.begin(), steps.begin(), steps.end());
 }
@@ -101,24 +105,49 @@ void ScriptPlayer::run(World& world, const Step& s) {
   }
   const glm::vec2 p = pixelOfScriptPoint(world, c.x, c.y);
   switch (c.kind) {
-    case K::Wait: waitFrames_ = framesOf(c.seconds); break;
+    case K::Wait:
+      waitFrames_ = framesOf(c.seconds);
+      break;
     case K::Tap:
     case K::TapName:
-    case K::Pinch: expand(world, c); break;
-    case K::Down: input.pointerDown(0, p); break;
-    case K::Move: input.pointerMove(0, p); break;
-    case K::Up: input.pointerUp(0, p); break;
-    case K::Touch2:
-      if (c.name == "down") input.pointerDown(1, p);
-      else if (c.name == "move") input.pointerMove(1, p);
-      else input.pointerUp(1, p);
+    case K::Pinch:
+      expand(world, c);
       break;
-    case K::Pause: world.applicationPause.raise(true); break;
-    case K::Resume: world.applicationPause.raise(false); break;
-    case K::Clock: world.clock().shift(c.seconds); break;
-    case K::Screenshot: screenshot_ = c.name; break;
-    case K::Quit: world.requestQuit(); break;
-    case K::Wheel: input.wheel(static_cast<float>(c.seconds)); break;
+    case K::Down:
+      input.pointerDown(0, p);
+      break;
+    case K::Move:
+      input.pointerMove(0, p);
+      break;
+    case K::Up:
+      input.pointerUp(0, p);
+      break;
+    case K::Touch2:
+      if (c.name == "down")
+        input.pointerDown(1, p);
+      else if (c.name == "move")
+        input.pointerMove(1, p);
+      else
+        input.pointerUp(1, p);
+      break;
+    case K::Pause:
+      world.applicationPause.raise(true);
+      break;
+    case K::Resume:
+      world.applicationPause.raise(false);
+      break;
+    case K::Clock:
+      world.clock().shift(c.seconds);
+      break;
+    case K::Screenshot:
+      screenshot_ = c.name;
+      break;
+    case K::Quit:
+      world.requestQuit();
+      break;
+    case K::Wheel:
+      input.wheel(static_cast<float>(c.seconds));
+      break;
   }
 }
 
@@ -142,6 +171,8 @@ void ScriptPlayer::step(World& world) {
   }
 }
 
-std::string ScriptPlayer::takeScreenshotRequest() { return std::exchange(screenshot_, std::string()); }
+std::string ScriptPlayer::takeScreenshotRequest() {
+  return std::exchange(screenshot_, std::string());
+}
 
 }  // namespace engine

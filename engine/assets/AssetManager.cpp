@@ -69,12 +69,14 @@ std::map<std::string, std::map<std::string, TemplateBuilder>>& AssetManager::tem
   return registry;
 }
 
-std::map<std::string, std::map<std::string, std::function<void(SpriteAtlas&)>>>& AssetManager::atlasRegistry() {
+std::map<std::string, std::map<std::string, std::function<void(SpriteAtlas&)>>>&
+AssetManager::atlasRegistry() {
   static std::map<std::string, std::map<std::string, std::function<void(SpriteAtlas&)>>> registry;
   return registry;
 }
 
-void AssetManager::registerTemplate(const std::string& bundle, const std::string& name, TemplateBuilder builder) {
+void AssetManager::registerTemplate(const std::string& bundle, const std::string& name,
+                                    TemplateBuilder builder) {
   templateRegistry()[bundle][name] = std::move(builder);
 }
 
@@ -107,7 +109,8 @@ std::vector<std::string> AssetManager::textAssetNames(const std::string& folder)
   for (const auto& root : roots_) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(fs::path(root) / folder, ec))
-      if (entry.is_regular_file() && entry.path().extension() == ".txt") out.push_back(entry.path().stem().string());
+      if (entry.is_regular_file() && entry.path().extension() == ".txt")
+        out.push_back(entry.path().stem().string());
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -182,7 +185,8 @@ SpriteAtlas* AssetManager::loadAtlas(const std::string& name) {
   auto fillers = atlasRegistry().find(name);
   if (fillers != atlasRegistry().end()) {
     found = true;
-    for (const auto& [part, filler] : fillers->second) filler(*a);
+    for (const auto& [part, filler] : fillers->second)
+      filler(*a);
   }
   if (!found) {
     Log::error("sprite atlas not found: ", name);
@@ -198,6 +202,8 @@ SpriteAtlas* AssetManager::atlas(const std::string& name) const {
   return it == atlases_.end() ? nullptr : it->second.get();
 }
 
-void AssetManager::unloadAtlas(const std::string& name) { atlases_.erase(name); }
+void AssetManager::unloadAtlas(const std::string& name) {
+  atlases_.erase(name);
+}
 
 }  // namespace engine

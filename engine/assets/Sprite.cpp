@@ -20,7 +20,8 @@ const Sprite* SpriteAtlas::add(const std::string& sprite, std::shared_ptr<const 
 
 std::vector<std::string> SpriteAtlas::names() const {
   std::vector<std::string> out;
-  for (const auto& [n, s] : sprites_) out.push_back(n);
+  for (const auto& [n, s] : sprites_)
+    out.push_back(n);
   return out;
 }
 

@@ -9,15 +9,21 @@ namespace engine {
 namespace {
 
 std::uint32_t le32(const unsigned char* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
 }
 
-std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint16_t le16(const unsigned char* p) {
+  return std::uint16_t(p[0] | p[1] << 8);
+}
 
-std::uint64_t le64(const unsigned char* p) { return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32; }
+std::uint64_t le64(const unsigned char* p) {
+  return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
+}
 
 // `b` holds the start of the file, `fileSize` bytes long in all.
-std::optional<AudioFileInfo> readWav(const std::vector<unsigned char>& b, std::size_t fileSize, std::string& error) {
+std::optional<AudioFileInfo> readWav(const std::vector<unsigned char>& b, std::size_t fileSize,
+                                     std::string& error) {
   AudioFileInfo info;
   std::uint32_t blockAlign = 0;
   std::size_t pos = 12;
@@ -44,8 +50,8 @@ std::optional<AudioFileInfo> readWav(const std::vector<unsigned char>& b, std::s
 
 // The length of an Ogg Vorbis stream is the last page's granule position over the sample rate of
 // the identification header. `head` and `tail` are the first and last bytes of the file.
-std::optional<AudioFileInfo> readOgg(const std::vector<unsigned char>& head, const std::vector<unsigned char>& tail,
-                                     std::string& error) {
+std::optional<AudioFileInfo> readOgg(const std::vector<unsigned char>& head,
+                                     const std::vector<unsigned char>& tail, std::string& error) {
   static const unsigned char kVorbis[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
   if (head.size() < 28) {
     error = "truncated Ogg page";
@@ -89,7 +95,8 @@ std::optional<AudioFileInfo> AudioFileInfo::read(const std::string& path, std::s
     return b;
   };
   const std::vector<unsigned char> head = readAt(0, kWindow);
-  if (head.size() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 && std::memcmp(head.data() + 8, "WAVE", 4) == 0)
+  if (head.size() >= 12 && std::memcmp(head.data(), "RIFF", 4) == 0 &&
+      std::memcmp(head.data() + 8, "WAVE", 4) == 0)
     return readWav(head, size, error);
   if (head.size() >= 4 && std::memcmp(head.data(), "OggS", 4) == 0)
     return readOgg(head, readAt(size > kWindow ? size - kWindow : 0, kWindow), error);

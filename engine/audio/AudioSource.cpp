@@ -11,9 +11,13 @@ namespace engine {
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), clip_(other.clip_), loop_(other.loop_), volume_(other.volume_), mute_(other.mute_) {}
 
-void AudioSource::onCreate() { voice_ = world().module<AudioSystem>().device().openVoice(); }
+void AudioSource::onCreate() {
+  voice_ = world().module<AudioSystem>().device().openVoice();
+}
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+  stop();
+}
 
 void AudioSource::onDestroy() {
   if (AudioDevice* d = device()) d->closeVoice(voice_);
@@ -77,4 +81,3 @@ void AudioSource::setMute(bool mute) {
 }
 
 }  // namespace engine
-

@@ -55,7 +55,8 @@ std::shared_ptr<AudioClip> AudioSystem::loadClip(const std::string& path) {
 
 std::vector<std::shared_ptr<AudioClip>> AudioSystem::loadClips(const AssetBundle& bundle) {
   std::vector<std::shared_ptr<AudioClip>> clips;
-  for (const auto& [name, path] : bundle.files({".wav", ".ogg"})) clips.push_back(device().loadClip(path, name));
+  for (const auto& [name, path] : bundle.files({".wav", ".ogg"}))
+    clips.push_back(device().loadClip(path, name));
   return clips;
 }
 

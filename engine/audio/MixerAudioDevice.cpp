@@ -41,7 +41,8 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   g_mixerInUse = true;
-  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(frequency, channels, SDL_AUDIO_BITSIZE(format) / 8));
+  return std::unique_ptr<MixerAudioDevice>(
+      new MixerAudioDevice(frequency, channels, SDL_AUDIO_BITSIZE(format) / 8));
 }
 
 MixerAudioDevice::MixerAudioDevice(int frequency, int channels, int bytesPerSample)
@@ -82,7 +83,8 @@ int MixerAudioDevice::openVoice() {
   if (it == open_.end()) {
     open_.push_back(true);
     paused_.push_back(false);
-    if (Mix_AllocateChannels(-1) < static_cast<int>(open_.size())) Mix_AllocateChannels(static_cast<int>(open_.size()) * 2);
+    if (Mix_AllocateChannels(-1) < static_cast<int>(open_.size()))
+      Mix_AllocateChannels(static_cast<int>(open_.size()) * 2);
   } else {
     *it = true;
   }
@@ -102,7 +104,8 @@ void MixerAudioDevice::play(int voice, const AudioClip& clip, int times, float v
   if (!chunk) return;
   Mix_Volume(voice, mixerVolume(volume, muted));
   const int loops = times == kForever ? -1 : std::max(times, 1) - 1;
-  if (Mix_PlayChannel(voice, chunk, loops) < 0) Log::warning("cannot play ", clip.name(), ": ", Mix_GetError());
+  if (Mix_PlayChannel(voice, chunk, loops) < 0)
+    Log::warning("cannot play ", clip.name(), ": ", Mix_GetError());
 }
 
 void MixerAudioDevice::stop(int voice) {
@@ -127,7 +130,9 @@ bool MixerAudioDevice::playing(int voice) const {
   return valid(voice) && !paused_[voice] && Mix_Playing(voice) != 0;
 }
 
-bool MixerAudioDevice::paused(int voice) const { return valid(voice) && paused_[voice] && Mix_Playing(voice) != 0; }
+bool MixerAudioDevice::paused(int voice) const {
+  return valid(voice) && paused_[voice] && Mix_Playing(voice) != 0;
+}
 
 void MixerAudioDevice::setVolume(int voice, float volume, bool muted) {
   if (valid(voice)) Mix_Volume(voice, mixerVolume(volume, muted));

@@ -12,10 +12,14 @@ constexpr std::size_t kMaxEvents = 100000;
 
 const char* kindName(AudioEvent::Kind kind) {
   switch (kind) {
-    case AudioEvent::Kind::Play: return "play";
-    case AudioEvent::Kind::Stop: return "stop";
-    case AudioEvent::Kind::Pause: return "pause";
-    case AudioEvent::Kind::Unpause: return "unpause";
+    case AudioEvent::Kind::Play:
+      return "play";
+    case AudioEvent::Kind::Stop:
+      return "stop";
+    case AudioEvent::Kind::Pause:
+      return "pause";
+    case AudioEvent::Kind::Unpause:
+      return "unpause";
   }
   return "?";
 }

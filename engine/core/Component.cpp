@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
@@ -15,7 +19,9 @@ void Component::setEnabled(bool on) {
   if (owner_) owner_->world().refreshComponent(*this, owner_->activeInHierarchy());
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyed_; }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyed_;
+}
 
 RoutineId Component::startRoutine(Routine routine) {
   if (!owner_ || destroyed_ || !owner_->activeInHierarchy()) {
@@ -33,6 +39,8 @@ void Component::stopAllRoutines() {
   if (owner_) world().routines().stopAllOf(this);
 }
 
-bool Component::isRoutineRunning(RoutineId id) const { return owner_ && id != 0 && world().routines().isRunning(id); }
+bool Component::isRoutineRunning(RoutineId id) const {
+  return owner_ && id != 0 && world().routines().isRunning(id);
+}
 
 }  // namespace engine

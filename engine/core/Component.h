@@ -109,20 +109,24 @@ class Component : public Object {
 }  // namespace engine
 
 /// Declares a component class's name and its copy for template instantiation.
-#define ENGINE_COMPONENT(Type)                                                       \
- public:                                                                             \
-  static constexpr const char* kTypeName = #Type;                                    \
-  const char* typeName() const override { return #Type; }                            \
-  std::unique_ptr<::engine::Component> cloneComponent() const override {             \
-    if constexpr (std::is_copy_constructible_v<Type>) return std::make_unique<Type>(*this); \
-    else return nullptr;                                                             \
-  }                                                                                  \
-  unsigned stepMask() const override {                                               \
-    using Base_ = ::engine::Component;                                               \
-    using Hook_ = void (Base_::*)();                                                 \
+#define ENGINE_COMPONENT(Type)                                                                \
+ public:                                                                                      \
+  static constexpr const char* kTypeName = #Type;                                             \
+  const char* typeName() const override {                                                     \
+    return #Type;                                                                             \
+  }                                                                                           \
+  std::unique_ptr<::engine::Component> cloneComponent() const override {                      \
+    if constexpr (std::is_copy_constructible_v<Type>)                                         \
+      return std::make_unique<Type>(*this);                                                   \
+    else                                                                                      \
+      return nullptr;                                                                         \
+  }                                                                                           \
+  unsigned stepMask() const override {                                                        \
+    using Base_ = ::engine::Component;                                                        \
+    using Hook_ = void (Base_::*)();                                                          \
     return (std::is_same_v<decltype(&Type::onFixedUpdate), Hook_> ? 0u : Base_::kStepFixed) | \
            (std::is_same_v<decltype(&Type::onUpdate), Hook_> ? 0u : Base_::kStepUpdate) |     \
            (std::is_same_v<decltype(&Type::onLateUpdate), Hook_> ? 0u : Base_::kStepLate);    \
-  }                                                                                  \
-                                                                                     \
+  }                                                                                           \
+                                                                                              \
  private:

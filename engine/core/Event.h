@@ -33,7 +33,8 @@ class Event {
       if (e.id == id) e.removed = true;
   }
   void clear() {
-    for (auto& e : entries_) e.removed = true;
+    for (auto& e : entries_)
+      e.removed = true;
   }
   std::size_t size() const {
     std::size_t n = 0;

@@ -19,7 +19,9 @@ GameObject::GameObject(World& world, std::string name, bool ui) : world_(&world)
 
 GameObject::~GameObject() = default;
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+RectTransform* GameObject::rectTransform() const {
+  return dynamic_cast<RectTransform*>(transform_.get());
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* g = this; g; g = g->parent_) {
@@ -37,7 +39,8 @@ void GameObject::setActive(bool active) {
 
 bool GameObject::persistent() const {
   const GameObject* g = this;
-  while (g->parent_) g = g->parent_;
+  while (g->parent_)
+    g = g->parent_;
   return g->rootKind_ == World::kPersistentRoot;
 }
 
@@ -59,7 +62,8 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   int kind = World::kSceneRoot;
   if (!parent) {
     const GameObject* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+      root = root->parent_;
     kind = root->rootKind_;
   }
   auto self = world_->detach(this);
@@ -82,7 +86,8 @@ GameObject* GameObject::find(const std::string& path) const {
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t slash = path.find('/', start);
-    const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const GameObject* next = nullptr;
     for (const auto& c : cur->children_)
       if (!c->destroyed_ && c->name() == part) {
@@ -130,7 +135,8 @@ void GameObject::setAsLastSibling() {
 
 std::string GameObject::hierarchyPath() const {
   std::string path = name();
-  for (const GameObject* p = parent_; p; p = p->parent_) path = p->name() + "/" + path;
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    path = p->name() + "/" + path;
   return path;
 }
 

@@ -92,7 +92,9 @@ class GameObject : public Object {
   void setParent(GameObject* parent, bool worldPositionStays = true);
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
-  GameObject* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  GameObject* child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   /// A descendant by a "/"-separated path of names, or nullptr.
   GameObject* find(const std::string& path) const;
   /// The first descendant (depth first) with this name, or nullptr.
@@ -113,7 +115,8 @@ class GameObject : public Object {
     for (const auto& c : components_)
       if (!c->destroyed_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (const auto& child : children_) child->collect<T>(out, includeInactive);
+    for (const auto& child : children_)
+      child->collect<T>(out, includeInactive);
   }
 
   World* world_;

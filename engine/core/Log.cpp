@@ -21,8 +21,12 @@ LogState& state() {
 
 }  // namespace
 
-void Log::setEnabled(bool on) { state().enabled = on; }
-bool Log::enabled() { return state().enabled; }
+void Log::setEnabled(bool on) {
+  state().enabled = on;
+}
+bool Log::enabled() {
+  return state().enabled;
+}
 
 bool Log::openFile(const std::string& path) {
   auto& s = state();
@@ -39,9 +43,13 @@ void Log::closeFile() {
   s.file = nullptr;
 }
 
-void Log::setCapture(bool on) { state().capture = on; }
+void Log::setCapture(bool on) {
+  state().capture = on;
+}
 
-const std::vector<std::string>& Log::captured() { return state().captured; }
+const std::vector<std::string>& Log::captured() {
+  return state().captured;
+}
 
 void Log::clearCaptured() {
   auto& s = state();
@@ -51,7 +59,8 @@ void Log::clearCaptured() {
 
 bool Log::capturedContains(const std::string& text) {
   const auto& c = state().captured;
-  return std::any_of(c.begin(), c.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
+  return std::any_of(c.begin(), c.end(),
+                     [&](const std::string& e) { return e.find(text) != std::string::npos; });
 }
 
 bool Log::active() {

@@ -9,11 +9,14 @@ namespace {
 
 constexpr double kTimeEpsilon = 1e-6;
 
-detail::RoutineWait& waitOf(Routine::Handle h) { return h.promise().entry->wait; }
-const RoutineScheduler& schedulerOf(Routine::Handle h) { return *h.promise().entry->scheduler; }
+detail::RoutineWait& waitOf(Routine::Handle h) {
+  return h.promise().entry->wait;
+}
+const RoutineScheduler& schedulerOf(Routine::Handle h) {
+  return *h.promise().entry->scheduler;
+}
 
 }  // namespace
-
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -38,7 +41,9 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   detail::RoutineEntry* entry = parent.promise().entry;
@@ -53,7 +58,6 @@ void NextFrame::await_suspend(Routine::Handle h) const {
   w.kind = detail::RoutineWait::Kind::Frame;
   w.setFrame = schedulerOf(h).frame();
 }
-
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
   auto& w = waitOf(h);
@@ -82,7 +86,9 @@ void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
   w.setFrame = schedulerOf(h).frame();
 }
 
-RoutineScheduler::~RoutineScheduler() { stopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  stopAll();
+}
 
 RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKey, Routine routine) {
   if (!routine.valid() || routine.done()) return 0;
@@ -134,7 +140,8 @@ void RoutineScheduler::stopAllOf(const void* ownerKey) {
 }
 
 void RoutineScheduler::stopAll() {
-  for (auto& e : entries_) e->finished = true;
+  for (auto& e : entries_)
+    e->finished = true;
   sweep();
 }
 
@@ -176,12 +183,21 @@ void RoutineScheduler::runFrame() {
     if (w.setFrame >= frame) continue;  // never resume in the frame the wait began
     bool due = false;
     switch (w.kind) {
-      case Kind::Frame: due = true; break;
-      case Kind::Seconds: due = time + kTimeEpsilon >= w.until; break;
-      case Kind::RealSeconds: due = realTime + kTimeEpsilon >= w.until; break;
-      case Kind::Until: due = !w.condition || w.condition(); break;
+      case Kind::Frame:
+        due = true;
+        break;
+      case Kind::Seconds:
+        due = time + kTimeEpsilon >= w.until;
+        break;
+      case Kind::RealSeconds:
+        due = realTime + kTimeEpsilon >= w.until;
+        break;
+      case Kind::Until:
+        due = !w.condition || w.condition();
+        break;
       case Kind::EndOfFrame:
-      case Kind::None: break;
+      case Kind::None:
+        break;
     }
     if (due) resume(e);
   }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void SceneManager::registerScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::registerScene(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+}
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
   auto load = std::make_shared<SceneLoad>();

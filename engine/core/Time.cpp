@@ -54,6 +54,8 @@ void WallClock::advance(double seconds) {
   manualFraction_ = exact - whole;
 }
 
-void WallClock::shift(double seconds) { offsetTicks_ += static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond)); }
+void WallClock::shift(double seconds) {
+  offsetTicks_ += static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond));
+}
 
 }  // namespace engine

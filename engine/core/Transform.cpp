@@ -113,7 +113,8 @@ glm::vec3 Transform::eulerOf(const glm::quat& q) {
     y = std::atan2(-m[0][2], m[0][0]);  // row 2 col 0, row 0 col 0
     z = 0;
   }
-  return {normalizeDegrees(glm::degrees(x)), normalizeDegrees(glm::degrees(y)), normalizeDegrees(glm::degrees(z))};
+  return {normalizeDegrees(glm::degrees(x)), normalizeDegrees(glm::degrees(y)),
+          normalizeDegrees(glm::degrees(z))};
 }
 
 }  // namespace engine

@@ -33,7 +33,8 @@ World::World() : scenes_(std::make_unique<SceneManager>(*this)) {
 
 World::~World() {
   for (auto* list : {&sceneRoots_, &persistentRoots_, &templateRoots_}) {
-    for (auto& root : *list) teardown(*root);
+    for (auto& root : *list)
+      teardown(*root);
   }
   routines_.stopAll();
   tweens_.killAll();
@@ -50,16 +51,23 @@ World::~World() {
   if (g_current == this) g_current = previous_;
 }
 
-World& World::current() { return *g_current; }
-World* World::currentOrNull() { return g_current; }
+World& World::current() {
+  return *g_current;
+}
+World* World::currentOrNull() {
+  return g_current;
+}
 
 // ---- objects ------------------------------------------------------------------------------
 
 std::vector<std::unique_ptr<GameObject>>& World::rootList(int kind) {
   switch (kind) {
-    case kPersistentRoot: return persistentRoots_;
-    case kTemplateRoot: return templateRoots_;
-    default: return sceneRoots_;
+    case kPersistentRoot:
+      return persistentRoots_;
+    case kTemplateRoot:
+      return templateRoots_;
+    default:
+      return sceneRoots_;
   }
 }
 
@@ -71,9 +79,13 @@ GameObject* World::makeObject(const std::string& name, GameObject* parent, bool 
   return raw;
 }
 
-GameObject* World::createObject(const std::string& name, GameObject* parent) { return makeObject(name, parent, false); }
+GameObject* World::createObject(const std::string& name, GameObject* parent) {
+  return makeObject(name, parent, false);
+}
 
-GameObject* World::createUIObject(const std::string& name, GameObject* parent) { return makeObject(name, parent, true); }
+GameObject* World::createUIObject(const std::string& name, GameObject* parent) {
+  return makeObject(name, parent, true);
+}
 
 void World::adopt(std::unique_ptr<GameObject> object, GameObject* parent, int rootKind) {
   if (parent) {
@@ -99,7 +111,8 @@ std::unique_ptr<GameObject> World::detach(GameObject* object) {
 
 void World::keepAcrossLoads(GameObject* object) {
   if (!object) return;
-  while (object->parent_) object = object->parent_;
+  while (object->parent_)
+    object = object->parent_;
   if (object->rootKind_ != kSceneRoot) return;
   auto owned = detach(object);
   adopt(std::move(owned), nullptr, kPersistentRoot);
@@ -130,8 +143,10 @@ void World::forEachObject(const std::function<bool(GameObject&)>& visit, bool in
 
 std::vector<GameObject*> World::roots() const {
   std::vector<GameObject*> out;
-  for (const auto& r : sceneRoots_) out.push_back(r.get());
-  for (const auto& r : persistentRoots_) out.push_back(r.get());
+  for (const auto& r : sceneRoots_)
+    out.push_back(r.get());
+  for (const auto& r : persistentRoots_)
+    out.push_back(r.get());
   return out;
 }
 
@@ -181,13 +196,16 @@ void World::registerComponent(Component* c) {
   runCreation(c);
 }
 
-void World::beginDeferredCreation() { ++deferDepth_; }
+void World::beginDeferredCreation() {
+  ++deferDepth_;
+}
 
 void World::endDeferredCreation() {
   if (--deferDepth_ > 0) return;
   std::vector<Ref<Component>> list;
   list.reserve(deferred_.size());
-  for (Component* c : deferred_) list.emplace_back(c);
+  for (Component* c : deferred_)
+    list.emplace_back(c);
   deferred_.clear();
   for (auto& ref : list)
     if (Component* c = ref.get()) runCreation(c);
@@ -225,12 +243,14 @@ void World::activationChanged(GameObject& object) {
   std::vector<Ref<Component>> affected;
   std::vector<bool> states;
   std::function<void(GameObject&, bool)> walk = [&](GameObject& g, bool parentActive) {
-    const bool active = parentActive && g.activeSelf_ && !(g.parent_ == nullptr && g.rootKind_ == kTemplateRoot);
+    const bool active =
+        parentActive && g.activeSelf_ && !(g.parent_ == nullptr && g.rootKind_ == kTemplateRoot);
     for (const auto& c : g.components_) {
       affected.emplace_back(c.get());
       states.push_back(active);
     }
-    for (const auto& child : g.children_) walk(*child, active);
+    for (const auto& child : g.children_)
+      walk(*child, active);
   };
   walk(object, object.parent_ ? object.parent_->activeInHierarchy() : true);
   for (std::size_t i = 0; i < affected.size(); ++i)
@@ -243,7 +263,8 @@ void World::destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   std::function<void(GameObject&)> mark = [&](GameObject& g) {
     g.destroyed_ = true;
-    for (auto& c : g.children_) mark(*c);
+    for (auto& c : g.children_)
+      mark(*c);
   };
   mark(*object);
   pendingDestroy_.push_back(object);
@@ -275,7 +296,8 @@ void World::teardown(GameObject& object) {
     }
     comp.destroyed_ = true;
   }
-  for (auto& child : object.children_) teardown(*child);
+  for (auto& child : object.children_)
+    teardown(*child);
   for (auto& c : object.components_) {
     routines_.stopAllOf(c.get());
     unregister(c.get());
@@ -344,13 +366,15 @@ void World::processDestruction() {
 }
 
 void World::unloadSceneObjects() {
-  for (auto& root : sceneRoots_) teardown(*root);
+  for (auto& root : sceneRoots_)
+    teardown(*root);
   sceneRoots_.clear();
 }
 
 // ---- instantiation ------------------------------------------------------------------------
 
-std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, CloneMap& map, GameObject* newParent) {
+std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, CloneMap& map,
+                                             GameObject* newParent) {
   auto copy = std::make_unique<GameObject>(*this, original.name(), original.rectTransform() != nullptr);
   copy->serial_ = nextSerial_++;
   copy->tag_ = original.tag_;
@@ -382,8 +406,10 @@ GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
   CloneMap map;
   auto copy = cloneTree(original, map, nullptr);
   std::function<void(GameObject&)> remap = [&](GameObject& g) {
-    for (auto& c : g.components_) c->remapRefs(map);
-    for (auto& child : g.children_) remap(*child);
+    for (auto& c : g.components_)
+      c->remapRefs(map);
+    for (auto& child : g.children_)
+      remap(*child);
   };
   remap(*copy);
   GameObject* raw = copy.get();
@@ -410,7 +436,8 @@ void World::update(float dt) {
   clock_.advance(raw);
   routines_.beginFrame(time_.frameCount, time_.time, time_.unscaledTime);
   // Modules by index: a hook may create a module (World::module), which grows the list.
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->frameStart(*this);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i)
+    moduleOrder_[i]->frameStart(*this);
 
   scenes_->advance();
 
@@ -439,26 +466,30 @@ void World::update(float dt) {
   runStep(kUpdateStep, "per-frame step", &Component::onUpdate);
 
   routines_.runFrame();
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->afterUpdate(*this);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i)
+    moduleOrder_[i]->afterUpdate(*this);
 
   runStep(kLateStep, "late step", &Component::onLateUpdate);
 
   tweens_.update(time_.deltaTime, time_.unscaledDeltaTime);
   messages_.update(time_.deltaTime);
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->lateFrame(*this);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i)
+    moduleOrder_[i]->lateFrame(*this);
 }
 
 void World::endFrame() {
   routines_.runEndOfFrame();
   processDestruction();
   scenes_->activatePending();
-  for (std::size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->endFrame(*this);
+  for (std::size_t i = 0; i < moduleOrder_.size(); ++i)
+    moduleOrder_[i]->endFrame(*this);
   for (int k = 0; k < 3; ++k) {
     StepList& list = steps_[k];
     if (list.nulls <= 256 || list.nulls * 4 <= list.items.size()) continue;
     std::erase(list.items, nullptr);
     list.nulls = 0;
-    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->stepIndex_[k] = i;
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+      list.items[i]->stepIndex_[k] = i;
   }
 }
 

@@ -88,7 +88,8 @@ class World {
     std::vector<T*> out;
     forEachObject(
         [&](GameObject& g) {
-          for (T* t : g.getComponents<T>()) out.push_back(t);
+          for (T* t : g.getComponents<T>())
+            out.push_back(t);
           return true;
         },
         includeInactive);

@@ -23,21 +23,27 @@ bool DbStatus::busy() const {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-DbStatus DbStatus::cannotOpen(std::string message) { return {SQLITE_CANTOPEN, std::move(message)}; }
+DbStatus DbStatus::cannotOpen(std::string message) {
+  return {SQLITE_CANTOPEN, std::move(message)};
+}
 
-DbStatus DbStatus::misuse(std::string message) { return {SQLITE_MISUSE, std::move(message)}; }
+DbStatus DbStatus::misuse(std::string message) {
+  return {SQLITE_MISUSE, std::move(message)};
+}
 
 Database::Database(sqlite3* handle, std::string path) : handle_(handle), path_(std::move(path)) {
   sqlite3_extended_result_codes(handle_, 1);
 }
 
 Database::~Database() {
-  for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+  for (auto& [sql, statement] : statements_)
+    sqlite3_finalize(statement);
   sqlite3_close(handle_);
 }
 
 DbResult<std::unique_ptr<Database>> Database::open(const std::string& path, Mode mode) {
-  int flags = mode == Mode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  int flags =
+      mode == Mode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
   std::string name = path;
   if (mode == Mode::ReadOnlyUnchanging) {
     flags |= SQLITE_OPEN_URI;
@@ -69,13 +75,18 @@ DbResult<std::unique_ptr<Database>> Database::open(const std::string& path, Mode
 
 std::unique_ptr<Database> Database::openInMemory() {
   sqlite3* handle = nullptr;
-  sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                  nullptr);
   return std::unique_ptr<Database>(new Database(handle, ""));
 }
 
-bool Database::readOnly() const { return sqlite3_db_readonly(handle_, "main") == 1; }
+bool Database::readOnly() const {
+  return sqlite3_db_readonly(handle_, "main") == 1;
+}
 
-void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(handle_, milliseconds); }
+void Database::setBusyTimeout(int milliseconds) {
+  sqlite3_busy_timeout(handle_, milliseconds);
+}
 
 DbStatus Database::makeDurable() {
   // Where the file system cannot share the log's index, SQLite keeps the rollback journal, which
@@ -113,15 +124,20 @@ DbResult<std::vector<DbRow>> Database::query(std::string_view sql, std::span<con
   result.status = run(sql, args, [&](sqlite3_stmt* statement, int count) {
     DbRow& row = result.value.emplace_back();
     row.reserve(count);
-    for (int i = 0; i < count; ++i) row.push_back(columnText(statement, i));
+    for (int i = 0; i < count; ++i)
+      row.push_back(columnText(statement, i));
   });
   if (!result.ok()) result.value.clear();
   return result;
 }
 
-int Database::changes() const { return sqlite3_changes(handle_); }
+int Database::changes() const {
+  return sqlite3_changes(handle_);
+}
 
-bool Database::inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+bool Database::inTransaction() const {
+  return sqlite3_get_autocommit(handle_) == 0;
+}
 
 void Database::setStatementListener(std::function<void(std::string_view)> listener) {
   listener_ = std::move(listener);
@@ -169,7 +185,8 @@ DbStatus Database::run(std::string_view sql, std::span<const DbValue> args,
   DbStatus status = prepare(sql, args, statement);
   if (status.ok()) {
     int code = SQLITE_ROW;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement, sqlite3_column_count(statement));
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+      onRow(statement, sqlite3_column_count(statement));
     if (code != SQLITE_DONE) status = lastError();
   }
   if (statement) {

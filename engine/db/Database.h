@@ -132,7 +132,8 @@ class Database {
 };
 
 template <class Record>
-DbResult<std::vector<Record>> Database::queryAs(std::string_view sql, std::span<const DbColumn<Record>> columns,
+DbResult<std::vector<Record>> Database::queryAs(std::string_view sql,
+                                                std::span<const DbColumn<Record>> columns,
                                                 std::span<const DbValue> args) {
   DbResult<std::vector<Record>> result;
   std::vector<const DbColumn<Record>*> byIndex;

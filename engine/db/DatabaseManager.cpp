@@ -68,7 +68,8 @@ DbResult<std::string> DatabaseManager::setAside(const std::string& mark) {
   }
   std::string target;
   for (int attempt = 1; attempt <= 9 && target.empty(); ++attempt) {
-    const std::string candidate = markedName(file, attempt == 1 ? mark : mark + "-" + std::to_string(attempt));
+    const std::string candidate =
+        markedName(file, attempt == 1 ? mark : mark + "-" + std::to_string(attempt));
     if (!fs::exists(candidate, error)) target = candidate;
   }
   if (target.empty()) {
@@ -86,11 +87,14 @@ DbResult<std::string> DatabaseManager::setAside(const std::string& mark) {
     if (!fs::exists(from, error)) continue;
     fs::rename(from, target + side, error);
     // A log left behind would be replayed into a new file made under the old name.
-    if (error) result.status = DbStatus::cannotOpen("cannot rename " + from.string() + ": " + error.message());
+    if (error)
+      result.status = DbStatus::cannotOpen("cannot rename " + from.string() + ": " + error.message());
   }
   return result;
 }
 
-void DatabaseManager::close() { database_.reset(); }
+void DatabaseManager::close() {
+  database_.reset();
+}
 
 }  // namespace engine

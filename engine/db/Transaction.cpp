@@ -7,7 +7,9 @@ Transaction::Transaction(Database& database) : database_(database) {
   open_ = begun_.ok();
 }
 
-Transaction::~Transaction() { rollback(); }
+Transaction::~Transaction() {
+  rollback();
+}
 
 DbStatus Transaction::commit() {
   if (!open_) return begun_.ok() ? DbStatus::misuse("the transaction has already ended") : begun_;

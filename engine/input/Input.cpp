@@ -4,14 +4,23 @@
 
 namespace engine {
 
-glm::vec2 Input::flip(glm::vec2 p) const { return {p.x, static_cast<float>(world_.screen().height) - p.y}; }
+glm::vec2 Input::flip(glm::vec2 p) const {
+  return {p.x, static_cast<float>(world_.screen().height) - p.y};
+}
 
-void Input::pointerDown(int finger, glm::vec2 p) { queue_.push_back({Event::Down, finger, flip(p)}); }
-void Input::pointerMove(int finger, glm::vec2 p) { queue_.push_back({Event::Move, finger, flip(p)}); }
-void Input::pointerUp(int finger, glm::vec2 p) { queue_.push_back({Event::Up, finger, flip(p)}); }
+void Input::pointerDown(int finger, glm::vec2 p) {
+  queue_.push_back({Event::Down, finger, flip(p)});
+}
+void Input::pointerMove(int finger, glm::vec2 p) {
+  queue_.push_back({Event::Move, finger, flip(p)});
+}
+void Input::pointerUp(int finger, glm::vec2 p) {
+  queue_.push_back({Event::Up, finger, flip(p)});
+}
 
 void Input::cancelAll() {
-  for (auto& f : fingers_) queue_.push_back({Event::Up, f.id, f.pos});
+  for (auto& f : fingers_)
+    queue_.push_back({Event::Up, f.id, f.pos});
 }
 
 void Input::frameStart(World&) {
@@ -26,11 +35,14 @@ void Input::frameStart(World&) {
   // Apply queued events; a finger pressed this frame keeps its release for the next frame.
   std::vector<Event> later;
   for (const Event& e : queue_) {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
+    auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == e.finger; });
     switch (e.kind) {
       case Event::Down:
-        if (it == fingers_.end()) fingers_.push_back({e.finger, e.pos, e.pos, true, true, false});
-        else later.push_back(e);
+        if (it == fingers_.end())
+          fingers_.push_back({e.finger, e.pos, e.pos, true, true, false});
+        else
+          later.push_back(e);
         break;
       case Event::Move:
         if (it != fingers_.end() && !it->ended) it->pos = e.pos;
@@ -54,10 +66,14 @@ void Input::frameStart(World&) {
     t.fingerId = f.id;
     t.position = f.pos;
     t.deltaPosition = f.pos - f.lastPos;
-    if (f.began) t.phase = TouchPhase::Began;
-    else if (f.ended) t.phase = TouchPhase::Ended;
-    else if (f.pos != f.lastPos) t.phase = TouchPhase::Moved;
-    else t.phase = TouchPhase::Stationary;
+    if (f.began)
+      t.phase = TouchPhase::Began;
+    else if (f.ended)
+      t.phase = TouchPhase::Ended;
+    else if (f.pos != f.lastPos)
+      t.phase = TouchPhase::Moved;
+    else
+      t.phase = TouchPhase::Stationary;
     if (f.began) t.deltaPosition = {0, 0};
     touches_.push_back(t);
   }

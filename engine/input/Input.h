@@ -55,9 +55,9 @@ class Input : public WorldModule {
     int id;
     glm::vec2 pos;
     glm::vec2 lastPos;
-    bool down;         // held after this frame's events
-    bool began;        // pressed this frame
-    bool ended;        // released this frame
+    bool down;   // held after this frame's events
+    bool began;  // pressed this frame
+    bool ended;  // released this frame
   };
   glm::vec2 flip(glm::vec2 p) const;
 

@@ -26,7 +26,8 @@ Ray screenPointToRay(const Transform& camera, float fieldOfView, const glm::vec2
 }
 
 Ray screenPointToRay(const Camera& camera, const glm::vec2& point, const glm::vec2& screenSize) {
-  return camera.viewportPointToRay({point.x / std::max(screenSize.x, 1.0f), point.y / std::max(screenSize.y, 1.0f)});
+  return camera.viewportPointToRay(
+      {point.x / std::max(screenSize.x, 1.0f), point.y / std::max(screenSize.y, 1.0f)});
 }
 
 LayerMask LayerMask::only(std::initializer_list<std::string> layers) {

@@ -16,7 +16,8 @@ Platform::Platform(World&) : dataDir_(defaultDataDir()) {}
 
 std::string Platform::defaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dorvalin";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dorvalin";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/dorvalin";
   return "./dorvalin-data";
 }
 
@@ -32,7 +33,9 @@ std::string Platform::setting(const std::string& key, const std::string& fallbac
   return fallback;
 }
 
-void Platform::setSetting(const std::string& key, std::string value) { settings_.emplace_back(key, std::move(value)); }
+void Platform::setSetting(const std::string& key, std::string value) {
+  settings_.emplace_back(key, std::move(value));
+}
 
 bool Platform::openUrl(const std::string& url) {
   const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;

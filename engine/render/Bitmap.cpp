@@ -19,7 +19,8 @@ std::uint32_t pack(Color c) {
 }
 
 Color unpack(std::uint32_t p) {
-  return Color((p & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, ((p >> 16) & 0xff) / 255.0f, (p >> 24) / 255.0f);
+  return Color((p & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, ((p >> 16) & 0xff) / 255.0f,
+               (p >> 24) / 255.0f);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ std::uint32_t Color::packed() const {
 }
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * height_, pack(fill)) {}
 
 Color Bitmap::at(int x, int y) const {
@@ -71,7 +73,8 @@ void Bitmap::blend(int x, int y, Color c) {
 
 void Bitmap::fillRect(int x, int y, int w, int h, Color c) {
   for (int j = std::max(0, y); j < std::min(height_, y + h); ++j)
-    for (int i = std::max(0, x); i < std::min(width_, x + w); ++i) blend(i, j, c);
+    for (int i = std::max(0, x); i < std::min(width_, x + w); ++i)
+      blend(i, j, c);
 }
 
 void Bitmap::fillRoundedRect(int x, int y, int w, int h, int radius, Color c) {
@@ -87,8 +90,10 @@ void Bitmap::fillRoundedRect(int x, int y, int w, int h, int radius, Color c) {
 }
 
 void Bitmap::fillCircle(float cx, float cy, float radius, Color c) {
-  const int x0 = static_cast<int>(std::floor(cx - radius - 1)), x1 = static_cast<int>(std::ceil(cx + radius + 1));
-  const int y0 = static_cast<int>(std::floor(cy - radius - 1)), y1 = static_cast<int>(std::ceil(cy + radius + 1));
+  const int x0 = static_cast<int>(std::floor(cx - radius - 1)),
+            x1 = static_cast<int>(std::ceil(cx + radius + 1));
+  const int y0 = static_cast<int>(std::floor(cy - radius - 1)),
+            y1 = static_cast<int>(std::ceil(cy + radius + 1));
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
@@ -99,8 +104,10 @@ void Bitmap::fillCircle(float cx, float cy, float radius, Color c) {
 
 void Bitmap::strokeCircle(float cx, float cy, float radius, float thickness, Color c) {
   const float outer = radius + thickness * 0.5f;
-  const int x0 = static_cast<int>(std::floor(cx - outer - 1)), x1 = static_cast<int>(std::ceil(cx + outer + 1));
-  const int y0 = static_cast<int>(std::floor(cy - outer - 1)), y1 = static_cast<int>(std::ceil(cy + outer + 1));
+  const int x0 = static_cast<int>(std::floor(cx - outer - 1)),
+            x1 = static_cast<int>(std::ceil(cx + outer + 1));
+  const int y0 = static_cast<int>(std::floor(cy - outer - 1)),
+            y1 = static_cast<int>(std::ceil(cy + outer + 1));
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const float d = std::fabs(std::hypot(x + 0.5f - cx, y + 0.5f - cy) - radius);
@@ -114,7 +121,9 @@ void Bitmap::fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, Color color) {
   const int x1 = static_cast<int>(std::ceil(std::max({a.x, b.x, c.x})));
   const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y})));
   const int y1 = static_cast<int>(std::ceil(std::max({a.y, b.y, c.y})));
-  auto edge = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  auto edge = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
   const float area = edge(a, b, c);
   if (std::fabs(area) < 1e-6f) return;
   for (int y = y0; y <= y1; ++y)
@@ -132,7 +141,8 @@ void Bitmap::fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, Color color) {
 
 void Bitmap::draw(const Bitmap& src, int x, int y) {
   for (int j = 0; j < src.height(); ++j)
-    for (int i = 0; i < src.width(); ++i) blend(x + i, y + j, src.at(i, j));
+    for (int i = 0; i < src.width(); ++i)
+      blend(x + i, y + j, src.at(i, j));
 }
 
 std::shared_ptr<Bitmap> Bitmap::loadPng(const std::string& path) {
@@ -147,15 +157,16 @@ std::shared_ptr<Bitmap> Bitmap::loadPng(const std::string& path) {
   auto bmp = std::make_shared<Bitmap>(rgba->w, rgba->h);
   auto& px = bmp->mutablePixels();
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&px[static_cast<std::size_t>(y) * rgba->w], static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&px[static_cast<std::size_t>(y) * rgba->w],
+                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   return bmp;
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_, height_, 32,
-                                                     width_ * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_,
+                                                      height_, 32, width_ * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) return false;
   const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);

@@ -13,11 +13,15 @@ namespace {
 // Keeps divisions finite for points on the camera plane.
 constexpr float kMinDepth = 1e-6f;
 
-float safeDepth(float z) { return std::fabs(z) < kMinDepth ? (z < 0 ? -kMinDepth : kMinDepth) : z; }
+float safeDepth(float z) {
+  return std::fabs(z) < kMinDepth ? (z < 0 ? -kMinDepth : kMinDepth) : z;
+}
 
 }  // namespace
 
-Camera* Camera::main(World& world) { return world.module<WorldRenderer>().mainCamera(); }
+Camera* Camera::main(World& world) {
+  return world.module<WorldRenderer>().mainCamera();
+}
 
 void Camera::setClipPlanes(float nearPlane, float farPlane) {
   if (!(nearPlane > 0) || !(farPlane > nearPlane)) {
@@ -28,8 +32,12 @@ void Camera::setClipPlanes(float nearPlane, float farPlane) {
   far_ = farPlane;
 }
 
-int Camera::pixelWidth() const { return world().screen().width; }
-int Camera::pixelHeight() const { return world().screen().height; }
+int Camera::pixelWidth() const {
+  return world().screen().width;
+}
+int Camera::pixelHeight() const {
+  return world().screen().height;
+}
 
 float Camera::aspect() const {
   const ScreenSize& s = world().screen();
@@ -71,7 +79,8 @@ glm::vec3 Camera::viewportToWorldPoint(const glm::vec3& v) const {
 }
 
 glm::vec3 Camera::screenToWorldPoint(const glm::vec3& s) const {
-  const float w = static_cast<float>(std::max(1, pixelWidth())), h = static_cast<float>(std::max(1, pixelHeight()));
+  const float w = static_cast<float>(std::max(1, pixelWidth())),
+              h = static_cast<float>(std::max(1, pixelHeight()));
   return viewportToWorldPoint({s.x / w, s.y / h, s.z});
 }
 
@@ -84,11 +93,14 @@ Ray Camera::viewportPointToRay(const glm::vec2& v) const {
 }
 
 Ray Camera::screenPointToRay(const glm::vec2& s) const {
-  const float w = static_cast<float>(std::max(1, pixelWidth())), h = static_cast<float>(std::max(1, pixelHeight()));
+  const float w = static_cast<float>(std::max(1, pixelWidth())),
+              h = static_cast<float>(std::max(1, pixelHeight()));
   return viewportPointToRay({s.x / w, s.y / h});
 }
 
-void Camera::onEnable() { world().module<WorldRenderer>().add(this); }
+void Camera::onEnable() {
+  world().module<WorldRenderer>().add(this);
+}
 
 void Camera::onDisable() {
   if (auto* r = world().findModule<WorldRenderer>()) r->remove(this);

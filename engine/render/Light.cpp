@@ -6,9 +6,13 @@
 
 namespace engine {
 
-glm::vec3 Light::direction() const { return glm::normalize(transform().forward()); }
+glm::vec3 Light::direction() const {
+  return glm::normalize(transform().forward());
+}
 
-void Light::onEnable() { world().module<WorldRenderer>().add(this); }
+void Light::onEnable() {
+  world().module<WorldRenderer>().add(this);
+}
 
 void Light::onDisable() {
   if (auto* r = world().findModule<WorldRenderer>()) r->remove(this);

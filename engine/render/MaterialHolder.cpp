@@ -5,8 +5,9 @@ namespace engine {
 MaterialHolder::MaterialHolder() : shared_(std::make_shared<Material>()) {}
 
 MaterialHolder::MaterialHolder(const MaterialHolder& other)
-    : Component(other), shared_(other.materials_.empty() || !other.materials_.front() ? other.shared_
-                                                                                      : other.materials_.front()) {}
+    : Component(other),
+      shared_(other.materials_.empty() || !other.materials_.front() ? other.shared_
+                                                                    : other.materials_.front()) {}
 
 void MaterialHolder::setSharedMaterial(std::shared_ptr<Material> material) {
   shared_ = material ? std::move(material) : std::make_shared<Material>();

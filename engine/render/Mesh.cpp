@@ -9,7 +9,8 @@ namespace engine {
 Mesh::Mesh(std::string name, std::vector<glm::vec3> positions, std::vector<std::uint32_t> indices,
            std::vector<Color> colors)
     : name_(std::move(name)), positions_(std::move(positions)), colors_(std::move(colors)) {
-  if (indices.size() % 3 != 0) Log::error("mesh '", name_, "': ", indices.size(), " indices is not whole triangles");
+  if (indices.size() % 3 != 0)
+    Log::error("mesh '", name_, "': ", indices.size(), " indices is not whole triangles");
   const std::size_t n = positions_.size();
   std::size_t dropped = 0;
   indices_.reserve(indices.size());
@@ -27,7 +28,8 @@ Mesh::Mesh(std::string name, std::vector<glm::vec3> positions, std::vector<std::
   }
   normals_.reserve(indices_.size() / 3);
   for (std::size_t i = 0; i < indices_.size(); i += 3) {
-    const glm::vec3 a = positions_[indices_[i]], b = positions_[indices_[i + 1]], c = positions_[indices_[i + 2]];
+    const glm::vec3 a = positions_[indices_[i]], b = positions_[indices_[i + 1]],
+                    c = positions_[indices_[i + 2]];
     const glm::vec3 cr = glm::cross(b - a, c - a);
     const float len = glm::length(cr);
     normals_.push_back(len > 1e-12f ? cr / len : glm::vec3(0));

@@ -12,12 +12,15 @@ bool MeshRenderer::worldBounds(glm::vec3& centre, float& radius) const {
   if (!mesh_ || mesh_->positions().empty()) return false;
   const glm::mat4 m = transform().localToWorld();
   centre = glm::vec3(m * glm::vec4(mesh_->boundsCenter(), 1));
-  const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+  const float scale =
+      std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
   radius = glm::length(mesh_->boundsExtents()) * scale;
   return true;
 }
 
-void MeshRenderer::onEnable() { world().module<WorldRenderer>().add(this); }
+void MeshRenderer::onEnable() {
+  world().module<WorldRenderer>().add(this);
+}
 
 void MeshRenderer::onDisable() {
   if (auto* r = world().findModule<WorldRenderer>()) r->remove(this);

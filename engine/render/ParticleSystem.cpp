@@ -75,7 +75,9 @@ void ParticleSystem::onDisable() {
   stop(true);
 }
 
-void ParticleSystem::onLateUpdate() { simulate(world().time().deltaTime); }
+void ParticleSystem::onLateUpdate() {
+  simulate(world().time().deltaTime);
+}
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0) return;
@@ -119,7 +121,8 @@ void ParticleSystem::emitDue(double from, double to) {
 }
 
 void ParticleSystem::emit(int count) {
-  const auto room = static_cast<int>(std::max(0, settings_.maxParticles) - static_cast<int>(particles_.size()));
+  const auto room =
+      static_cast<int>(std::max(0, settings_.maxParticles) - static_cast<int>(particles_.size()));
   count = std::min(count, room);
   if (count <= 0) return;
   Random& random = world().random();

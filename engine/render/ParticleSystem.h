@@ -45,7 +45,7 @@ struct ParticleSettings {
   float gravity = 0;                     ///< downward (world -y) acceleration, units per second²
   float coneAngle = 25;                  ///< degrees around the local up axis that particles leave in
   float radius = 0;                      ///< particles start up to this far out along their direction
-  bool worldSpace = false;               ///< particles stay where they were made instead of moving with the object
+  bool worldSpace = false;  ///< particles stay where they were made instead of moving with the object
   ColorGradient colorOverLife;
 };
 

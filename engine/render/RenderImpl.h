@@ -28,7 +28,7 @@ struct RenderSystem::Impl {
   std::map<int, TTF_Font*> fonts;                            // by pixel size (and bold bit)
   SDL_Texture* worldTarget = nullptr;                        // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
-  std::vector<SDL_Vertex> scratch;                           // drawTriangles' converted vertices
+  std::vector<SDL_Vertex> scratch;  // drawTriangles' converted vertices
   std::int64_t frame = 0;
   bool ttfReady = false;
 

@@ -30,9 +30,12 @@ SDL_Color sdlColor(Color c) {
 }  // namespace
 
 RenderSystem::Impl::~Impl() {
-  for (auto& [k, t] : bitmaps) SDL_DestroyTexture(t.texture);
-  for (auto& [k, t] : texts) SDL_DestroyTexture(t.texture);
-  for (auto& [k, f] : fonts) TTF_CloseFont(f);
+  for (auto& [k, t] : bitmaps)
+    SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : texts)
+    SDL_DestroyTexture(t.texture);
+  for (auto& [k, f] : fonts)
+    TTF_CloseFont(f);
   if (worldTarget) SDL_DestroyTexture(worldTarget);
 }
 
@@ -119,13 +122,15 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   impl_->ttfReady = TTF_WasInit() != 0;
   if (fontPath_.empty()) Log::error("no Japanese font found; texts are not drawn");
   const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     Log::error("window could not open: ", SDL_GetError());
     return false;
   }
   SDL_Renderer* renderer = nullptr;
-  if (!headless) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!headless)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     Log::error("renderer could not start: ", SDL_GetError());
@@ -200,7 +205,8 @@ void RenderSystem::render() {
   drawWorld();
   UiSystem& ui = world_.module<UiSystem>();
   ui.layout();
-  for (Canvas* canvas : ui.canvases()) drawCanvas(*canvas);
+  for (Canvas* canvas : ui.canvases())
+    drawCanvas(*canvas);
 }
 
 void RenderSystem::drawWorld() {
@@ -260,8 +266,10 @@ void RenderSystem::drawCanvas(Canvas& canvas) {
       SDL_RenderSetClipRect(sdl, nullptr);
       clipping = false;
     }
-    if (auto* image = dynamic_cast<Image*>(item.graphic)) drawImage(*image, item.alpha);
-    else if (auto* text = dynamic_cast<Text*>(item.graphic)) drawText(*text, item.alpha);
+    if (auto* image = dynamic_cast<Image*>(item.graphic))
+      drawImage(*image, item.alpha);
+    else if (auto* text = dynamic_cast<Text*>(item.graphic))
+      drawText(*text, item.alpha);
   }
   if (clipping) SDL_RenderSetClipRect(sdl, nullptr);
 }
@@ -288,7 +296,8 @@ void RenderSystem::drawImage(Image& image, float alpha) {
   }
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
   if (sprite && sprite->bitmap) {
-    const float bw = static_cast<float>(sprite->bitmap->width()), bh = static_cast<float>(sprite->bitmap->height());
+    const float bw = static_cast<float>(sprite->bitmap->width()),
+                bh = static_cast<float>(sprite->bitmap->height());
     u0 = sprite->x / bw;
     u1 = (sprite->x + sprite->width) / bw;
     v0 = sprite->y / bh;
@@ -312,7 +321,8 @@ void RenderSystem::drawImage(Image& image, float alpha) {
   constexpr float kCellPixels = 512;
   int nx = 1, ny = 1;
   if (texture) {
-    const Vertex a = corner(rect.x, rect.y, 0, 0), b = corner(rect.x + rect.width, rect.y + rect.height, 0, 0);
+    const Vertex a = corner(rect.x, rect.y, 0, 0),
+                 b = corner(rect.x + rect.width, rect.y + rect.height, 0, 0);
     nx = std::clamp(static_cast<int>(std::ceil(std::fabs(b.x - a.x) / kCellPixels)), 1, 16);
     ny = std::clamp(static_cast<int>(std::ceil(std::fabs(b.y - a.y) / kCellPixels)), 1, 16);
   }
@@ -323,7 +333,8 @@ void RenderSystem::drawImage(Image& image, float alpha) {
       const float fx0 = static_cast<float>(i) / nx, fx1 = static_cast<float>(i + 1) / nx;
       const float fy0 = static_cast<float>(j) / ny, fy1 = static_cast<float>(j + 1) / ny;
       auto at = [&](float fx, float fy) {
-        return corner(rect.x + rect.width * fx, rect.y + rect.height * fy, u0 + (u1 - u0) * fx, v1 + (v0 - v1) * fy);
+        return corner(rect.x + rect.width * fx, rect.y + rect.height * fy, u0 + (u1 - u0) * fx,
+                      v1 + (v0 - v1) * fy);
       };
       const Vertex bl = at(fx0, fy0), tl = at(fx0, fy1), tr = at(fx1, fy1), br = at(fx1, fy0);
       cells.insert(cells.end(), {bl, tl, tr, bl, tr, br});

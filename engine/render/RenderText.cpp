@@ -52,9 +52,11 @@ TTF_Font* RenderSystem::Impl::font(const std::string& path, int pixelSize, bool 
 }
 
 const RenderSystem::Impl::CachedTexture* RenderSystem::Impl::textTexture(const std::string& path,
-                                                                        const std::string& text, int pixelSize,
-                                                                        bool bold, int outline) {
-  const std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(outline) + "|" + text;
+                                                                         const std::string& text,
+                                                                         int pixelSize, bool bold,
+                                                                         int outline) {
+  const std::string key =
+      std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(outline) + "|" + text;
   auto it = texts.find(key);
   if (it != texts.end()) {
     it->second.lastUsed = frame;
@@ -102,14 +104,16 @@ void RenderSystem::drawText(Text& text, float alpha) {
   for (const auto& parsed : Text::parse(text.text())) {
     lines.emplace_back();
     for (const TextRun& run : parsed) {
-      const Color runColor = run.color == Color(1, 1, 1, 1) ? base : run.color.withAlpha(run.color.a * base.a);
+      const Color runColor =
+          run.color == Color(1, 1, 1, 1) ? base : run.color.withAlpha(run.color.a * base.a);
       std::string piece;
       for (std::size_t i = 0; i < run.text.size();) {
         const std::size_t n = utf8Length(static_cast<unsigned char>(run.text[i]));
         const std::string ch = run.text.substr(i, n);
         const float widthWith = lines.back().width + measure(piece + ch);
         if (text.wrap() && widthWith > rect.width && (lines.back().width > 0 || !piece.empty())) {
-          if (!piece.empty()) lines.back().runs.push_back({piece, runColor, lines.back().width, measure(piece)});
+          if (!piece.empty())
+            lines.back().runs.push_back({piece, runColor, lines.back().width, measure(piece)});
           lines.back().width += piece.empty() ? 0 : measure(piece);
           piece.clear();
           lines.emplace_back();
@@ -133,7 +137,9 @@ void RenderSystem::drawText(Text& text, float alpha) {
   if (row == 1) top = rect.y + rect.height * 0.5f + totalHeight * 0.5f;
   if (row == 2) top = rect.y + totalHeight;
   const glm::mat4 m = r->localToWorld();
-  const int outline = text.outlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * unitsToPixels))) : 0;
+  const int outline = text.outlineWidth() > 0
+                          ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * unitsToPixels)))
+                          : 0;
   Color outlineColor = text.outlineColor();
   outlineColor.a *= base.a;
 
@@ -144,7 +150,8 @@ void RenderSystem::drawText(Text& text, float alpha) {
       const glm::vec2 px = ui.pixelFromStage({p.x, p.y});
       return Vertex{px.x, px.y, c, u, v};
     };
-    const Vertex bl = corner(q[0], 0, 1), tl = corner(q[1], 0, 0), tr = corner(q[2], 1, 0), br = corner(q[3], 1, 1);
+    const Vertex bl = corner(q[0], 0, 1), tl = corner(q[1], 0, 0), tr = corner(q[2], 1, 0),
+                 br = corner(q[3], 1, 1);
     SDL_Vertex v[6];
     const Vertex src[6] = {bl, tl, tr, bl, tr, br};
     for (int i = 0; i < 6; ++i) {
@@ -158,7 +165,8 @@ void RenderSystem::drawText(Text& text, float alpha) {
   auto drawRun = [&](const Impl::CachedTexture& t, float x, float y, Color c, float inset) {
     const float w = t.width * toLocal, h = t.height * toLocal;
     const float x0 = x - inset, y1 = y + inset;
-    drawQuad(t, {glm::vec2(x0, y1 - h), glm::vec2(x0, y1), glm::vec2(x0 + w, y1), glm::vec2(x0 + w, y1 - h)}, c);
+    drawQuad(t, {glm::vec2(x0, y1 - h), glm::vec2(x0, y1), glm::vec2(x0 + w, y1), glm::vec2(x0 + w, y1 - h)},
+             c);
   };
 
   if (text.characterModifier()) {
@@ -179,8 +187,10 @@ void RenderSystem::drawText(Text& text, float alpha) {
           const float x0 = left + run.x + measure(run.text.substr(0, i));
           const float x1 = x0 + measure(ch);
           const float h = TTF_FontHeight(f) * toLocal;
-          chars.push_back({ch, {glm::vec2(x0, y - h), glm::vec2(x0, y), glm::vec2(x1, y), glm::vec2(x1, y - h)},
-                           y - ascent, ch != " " && ch != "\u3000"});
+          chars.push_back({ch,
+                           {glm::vec2(x0, y - h), glm::vec2(x0, y), glm::vec2(x1, y), glm::vec2(x1, y - h)},
+                           y - ascent,
+                           ch != " " && ch != "\u3000"});
           colors.push_back(run.color);
           i += n;
         }

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-Color mix(Color a, Color b, float t) { return a + (b - a) * t; }
+Color mix(Color a, Color b, float t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace
 

@@ -15,10 +15,12 @@ void TriangleList::begin(const Projection& projection) {
   vertices_.clear();
 }
 
-void TriangleList::addProjected(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order) {
+void TriangleList::addProjected(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth,
+                                int order) {
   const bool blend = colors[0].a < kOpaque || colors[1].a < kOpaque || colors[2].a < kOpaque;
   entries_.push_back({depth, order, static_cast<std::uint32_t>(vertices_.size()), blend});
-  for (int i = 0; i < 3; ++i) vertices_.push_back({pixels[i].x, pixels[i].y, colors[i]});
+  for (int i = 0; i < 3; ++i)
+    vertices_.push_back({pixels[i].x, pixels[i].y, colors[i]});
 }
 
 int TriangleList::add(const glm::vec3 (&corners)[3], const Color (&colors)[3], int order) {
@@ -56,7 +58,8 @@ int TriangleList::add(const glm::vec3 (&corners)[3], const Color (&colors)[3], i
 
 void TriangleList::addClippedPolygon(const glm::vec3* points, const Color* colors, int count, int order) {
   float depth = 0;
-  for (int i = 0; i < count; ++i) depth += points[i].z;
+  for (int i = 0; i < count; ++i)
+    depth += points[i].z;
   depth /= static_cast<float>(count);
   for (int i = 1; i + 1 < count; ++i) {
     const glm::vec2 px[3] = {project(points[0]), project(points[i]), project(points[i + 1])};
@@ -78,7 +81,8 @@ void TriangleList::draw(RenderSystem& render) {
   bool runBlend = entries_.front().blend;
   auto flush = [&] {
     const std::size_t count = sorted_.size() - runStart;
-    if (count > 0) render.drawTriangles(sorted_.data() + runStart, static_cast<int>(count), nullptr, runBlend);
+    if (count > 0)
+      render.drawTriangles(sorted_.data() + runStart, static_cast<int>(count), nullptr, runBlend);
     runStart = sorted_.size();
   };
   for (const Entry& e : entries_) {

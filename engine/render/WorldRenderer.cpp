@@ -35,14 +35,16 @@ Color mixRgb(Color a, Color b, float t) {
 
 /// Whether a camera-space sphere lies wholly outside the view frustum.
 bool outsideView(glm::vec3 c, float r, glm::vec2 halfTan, float nearClip, float farClip) {
-  const auto beyond = [&](float tan, float lateral) { return (lateral - tan * c.z) / std::sqrt(1 + tan * tan) > r; };
+  const auto beyond = [&](float tan, float lateral) {
+    return (lateral - tan * c.z) / std::sqrt(1 + tan * tan) > r;
+  };
   return c.z + r <= nearClip || c.z - r >= farClip || beyond(halfTan.x, c.x) || beyond(halfTan.x, -c.x) ||
          beyond(halfTan.y, c.y) || beyond(halfTan.y, -c.y);
 }
 
 Color shade(Color base, Color light) {
-  return {std::min(1.0f, base.r * light.r), std::min(1.0f, base.g * light.g), std::min(1.0f, base.b * light.b),
-          base.a};
+  return {std::min(1.0f, base.r * light.r), std::min(1.0f, base.g * light.g),
+          std::min(1.0f, base.b * light.b), base.a};
 }
 
 }  // namespace
@@ -67,7 +69,9 @@ WorldRenderer::WorldRenderer(World& world) : world_(world), render_(&world.modul
 }
 
 // The render system was made first and is destroyed after this module.
-WorldRenderer::~WorldRenderer() { render_->setWorldDrawer(nullptr); }
+WorldRenderer::~WorldRenderer() {
+  render_->setWorldDrawer(nullptr);
+}
 
 Camera* WorldRenderer::mainCamera() const {
   Camera* best = nullptr;
@@ -86,14 +90,30 @@ Light* WorldRenderer::mainLight() const {
   return first;
 }
 
-void WorldRenderer::add(Camera* c) { addUnique(cameras_, c); }
-void WorldRenderer::remove(Camera* c) { removeItem(cameras_, c); }
-void WorldRenderer::add(Light* l) { addUnique(lights_, l); }
-void WorldRenderer::remove(Light* l) { removeItem(lights_, l); }
-void WorldRenderer::add(MeshRenderer* r) { addUnique(renderers_, r); }
-void WorldRenderer::remove(MeshRenderer* r) { removeItem(renderers_, r); }
-void WorldRenderer::add(ParticleSystem* p) { addUnique(particleSystems_, p); }
-void WorldRenderer::remove(ParticleSystem* p) { removeItem(particleSystems_, p); }
+void WorldRenderer::add(Camera* c) {
+  addUnique(cameras_, c);
+}
+void WorldRenderer::remove(Camera* c) {
+  removeItem(cameras_, c);
+}
+void WorldRenderer::add(Light* l) {
+  addUnique(lights_, l);
+}
+void WorldRenderer::remove(Light* l) {
+  removeItem(lights_, l);
+}
+void WorldRenderer::add(MeshRenderer* r) {
+  addUnique(renderers_, r);
+}
+void WorldRenderer::remove(MeshRenderer* r) {
+  removeItem(renderers_, r);
+}
+void WorldRenderer::add(ParticleSystem* p) {
+  addUnique(particleSystems_, p);
+}
+void WorldRenderer::remove(ParticleSystem* p) {
+  removeItem(particleSystems_, p);
+}
 
 WorldRenderer::Frame WorldRenderer::makeFrame(const Camera& camera, glm::ivec2 size) {
   Frame f;
@@ -120,8 +140,10 @@ void WorldRenderer::draw(RenderSystem& render) {
   drawSky(render, camera, size);
   if (!camera) return;
   const Frame frame = makeFrame(*camera, size);
-  for (const MeshRenderer* r : renderers_) drawMesh(*r, frame);
-  for (const ParticleSystem* p : particleSystems_) drawParticles(*p, frame);
+  for (const MeshRenderer* r : renderers_)
+    drawMesh(*r, frame);
+  for (const ParticleSystem* p : particleSystems_)
+    drawParticles(*p, frame);
   triangles_.draw(render);
 }
 
@@ -130,7 +152,8 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
   const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
   auto band = [&](float y0, float y1, Color c) {
     c.a = 1;
-    const RenderSystem::Vertex quad[6] = {{0, y0, c}, {w, y0, c}, {w, y1, c}, {0, y0, c}, {w, y1, c}, {0, y1, c}};
+    const RenderSystem::Vertex quad[6] = {{0, y0, c}, {w, y0, c}, {w, y1, c},
+                                          {0, y0, c}, {w, y1, c}, {0, y1, c}};
     render.drawTriangles(quad, 6, nullptr, false);
   };
   if (!camera || (sky.top == sky.horizon && sky.horizon == sky.bottom)) {
@@ -152,8 +175,8 @@ void WorldRenderer::drawMesh(const MeshRenderer& renderer, const Frame& f) {
   if (!mesh || mesh->triangleCount() == 0) return;
   const glm::mat4 model = renderer.transform().localToWorld();
   const glm::mat4 mv = f.view * model;
-  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                glm::length(glm::vec3(model[2]))});
+  const float scale = std::max(
+      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
   const glm::vec3 centre = glm::vec3(mv * glm::vec4(mesh->boundsCenter(), 1));
   if (outsideView(centre, glm::length(mesh->boundsExtents()) * scale, f.halfTan, f.nearClip, f.farClip)) {
     ++stats_.renderersCulled;
@@ -163,7 +186,8 @@ void WorldRenderer::drawMesh(const MeshRenderer& renderer, const Frame& f) {
   if (std::fabs(glm::determinant(linear)) < 1e-20f) return;
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
   scratch_.resize(mesh->positions().size());
-  for (std::size_t i = 0; i < scratch_.size(); ++i) scratch_[i] = glm::vec3(mv * glm::vec4(mesh->positions()[i], 1));
+  for (std::size_t i = 0; i < scratch_.size(); ++i)
+    scratch_[i] = glm::vec3(mv * glm::vec4(mesh->positions()[i], 1));
   const Material& material = renderer.drawnMaterial();
   const std::vector<Color>& vertexColors = mesh->colors();
   const std::vector<std::uint32_t>& idx = mesh->indices();
@@ -179,7 +203,8 @@ void WorldRenderer::drawMesh(const MeshRenderer& renderer, const Frame& f) {
     const float fog = f.look->fogAmount((corners[0].z + corners[1].z + corners[2].z) / 3.0f);
     Color colors[3];
     for (int k = 0; k < 3; ++k) {
-      const Color base = vertexColors.empty() ? material.color : material.color * vertexColors[idx[3 * t + k]];
+      const Color base =
+          vertexColors.empty() ? material.color : material.color * vertexColors[idx[3 * t + k]];
       colors[k] = mixRgb(shade(base, light), f.look->fogColor(), fog);
     }
     stats_.triangles += triangles_.add(corners, colors, material.drawOrder);
@@ -196,8 +221,10 @@ void WorldRenderer::drawParticles(const ParticleSystem& system, const Frame& f) 
     const float h = system.worldSize(p) * 0.5f;
     const Color color = mixRgb(system.colorOf(p), f.look->fogColor(), f.look->fogAmount(c.z));
     if (color.a <= 0 || h <= 0) continue;
-    const glm::vec2 tl = triangles_.project(c + glm::vec3(-h, h, 0)), tr = triangles_.project(c + glm::vec3(h, h, 0));
-    const glm::vec2 bl = triangles_.project(c + glm::vec3(-h, -h, 0)), br = triangles_.project(c + glm::vec3(h, -h, 0));
+    const glm::vec2 tl = triangles_.project(c + glm::vec3(-h, h, 0)),
+                    tr = triangles_.project(c + glm::vec3(h, h, 0));
+    const glm::vec2 bl = triangles_.project(c + glm::vec3(-h, -h, 0)),
+                    br = triangles_.project(c + glm::vec3(h, -h, 0));
     const Color cols[3] = {color, color, color};
     triangles_.addProjected({tl, tr, br}, cols, c.z, order);
     triangles_.addProjected({tl, br, bl}, cols, c.z, order);

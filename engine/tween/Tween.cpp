@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool Tween::isActive() const { return !killed_ && !finished_ && targetAlive(); }
+bool Tween::isActive() const {
+  return !killed_ && !finished_ && targetAlive();
+}
 
 float Tween::easedProgress(float position) const {
   const float d = duration();
@@ -119,7 +121,9 @@ Sequence& Sequence::appendInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::appendCallback(std::function<void()> f) { return insertCallback(duration_, std::move(f)); }
+Sequence& Sequence::appendCallback(std::function<void()> f) {
+  return insertCallback(duration_, std::move(f));
+}
 
 Sequence& Sequence::insertCallback(float at, std::function<void()> f) {
   items_.push_back({at, 0, nullptr, std::move(f)});
@@ -156,7 +160,8 @@ void Sequence::applyForward(float from, float to) {
     if (t.killed_) continue;
     const float local = std::clamp(to - item.at, 0.0f, item.length);
     // Drive the child to its local time with its own delay and loops.
-    const float already = t.delayElapsed_ + t.position_ + t.duration() * static_cast<float>(t.completedLoops_);
+    const float already =
+        t.delayElapsed_ + t.position_ + t.duration() * static_cast<float>(t.completedLoops_);
     if (!t.started_ && t.delay_ <= 0 && local == 0) {
       t.started_ = true;
       t.startup();
@@ -221,8 +226,10 @@ void TweenManager::update(float dt, float unscaledDt) {
 }
 
 void TweenManager::killAll() {
-  for (auto& t : active_) t->kill(false);
-  for (auto& t : pending_) t->kill(false);
+  for (auto& t : active_)
+    t->kill(false);
+  for (auto& t : pending_)
+    t->kill(false);
   active_.clear();
   pending_.clear();
 }

@@ -43,7 +43,8 @@ std::shared_ptr<ValueTween<float>> rotateTo(Transform& t, glm::quat to, float du
 FloatTween value(World& world, float from, float to, float duration, std::function<void(float)> setter,
                  const Object* owner = nullptr);
 /// A callback after a delay, cancelled with its owner.
-SequenceHandle delayedCall(World& world, float seconds, std::function<void()> f, const Object* owner = nullptr);
+SequenceHandle delayedCall(World& world, float seconds, std::function<void()> f,
+                           const Object* owner = nullptr);
 /// An empty sequence that plays once filled; bound to its owner when given.
 SequenceHandle sequence(World& world, const Object* owner = nullptr);
 

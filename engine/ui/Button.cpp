@@ -37,10 +37,14 @@ void Button::setSelected(bool on) {
 
 Color Button::currentTint() const {
   Color c = colors_.normal;
-  if (!interactable_) c = colors_.disabled;
-  else if (pressed_) c = colors_.pressed;
-  else if (highlighted_) c = colors_.highlighted;
-  else if (selected_) c = colors_.selected;
+  if (!interactable_)
+    c = colors_.disabled;
+  else if (pressed_)
+    c = colors_.pressed;
+  else if (highlighted_)
+    c = colors_.highlighted;
+  else if (selected_)
+    c = colors_.selected;
   return c * colors_.multiplier;
 }
 

@@ -13,6 +13,8 @@ void Image::setNativeSize() {
   r->setSize({static_cast<float>(sprite_->width), static_cast<float>(sprite_->height)});
 }
 
-void Image::setFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
+void Image::setFillAmount(float f) {
+  fillAmount_ = std::clamp(f, 0.0f, 1.0f);
+}
 
 }  // namespace engine

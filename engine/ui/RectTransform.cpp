@@ -17,9 +17,13 @@ glm::vec2 RectTransform::parentSize() const {
   return p ? p->size() : glm::vec2(0);
 }
 
-glm::vec2 RectTransform::size() const { return sizeDelta_ + parentSize() * (anchorMax_ - anchorMin_); }
+glm::vec2 RectTransform::size() const {
+  return sizeDelta_ + parentSize() * (anchorMax_ - anchorMin_);
+}
 
-void RectTransform::setSize(glm::vec2 s) { setSizeDelta(s - parentSize() * (anchorMax_ - anchorMin_)); }
+void RectTransform::setSize(glm::vec2 s) {
+  setSizeDelta(s - parentSize() * (anchorMax_ - anchorMin_));
+}
 
 Rect RectTransform::rect() const {
   const glm::vec2 s = size();

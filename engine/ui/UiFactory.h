@@ -22,7 +22,8 @@ namespace ui {
 /// A screen-filling canvas at a sorting order.
 GameObject* canvas(World& world, const std::string& name, int sortingOrder);
 /// An empty rectangle (a group node).
-GameObject* node(GameObject* parent, const std::string& name, glm::vec2 pos = {0, 0}, glm::vec2 size = {100, 100});
+GameObject* node(GameObject* parent, const std::string& name, glm::vec2 pos = {0, 0},
+                 glm::vec2 size = {100, 100});
 /// A rectangle stretched over its parent.
 GameObject* fill(GameObject* parent, const std::string& name);
 Image* image(GameObject* parent, const std::string& name, Color color, glm::vec2 pos, glm::vec2 size,

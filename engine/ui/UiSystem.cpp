@@ -102,7 +102,8 @@ void UiSystem::collect(GameObject& g, UiDrawItem state, bool blocks, std::vector
     state.clip = state.clipped ? intersect(state.clip, own) : own;
     state.clipped = true;
   }
-  for (const auto& child : g.children()) collect(*child, state, blocks, out, forHits);
+  for (const auto& child : g.children())
+    collect(*child, state, blocks, out, forHits);
 }
 
 std::vector<UiDrawItem> UiSystem::drawList(Canvas& canvas) const {

@@ -18,9 +18,9 @@ class Button;
 struct StageMetrics {
   float referenceWidth = 640;
   float referenceHeight = 1120;
-  float displayWidth = 640;   ///< the screen in stage units
+  float displayWidth = 640;  ///< the screen in stage units
   float displayHeight = 1120;
-  float scale = 1;            ///< pixels per stage unit
+  float scale = 1;  ///< pixels per stage unit
 };
 
 /// A graphic to draw, with the alpha of the canvas groups above it and the clip of the masks above
@@ -53,7 +53,8 @@ class UiSystem : public WorldModule {
     stageFixed_ = true;
   }
   /// The default fit of the reference size into a screen of this pixel size.
-  static StageMetrics fit(int pixelWidth, int pixelHeight, float referenceWidth = 640, float referenceHeight = 1120);
+  static StageMetrics fit(int pixelWidth, int pixelHeight, float referenceWidth = 640,
+                          float referenceHeight = 1120);
 
   /// Stage coordinates (origin at the centre, y up) of a pixel position with y from the bottom.
   glm::vec2 stageFromPixel(glm::vec2 pixelBottomUp) const;

@@ -10,8 +10,8 @@ namespace engine::tweens {
 namespace {
 
 template <class T>
-std::shared_ptr<ValueTween<T>> make(Component& target, std::function<T()> get, std::function<void(const T&)> set, T to,
-                                    float duration) {
+std::shared_ptr<ValueTween<T>> make(Component& target, std::function<T()> get,
+                                    std::function<void(const T&)> set, T to, float duration) {
   auto tween = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), to, duration);
   tween->setTarget(target);
   return target.world().tweens().add(tween);
@@ -20,16 +20,19 @@ std::shared_ptr<ValueTween<T>> make(Component& target, std::function<T()> get, s
 }  // namespace
 
 FloatTween fade(CanvasGroup& g, float to, float duration) {
-  return make<float>(g, [&g] { return g.alpha(); }, [&g](const float& a) { g.setAlpha(a); }, to, duration);
+  return make<float>(
+      g, [&g] { return g.alpha(); }, [&g](const float& a) { g.setAlpha(a); }, to, duration);
 }
 
 FloatTween fade(Graphic& g, float to, float duration) {
-  return make<float>(g, [&g] { return g.color().a; }, [&g](const float& a) { g.setAlpha(a); }, to, duration);
+  return make<float>(
+      g, [&g] { return g.color().a; }, [&g](const float& a) { g.setAlpha(a); }, to, duration);
 }
 
 Vec2Tween anchorPos(RectTransform& r, glm::vec2 to, float duration) {
   auto tween = std::make_shared<ValueTween<glm::vec2>>([&r] { return r.anchoredPosition(); },
-                                                       [&r](const glm::vec2& p) { r.setAnchoredPosition(p); }, to, duration);
+                                                       [&r](const glm::vec2& p) { r.setAnchoredPosition(p); },
+                                                       to, duration);
   tween->setTarget(r.gameObject());
   return r.gameObject().world().tweens().add(tween);
 }

@@ -48,7 +48,8 @@ glm::quat AimFraming::placing(const glm::vec3& position, const glm::vec3& target
     if (!found || std::fabs(p - hint) < std::fabs(pitch - hint)) pitch = p;
     found = true;
   }
-  const glm::vec3 u(w.x, w.y * std::cos(pitch) - w.z * std::sin(pitch), w.y * std::sin(pitch) + w.z * std::cos(pitch));
+  const glm::vec3 u(w.x, w.y * std::cos(pitch) - w.z * std::sin(pitch),
+                    w.y * std::sin(pitch) + w.z * std::cos(pitch));
   const float yaw = std::atan2(d.x, d.z) - std::atan2(u.x, u.z);
   return Transform::rotationOf({glm::degrees(pitch), glm::degrees(yaw), 0});
 }
@@ -60,8 +61,8 @@ glm::quat AimFraming::solve(const glm::vec3& position, const glm::quat& rotation
   const glm::vec3 local = glm::inverse(rotation) * (target - position);
   if (exact || local.z <= 1e-4f) return placing(position, target, point, halfTan, pitchYaw.x);
   const glm::vec2 now = screenOf(local, halfTan);
-  const glm::quat full =
-      placing(position, target, clampTo(now, zones, zones.deadZoneWidth, zones.deadZoneHeight), halfTan, pitchYaw.x);
+  const glm::quat full = placing(
+      position, target, clampTo(now, zones, zones.deadZoneWidth, zones.deadZoneHeight), halfTan, pitchYaw.x);
   const glm::vec3 goal = Transform::eulerOf(full);
   const float yaw = pitchYaw.y + signedDegrees(goal.y - pitchYaw.y) * dampingShare(damping.x, dt);
   const float pitch = pitchYaw.x + signedDegrees(goal.x - pitchYaw.x) * dampingShare(damping.y, dt);

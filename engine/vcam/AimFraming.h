@@ -22,8 +22,8 @@ class AimFraming {
 
   /// The rotation without roll, from `position`, that shows `target` at a screen point (fractions
   /// from the top-left), pitched as close to `pitchHint` degrees as allows.
-  static glm::quat placing(const glm::vec3& position, const glm::vec3& target, glm::vec2 screen, glm::vec2 halfTan,
-                           float pitchHint);
+  static glm::quat placing(const glm::vec3& position, const glm::vec3& target, glm::vec2 screen,
+                           glm::vec2 halfTan, float pitchHint);
 };
 
 }  // namespace engine

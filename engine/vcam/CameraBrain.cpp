@@ -77,7 +77,9 @@ void CameraBrain::apply(const CameraPose& pose) {
   if (Camera* camera = gameObject().getComponent<Camera>()) camera->setFieldOfView(pose.fieldOfView);
 }
 
-void CameraBrain::onEnable() { world().module<VcamSystem>().add(this); }
+void CameraBrain::onEnable() {
+  world().module<VcamSystem>().add(this);
+}
 
 void CameraBrain::onDisable() {
   if (auto* s = world().findModule<VcamSystem>()) s->remove(this);

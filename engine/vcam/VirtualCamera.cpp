@@ -43,8 +43,10 @@ void VirtualCamera::solve(float dt, float aspect) {
   settled_ = true;
   Transform& t = transform();
   glm::vec3 target;
-  if (follow_.position(target)) t.setPosition(body_.solve(t.position(), t.rotation(), target, halfTan, dt, exact));
-  if (lookAt_.position(target)) t.setRotation(aim_.solve(t.position(), t.rotation(), target, halfTan, dt, exact));
+  if (follow_.position(target))
+    t.setPosition(body_.solve(t.position(), t.rotation(), target, halfTan, dt, exact));
+  if (lookAt_.position(target))
+    t.setRotation(aim_.solve(t.position(), t.rotation(), target, halfTan, dt, exact));
 }
 
 void VirtualCamera::remapRefs(const CloneMap& map) {
@@ -52,7 +54,9 @@ void VirtualCamera::remapRefs(const CloneMap& map) {
   map.remap(lookAt_.objectRef());
 }
 
-void VirtualCamera::onCreate() { number_ = world().module<VcamSystem>().nextCameraNumber(); }
+void VirtualCamera::onCreate() {
+  number_ = world().module<VcamSystem>().nextCameraNumber();
+}
 
 void VirtualCamera::onEnable() {
   settled_ = false;

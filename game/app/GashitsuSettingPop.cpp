@@ -2,8 +2,8 @@
 
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
-#include "data/StatusManager.h"
 #include "data/Pro.h"
+#include "data/StatusManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 

@@ -6,11 +6,15 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isBlank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && isBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back()))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -32,14 +36,16 @@ std::string generalText(Float value, int digits, int plainLimit) {
   if (value == 0) return sign + "0";
   char buffer[64];
   // "d.ddddde+XX": the exponent is the one of the rounded value.
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                 digits - 1).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                 std::chars_format::scientific, digits - 1)
+                       .ptr;
   const std::string_view text(buffer, end - buffer);
   const std::size_t e = text.find('e');
   std::string mantissa;
   for (char c : text.substr(0, e))
     if (c != '.') mantissa += c;
-  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  while (mantissa.size() > 1 && mantissa.back() == '0')
+    mantissa.pop_back();
   int exponent = 0;
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
   if (exponent > -5 && exponent < plainLimit) {
@@ -69,14 +75,16 @@ bool cleanDecimal(std::string_view text, std::string& out) {
     }
   if (i < text.size() && text[i] == '.') {
     out += text[i++];
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) out += text[i];
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits)
+      out += text[i];
   }
   if (digits == 0) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     out += text[i++];
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
     const std::size_t start = i;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) out += text[i];
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+      out += text[i];
     if (i == start) return false;
   }
   return i == text.size();
@@ -130,18 +138,35 @@ std::string integerText(Integer value) {
 
 }  // namespace
 
-std::string InvariantNumber::toText(double value) { return generalText(value, 15, 15); }
-std::string InvariantNumber::toText(float value) { return generalText(value, 7, 7); }
-std::string InvariantNumber::toText(std::int32_t value) { return integerText(value); }
-std::string InvariantNumber::toText(std::uint32_t value) { return integerText(value); }
-std::string InvariantNumber::toText(std::int64_t value) { return integerText(value); }
-std::string InvariantNumber::toText(bool value) { return value ? "True" : "False"; }
+std::string InvariantNumber::toText(double value) {
+  return generalText(value, 15, 15);
+}
+std::string InvariantNumber::toText(float value) {
+  return generalText(value, 7, 7);
+}
+std::string InvariantNumber::toText(std::int32_t value) {
+  return integerText(value);
+}
+std::string InvariantNumber::toText(std::uint32_t value) {
+  return integerText(value);
+}
+std::string InvariantNumber::toText(std::int64_t value) {
+  return integerText(value);
+}
+std::string InvariantNumber::toText(bool value) {
+  return value ? "True" : "False";
+}
 
-std::optional<double> InvariantNumber::parseDouble(std::string_view text) { return parseFloating<double>(text); }
-std::optional<float> InvariantNumber::parseFloat(std::string_view text) { return parseFloating<float>(text); }
+std::optional<double> InvariantNumber::parseDouble(std::string_view text) {
+  return parseFloating<double>(text);
+}
+std::optional<float> InvariantNumber::parseFloat(std::string_view text) {
+  return parseFloating<float>(text);
+}
 
 std::optional<std::int32_t> InvariantNumber::parseInt32(std::string_view text) {
-  auto value = parseInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  auto value =
+      parseInteger(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
   if (!value) return std::nullopt;
   return static_cast<std::int32_t>(*value);
 }
@@ -153,7 +178,8 @@ std::optional<std::uint32_t> InvariantNumber::parseUInt32(std::string_view text)
 }
 
 std::optional<std::int64_t> InvariantNumber::parseInt64(std::string_view text) {
-  return parseInteger(text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+  return parseInteger(text, std::numeric_limits<std::int64_t>::min(),
+                      std::numeric_limits<std::int64_t>::max());
 }
 
 std::optional<bool> InvariantNumber::parseBool(std::string_view text) {

@@ -46,4 +46,6 @@ engine::GameObject* buildLoading(engine::World& world) {
 
 }  // namespace
 
-void registerLoadingTemplate() { engine::AssetManager::registerTemplate("resources", "Loading", buildLoading); }
+void registerLoadingTemplate() {
+  engine::AssetManager::registerTemplate("resources", "Loading", buildLoading);
+}

@@ -54,7 +54,8 @@ void MainEngine::onCreate() {
 
 void MainEngine::onStart() {
   SceneController* controller = SceneController::Instance();
-  controller->setCallBack([this](const std::string& b, const std::string& n) { return callSceneChange(b, n); });
+  controller->setCallBack(
+      [this](const std::string& b, const std::string& n) { return callSceneChange(b, n); });
   controller->onPreInterdHandler.add([this](bool v) { PreInterFunc(v); }, life());
   setUpAdSlots();
   startRoutine(screenSizeRoutine());
@@ -63,7 +64,9 @@ void MainEngine::onStart() {
   attribution = gameObject().addComponent<MyAttribution>();
 }
 
-void MainEngine::onDestroy() { mainShori.reset(); }
+void MainEngine::onDestroy() {
+  mainShori.reset();
+}
 
 void MainEngine::setUpAdSlots() {
   AdManager* ads = AdManager::Instance();
@@ -103,7 +106,8 @@ void MainEngine::OnApplicationPause(bool paused) {
   auto forEachHook = [&](auto call) {
     try {
       if (SceneTemplate* scene = controller->currentScene())
-        for (IFScene* hook : scene->gameObject().getComponents<IFScene>()) call(*hook);
+        for (IFScene* hook : scene->gameObject().getComponents<IFScene>())
+          call(*hook);
     } catch (const std::exception& e) {
       Log::warning("scene hook failed: ", e.what());
     }
@@ -150,16 +154,19 @@ bool MainEngine::callInterNow() {
 }
 
 void MainEngine::callInterStart(bool video, int kind) {
-  Log::info(video ? "動画インタースティシャル再生開始 区分＝" : "通常のインタースティシャル再生開始 区分＝", kind);
+  Log::info(video ? "動画インタースティシャル再生開始 区分＝" : "通常のインタースティシャル再生開始 区分＝",
+            kind);
 }
 
 void MainEngine::callInterEnd(bool video, int kind) {
-  Log::info(video ? "動画インタースティシャル再生終了 区分＝" : "通常のインタースティシャル再生終了 区分＝", kind);
+  Log::info(video ? "動画インタースティシャル再生終了 区分＝" : "通常のインタースティシャル再生終了 区分＝",
+            kind);
 }
 
 void MainEngine::PreInterFunc(bool) {
   try {
-    if (auto* scene = dynamic_cast<SceneBase*>(SceneController::Instance()->currentScene())) scene->preInterSave();
+    if (auto* scene = dynamic_cast<SceneBase*>(SceneController::Instance()->currentScene()))
+      scene->preInterSave();
   } catch (const std::exception& e) {
     Log::warning("save before the interstitial failed: ", e.what());
   }
@@ -178,6 +185,7 @@ void MainEngine::rectanWallInit() {
 
 void MainEngine::callJishaZengamen(engine::GameObject* anchor) {
   Log::info("自社全画面スタート");
-  if (!resourcesZengamen_) resourcesZengamen_ = world().module<engine::AssetManager>().loadBundle("resources_zengamen");
+  if (!resourcesZengamen_)
+    resourcesZengamen_ = world().module<engine::AssetManager>().loadBundle("resources_zengamen");
   AdManager::Instance()->start_jishaZengamen(anchor);
 }

@@ -41,8 +41,9 @@ void MainShori::checkScreenSize() {
   // Halves go to the even neighbour.
   MainEngine::displayHeight = std::nearbyint(MainEngine::displayHeight);
   MainEngine::displayWidth = std::nearbyint(MainEngine::displayWidth);
-  Log::info("screen ", w, "x", h, " display ", MainEngine::displayWidth, "x", MainEngine::displayHeight, " stageScale ",
-            MainEngine::stageScale, " h_aspect ", MainEngine::h_aspect, " w_aspect ", MainEngine::w_aspect);
+  Log::info("screen ", w, "x", h, " display ", MainEngine::displayWidth, "x", MainEngine::displayHeight,
+            " stageScale ", MainEngine::stageScale, " h_aspect ", MainEngine::h_aspect, " w_aspect ",
+            MainEngine::w_aspect);
   Log::info("★DIFF＿HEIGHT：", (MainEngine::displayHeight - 1120.0f) * 0.5f);
   engine::StageMetrics m;
   m.displayWidth = MainEngine::displayWidth;

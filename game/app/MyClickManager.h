@@ -19,11 +19,11 @@ struct TouchInfo;
 /// The one pointer dispatcher of the game. Controls register one callback per event type; the
 /// first touch is hit-tested against the UI each time it starts, moves or ends, then against the
 /// colliders of the 3-D world seen by the main camera (a world object registers the object that
-/// carries its collider), and the hits are walked front to back: an unregistered hit stops the walk, a registered control gets its event
-/// and stops it too unless it bubbles. A control that is not interactable gets nothing but still
-/// stops the walk and still counts as pressed. Release over a pressed control gives CLICK, then
-/// MOUSE_UP; a pressed control the finger is not over gets MOUSE_OUT (every frame while held away,
-/// and at release). Callbacks run inside TouchInput's per-frame step and may register or remove
+/// carries its collider), and the hits are walked front to back: an unregistered hit stops the walk, a
+/// registered control gets its event and stops it too unless it bubbles. A control that is not interactable
+/// gets nothing but still stops the walk and still counts as pressed. Release over a pressed control gives
+/// CLICK, then MOUSE_UP; a pressed control the finger is not over gets MOUSE_OUT (every frame while held
+/// away, and at release). Callbacks run inside TouchInput's per-frame step and may register or remove
 /// listeners; the walk re-checks the registrations after each delivery.
 ///
 /// Usage: `cm->addEventListener(obj, [this](const MouseEvent&) { onButtonFlg |= 1; });`

@@ -8,7 +8,8 @@ void MyEventDispatcher::dispatchEvent(engine::Message sendEventData, float delay
   world().messages().send(sendEventData);
 }
 
-MyEventDispatcher::ListenerId MyEventDispatcher::addEventListener(const std::string& eventName, Callback callback) {
+MyEventDispatcher::ListenerId MyEventDispatcher::addEventListener(const std::string& eventName,
+                                                                  Callback callback) {
   return world().messages().add(eventName, std::move(callback));
 }
 

@@ -9,7 +9,8 @@
 
 void MyLoading::remapRefs(const engine::CloneMap& map) {
   map.remap(loadingTextImage);
-  for (auto& dot : loadingAnimation) map.remap(dot);
+  for (auto& dot : loadingAnimation)
+    map.remap(dot);
 }
 
 void MyLoading::placeDots(int frame) {

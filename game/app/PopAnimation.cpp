@@ -31,7 +31,8 @@ void PopAnimation::open(engine::GameObject& pop, engine::GameObject& waku, engin
   sequence->append(engine::tweens::scale(waku.transform(), 1.0f, POP_TIME));
 }
 
-void PopAnimation::close(engine::GameObject& pop, engine::GameObject& waku, engine::SequenceHandle& sequence) {
+void PopAnimation::close(engine::GameObject& pop, engine::GameObject& waku,
+                         engine::SequenceHandle& sequence) {
   engine::CanvasGroup& group = groupOf(pop);
   kill(sequence);
   engine::GameObject* self = &pop;

@@ -14,7 +14,8 @@ void PreTitleScene::onCreate() {
 
 engine::Routine PreTitleScene::moveOn() {
   co_await engine::NextFrame{};
-  while (FadeManager::Instance()->isFading()) co_await engine::NextFrame{};
+  while (FadeManager::Instance()->isFading())
+    co_await engine::NextFrame{};
   SceneController::Instance()->toScene(StartScene);
 }
 

@@ -15,7 +15,9 @@ void SceneBase::_start() {
   startRoutine(playTimeInc());
 }
 
-void SceneBase::_remove() { world().tweens().killAll(); }
+void SceneBase::_remove() {
+  world().tweens().killAll();
+}
 
 void SceneBase::onDestroy() {
   // InstanceIfAny: a world being torn down must not make a manager.
@@ -23,7 +25,9 @@ void SceneBase::onDestroy() {
   SceneTemplate::onDestroy();
 }
 
-engine::Routine SceneBase::dataInit() { co_await engine::NextFrame{}; }
+engine::Routine SceneBase::dataInit() {
+  co_await engine::NextFrame{};
+}
 
 engine::Routine SceneBase::playTimeInc() {
   for (;;) {
@@ -41,4 +45,6 @@ void SceneBase::zeroOneSecond() {
   }
 }
 
-void SceneBase::preInterSave() { statusManager->dataSave(); }
+void SceneBase::preInterSave() {
+  statusManager->dataSave();
+}

@@ -16,7 +16,9 @@ using engine::Log;
 
 namespace {
 
-int kindNumber(AdType t) { return static_cast<int>(t); }
+int kindNumber(AdType t) {
+  return static_cast<int>(t);
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ engine::Routine SceneController::FOStartColor(float interval) {
 }
 
 engine::Routine SceneController::awakeCheck() {
-  while (!isAwaken) co_await engine::NextFrame{};
+  while (!isAwaken)
+    co_await engine::NextFrame{};
 }
 
 bool SceneController::refuseWhileBusy() {
@@ -128,8 +131,17 @@ void SceneController::decideInterstitial() {
 }
 
 engine::Routine SceneController::loadingCheck() {
-  enum { kStart = 0, kLoaded = 1, kVideoDelay = 2, kVideo = 3, kAfterAd = 4, kWaitScene = 5, kWaitClose = 6,
-         kReset = 7, kStartScene = 8 };
+  enum {
+    kStart = 0,
+    kLoaded = 1,
+    kVideoDelay = 2,
+    kVideo = 3,
+    kAfterAd = 4,
+    kWaitScene = 5,
+    kWaitClose = 6,
+    kReset = 7,
+    kStartScene = 8
+  };
   FadeManager* fade = FadeManager::Instance();
   VideoRewards* video = VideoRewards::Instance();
   int state = kStart;
@@ -226,7 +238,8 @@ engine::Routine SceneController::loadingCheck() {
         }
         if (!interAdClosed) Log::warning("interstitial did not report its close; the change goes on");
         interAdClosed = false;
-        if (listening) MyEventDispatcher::Instance()->removeEventListener(GSystemEvent::CLOSE_INTERAD_MC, closeListener_);
+        if (listening)
+          MyEventDispatcher::Instance()->removeEventListener(GSystemEvent::CLOSE_INTERAD_MC, closeListener_);
         listening = false;
         main->callInterEnd(false, 3);
         interAdScene = nullptr;
@@ -274,7 +287,8 @@ void SceneController::ShowInterNow() {
   if (!main->callInterNow()) return;
   VideoRewards* video = VideoRewards::Instance();
   if (video->isAvailable_InterAd()) {
-    interAdSubscription_ = video->onInterAdHandler.add([this](INTERAD_RESULT r) { InterAdHandler(r); }, life());
+    interAdSubscription_ =
+        video->onInterAdHandler.add([this](INTERAD_RESULT r) { InterAdHandler(r); }, life());
     Log::info("動画インステ在庫あり");
     Log::info("onPreInterdHandler");
     onPreInterdHandler.raise(true);
@@ -287,8 +301,10 @@ void SceneController::ShowInterNow() {
 
 void SceneController::showWebViewFallback() {
   AdManager* ads = AdManager::Instance();
-  if (ads->isAvailableInterAdWebView()) ads->callInterAdMC(4);
-  else Log::info("静止画インステ利用不可");
+  if (ads->isAvailableInterAdWebView())
+    ads->callInterAdMC(4);
+  else
+    Log::info("静止画インステ利用不可");
 }
 
 void SceneController::InterAdHandler(INTERAD_RESULT result) {
@@ -307,7 +323,9 @@ void SceneController::onSceneChangeCountReset() {
   sceneChangeCnt = 0;
 }
 
-void SceneController::OnCloseInterAd(const engine::Message&) { interAdClosed = true; }
+void SceneController::OnCloseInterAd(const engine::Message&) {
+  interAdClosed = true;
+}
 
 void SceneController::onDeactiveHandler() {
   isActive = false;

@@ -71,7 +71,9 @@ class SceneController : public Singleton<SceneController> {
   void ShowInterNow();
   bool isLoadComplete() const { return true; }
   int getLastInterChangeCnt() const { return sceneChangeCnt; }
-  void setCallBack(std::function<bool(const std::string&, const std::string&)> f) { checkFunc = std::move(f); }
+  void setCallBack(std::function<bool(const std::string&, const std::string&)> f) {
+    checkFunc = std::move(f);
+  }
   void onSceneChangeCountReset();
   void onDeactiveHandler();
   void onActiveHandler();

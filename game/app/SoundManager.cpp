@@ -15,7 +15,8 @@ void SoundManager::onCreate() {
   if (!keepOnlyInstance()) return;
   bgmSource = gameObject().addComponent<engine::AudioSource>();
   bgmSource->setLoop(true);
-  for (int i = 0; i < SE_CHANNEL_NUM; ++i) seSources.push_back(gameObject().addComponent<engine::AudioSource>());
+  for (int i = 0; i < SE_CHANNEL_NUM; ++i)
+    seSources.push_back(gameObject().addComponent<engine::AudioSource>());
 }
 
 void SoundManager::onStart() {
@@ -27,9 +28,13 @@ void SoundManager::onStart() {
 
 // ---- bundles --------------------------------------------------------------------------------
 
-void SoundManager::loadBGM(const std::string& bundleName) { startLoad(bundleName, true); }
+void SoundManager::loadBGM(const std::string& bundleName) {
+  startLoad(bundleName, true);
+}
 
-void SoundManager::loadSE(const std::string& bundleName) { startLoad(bundleName, false); }
+void SoundManager::loadSE(const std::string& bundleName) {
+  startLoad(bundleName, false);
+}
 
 bool SoundManager::isLoaded(const std::string& bundleName) const {
   return std::find(loadedAssetBundleList.begin(), loadedAssetBundleList.end(), bundleName) !=
@@ -135,9 +140,13 @@ void SoundManager::setDefaultVolumeSE(const std::string& name, float volume) {
   normalizeDic[name] = volume > 0 ? volume : 0.0f;
 }
 
-void SoundManager::setDefaultVolumeBGM(const std::string& name, float volume) { setDefaultVolumeSE(name, volume); }
+void SoundManager::setDefaultVolumeBGM(const std::string& name, float volume) {
+  setDefaultVolumeSE(name, volume);
+}
 
-void SoundManager::setDefaultLoopCountSE(const std::string& name, int count) { loopCountSettingDic[name] = count; }
+void SoundManager::setDefaultLoopCountSE(const std::string& name, int count) {
+  loopCountSettingDic[name] = count;
+}
 
 float SoundManager::defaultVolume(const std::string& name) const {
   auto it = normalizeDic.find(name);
@@ -146,8 +155,10 @@ float SoundManager::defaultVolume(const std::string& name) const {
 
 void SoundManager::rebuildNormalizeDic() {
   normalizeDic.clear();
-  for (const auto& [name, clip] : seDic) normalizeDic.try_emplace(name, 1.0f);
-  for (const auto& [name, clip] : bgmDic) normalizeDic.try_emplace(name, 1.0f);
+  for (const auto& [name, clip] : seDic)
+    normalizeDic.try_emplace(name, 1.0f);
+  for (const auto& [name, clip] : bgmDic)
+    normalizeDic.try_emplace(name, 1.0f);
   VolumePreset::init(*this);
 }
 
@@ -186,7 +197,9 @@ engine::Routine SoundManager::waitForBGM(std::string name) {
   playBGM(name);
 }
 
-void SoundManager::rePlayBGM() { playBGM(lastBgm); }
+void SoundManager::rePlayBGM() {
+  playBGM(lastBgm);
+}
 
 void SoundManager::stopBGM() {
   if (!isAwaken) return;

@@ -4,10 +4,13 @@
 
 namespace {
 
-std::string twoDigits(std::int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(std::int32_t value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 void replaceAll(std::string& text, std::string_view marker, std::string_view replacement) {
-  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + replacement.size()))
+  for (std::size_t at = text.find(marker); at != std::string::npos;
+       at = text.find(marker, at + replacement.size()))
     text.replace(at, marker.size(), replacement);
 }
 

@@ -79,4 +79,6 @@ void VolumePreset::init(SoundManager& manager) {
   }
 }
 
-std::span<const VolumePreset::Entry> VolumePreset::entries() { return kTable; }
+std::span<const VolumePreset::Entry> VolumePreset::entries() {
+  return kTable;
+}

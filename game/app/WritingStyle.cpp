@@ -36,7 +36,8 @@ std::array<std::string, 3> WritingStyle::convertMoneyStyleArray(double value, bo
     const std::size_t point = text.find('.');
     whole = text.substr(0, point);
     decimals = point == std::string::npos ? zero2 : text.substr(point + 1);
-    while (decimals.size() < 2) decimals += zero;
+    while (decimals.size() < 2)
+      decimals += zero;
   }
   if (dot) whole += ".";
   return {whole, decimals, siArray[num]};

@@ -22,8 +22,8 @@ constexpr float kFogEnd = 950;
 constexpr int kPickupPoints = 30;
 
 GameObject* floorPlane(GameObject* parent, const std::string& name, Color sand, Color ripple) {
-  GameObject* g = BoardModels::part(parent, name, BoardModels::seabed({2800, 2400}, sand, ripple), Color(1, 1, 1),
-                                    {5, -0.3f, 110});
+  GameObject* g = BoardModels::part(parent, name, BoardModels::seabed({2800, 2400}, sand, ripple),
+                                    Color(1, 1, 1), {5, -0.3f, 110});
   // The floor draws before what stands on it, whatever the depth sort says.
   g->getComponent<engine::MeshRenderer>()->material().drawOrder = -1;
   return g;
@@ -37,8 +37,10 @@ glm::vec3 pickupPoint(int i) {
 }
 
 void buildLooks(GameScene& scene) {
-  scene.skybox1 = {"skybox1", Color::rgb255(8, 52, 96), Color::rgb255(26, 161, 192), Color::rgb255(10, 70, 92)};
-  scene.skybox2 = {"skybox2", Color::rgb255(120, 52, 70), Color::rgb255(255, 158, 100), Color::rgb255(110, 60, 48)};
+  scene.skybox1 = {"skybox1", Color::rgb255(8, 52, 96), Color::rgb255(26, 161, 192),
+                   Color::rgb255(10, 70, 92)};
+  scene.skybox2 = {"skybox2", Color::rgb255(120, 52, 70), Color::rgb255(255, 158, 100),
+                   Color::rgb255(110, 60, 48)};
 }
 
 }  // namespace
@@ -71,7 +73,8 @@ void BoardLayout::buildWorld(GameScene& scene, engine::World& world) {
   scene.worldHeartParent = engine::Ref<GameObject>(hearts);
   scene.worldNejiParent = engine::Ref<GameObject>(nejis);
   for (int i = 0; i < kPickupPoints; ++i) {
-    scene.worldHeartPoints.emplace_back(BoardModels::node(hearts, "worldHeartPoint" + std::to_string(i), pickupPoint(i)));
+    scene.worldHeartPoints.emplace_back(
+        BoardModels::node(hearts, "worldHeartPoint" + std::to_string(i), pickupPoint(i)));
     const glm::vec3 p = pickupPoint(i + kPickupPoints);
     scene.worldNejiPoints.emplace_back(BoardModels::node(nejis, "worldNejiPoint" + std::to_string(i), p));
   }

@@ -49,8 +49,8 @@ void model(GameObject* root, const AnimalLook& look) {
   const float l = look.length;
   BoardModels::part(root, "body", meshes::sphere(0.5f, 10, 5), look.body, {0, 0, 0}, {0, 0, 0},
                     {l * 0.36f, l * 0.3f, l});
-  BoardModels::part(root, "tail", meshes::cone(l * 0.2f, l * 0.3f, 4), look.fin, {0, 0, -l * 0.55f}, {-90, 0, 0},
-                    {1, 1, 0.35f});
+  BoardModels::part(root, "tail", meshes::cone(l * 0.2f, l * 0.3f, 4), look.fin, {0, 0, -l * 0.55f},
+                    {-90, 0, 0}, {1, 1, 0.35f});
   for (float side : {-1.0f, 1.0f})
     BoardModels::part(root, "fin", meshes::box({l * 0.3f, l * 0.03f, l * 0.15f}), look.fin,
                       {side * l * 0.22f, -l * 0.05f, l * 0.08f});
@@ -61,14 +61,15 @@ void model(GameObject* root, const AnimalLook& look) {
 // The animal's loop: four legs round its home station, higher and wider for the big swimmers.
 void swimLoop(GameObject* points, Animal& animal, int n, const AnimalLook& look) {
   const PlaceXY home = Pro::getStationPlaceXY(n);
-  const glm::vec3 centre{BoardModels::W * static_cast<float>(home.x - 150) + 20,
-                         6 + look.length * 0.4f, BoardModels::W * static_cast<float>(100 - home.y) + 16};
+  const glm::vec3 centre{BoardModels::W * static_cast<float>(home.x - 150) + 20, 6 + look.length * 0.4f,
+                         BoardModels::W * static_cast<float>(100 - home.y) + 16};
   const float radius = 18 + look.length;
   GameObject* group = BoardModels::node(points, "animal" + std::to_string(n));
   for (int k = 0; k < 4; ++k) {
     const float a = 1.5707963f * static_cast<float>(k);
     const glm::vec3 end = centre + glm::vec3(radius * std::cos(a), 0, radius * std::sin(a) * 0.7f);
-    const glm::vec3 mid = centre + glm::vec3(radius * 1.3f * std::cos(a - 0.785f), 2, radius * std::sin(a - 0.785f));
+    const glm::vec3 mid =
+        centre + glm::vec3(radius * 1.3f * std::cos(a - 0.785f), 2, radius * std::sin(a - 0.785f));
     animal.endPoints.emplace_back(BoardModels::node(group, "endPoint" + std::to_string(k), end));
     animal.chukanPoints.emplace_back(BoardModels::node(group, "chukanPoint" + std::to_string(k), mid));
   }

@@ -30,8 +30,8 @@ const Color kNeji = Color::rgb255(170, 180, 196);
 const Color kGroupPlate = Color::rgb255(22, 84, 132);
 
 // An amount in three texts whose whole part ends at `right`.
-void moneyTexts(GameObject* parent, const std::string& name, float right, float y, float size, Color color, Txt& t1,
-                Txt& t2, Txt& t3) {
+void moneyTexts(GameObject* parent, const std::string& name, float right, float y, float size, Color color,
+                Txt& t1, Txt& t2, Txt& t3) {
   t1 = Txt(HudParts::label(parent, name + "1", "0.", size, {right - 60, y}, {120, size + 6}, color,
                            TextAnchor::MiddleRight, true));
   t2 = Txt(HudParts::label(parent, name + "2", "00", size * 0.7f, {right + 14, y - 2}, {28, size}, color,
@@ -50,13 +50,14 @@ struct GroupParts {
   GameObject* holder;
   engine::Image* button;
 };
-GroupParts group(GameObject* header, const std::string& name, const std::string& buttonName, float x, float plateY,
-                 const std::string& caption) {
+GroupParts group(GameObject* header, const std::string& name, const std::string& buttonName, float x,
+                 float plateY, const std::string& caption) {
   // The plates differ in length; each ends 8 units below its button.
   const float height = 2 * (plateY - 344);
   engine::Image* plate = HudParts::plate(header, name, kGroupPlate, {x, plateY}, {68, height});
   GameObject* holder = ui::node(header, name + "Buttons", {x, 384}, {64, 64});
-  engine::Image* button = HudParts::button(holder, buttonName, caption, HudParts::kCancel, {0, 0}, {60, 60}, 20);
+  engine::Image* button =
+      HudParts::button(holder, buttonName, caption, HudParts::kCancel, {0, 0}, {60, 60}, 20);
   return {plate, holder, button};
 }
 
@@ -75,8 +76,8 @@ void buildGroups(Header& h, GameObject* g) {
   h.shitenButton = Img(shiten.button);
   GameObject* b = &shiten.button->gameObject();
   engine::Image* kotei = HudParts::plate(b, "shiten_kotei", Color(0, 0, 0, 0), {0, 0}, {60, 60});
-  HudParts::label(&kotei->gameObject(), "label", "固定", 20, {0, 0}, {60, 60}, HudParts::kInk, TextAnchor::MiddleCenter,
-                  true);
+  HudParts::label(&kotei->gameObject(), "label", "固定", 20, {0, 0}, {60, 60}, HudParts::kInk,
+                  TextAnchor::MiddleCenter, true);
   engine::Image* mawasu = HudParts::plate(b, "shiten_mawasu", Color(0, 0, 0, 0), {0, 0}, {60, 60});
   HudParts::label(&mawasu->gameObject(), "label", "回転", 20, {0, 0}, {60, 60}, HudParts::kInk,
                   TextAnchor::MiddleCenter, true);
@@ -91,17 +92,18 @@ void buildGroups(Header& h, GameObject* g) {
 // The bars of the three skills, hidden to the left; they slide in below the groups.
 void buildSkillBars(Header& h, GameObject* g) {
   GameObject* parent = ui::node(g, "skillBarParent", {0, 470}, {640, 10});
-  const Color colours[3] = {Color::rgb255(240, 120, 60), Color::rgb255(230, 180, 30), Color::rgb255(90, 170, 110)};
+  const Color colours[3] = {Color::rgb255(240, 120, 60), Color::rgb255(230, 180, 30),
+                            Color::rgb255(90, 170, 110)};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     engine::Image* bar = HudParts::plate(parent, "skillBar" + n, colours[i], {-518, -163}, {400, 58});
     GameObject* b = &bar->gameObject();
-    engine::Text* setsumei = HudParts::label(b, "skillBarSetsumeiText", "", 17, {-60, 0}, {270, 54}, HudParts::kInk,
-                                             TextAnchor::MiddleLeft, true);
+    engine::Text* setsumei = HudParts::label(b, "skillBarSetsumeiText", "", 17, {-60, 0}, {270, 54},
+                                             HudParts::kInk, TextAnchor::MiddleLeft, true);
     setsumei->setWrap(true);
     h.skillBarSetsumeiTexts[i] = Txt(setsumei);
-    h.skillBarTimeTexts[i] = Txt(HudParts::label(b, "skillBarTimeText", "", 22, {140, 0}, {110, 54}, HudParts::kInk,
-                                                 TextAnchor::MiddleRight, true));
+    h.skillBarTimeTexts[i] = Txt(HudParts::label(b, "skillBarTimeText", "", 22, {140, 0}, {110, 54},
+                                                 HudParts::kInk, TextAnchor::MiddleRight, true));
     h.skillBars[i] = Img(bar);
     b->setActive(false);
   }
@@ -125,25 +127,32 @@ void buildBar(Header& h, GameObject* g) {
   engine::Image* bar = ui::image(g, "header", HudParts::kBar, {0, 495}, {640, 130});
   h.header = Img(bar);
   token(g, "moneyIcon", kCoin, {-296, 532});
-  moneyTexts(g, "headerMoneyText", -150, 532, 30, kCoin, h.headerMoneyText1, h.headerMoneyText2, h.headerMoneyText3);
-  moneyTexts(g, "totalSpecText", 10, 532, 24, HudParts::kInk, h.totalSpecText1, h.totalSpecText2, h.totalSpecText3);
-  HudParts::label(g, "totalSpecCaption", "/秒", 18, {84, 530}, {40, 24}, HudParts::kInk, TextAnchor::MiddleLeft, true);
+  moneyTexts(g, "headerMoneyText", -150, 532, 30, kCoin, h.headerMoneyText1, h.headerMoneyText2,
+             h.headerMoneyText3);
+  moneyTexts(g, "totalSpecText", 10, 532, 24, HudParts::kInk, h.totalSpecText1, h.totalSpecText2,
+             h.totalSpecText3);
+  HudParts::label(g, "totalSpecCaption", "/秒", 18, {84, 530}, {40, 24}, HudParts::kInk,
+                  TextAnchor::MiddleLeft, true);
   token(g, "heartIcon", kHeart, {-296, 494});
   h.heartText = Txt(HudParts::label(g, "heartText", "0", 26, {-220, 494}, {120, 32}, HudParts::kInk,
                                     TextAnchor::MiddleLeft, true));
   token(g, "nejiIcon", kNeji, {-140, 494});
   h.nejiText = Txt(HudParts::label(g, "nejiText", "0", 26, {-64, 494}, {120, 32}, HudParts::kInk,
                                    TextAnchor::MiddleLeft, true));
-  h.jishaWallButton = Img(HudParts::button(g, "jishaWallButton", "PR", Color::rgb255(120, 90, 200), {170, 505},
-                                           {56, 56}, 20));
-  h.jissekiButton = Img(HudParts::button(g, "jissekiButton", "実績", HudParts::kButton, {232, 505}, {56, 56}, 20));
-  h.menuButton = Img(HudParts::button(g, "menuButton", "設定", Color::rgb255(90, 160, 90), {294, 505}, {56, 56}, 20));
+  h.jishaWallButton = Img(
+      HudParts::button(g, "jishaWallButton", "PR", Color::rgb255(120, 90, 200), {170, 505}, {56, 56}, 20));
+  h.jissekiButton =
+      Img(HudParts::button(g, "jissekiButton", "実績", HudParts::kButton, {232, 505}, {56, 56}, 20));
+  h.menuButton =
+      Img(HudParts::button(g, "menuButton", "設定", Color::rgb255(90, 160, 90), {294, 505}, {56, 56}, 20));
   GameObject* badge = &HudParts::plate(&h.jissekiButton->gameObject(), "jissekiButtonNotice",
-                                       Color::rgb255(230, 40, 40), {22, 22}, {22, 22})->gameObject();
+                                       Color::rgb255(230, 40, 40), {22, 22}, {22, 22})
+                           ->gameObject();
   HudParts::label(badge, "label", "!", 18, {0, 0}, {22, 22}, HudParts::kInk);
   h.jissekiButtonNotice = engine::Ref<Notice>(badge->addComponent<Notice>());
   badge->setActive(false);
-  engine::Image* penguin = HudParts::plate(g, "penguinIcon", Color::rgb255(30, 30, 44), {-296, 449}, {30, 30});
+  engine::Image* penguin =
+      HudParts::plate(g, "penguinIcon", Color::rgb255(30, 30, 44), {-296, 449}, {30, 30});
   HudParts::plate(&penguin->gameObject(), "belly", Color(1, 1, 1), {0, -3}, {18, 20});
   HudParts::plate(&penguin->gameObject(), "beak", Color::rgb255(255, 170, 40), {0, 6}, {8, 5});
   h.penguinIcon = Img(penguin);

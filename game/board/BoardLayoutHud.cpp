@@ -26,15 +26,17 @@ const Color kBar = Color::rgb255(14, 58, 96);
 const Color kInk = Color::rgb255(250, 250, 246);
 const Color kPanel = Color::rgb255(230, 244, 250);
 
-engine::Ref<GameObject> ref(GameObject* g) { return engine::Ref<GameObject>(g); }
+engine::Ref<GameObject> ref(GameObject* g) {
+  return engine::Ref<GameObject>(g);
+}
 
 // A group the size of the stage, so its parts are placed in stage units and move together.
 GameObject* stageGroup(GameObject* parent, const std::string& name) {
   return ui::node(parent, name, {0, 0}, {640, 1120});
 }
 
-GameObject* label(GameObject* parent, const std::string& name, const std::string& text, float size, glm::vec2 pos,
-                  glm::vec2 box, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+GameObject* label(GameObject* parent, const std::string& name, const std::string& text, float size,
+                  glm::vec2 pos, glm::vec2 box, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
   engine::Text* t = ui::text(parent, name, text, size, kInk, pos, box, align);
   t->setRaycastTarget(false);
   t->setOutline(Color::rgb255(10, 30, 50), 2);
@@ -57,8 +59,10 @@ void buildCameraUI(GameScene& scene, GameObject* layer) {
   g->addComponent<engine::CanvasGroup>();
   auto* overlay = g->addComponent<CameraUI>();
   overlay->gameScene = engine::Ref<GameScene>(&scene);
-  engine::Button* shutter = ui::button(g, "shutterButton", Color::rgb255(250, 250, 250), {0, -470}, {120, 120});
-  ui::image(&shutter->gameObject(), "lens", Color::rgb255(230, 70, 70), {0, 0}, {70, 70})->setRaycastTarget(false);
+  engine::Button* shutter =
+      ui::button(g, "shutterButton", Color::rgb255(250, 250, 250), {0, -470}, {120, 120});
+  ui::image(&shutter->gameObject(), "lens", Color::rgb255(230, 70, 70), {0, 0}, {70, 70})
+      ->setRaycastTarget(false);
   engine::Button* back = ui::button(g, "returnButton", Color::rgb255(70, 130, 200), {-240, -470}, {120, 70});
   label(&back->gameObject(), "label", "もどる", 28, {0, 0}, {120, 70});
   overlay->shutterButton = ref(&shutter->gameObject());

@@ -26,20 +26,23 @@ using Txt = engine::Ref<engine::Text>;
 
 // A hidden popup's root over a dimmed screen, with its component and its frame.
 template <class T>
-T* popRoot(GameScene& scene, GameObject* layer, const std::string& name, glm::vec2 wakuSize, float wakuY = 40) {
+T* popRoot(GameScene& scene, GameObject* layer, const std::string& name, glm::vec2 wakuSize,
+           float wakuY = 40) {
   GameObject* root = ui::fill(layer, name);
   root->addComponent<engine::CanvasGroup>();
   T* p = root->addComponent<T>();
   p->gameScene = engine::Ref<GameScene>(&scene);
   ui::image(root, "dim", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000})->setRaycastTarget(true);
-  p->waku = engine::Ref<GameObject>(&ui::image(root, "waku", HudParts::kPaper, {0, wakuY}, wakuSize)->gameObject());
+  p->waku =
+      engine::Ref<GameObject>(&ui::image(root, "waku", HudParts::kPaper, {0, wakuY}, wakuSize)->gameObject());
   return p;
 }
 
 // A money amount in three texts: the whole part with its point, the hundredths, the unit.
-void moneyLine(GameObject* parent, const std::string& prefix, glm::vec2 at, float size, Color color, Txt& t1, Txt& t2,
-               Txt& t3) {
-  t1 = Txt(HudParts::label(parent, prefix + "1", "", size, at, {160, size + 8}, color, TextAnchor::MiddleRight));
+void moneyLine(GameObject* parent, const std::string& prefix, glm::vec2 at, float size, Color color, Txt& t1,
+               Txt& t2, Txt& t3) {
+  t1 = Txt(
+      HudParts::label(parent, prefix + "1", "", size, at, {160, size + 8}, color, TextAnchor::MiddleRight));
   t2 = Txt(HudParts::label(parent, prefix + "2", "", size * 0.75f, at + glm::vec2{98, -2}, {36, size}, color,
                            TextAnchor::MiddleLeft));
   t3 = Txt(HudParts::label(parent, prefix + "3", "", size, at + glm::vec2{130, 0}, {40, size + 8}, color,
@@ -48,14 +51,15 @@ void moneyLine(GameObject* parent, const std::string& prefix, glm::vec2 at, floa
 
 void itemSlot(ItemGetPop& p, GameObject* waku, int32_t i) {
   const auto s = static_cast<std::size_t>(i);
-  engine::Image* frame = HudParts::plate(waku, "itemWaku" + std::to_string(i + 1), Color::rgb255(255, 236, 190),
-                                         {0, 0}, {208, 156});
+  engine::Image* frame = HudParts::plate(waku, "itemWaku" + std::to_string(i + 1),
+                                         Color::rgb255(255, 236, 190), {0, 0}, {208, 156});
   GameObject* f = &frame->gameObject();
   p.itemWakus[s] = Img(frame);
   engine::Image* icon = HudParts::plate(f, "itemImage", Color(1, 1, 1), {0, 20}, {128, 128});
   icon->gameObject().transform().setLocalScale(glm::vec3(0.45f, 0.45f, 1));
   p.itemImages[s] = Img(icon);
-  p.itemNameTexts[s] = Txt(HudParts::label(f, "itemNameText", "", 22, {0, 60}, {200, 30}, HudParts::kDarkInk));
+  p.itemNameTexts[s] =
+      Txt(HudParts::label(f, "itemNameText", "", 22, {0, 60}, {200, 30}, HudParts::kDarkInk));
   ItemGetPop::MoneyTexts* lists[] = {&p.moneyTexts1, &p.moneyTexts2, &p.moneyTexts3, &p.moneyTexts4};
   ItemGetPop::MoneyTexts& m = *lists[s];
   const Color ink = Color::rgb255(150, 70, 10);
@@ -69,8 +73,10 @@ void buildItemGetPop(GameScene& scene, GameObject* layer) {
   auto* p = popRoot<ItemGetPop>(scene, layer, "itemGetPop", {500, 520}, 20);
   GameObject* waku = p->waku.get();
   HudParts::label(waku, "title", "アイテムゲット！", 36, {0, 210}, {460, 50}, HudParts::kDarkInk);
-  for (int32_t i = 0; i < ItemGetPop::SLOT_NUM; ++i) itemSlot(*p, waku, i);
-  engine::Image* close = HudParts::button(waku, "closeButton", "とじる", HudParts::kCancel, {0, -215}, {200, 70});
+  for (int32_t i = 0; i < ItemGetPop::SLOT_NUM; ++i)
+    itemSlot(*p, waku, i);
+  engine::Image* close =
+      HudParts::button(waku, "closeButton", "とじる", HudParts::kCancel, {0, -215}, {200, 70});
   p->closeButton = Img(close);
   p->addButton(&close->gameObject(), 1);
   p->gameObject().setActive(false);
@@ -86,12 +92,14 @@ void buildItemSetsumeiPop(GameScene& scene, GameObject* layer) {
   engine::Image* icon = HudParts::plate(waku, "itemIcon", Color(1, 1, 1), {-170, 110}, {84, 84});
   icon->setPreserveAspect(true);
   p->itemIcon = Img(icon);
-  p->itemNameText =
-      Txt(HudParts::label(waku, "itemNameText", "", 32, {50, 110}, {340, 80}, HudParts::kDarkInk, TextAnchor::MiddleLeft));
-  engine::Text* setsumei = HudParts::label(waku, "itemSetsumeiText", "", 24, {0, -10}, {440, 140}, HudParts::kDarkInk);
+  p->itemNameText = Txt(HudParts::label(waku, "itemNameText", "", 32, {50, 110}, {340, 80},
+                                        HudParts::kDarkInk, TextAnchor::MiddleLeft));
+  engine::Text* setsumei =
+      HudParts::label(waku, "itemSetsumeiText", "", 24, {0, -10}, {440, 140}, HudParts::kDarkInk);
   setsumei->setWrap(true);
   p->itemSetsumeiText = Txt(setsumei);
-  engine::Image* close = HudParts::button(waku, "closeButton", "とじる", HudParts::kCancel, {0, -145}, {200, 70});
+  engine::Image* close =
+      HudParts::button(waku, "closeButton", "とじる", HudParts::kCancel, {0, -145}, {200, 70});
   p->closeButton = Img(close);
   p->addButton(&close->gameObject(), 2);
   p->gameObject().setActive(false);
@@ -101,13 +109,15 @@ void buildItemSetsumeiPop(GameScene& scene, GameObject* layer) {
 void buildEventPop(GameScene& scene, GameObject* layer) {
   auto* p = popRoot<EventPop>(scene, layer, "eventPop", {560, 460});
   GameObject* waku = p->waku.get();
-  engine::Image* present = HudParts::plate(waku, "presentIcon", Color::rgb255(240, 110, 90), {0, 200}, {70, 70});
+  engine::Image* present =
+      HudParts::plate(waku, "presentIcon", Color::rgb255(240, 110, 90), {0, 200}, {70, 70});
   HudParts::label(&present->gameObject(), "label", "！", 44, {0, 0}, {70, 70}, HudParts::kInk);
   p->presentIcon = Img(present);
   p->eventText = Txt(HudParts::label(waku, "eventText", "", 28, {0, 70}, {520, 150}, HudParts::kDarkInk));
   moneyLine(waku, "priceText", {-40, -20}, 32, Color::rgb255(180, 60, 30), p->priceText1, p->priceText2,
             p->priceText3);
-  engine::Image* frame = HudParts::plate(waku, "moneyWaku", Color::rgb255(255, 236, 190), {0, -30}, {360, 70});
+  engine::Image* frame =
+      HudParts::plate(waku, "moneyWaku", Color::rgb255(255, 236, 190), {0, -30}, {360, 70});
   p->moneyWaku = Img(frame);
   moneyLine(&frame->gameObject(), "moneyText", {-40, 0}, 36, Color::rgb255(150, 70, 10), p->moneyText1,
             p->moneyText2, p->moneyText3);

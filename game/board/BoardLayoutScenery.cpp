@@ -43,8 +43,8 @@ bool clearOfRails(const MapGrid& grid, int x, int y) {
 // they roll.
 void rock(GameScene& scene, GameObject* g, Scatter& s) {
   const float size = 2 + 4 * s.next();
-  BoardModels::part(g, "rock", meshes::sphere(1, 6, 3), Color::rgb255(98, 104, 112), {0, size * 0.2f, 0}, {0, 0, 0},
-                    {size, size * 0.6f, size * 0.8f});
+  BoardModels::part(g, "rock", meshes::sphere(1, 6, 3), Color::rgb255(98, 104, 112), {0, size * 0.2f, 0},
+                    {0, 0, 0}, {size, size * 0.6f, size * 0.8f});
   auto* box = g->addComponent<engine::BoxCollider>();
   box->setCenter({0, size * 0.2f, 0});
   box->setSize(glm::vec3(2 * size, 1.2f * size, 1.6f * size) * 0.8f);
@@ -55,7 +55,8 @@ void rock(GameScene& scene, GameObject* g, Scatter& s) {
 }
 
 void coral(GameObject* g, Scatter& s) {
-  static const Color colors[] = {Color::rgb255(240, 110, 120), Color::rgb255(250, 160, 80), Color::rgb255(190, 110, 220)};
+  static const Color colors[] = {Color::rgb255(240, 110, 120), Color::rgb255(250, 160, 80),
+                                 Color::rgb255(190, 110, 220)};
   const Color c = colors[s.upTo(3)];
   for (int k = 0; k < 3; ++k) {
     const float a = 2.1f * static_cast<float>(k), h = 2 + 3 * s.next();
@@ -67,7 +68,8 @@ void kelp(GameObject* g, Scatter& s) {
   for (int k = 0; k < 3; ++k) {
     const float h = 6 + 8 * s.next();
     BoardModels::part(g, "blade", meshes::box({0.5f, h, 0.25f}), Color::rgb255(46, 140, 84),
-                      {1.4f * static_cast<float>(k - 1), h * 0.5f, 0.6f * s.next()}, {8 * (s.next() - 0.5f), 0, 0});
+                      {1.4f * static_cast<float>(k - 1), h * 0.5f, 0.6f * s.next()},
+                      {8 * (s.next() - 0.5f), 0, 0});
   }
 }
 
@@ -80,14 +82,20 @@ void BoardLayout::buildScenery(GameScene& scene) {
   for (int placed = 0, tries = 0; placed < kPieces && tries < kPieces * 20; ++tries) {
     const int x = 4 + s.upTo(Pro::MAP_X - 8), y = 4 + s.upTo(Pro::MAP_Y - 8);
     if (!clearOfRails(grid, x, y)) continue;
-    GameObject* g = BoardModels::node(parent, "scenery" + std::to_string(placed),
-                                      {BoardModels::W * static_cast<float>(x - 150), -0.3f,
-                                       BoardModels::W * static_cast<float>(100 - y)});
+    GameObject* g = BoardModels::node(
+        parent, "scenery" + std::to_string(placed),
+        {BoardModels::W * static_cast<float>(x - 150), -0.3f, BoardModels::W * static_cast<float>(100 - y)});
     g->transform().setLocalEulerAngles({0, 360 * s.next(), 0});
     switch (s.upTo(3)) {
-      case 0: rock(scene, g, s); break;
-      case 1: coral(g, s); break;
-      default: kelp(g, s); break;
+      case 0:
+        rock(scene, g, s);
+        break;
+      case 1:
+        coral(g, s);
+        break;
+      default:
+        kelp(g, s);
+        break;
     }
     ++placed;
   }

@@ -19,8 +19,9 @@ namespace {
 constexpr float kW = BoardModels::W;
 
 Color stationColor(int n) {
-  static const Color palette[] = {Color::rgb255(226, 84, 72),  Color::rgb255(242, 150, 60), Color::rgb255(236, 200, 70),
-                                  Color::rgb255(110, 190, 90), Color::rgb255(60, 170, 160), Color::rgb255(70, 140, 220),
+  static const Color palette[] = {Color::rgb255(226, 84, 72),   Color::rgb255(242, 150, 60),
+                                  Color::rgb255(236, 200, 70),  Color::rgb255(110, 190, 90),
+                                  Color::rgb255(60, 170, 160),  Color::rgb255(70, 140, 220),
                                   Color::rgb255(140, 110, 220), Color::rgb255(220, 100, 170)};
   return palette[(n - 1) % 8];
 }
@@ -34,7 +35,8 @@ bool railAt(const MapGrid& grid, int x, int y) {
 int railsNear(const MapGrid& grid, PlaceXY c, int dx, int dy, int reach) {
   int count = 0;
   for (int i = -1; i <= 1; ++i)
-    for (int j = -1; j <= 1; ++j) count += railAt(grid, c.x + dx * reach + i, c.y + dy * reach + j);
+    for (int j = -1; j <= 1; ++j)
+      count += railAt(grid, c.x + dx * reach + i, c.y + dy * reach + j);
   return count;
 }
 
@@ -62,10 +64,11 @@ GameObject* buildingPart(GameObject* parent, int k, Color color) {
   const Color roof = color * 0.7f;
   switch (k) {
     case 0:
-      BoardModels::part(g, "platform", meshes::box({10, 0.6f, 4}), Color::rgb255(210, 204, 190), {0, 0.3f, 1.5f});
+      BoardModels::part(g, "platform", meshes::box({10, 0.6f, 4}), Color::rgb255(210, 204, 190),
+                        {0, 0.3f, 1.5f});
       BoardModels::part(g, "house", meshes::box({6, 3.5f, 4}), Color::rgb255(246, 240, 226), {0, 2.3f, 4.5f});
-      BoardModels::part(g, "roof", meshes::cone(4.4f, 2.2f, 4), roof.withAlpha(1), {0, 5.1f, 4.5f}, {0, 45, 0},
-                        {1.0f, 1, 0.7f});
+      BoardModels::part(g, "roof", meshes::cone(4.4f, 2.2f, 4), roof.withAlpha(1), {0, 5.1f, 4.5f},
+                        {0, 45, 0}, {1.0f, 1, 0.7f});
       break;
     case 1:
       BoardModels::part(g, "wing", meshes::box({4, 3, 4}), color, {-6, 1.5f, 4.5f});
@@ -75,12 +78,13 @@ GameObject* buildingPart(GameObject* parent, int k, Color color) {
       BoardModels::part(g, "spire", meshes::cone(2, 2.5f, 4), roof.withAlpha(1), {6, 8.2f, 5}, {0, 45, 0});
       break;
     case 3:
-      BoardModels::part(g, "clock", meshes::cylinder(1.2f, 0.3f, 12), Color::rgb255(255, 250, 230), {6, 5.5f, 3.6f},
-                        {90, 0, 0});
+      BoardModels::part(g, "clock", meshes::cylinder(1.2f, 0.3f, 12), Color::rgb255(255, 250, 230),
+                        {6, 5.5f, 3.6f}, {90, 0, 0});
       break;
     default:
       for (float x : {-4.5f, 4.5f}) {
-        BoardModels::part(g, "pole", meshes::cylinder(0.12f, 5, 4), Color::rgb255(220, 220, 220), {x, 2.5f, 0});
+        BoardModels::part(g, "pole", meshes::cylinder(0.12f, 5, 4), Color::rgb255(220, 220, 220),
+                          {x, 2.5f, 0});
         BoardModels::part(g, "flag", meshes::box({1.6f, 1, 0.1f}), color, {x + 0.8f, 4.4f, 0});
       }
       break;
@@ -94,9 +98,11 @@ GameObject* scaffold(GameObject* parent, int k) {
   const Color wood = Color::rgb255(196, 150, 90);
   const float hw = 3.5f + 0.5f * static_cast<float>(k), h = 4.0f + static_cast<float>(k);
   for (float x : {-hw, hw})
-    for (float z : {-2.4f, 2.4f}) BoardModels::part(g, "pole", meshes::box({0.25f, h, 0.25f}), wood, {x, h / 2, z});
+    for (float z : {-2.4f, 2.4f})
+      BoardModels::part(g, "pole", meshes::box({0.25f, h, 0.25f}), wood, {x, h / 2, z});
   for (float y : {h * 0.45f, h})
-    for (float z : {-2.4f, 2.4f}) BoardModels::part(g, "ledge", meshes::box({2 * hw, 0.2f, 0.5f}), wood, {0, y, z});
+    for (float z : {-2.4f, 2.4f})
+      BoardModels::part(g, "ledge", meshes::box({2 * hw, 0.2f, 0.5f}), wood, {0, y, z});
   return g;
 }
 
@@ -120,13 +126,13 @@ void buildStation(GameScene& scene, GameObject* parent, int n) {
     station->stationObjects[k] = engine::Ref<GameObject>(buildingPart(root, k, color));
     station->stationAshibas[k] = engine::Ref<GameObject>(scaffold(root, k));
     const glm::vec3 marker{-6.0f + 3.0f * static_cast<float>(k), 2, 4.5f};
-    station->tontenkantenParticlePositions[k] =
-        engine::Ref<GameObject>(BoardModels::node(root, "tontenkantenParticlePosition" + std::to_string(k + 1), marker));
+    station->tontenkantenParticlePositions[k] = engine::Ref<GameObject>(
+        BoardModels::node(root, "tontenkantenParticlePosition" + std::to_string(k + 1), marker));
   }
   GameObject* ceremony = BoardModels::node(root, "syunkoushiki", {0, 0, -1});
   station->syunkoushiki = engine::Ref<GameObject>(ceremony);
-  station->kusudama = engine::Ref<GameObject>(
-      BoardModels::part(ceremony, "kusudama", meshes::sphere(1.0f, 10, 5), Color::rgb255(255, 200, 60), {0, 7, 0}));
+  station->kusudama = engine::Ref<GameObject>(BoardModels::part(
+      ceremony, "kusudama", meshes::sphere(1.0f, 10, 5), Color::rgb255(255, 200, 60), {0, 7, 0}));
   ceremony->setActive(false);
   scene.stations.emplace_back(station);
 }
@@ -136,5 +142,6 @@ void buildStation(GameScene& scene, GameObject* parent, int n) {
 void BoardLayout::buildStations(GameScene& scene) {
   GameObject* parent = BoardModels::node(scene.dorvalin.get(), "stations");
   scene.stations.assign(1, {});
-  for (int n = 1; n <= Pro::STATION_DATA_LENGTH; ++n) buildStation(scene, parent, n);
+  for (int n = 1; n <= Pro::STATION_DATA_LENGTH; ++n)
+    buildStation(scene, parent, n);
 }

@@ -39,7 +39,8 @@ class BoardModels {
   /// Track along the centre lines: bed, sleepers and rails when opened; a pale bed with sleepers
   /// when not yet opened.
   static std::shared_ptr<const engine::Mesh> track(const std::string& name,
-                                                   const std::vector<std::vector<glm::vec3>>& paths, bool opened);
+                                                   const std::vector<std::vector<glm::vec3>>& paths,
+                                                   bool opened);
   /// The plain-square marks across a straight piece at the cell's edges.
   static std::shared_ptr<const engine::Mesh> squareMarks();
   /// A seabed floor of this size in the x/z plane, with light ripples of the given colours.

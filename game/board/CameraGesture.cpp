@@ -7,7 +7,8 @@
 using engine::TouchPhase;
 
 CameraGesture::CameraGesture() {
-  for (auto& list : touchPosition) list.reserve(3);
+  for (auto& list : touchPosition)
+    list.reserve(3);
 }
 
 void CameraGesture::restart(std::vector<glm::vec2>& list, glm::vec2 point) {
@@ -20,8 +21,10 @@ void CameraGesture::dropOldest(std::vector<glm::vec2>& list) {
 }
 
 void CameraGesture::update(const engine::Input& input, const DragRule& drag, const PinchRule& pinch) {
-  if (input.touchCount() == 1) oneFinger(input, drag);
-  else if (input.touchCount() == 2) twoFingers(input, pinch);
+  if (input.touchCount() == 1)
+    oneFinger(input, drag);
+  else if (input.touchCount() == 2)
+    twoFingers(input, pinch);
 }
 
 bool CameraGesture::oneFinger(const engine::Input& input, const DragRule& drag) {
@@ -67,7 +70,8 @@ void CameraGesture::twoFingers(const engine::Input& input, const PinchRule& pinc
     list1.push_back(t1.position);
     if (list0.size() > 1 && list1.size() > 1) {
       if (nowState == State::Default) classify(list0[1] - list0[0], list1[1] - list1[0]);
-      if (nowState == State::Pinch) pinch(glm::distance(list0[1], list1[1]), glm::distance(list0[0], list1[0]));
+      if (nowState == State::Pinch)
+        pinch(glm::distance(list0[1], list1[1]), glm::distance(list0[0], list1[0]));
     }
     dropOldest(list0);
     dropOldest(list1);

@@ -28,8 +28,12 @@ void CameraUI::onStart() {
   }
 }
 
-void CameraUI::onShutterButton(const MouseEvent&) { onButtonFlg |= 1; }
-void CameraUI::onReturnButton(const MouseEvent&) { onButtonFlg |= 2; }
+void CameraUI::onShutterButton(const MouseEvent&) {
+  onButtonFlg |= 1;
+}
+void CameraUI::onReturnButton(const MouseEvent&) {
+  onButtonFlg |= 2;
+}
 
 void CameraUI::init() {
   gameObject().setActive(true);

@@ -14,11 +14,14 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 }  // namespace
 
-engine::VirtualCamera& CameraViewer::vcam(int number) const { return *virtualCameras[number - 1]; }
+engine::VirtualCamera& CameraViewer::vcam(int number) const {
+  return *virtualCameras[number - 1];
+}
 
 void CameraViewer::makeLive(int number, engine::BlendStyle blend) {
   if (engine::CameraBrain* b = brain.get()) b->setDefaultBlend({blend, b->defaultBlend().duration});
-  for (int n = 1; n <= 4; ++n) vcam(n).setPriority(n == number ? kLivePriority : kIdlePriority);
+  for (int n = 1; n <= 4; ++n)
+    vcam(n).setPriority(n == number ? kLivePriority : kIdlePriority);
 }
 
 void CameraViewer::frame(int number, engine::GameObject* target, float fieldOfView, float distance,
@@ -206,7 +209,9 @@ void CameraViewer::setOther2EulerAnglesY(float value) {
   setLocalYaw(4, value);
 }
 
-void CameraViewer::setOther1FieldOfView(float fieldOfViewTemp) { vcam(3).setFieldOfView(fieldOfViewTemp); }
+void CameraViewer::setOther1FieldOfView(float fieldOfViewTemp) {
+  vcam(3).setFieldOfView(fieldOfViewTemp);
+}
 
 void CameraViewer::setScreenX(float screenXTemp) {
   engine::VirtualCamera& v = vcam(static_cast<int>(getLiveCameraNo()));

@@ -101,13 +101,16 @@ class CameraViewer : public engine::Component {
   /// Framing 4: a close-up of an item on camera 3; remembers the field of view shown before.
   bool startFollowItem(engine::GameObject* targetTransform, engine::BlendStyle blend);
   /// Framing 5: camera 3 on a target, starting from the live camera's pose.
-  bool startFollowOther1(engine::GameObject* targetTransform, float fieldOfViewTemp, engine::BlendStyle blend);
+  bool startFollowOther1(engine::GameObject* targetTransform, float fieldOfViewTemp,
+                         engine::BlendStyle blend);
   /// Framing 6: camera 4 on a target, starting from the live camera's pose.
-  bool startFollowOther2(engine::GameObject* targetTransform, float fieldOfViewTemp, engine::BlendStyle blend);
+  bool startFollowOther2(engine::GameObject* targetTransform, float fieldOfViewTemp,
+                         engine::BlendStyle blend);
   /// Framing 7: camera 2 orbits the train at the customise zoom.
   bool startFollowTrainCustom(engine::GameObject* targetTransform, engine::BlendStyle blend);
   /// Framing 8: camera 3 on the gold whale.
-  bool startFollowSkill2(engine::GameObject* targetTransform, float fieldOfViewTemp, engine::BlendStyle blend);
+  bool startFollowSkill2(engine::GameObject* targetTransform, float fieldOfViewTemp,
+                         engine::BlendStyle blend);
 
   /// Follow pitch (camera 1) in degrees.
   void setViewFollowEulerAnglesX(float value);

@@ -26,16 +26,35 @@ constexpr const char* kCogSound = "歯車の音_キリキリ";
 
 void CameraViewer::onLateUpdate() {
   switch (cameraState) {
-    case 0: followViewUpdate(); break;
-    case 1: lookViewUpdate(0.03f, VCAM_CAMERA_FIELD_OF_VIEW_MAX, VCAM_CAMERA_FIELD_OF_VIEW_MAXMAX); break;
-    case 2: cannonUpdate(); break;
-    case 3: setLocalAngles(3, diceEulerAnglesX, diceEulerAnglesY); break;
-    case 4: setLocalAngles(3, VCAM_CAMERA_EULER_ANGLES_X_INIT, 0); break;
-    case 5: setLocalAngles(3, other1EulerAnglesX, other1EulerAnglesY); break;
-    case 6: setLocalAngles(4, other2EulerAnglesX, other2EulerAnglesY); break;
-    case 7: lookViewUpdate(0.1f, VCAM_TRAIN_FIELD_OF_VIEW_MAX, VCAM_TRAIN_FIELD_OF_VIEW_MAXMAX); break;
-    case 8: setLocalAngles(3, VCAM_CAMERA_EULER_ANGLES_X_INIT, 0); break;
-    default: break;
+    case 0:
+      followViewUpdate();
+      break;
+    case 1:
+      lookViewUpdate(0.03f, VCAM_CAMERA_FIELD_OF_VIEW_MAX, VCAM_CAMERA_FIELD_OF_VIEW_MAXMAX);
+      break;
+    case 2:
+      cannonUpdate();
+      break;
+    case 3:
+      setLocalAngles(3, diceEulerAnglesX, diceEulerAnglesY);
+      break;
+    case 4:
+      setLocalAngles(3, VCAM_CAMERA_EULER_ANGLES_X_INIT, 0);
+      break;
+    case 5:
+      setLocalAngles(3, other1EulerAnglesX, other1EulerAnglesY);
+      break;
+    case 6:
+      setLocalAngles(4, other2EulerAnglesX, other2EulerAnglesY);
+      break;
+    case 7:
+      lookViewUpdate(0.1f, VCAM_TRAIN_FIELD_OF_VIEW_MAX, VCAM_TRAIN_FIELD_OF_VIEW_MAXMAX);
+      break;
+    case 8:
+      setLocalAngles(3, VCAM_CAMERA_EULER_ANGLES_X_INIT, 0);
+      break;
+    default:
+      break;
   }
 }
 
@@ -72,15 +91,16 @@ void CameraViewer::followViewUpdate() {
           gameSceneGestureEnd();
         });
   }
-  if (wheelControl() && input.wheelDelta() != 0) cameraFieldOfViewControl += input.wheelDelta() * WHEEL_ZOOM_STEP;
+  if (wheelControl() && input.wheelDelta() != 0)
+    cameraFieldOfViewControl += input.wheelDelta() * WHEEL_ZOOM_STEP;
   cameraViewParent->transform().setLocalEulerAngles({0, viewFollowEulerAnglesY, 0});
   cameraPositionControl *= kDecay;
   setLocalAngles(1, viewFollowEulerAnglesX, viewFollowEulerAnglesY);
   engine::Transform& child = cameraViewChild->transform();
   child.setLocalPosition(child.localPosition() + cameraPositionControl);
   applyPanBounds();
-  zoomUpdate(cam, VCAM_CAMERA_FIELD_OF_VIEW_MAX, VCAM_CAMERA_FIELD_OF_VIEW_MAXMAX, VCAM_CAMERA_FIELD_OF_VIEW_MIN,
-             VCAM_CAMERA_FIELD_OF_VIEW_MINMIN);
+  zoomUpdate(cam, VCAM_CAMERA_FIELD_OF_VIEW_MAX, VCAM_CAMERA_FIELD_OF_VIEW_MAXMAX,
+             VCAM_CAMERA_FIELD_OF_VIEW_MIN, VCAM_CAMERA_FIELD_OF_VIEW_MINMIN);
 }
 
 void CameraViewer::applyPanBounds() {
@@ -88,10 +108,14 @@ void CameraViewer::applyPanBounds() {
   glm::vec3 p = child.localPosition();
   if (world().module<engine::Input>().touchCount() == 0) {
     // Outside the soft bounds a spring replaces the inertia, stronger the further out.
-    if (p.x > VCAM_X_MAX) cameraPositionControl.x = (p.x - VCAM_X_MAX) * p.x * kBoundPull;
-    else if (p.x < VCAM_X_MIN) cameraPositionControl.x = (VCAM_X_MIN - p.x) * p.x * kBoundPull;
-    if (p.z > VCAM_Z_MAX) cameraPositionControl.z = (p.z - VCAM_Z_MAX) * p.z * kBoundPull;
-    else if (p.z < VCAM_Z_MIN) cameraPositionControl.z = (VCAM_Z_MIN - p.z) * p.z * kBoundPull;
+    if (p.x > VCAM_X_MAX)
+      cameraPositionControl.x = (p.x - VCAM_X_MAX) * p.x * kBoundPull;
+    else if (p.x < VCAM_X_MIN)
+      cameraPositionControl.x = (VCAM_X_MIN - p.x) * p.x * kBoundPull;
+    if (p.z > VCAM_Z_MAX)
+      cameraPositionControl.z = (p.z - VCAM_Z_MAX) * p.z * kBoundPull;
+    else if (p.z < VCAM_Z_MIN)
+      cameraPositionControl.z = (VCAM_Z_MIN - p.z) * p.z * kBoundPull;
   }
   p.x = std::clamp(p.x, VCAM_X_MINMIN, VCAM_X_MAXMAX);
   p.z = std::clamp(p.z, VCAM_Z_MINMIN, VCAM_Z_MAXMAX);
@@ -103,8 +127,10 @@ void CameraViewer::zoomUpdate(engine::VirtualCamera& camera, float softMax, floa
   cameraFieldOfViewControl *= kDecay;
   const float fov = camera.fieldOfView();
   if (world().module<engine::Input>().touchCount() <= 1) {
-    if (fov > softMax) cameraFieldOfViewControl = (fov - softMax) * kSpring;
-    else if (fov < softMin) cameraFieldOfViewControl = (fov - softMin) * kSpring;
+    if (fov > softMax)
+      cameraFieldOfViewControl = (fov - softMax) * kSpring;
+    else if (fov < softMin)
+      cameraFieldOfViewControl = (fov - softMin) * kSpring;
   }
   camera.setFieldOfView(std::clamp(fov - cameraFieldOfViewControl, hardMin, hardMax));
 }
@@ -124,7 +150,8 @@ void CameraViewer::lookViewUpdate(float dragFactor, float softMax, float hardMax
           cameraFieldOfViewControl = (newDistance - oldDistance) * kPinchZoom;
         });
   }
-  if (wheelControl() && input.wheelDelta() != 0) cameraFieldOfViewControl += input.wheelDelta() * WHEEL_ZOOM_STEP;
+  if (wheelControl() && input.wheelDelta() != 0)
+    cameraFieldOfViewControl += input.wheelDelta() * WHEEL_ZOOM_STEP;
   cameraRotationControl *= kDecay;
   cam.transform().rotate(cameraRotationControl, engine::Space::Self);
   const float pitch = cam.transform().localEulerAngles().x;

@@ -60,32 +60,39 @@ const std::array<GameScene::EventMachine, 22>& GameScene::eventMachines() {
       {&GameScene::diceEvent, &GameScene::diceEventKeikaTime, &GameScene::diceEventUpdate},
       {&GameScene::stationKaihouJoukenTasseiEvent, &GameScene::stationKaihouJoukenTasseiEventKeikaTime,
        &GameScene::stationKaihouJoukenTasseiEventUpdate},
-      {&GameScene::stationKaihouEvent, &GameScene::stationKaihouEventKeikaTime, &GameScene::stationKaihouEventUpdate},
+      {&GameScene::stationKaihouEvent, &GameScene::stationKaihouEventKeikaTime,
+       &GameScene::stationKaihouEventUpdate},
       {&GameScene::stationZouchikuEvent, &GameScene::stationZouchikuEventKeikaTime,
        &GameScene::stationZouchikuEventUpdate},
       {&GameScene::animalGetEvent, &GameScene::animalGetEventKeikaTime, &GameScene::animalGetEventUpdate},
-      {&GameScene::animalRankUpEvent, &GameScene::animalRankUpEventKeikaTime, &GameScene::animalRankUpEventUpdate},
+      {&GameScene::animalRankUpEvent, &GameScene::animalRankUpEventKeikaTime,
+       &GameScene::animalRankUpEventUpdate},
       {&GameScene::takaraGetEvent, &GameScene::takaraGetEventKeikaTime, &GameScene::takaraGetEventUpdate},
       {&GameScene::trainWarpEvent, &GameScene::trainWarpEventKeikaTime, &GameScene::trainWarpEventUpdate},
-      {&GameScene::penguinMoneyEvent, &GameScene::penguinMoneyEventKeikaTime, &GameScene::penguinMoneyEventUpdate},
+      {&GameScene::penguinMoneyEvent, &GameScene::penguinMoneyEventKeikaTime,
+       &GameScene::penguinMoneyEventUpdate},
       {&GameScene::takaraBigSmallEvent, &GameScene::takaraBigSmallEventKeikaTime,
        &GameScene::takaraBigSmallEventUpdate},
       {&GameScene::rouletteEvent, &GameScene::rouletteEventKeikaTime, &GameScene::rouletteEventUpdate},
       {&GameScene::slotEvent, &GameScene::slotEventKeikaTime, &GameScene::slotEventUpdate},
       {&GameScene::ojamaKaihouOshiraseEvent, &GameScene::ojamaKaihouOshiraseEventKeikaTime,
        &GameScene::ojamaKaihouOshiraseEventUpdate},
-      {&GameScene::ojamaKaihouEvent, &GameScene::ojamaKaihouEventKeikaTime, &GameScene::ojamaKaihouEventUpdate},
+      {&GameScene::ojamaKaihouEvent, &GameScene::ojamaKaihouEventKeikaTime,
+       &GameScene::ojamaKaihouEventUpdate},
       {&GameScene::coinHeartNejiMasEvent, &GameScene::coinHeartNejiMasEventKeikaTime,
        &GameScene::coinHeartNejiMasEventUpdate},
       {&GameScene::rewardMasEvent, &GameScene::rewardMasEventKeikaTime, &GameScene::rewardMasEventUpdate},
-      {&GameScene::kansyasaiMasEvent, &GameScene::kansyasaiMasEventKeikaTime, &GameScene::kansyasaiMasEventUpdate},
+      {&GameScene::kansyasaiMasEvent, &GameScene::kansyasaiMasEventKeikaTime,
+       &GameScene::kansyasaiMasEventUpdate},
       {&GameScene::penguinBankMasEvent, &GameScene::penguinBankMasEventKeikaTime,
        &GameScene::penguinBankMasEventUpdate},
-      {&GameScene::warpEventMasEvent, &GameScene::warpEventMasEventKeikaTime, &GameScene::warpEventMasEventUpdate},
+      {&GameScene::warpEventMasEvent, &GameScene::warpEventMasEventKeikaTime,
+       &GameScene::warpEventMasEventUpdate},
       {&GameScene::mokuhyouTasseiEvent, &GameScene::mokuhyouTasseiEventKeikaTime,
        &GameScene::mokuhyouTasseiEventUpdate},
       {&GameScene::skill2Event, &GameScene::skill2EventKeikaTime, &GameScene::skill2EventUpdate},
-      {&GameScene::trainCustomEvent, &GameScene::trainCustomEventKeikaTime, &GameScene::trainCustomEventUpdate},
+      {&GameScene::trainCustomEvent, &GameScene::trainCustomEventKeikaTime,
+       &GameScene::trainCustomEventUpdate},
   }};
   return machines;
 }
@@ -97,7 +104,8 @@ void GameScene::ensyutsuFlgUpdate() {
   if (const Tutorial* t = tutorial.get(); t && t->tutorialOpeningEvent > 0) busy = true;
   ensyutsuFlgKyoutsuu = busy || shown(cameraUI);
   const UILayerController* layer = uiLayerController.get();
-  const bool listShown = layer && (shown(layer->stationList) || shown(layer->animalList) || shown(layer->mokuhyouList));
+  const bool listShown =
+      layer && (shown(layer->stationList) || shown(layer->animalList) || shown(layer->mokuhyouList));
   ensyutsuFlgSkill2EventSkip = ensyutsuFlgKyoutsuu || listShown;
   ensyutsuFlg = ensyutsuFlgKyoutsuu || skill2Event > 0;
 }
@@ -139,7 +147,8 @@ void GameScene::popOpenUpdate() {
 }
 
 void GameScene::eventUpdate() {
-  for (const EventMachine& m : eventMachines()) (this->*m.update)();
+  for (const EventMachine& m : eventMachines())
+    (this->*m.update)();
 }
 
 void GameScene::frameEndUpdate() {
@@ -167,8 +176,10 @@ void GameScene::kanbanMarkUpdate() {
   if (!rig) return;
   const float fieldOfView = rig->getCameraFieldOfView();
   bool show = kanbanMarkActiveFlg;
-  if (kanbanMarkActiveFlg && (fieldOfView > KANBAN_MARK_ACTIVE_DISTANCE || ensyutsuFlg)) show = false;
-  else if (!kanbanMarkActiveFlg && fieldOfView <= KANBAN_MARK_ACTIVE_DISTANCE && !ensyutsuFlg) show = true;
+  if (kanbanMarkActiveFlg && (fieldOfView > KANBAN_MARK_ACTIVE_DISTANCE || ensyutsuFlg))
+    show = false;
+  else if (!kanbanMarkActiveFlg && fieldOfView <= KANBAN_MARK_ACTIVE_DISTANCE && !ensyutsuFlg)
+    show = true;
   if (show == kanbanMarkActiveFlg) return;
   kanbanMarkActiveFlg = show;
   for (std::size_t n = 1; n < stations.size(); ++n)

@@ -20,15 +20,20 @@ constexpr float W = MapData::WORLD_BLOCK_WIDTH_HEIGHT;
 
 int32_t typeAt(int32_t x, int32_t y) {
   const MapGrid& grid = Pro::Instance()->mapDatas;
-  if (y < 0 || x < 0 || static_cast<std::size_t>(y) >= grid.size() || static_cast<std::size_t>(x) >= grid[y].size())
+  if (y < 0 || x < 0 || static_cast<std::size_t>(y) >= grid.size() ||
+      static_cast<std::size_t>(x) >= grid[y].size())
     return 0;
   return grid[y][x].railType();
 }
 
-bool hasRail(int32_t x, int32_t y) { return typeAt(x, y) > 0; }
+bool hasRail(int32_t x, int32_t y) {
+  return typeAt(x, y) > 0;
+}
 
 // The cell's local position under the seabed root.
-glm::vec3 cellPosition(float rx, float rz) { return {W * rx, 0, W * rz}; }
+glm::vec3 cellPosition(float rx, float rz) {
+  return {W * rx, 0, W * rz};
+}
 
 }  // namespace
 
@@ -45,10 +50,17 @@ void GameScene::setRails() {
 
 void GameScene::addRail(int32_t x, int32_t y) {
   switch (typeAt(x, y)) {
-    case 1: addRailStraight(x, y); break;
-    case 2: addRailCurve(x, y); break;
-    case 3: addRailJunction(x, y); break;
-    default: break;
+    case 1:
+      addRailStraight(x, y);
+      break;
+    case 2:
+      addRailCurve(x, y);
+      break;
+    case 3:
+      addRailJunction(x, y);
+      break;
+    default:
+      break;
   }
 }
 
@@ -82,12 +94,17 @@ void GameScene::addRailCurve(int32_t x, int32_t y) {
   if (typeAt(x, y - 1) == 2 || typeAt(x - 1, y) == 2) return;
   const float rx = static_cast<float>(x - Pro::MAP_X / 2), rz = static_cast<float>(Pro::MAP_Y / 2 - y);
   Rail* rail = nullptr;
-  if (typeAt(x, y - 1) == 1) rail = placeRail(rail2Template, x, y, cellPosition(rx + 1, rz), 90);
-  else if (typeAt(x + 1, y - 1) == 1) rail = placeRail(rail2Template, x, y, cellPosition(rx, rz), 0);
-  else if (typeAt(x + 2, y) == 1) rail = placeRail(rail2Template, x, y, cellPosition(rx + 1, rz - 1), 180);
-  else if (typeAt(x + 1, y + 2) == 1) rail = placeRail(rail2Template, x, y, cellPosition(rx, rz - 1), 270);
+  if (typeAt(x, y - 1) == 1)
+    rail = placeRail(rail2Template, x, y, cellPosition(rx + 1, rz), 90);
+  else if (typeAt(x + 1, y - 1) == 1)
+    rail = placeRail(rail2Template, x, y, cellPosition(rx, rz), 0);
+  else if (typeAt(x + 2, y) == 1)
+    rail = placeRail(rail2Template, x, y, cellPosition(rx + 1, rz - 1), 180);
+  else if (typeAt(x + 1, y + 2) == 1)
+    rail = placeRail(rail2Template, x, y, cellPosition(rx, rz - 1), 270);
   else if (const engine::GameObject* t = rail2Template.get())
-    rail = placeRail(rail2Template, x, y, t->transform().localPosition(), t->transform().localEulerAngles().y);
+    rail =
+        placeRail(rail2Template, x, y, t->transform().localPosition(), t->transform().localEulerAngles().y);
   if (rail) rail->setEventListener();
 }
 
@@ -97,11 +114,15 @@ void GameScene::addRailJunction(int32_t x, int32_t y) {
   Rail* rail = nullptr;
   if (typeAt(x + 2, y) == 3) {
     // Three wide: the through track runs along the row away from the branch.
-    if (typeAt(x + 1, y - 1) == 1) rail = placeRail(rail3Template, x, y, cellPosition(rx + 1, rz), 90);
-    else rail = placeRail(rail3Template, x, y, cellPosition(rx + 1, rz - 1), 270);
+    if (typeAt(x + 1, y - 1) == 1)
+      rail = placeRail(rail3Template, x, y, cellPosition(rx + 1, rz), 90);
+    else
+      rail = placeRail(rail3Template, x, y, cellPosition(rx + 1, rz - 1), 270);
   } else {
-    if (typeAt(x + 2, y + 1) == 1) rail = placeRail(rail3Template, x, y, cellPosition(rx + 1, rz - 1), 180);
-    else rail = placeRail(rail3Template, x, y, cellPosition(rx, rz - 1), 0);
+    if (typeAt(x + 2, y + 1) == 1)
+      rail = placeRail(rail3Template, x, y, cellPosition(rx + 1, rz - 1), 180);
+    else
+      rail = placeRail(rail3Template, x, y, cellPosition(rx, rz - 1), 0);
   }
   if (rail) rail->setEventListener();
 }
@@ -113,9 +134,12 @@ const engine::Ref<engine::GameObject>* GameScene::unlockMasTemplate(const MapDat
     case 1:
       yaw = railYaw == 0 ? 36.0f : 18.0f;
       return &unlockMasStationTemplate;
-    case 4: return &unlockMasLockTemplate;
-    case 3: break;
-    default: return nullptr;
+    case 4:
+      return &unlockMasLockTemplate;
+    case 3:
+      break;
+    default:
+      return nullptr;
   }
   const int32_t item = cell.itemNo();
   if (item == 51) return &unlockMasCoinMiniTemplate;
@@ -127,15 +151,24 @@ const engine::Ref<engine::GameObject>* GameScene::unlockMasTemplate(const MapDat
     return &unlockMasFishTemplate;
   if (item >= 301 && item <= 303) return &unlockMasHatenaEventTemplate;
   switch (item) {
-    case 311: return &unlockMasRouletteTemplate;
-    case 312: return &unlockMasCoinTemplate;
-    case 313: return &unlockMasHeartTemplate;
-    case 314: return &unlockMasNejiTemplate;
-    case 315: return &unlockMasRewardTemplate;
-    case 316: return &unlockMasKansyasaiTemplate;
-    case 317: return &unlockMasPenguinBankTemplate;
-    case 318: return &unlockMasMiniGameTemplate;
-    default: break;
+    case 311:
+      return &unlockMasRouletteTemplate;
+    case 312:
+      return &unlockMasCoinTemplate;
+    case 313:
+      return &unlockMasHeartTemplate;
+    case 314:
+      return &unlockMasNejiTemplate;
+    case 315:
+      return &unlockMasRewardTemplate;
+    case 316:
+      return &unlockMasKansyasaiTemplate;
+    case 317:
+      return &unlockMasPenguinBankTemplate;
+    case 318:
+      return &unlockMasMiniGameTemplate;
+    default:
+      break;
   }
   if (item >= 331 && item <= 338) return &unlockMasWarpTemplates[static_cast<std::size_t>((item - 331) / 2)];
   return nullptr;
@@ -164,7 +197,8 @@ void GameScene::railUpdate() {
     if (Rail* r = rails[k].get()) r->railUpdate();
   const std::vector<int32_t>& flags = statusManager->railKaihouFlg;
   std::size_t opened = 0;
-  for (int32_t f : flags) opened += f > 0;
+  for (int32_t f : flags)
+    opened += f > 0;
   std::vector<int32_t>& goals = statusManager->mokuhyouTasseiJoukyous;
   if (goals.size() > 9) goals[9] = flags.empty() ? 0 : static_cast<int32_t>(100 * opened / flags.size());
 }
@@ -187,12 +221,14 @@ void GameScene::animalUpdate() {
     const std::size_t item = StatusManager::ANIMAL_ITEM_INDEX_ADD + n;
     if (item >= items.size() || items[item] <= 0) continue;
     if (!animals[n] && n < animalTemplates.size() && animalTemplates[n])
-      animals[n] = engine::Ref<Animal>(world().instantiate(*animalTemplates[n], dorvalin.get())->getComponent<Animal>());
+      animals[n] = engine::Ref<Animal>(
+          world().instantiate(*animalTemplates[n], dorvalin.get())->getComponent<Animal>());
     Animal* a = animals[n].get();
     if (!a) continue;
     a->gameObject().setActive(true);
     a->gameObject().setParent(dorvalin.get());
-    if (!a->endPoints.empty() && a->endPoints[0]) a->transform().setPosition(a->endPoints[0]->transform().position());
+    if (!a->endPoints.empty() && a->endPoints[0])
+      a->transform().setPosition(a->endPoints[0]->transform().position());
     a->nextTargetPoint();
   }
 }
@@ -202,6 +238,7 @@ void GameScene::trainWarp(int32_t x, int32_t y, int32_t houkou) {
   statusManager->trainPlaceY = y;
   statusManager->trainHoukou = static_cast<StatusManager::TrainHoukou>(houkou);
   if (Train1* t = train1.get())
-    t->setTargetPositionWarp({W * static_cast<float>(x - Pro::MAP_X / 2), 0, W * static_cast<float>(Pro::MAP_Y / 2 - y)},
-                             statusManager->trainHoukou);
+    t->setTargetPositionWarp(
+        {W * static_cast<float>(x - Pro::MAP_X / 2), 0, W * static_cast<float>(Pro::MAP_Y / 2 - y)},
+        statusManager->trainHoukou);
 }

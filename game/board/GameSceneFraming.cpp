@@ -11,9 +11,9 @@ struct LookPoint {
 
 // Station 1 to 20; stations 2 and 3 take their point from the station itself.
 constexpr LookPoint kStationLookPoints[21] = {
-    {0, 0},       {-572, 4},   {0, 0},     {0, 0},     {-423, -188}, {-396, 175}, {-435, 421},
-    {-145, 216},  {-110, 55},  {-44.5f, -203}, {-4.5f, -300}, {60, -30}, {120, 128}, {235, 180},
-    {68, 305},    {290, 250},  {355, 19},  {237, -190}, {427, -305}, {543, 136}, {494, 356},
+    {0, 0},      {-572, 4},  {0, 0},         {0, 0},        {-423, -188}, {-396, 175}, {-435, 421},
+    {-145, 216}, {-110, 55}, {-44.5f, -203}, {-4.5f, -300}, {60, -30},    {120, 128},  {235, 180},
+    {68, 305},   {290, 250}, {355, 19},      {237, -190},   {427, -305},  {543, 136},  {494, 356},
 };
 
 // Animal 1 to 20: list, photo mode, get and rank-up fields of view, rank-up offset along x.
@@ -21,11 +21,11 @@ struct AnimalFraming {
   float list, photo, get, rankUp, rankUpDx;
 };
 constexpr AnimalFraming kAnimalFramings[21] = {
-    {5, 18, 5, 5, 0},      {5, 18, 5, 5, -6.3f},   {16, 17, 15, 8, -4.3f}, {17, 18, 16, 10, -8.3f},
-    {8, 7, 5, 5, 0},       {45, 50, 40, 20, -10.3f}, {4, 3, 5, 3, 0},      {7, 6, 5, 5, 0},
-    {17, 18, 17, 10, -8.3f}, {10, 9, 9, 5, -2.3f}, {45, 50, 40, 20, -26.3f}, {8, 8, 9, 5, -4.3f},
-    {15, 12, 12, 7, -2.3f}, {17, 18, 14, 8, -7.3f}, {30, 26, 25, 12, -16.3f}, {23, 25, 20, 5, 0.7f},
-    {5, 3, 7, 5, 0},       {7, 6, 5, 5, 0},        {8, 8, 8, 5, 0},        {13, 10, 7, 5, 0},
+    {5, 18, 5, 5, 0},         {5, 18, 5, 5, -6.3f},     {16, 17, 15, 8, -4.3f},   {17, 18, 16, 10, -8.3f},
+    {8, 7, 5, 5, 0},          {45, 50, 40, 20, -10.3f}, {4, 3, 5, 3, 0},          {7, 6, 5, 5, 0},
+    {17, 18, 17, 10, -8.3f},  {10, 9, 9, 5, -2.3f},     {45, 50, 40, 20, -26.3f}, {8, 8, 9, 5, -4.3f},
+    {15, 12, 12, 7, -2.3f},   {17, 18, 14, 8, -7.3f},   {30, 26, 25, 12, -16.3f}, {23, 25, 20, 5, 0.7f},
+    {5, 3, 7, 5, 0},          {7, 6, 5, 5, 0},          {8, 8, 8, 5, 0},          {13, 10, 7, 5, 0},
     {50, 50, 50, 30, -49.3f},
 };
 
@@ -39,9 +39,13 @@ constexpr float kStationKanryouFieldOfViews[21][5] = {
     {26, 35, 18, 13, 16},
 };
 
-bool isAnimal(int32_t n) { return n >= 1 && n <= 20; }
+bool isAnimal(int32_t n) {
+  return n >= 1 && n <= 20;
+}
 // Animal 1 sits outside the four field-of-view tables and takes their defaults.
-bool inFieldOfViewTables(int32_t n) { return n >= 2 && n <= 20; }
+bool inFieldOfViewTables(int32_t n) {
+  return n >= 2 && n <= 20;
+}
 
 }  // namespace
 
@@ -64,7 +68,8 @@ float GameScene::getAnimalListCameraFieldOfView(int32_t animalNoTemp) {
 }
 
 float GameScene::getCameraUIAnimalCameraFieldOfView(int32_t animalNoTemp) {
-  if (animalNoTemp == 3 || animalNoTemp == 8 || animalNoTemp == 13) return CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT;
+  if (animalNoTemp == 3 || animalNoTemp == 8 || animalNoTemp == 13)
+    return CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT;
   return inFieldOfViewTables(animalNoTemp) ? kAnimalFramings[animalNoTemp].photo : 18;
 }
 
@@ -80,7 +85,8 @@ glm::vec3 GameScene::getAnimalRankUpAnimalPositionHosei(int32_t animalNoTemp) {
   return {isAnimal(animalNoTemp) ? kAnimalFramings[animalNoTemp].rankUpDx : 0.0f, 0, 0};
 }
 
-float GameScene::getStationKaihouZouchikuEventKanryouCameraFieldOfView(int32_t stationNoTemp, int32_t rankTemp) {
+float GameScene::getStationKaihouZouchikuEventKanryouCameraFieldOfView(int32_t stationNoTemp,
+                                                                       int32_t rankTemp) {
   if (stationNoTemp < 1 || stationNoTemp > 20 || rankTemp < 1 || rankTemp > 5) return 10;
   return kStationKanryouFieldOfViews[stationNoTemp][rankTemp - 1];
 }

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kConfirm = "ボタン決定音_プニッ";
 
-void confirm() { SoundManager::Instance()->playSE(kConfirm); }
+void confirm() {
+  SoundManager::Instance()->playSE(kConfirm);
+}
 
 }  // namespace
 
@@ -36,8 +38,12 @@ void GameScene::headerButtonUpdate() {
       confirm();
       AdManager::Instance()->_start_jishaWall(adLayer.get());
       break;
-    case 4: mokuhyouListOpenStandIn(); break;
-    case 8: menuPopOpenStandIn(); break;
+    case 4:
+      mokuhyouListOpenStandIn();
+      break;
+    case 8:
+      menuPopOpenStandIn();
+      break;
     case 0x10:
       confirm();
       if (MapUI* m = mapUI.get()) m->open();

@@ -10,7 +10,9 @@
 
 namespace {
 
-void confirm() { SoundManager::Instance()->playSE("ボタン決定音_プニッ"); }
+void confirm() {
+  SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+}
 
 }  // namespace
 
@@ -28,6 +30,7 @@ void GameScene::itemSetsumeiPopButtonUpdate() {
   if (!(BoardViews::takeBits(itemSetsumeiPop) & 3)) return;
   confirm();
   CameraViewer& rig = *cameraViewer;
-  rig.startFollowView(rig.cameraViewChild.get(), false, rig.cameraFieldOfViewKioku, engine::BlendStyle::EaseInOut);
+  rig.startFollowView(rig.cameraViewChild.get(), false, rig.cameraFieldOfViewKioku,
+                      engine::BlendStyle::EaseInOut);
   itemSetsumeiPop->close();
 }

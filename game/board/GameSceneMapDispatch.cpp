@@ -12,7 +12,9 @@
 
 namespace {
 
-void confirm() { SoundManager::Instance()->playSE("ボタン決定音_プニッ"); }
+void confirm() {
+  SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void GameScene::mapUIButtonUpdate() {
         m->masCountFukidashiOpen(m->onButtonNo);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   m->onButtonFlg = 0;
   if (MasCountFukidashi* bubble = BoardViews::shown(m->masCountFukidashi)) {

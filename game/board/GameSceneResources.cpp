@@ -32,9 +32,13 @@ void GameScene::addKayaku(int32_t num) {
   if (DiceUI* d = diceUI.get()) d->buttonUpdate();
 }
 
-void GameScene::addItems(int32_t itemNo, int32_t num) { statusManager->addItems(itemNo, num); }
+void GameScene::addItems(int32_t itemNo, int32_t num) {
+  statusManager->addItems(itemNo, num);
+}
 
-void GameScene::setItemGetPopOpenFlg() { itemGetPopOpenFlg = true; }
+void GameScene::setItemGetPopOpenFlg() {
+  itemGetPopOpenFlg = true;
+}
 
 void GameScene::setStationKaihouJoukenTasseiPopOpenFlg(int32_t itemNo) {
   stationKaihouJoukenTasseiStationNo = itemNo;
@@ -45,7 +49,8 @@ void GameScene::setStationKaihouJoukenTasseiPopOpenFlg(int32_t itemNo) {
   }
   const int32_t s = pro->itemDatas[itemNo]->index();
   std::vector<int32_t>& levels = statusManager->stationLevels;
-  if (s < 1 || static_cast<std::size_t>(s) >= levels.size() || static_cast<std::size_t>(s) >= pro->stationDatas.size()) {
+  if (s < 1 || static_cast<std::size_t>(s) >= levels.size() ||
+      static_cast<std::size_t>(s) >= pro->stationDatas.size()) {
     engine::Log::error("駅番号が不正です: ", s);
     return;
   }
@@ -56,13 +61,27 @@ void GameScene::setStationKaihouJoukenTasseiPopOpenFlg(int32_t itemNo) {
   stationKaihouJoukenTasseiPopOpenFlg = true;
 }
 
-void GameScene::setAnimalGetPopOpenFlg() { animalGetPopOpenFlg = true; }
-void GameScene::setTakaraGetPopOpenFlg() { takaraGetPopOpenFlg = true; }
-void GameScene::setRouletteEventStartFlg() { rouletteEventStartFlg = true; }
-void GameScene::setRewardMasPopOpenFlg() { rewardMasPopOpenFlg = true; }
-void GameScene::setKansyasaiMasPopOpenFlg() { kansyasaiMasPopOpenFlg = true; }
-void GameScene::setPenguinBankMasPopOpenFlg() { penguinBankMasPopOpenFlg = true; }
-void GameScene::setMiniGameEventMasPopOpenFlg() { miniGameEventMasPopOpenFlg = true; }
+void GameScene::setAnimalGetPopOpenFlg() {
+  animalGetPopOpenFlg = true;
+}
+void GameScene::setTakaraGetPopOpenFlg() {
+  takaraGetPopOpenFlg = true;
+}
+void GameScene::setRouletteEventStartFlg() {
+  rouletteEventStartFlg = true;
+}
+void GameScene::setRewardMasPopOpenFlg() {
+  rewardMasPopOpenFlg = true;
+}
+void GameScene::setKansyasaiMasPopOpenFlg() {
+  kansyasaiMasPopOpenFlg = true;
+}
+void GameScene::setPenguinBankMasPopOpenFlg() {
+  penguinBankMasPopOpenFlg = true;
+}
+void GameScene::setMiniGameEventMasPopOpenFlg() {
+  miniGameEventMasPopOpenFlg = true;
+}
 
 void GameScene::setWarpEventMasPopOpenFlg(int32_t no) {
   warpEventMasNo = no;

@@ -26,7 +26,9 @@ T* shownView(const engine::Ref<T>& view) {
   return v && v->gameObject().activeInHierarchy() ? v : nullptr;
 }
 
-float nextFireworks() { return static_cast<float>(MyUtil::xGetRandom(5, 30)) / 10.0f; }
+float nextFireworks() {
+  return static_cast<float>(MyUtil::xGetRandom(5, 30)) / 10.0f;
+}
 
 }  // namespace
 

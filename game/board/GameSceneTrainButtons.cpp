@@ -38,8 +38,10 @@ void GameScene::trainButtonUpdate() {
   if (reward && custom) {
     // Just in front of the customise button, towards the camera.
     glm::vec3 p = custom->transform().localPosition();
-    if (cameraViewMode == 0) p.z -= 0.1f;
-    else p.y -= 0.1f;
+    if (cameraViewMode == 0)
+      p.z -= 0.1f;
+    else
+      p.y -= 0.1f;
     reward->transform().setLocalPosition(p);
   }
 }

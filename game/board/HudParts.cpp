@@ -24,18 +24,20 @@ engine::Text* HudParts::label(engine::GameObject* parent, const std::string& nam
   return t;
 }
 
-engine::Image* HudParts::plate(engine::GameObject* parent, const std::string& name, Color color, glm::vec2 pos,
-                               glm::vec2 size) {
+engine::Image* HudParts::plate(engine::GameObject* parent, const std::string& name, Color color,
+                               glm::vec2 pos, glm::vec2 size) {
   engine::Image* img = ui::image(parent, name, color, pos, size);
   img->setRaycastTarget(false);
   return img;
 }
 
-engine::Image* HudParts::button(engine::GameObject* parent, const std::string& name, const std::string& caption,
-                                Color color, glm::vec2 pos, glm::vec2 size, float fontSize) {
+engine::Image* HudParts::button(engine::GameObject* parent, const std::string& name,
+                                const std::string& caption, Color color, glm::vec2 pos, glm::vec2 size,
+                                float fontSize) {
   engine::Button* b = ui::button(parent, name, color, pos, size);
-  if (!caption.empty()) label(&b->gameObject(), "label", caption, fontSize, {0, 0}, size, kInk,
-                              engine::TextAnchor::MiddleCenter, true);
+  if (!caption.empty())
+    label(&b->gameObject(), "label", caption, fontSize, {0, 0}, size, kInk, engine::TextAnchor::MiddleCenter,
+          true);
   return b->gameObject().getComponent<engine::Image>();
 }
 

@@ -16,7 +16,9 @@
 
 namespace {
 
-engine::RectTransform* rectOf(engine::GameObject* object) { return object ? object->rectTransform() : nullptr; }
+engine::RectTransform* rectOf(engine::GameObject* object) {
+  return object ? object->rectTransform() : nullptr;
+}
 
 void placeAt(engine::GameObject* object, glm::vec2 position) {
   if (engine::RectTransform* r = rectOf(object)) r->setAnchoredPosition(position);

@@ -32,7 +32,8 @@ engine::DbValue bound(const std::optional<std::string>& text) {
 
 }  // namespace
 
-MySQL::MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode, const LegacyImport& import)
+MySQL::MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode,
+             const LegacyImport& import)
     : manager(&manager), name(std::move(tableName)), debuging(debugMode) {
   trace("AAAAAAAAAAAA");
   engine::DbStatus status = openFile();
@@ -72,8 +73,9 @@ engine::DbStatus MySQL::openTable(const LegacyImport& import) {
   dataLast.reset();
   if (!exists) {
     trace(name + " テーブルは未作成です");
-    engine::DbStatus created = db->execute("CREATE TABLE IF NOT EXISTS " + name +
-                                           "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    engine::DbStatus created =
+        db->execute("CREATE TABLE IF NOT EXISTS " + name +
+                    "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
     if (!created.ok()) return created;
     trace("CCCCCCCCC");
     if (import) import(*this);
@@ -193,7 +195,8 @@ std::vector<std::string> MySQL::keysToWrite(const std::unordered_set<std::string
 
 bool MySQL::anyRemoved() const {
   if (!dataLast) return false;
-  return std::any_of(dataLast->begin(), dataLast->end(), [&](const auto& entry) { return !data.count(entry.first); });
+  return std::any_of(dataLast->begin(), dataLast->end(),
+                     [&](const auto& entry) { return !data.count(entry.first); });
 }
 
 engine::DbStatus MySQL::writeChanges(const std::vector<std::string>& keys,
@@ -258,7 +261,9 @@ engine::DbStatus MySQL::UpdateRecord(const etc_data& record) {
                      {bound(record.value), bound(record.type), bound(record.key)});
 }
 
-engine::DbStatus MySQL::DeleteRecord(const etc_data& record) { return DeleteRecord(record.key.value_or("")); }
+engine::DbStatus MySQL::DeleteRecord(const etc_data& record) {
+  return DeleteRecord(record.key.value_or(""));
+}
 
 engine::DbStatus MySQL::DeleteRecord(const std::string& key) {
   engine::Database* db = database();

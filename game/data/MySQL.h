@@ -40,7 +40,8 @@ class MySQL {
 
   /// Opens the table in the manager's database (created when absent, then legacy import) and loads it.
   /// Failures are handled here (see the class comment); nothing is thrown.
-  MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode, const LegacyImport& import = {});
+  MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode,
+        const LegacyImport& import = {});
   MySQL(const MySQL&) = delete;
   MySQL& operator=(const MySQL&) = delete;
 
@@ -101,7 +102,8 @@ class MySQL {
   engine::DbResult<std::vector<etc_data>> readRows();
   std::vector<std::string> keysToWrite(const std::unordered_set<std::string>& rowKeys) const;
   bool anyRemoved() const;
-  engine::DbStatus writeChanges(const std::vector<std::string>& keys, const std::unordered_set<std::string>& rowKeys);
+  engine::DbStatus writeChanges(const std::vector<std::string>& keys,
+                                const std::unordered_set<std::string>& rowKeys);
   void traceDictionary(const std::string& key, const SaveValue& value) const;
   engine::DbStatus statementFailed(const char* what, const engine::DbStatus& status) const;
 

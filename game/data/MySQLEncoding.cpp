@@ -86,7 +86,8 @@ std::string elementText(const std::optional<T>& element) {
 template <class T>
 std::string getListValue(const std::vector<T>& list) {
   std::string out;
-  for (const T& element : list) out += elementText(element) + "\n";
+  for (const T& element : list)
+    out += elementText(element) + "\n";
   return out;
 }
 
@@ -94,7 +95,8 @@ template <class T>
 std::string getListValue2D(const std::vector<std::vector<T>>& list) {
   std::string out;
   for (const std::vector<T>& row : list) {
-    for (const T& element : row) out += elementText(element) + "\t";
+    for (const T& element : row)
+      out += elementText(element) + "\t";
     out += "\n";
   }
   return out;
@@ -139,11 +141,14 @@ std::vector<std::string_view> pieces(std::string_view text, char separator) {
   return out;
 }
 
-bool isAbsent(std::string_view piece) { return piece == "null" || piece == "undefined"; }
+bool isAbsent(std::string_view piece) {
+  return piece == "null" || piece == "undefined";
+}
 
 /// Reads the pieces of one list; false when one does not parse. Sets anyAbsent for null pieces.
 template <class T>
-bool readElements(const std::vector<std::string_view>& from, std::vector<std::optional<T>>& to, bool& anyAbsent) {
+bool readElements(const std::vector<std::string_view>& from, std::vector<std::optional<T>>& to,
+                  bool& anyAbsent) {
   ListExtensions::Resize(to, from.size(), std::optional<T>());
   for (std::size_t i = 0; i < from.size(); ++i) {
     if (isAbsent(from[i])) {
@@ -160,7 +165,8 @@ template <class T>
 std::vector<T> withoutOptional(const std::vector<std::optional<T>>& list) {
   std::vector<T> out;
   out.reserve(list.size());
-  for (const auto& element : list) out.push_back(*element);
+  for (const auto& element : list)
+    out.push_back(*element);
   return out;
 }
 
@@ -184,12 +190,14 @@ std::optional<SaveValue> readList2D(std::string_view text) {
   if (anyAbsent) return SaveValue(std::move(list));
   std::vector<std::vector<T>> plain;
   plain.reserve(list.size());
-  for (const auto& row : list) plain.push_back(withoutOptional(row));
+  for (const auto& row : list)
+    plain.push_back(withoutOptional(row));
   return SaveValue(std::move(plain));
 }
 
 bool isListCode(std::string_view code) {
-  return code == "S" || code == "N" || code == "I" || code == "B" || code == "UI" || code == "D" || code == "L";
+  return code == "S" || code == "N" || code == "I" || code == "B" || code == "UI" || code == "D" ||
+         code == "L";
 }
 
 /// Calls read<T>() for the element kind of a list code; nullopt for an unknown code.
@@ -228,7 +236,8 @@ void readPlainLine(std::string_view line, std::size_t number, SaveDictionary& ou
     return;
   }
   // A line with fewer values than keys keeps the keys that have one.
-  for (std::size_t i = 1; i < keys.size() && i < values.size(); ++i) out.set(keys[i], values[i]);
+  for (std::size_t i = 1; i < keys.size() && i < values.size(); ++i)
+    out.set(keys[i], values[i]);
 }
 
 void readNestedLine(std::string_view line, std::size_t number, SaveDictionary& out) {
@@ -254,7 +263,8 @@ void readNestedLine(std::string_view line, std::size_t number, SaveDictionary& o
     }
     const std::vector<std::string> innerKeys = MySQLEncoding::getParseQuery("key2", entry);
     const std::vector<std::string> values = MySQLEncoding::getParseQuery("value", entry);
-    inner.set(innerKeys.size() > 1 ? innerKeys[1] : std::string(), values.size() > 1 ? values[1] : std::string());
+    inner.set(innerKeys.size() > 1 ? innerKeys[1] : std::string(),
+              values.size() > 1 ? values[1] : std::string());
   }
 }
 
@@ -282,11 +292,13 @@ etc_data MySQLEncoding::createRecord(const std::string& key, const SaveValue& va
   return record;
 }
 
-void MySQLEncoding::dictionaryToRecord(const SaveDictionary& dictionary, const std::string& key, etc_data& record) {
+void MySQLEncoding::dictionaryToRecord(const SaveDictionary& dictionary, const std::string& key,
+                                       etc_data& record) {
   record.key = key;
   record.type = "A";
   std::vector<const SaveDictionary::Entry*> sorted;
-  for (const auto& entry : dictionary.entries()) sorted.push_back(&entry);
+  for (const auto& entry : dictionary.entries())
+    sorted.push_back(&entry);
   std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
   std::string text;
   for (const SaveDictionary::Entry* entry : sorted) {
@@ -310,7 +322,8 @@ void MySQLEncoding::dictionaryToRecord(const SaveDictionary& dictionary, const s
   record.value = std::move(text);
 }
 
-MySQLEncoding::RowStatus MySQLEncoding::readRecord(const etc_data& record, SaveValue& value, std::string& reason) {
+MySQLEncoding::RowStatus MySQLEncoding::readRecord(const etc_data& record, SaveValue& value,
+                                                   std::string& reason) {
   const std::string tag = record.type.value_or("");
   if (tag == "PS") {
     value = record.value ? SaveValue(*record.value) : SaveValue(SaveNull());
@@ -372,8 +385,8 @@ std::vector<std::string> MySQLEncoding::getParseQuery(std::string_view key, std:
   std::size_t start = 0;
   while (true) {
     const std::size_t found = text.find(marker, start);
-    const std::string_view piece = text.substr(start, found == std::string_view::npos ? std::string_view::npos
-                                                                                       : found - start);
+    const std::string_view piece =
+        text.substr(start, found == std::string_view::npos ? std::string_view::npos : found - start);
     out.emplace_back(piece.substr(0, piece.find('&')));
     if (found == std::string_view::npos) break;
     start = found + marker.size();

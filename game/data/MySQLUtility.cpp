@@ -16,10 +16,18 @@ bool same(const SaveTextMap<V>& a, const SaveTextMap<V>& b);
 template <class... Kinds>
 bool same(const std::variant<Kinds...>& a, const std::variant<Kinds...>& b);
 
-bool same(const SaveNull&, const SaveNull&) { return true; }
-bool same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-bool same(const std::vector<bool>& a, const std::vector<bool>& b) { return a == b; }
+bool same(const SaveNull&, const SaveNull&) {
+  return true;
+}
+bool same(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool same(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+bool same(const std::vector<bool>& a, const std::vector<bool>& b) {
+  return a == b;
+}
 
 template <class T>
 bool same(const std::optional<T>& a, const std::optional<T>& b) {
@@ -62,4 +70,6 @@ bool same(const T& a, const T& b) {
 
 }  // namespace
 
-bool MySQLUtility::ValueEquals(const SaveValue& a, const SaveValue& b) { return same(a, b); }
+bool MySQLUtility::ValueEquals(const SaveValue& a, const SaveValue& b) {
+  return same(a, b);
+}

@@ -17,7 +17,8 @@ bool isIdentifier(const std::string& text) {
 
 }  // namespace
 
-engine::DatabaseManager* MySqlLiteManager::findManager(const std::string& managerTag, const std::string& tableName) {
+engine::DatabaseManager* MySqlLiteManager::findManager(const std::string& managerTag,
+                                                       const std::string& tableName) {
   engine::World& world = engine::World::current();
   engine::GameObject* object = world.findWithTag(managerTag);
   if (!object) {
@@ -35,11 +36,13 @@ engine::DatabaseManager* MySqlLiteManager::findManager(const std::string& manage
     return nullptr;
   }
   engine::Log::info("*****SQLManager...", object->name());
-  engine::Log::info("*****manager.databaseFile:", std::filesystem::path(manager->databaseFile()).filename().string());
+  engine::Log::info("*****manager.databaseFile:",
+                    std::filesystem::path(manager->databaseFile()).filename().string());
   return manager;
 }
 
-MySQL* MySqlLiteManager::getLocal(const std::string& managerTag, const std::string& tableName, bool debugMode) {
+MySQL* MySqlLiteManager::getLocal(const std::string& managerTag, const std::string& tableName,
+                                  bool debugMode) {
   if (!isIdentifier(tableName)) {
     engine::Log::error("保存先の名前が使えません: ", tableName);
     return nullptr;
@@ -64,5 +67,6 @@ void MySqlLiteManager::DebugListTables(const std::string& managerTag) {
     return;
   }
   auto tables = MySQL::listTables(*manager->database());
-  for (const Table& table : tables.value) engine::Log::info(table.name.value_or(""));
+  for (const Table& table : tables.value)
+    engine::Log::info(table.name.value_or(""));
 }

@@ -54,8 +54,8 @@ using SaveScalar =
 using SaveSubDictionary = SaveTextMap<SaveScalar>;
 
 /// An entry of a dictionary row: a scalar, or an inner dictionary (which makes the row "AA").
-using SaveDictionaryValue = std::variant<SaveNull, std::string, float, std::int32_t, bool, std::uint32_t, double,
-                                         std::int64_t, SaveSubDictionary>;
+using SaveDictionaryValue = std::variant<SaveNull, std::string, float, std::int32_t, bool, std::uint32_t,
+                                         double, std::int64_t, SaveSubDictionary>;
 
 /// The value of a dictionary row (tag "A", or "AA" when it holds an inner dictionary).
 using SaveDictionary = SaveTextMap<SaveDictionaryValue>;
@@ -69,17 +69,16 @@ using SaveList2D = std::vector<std::vector<T>>;
 /// One value of the save store's write map. Its kind fixes the row's type tag: text "PS", float
 /// "PF", int32 "PI", bool "PB", uint32 "PUI", double "PD", int64 "PL", null "P", lists "V"/"VV" +
 /// element code, dictionaries "A"/"AA". Kinds are exact: an int32 5 and an int64 5 differ.
-using SaveValue = std::variant<
-    SaveNull, std::string, float, std::int32_t, bool, std::uint32_t, double, std::int64_t,
-    SaveList<std::string>, SaveList<float>, SaveList<std::int32_t>, SaveList<bool>, SaveList<std::uint32_t>,
-    SaveList<double>, SaveList<std::int64_t>,
-    SaveList<std::optional<std::string>>, SaveList<std::optional<float>>, SaveList<std::optional<std::int32_t>>,
-    SaveList<std::optional<bool>>, SaveList<std::optional<std::uint32_t>>, SaveList<std::optional<double>>,
-    SaveList<std::optional<std::int64_t>>,
-    SaveList2D<std::string>, SaveList2D<float>, SaveList2D<std::int32_t>, SaveList2D<bool>,
-    SaveList2D<std::uint32_t>, SaveList2D<double>, SaveList2D<std::int64_t>,
-    SaveList2D<std::optional<std::string>>, SaveList2D<std::optional<float>>,
-    SaveList2D<std::optional<std::int32_t>>, SaveList2D<std::optional<bool>>,
-    SaveList2D<std::optional<std::uint32_t>>, SaveList2D<std::optional<double>>,
-    SaveList2D<std::optional<std::int64_t>>,
-    SaveDictionary>;
+using SaveValue =
+    std::variant<SaveNull, std::string, float, std::int32_t, bool, std::uint32_t, double, std::int64_t,
+                 SaveList<std::string>, SaveList<float>, SaveList<std::int32_t>, SaveList<bool>,
+                 SaveList<std::uint32_t>, SaveList<double>, SaveList<std::int64_t>,
+                 SaveList<std::optional<std::string>>, SaveList<std::optional<float>>,
+                 SaveList<std::optional<std::int32_t>>, SaveList<std::optional<bool>>,
+                 SaveList<std::optional<std::uint32_t>>, SaveList<std::optional<double>>,
+                 SaveList<std::optional<std::int64_t>>, SaveList2D<std::string>, SaveList2D<float>,
+                 SaveList2D<std::int32_t>, SaveList2D<bool>, SaveList2D<std::uint32_t>, SaveList2D<double>,
+                 SaveList2D<std::int64_t>, SaveList2D<std::optional<std::string>>,
+                 SaveList2D<std::optional<float>>, SaveList2D<std::optional<std::int32_t>>,
+                 SaveList2D<std::optional<bool>>, SaveList2D<std::optional<std::uint32_t>>,
+                 SaveList2D<std::optional<double>>, SaveList2D<std::optional<std::int64_t>>, SaveDictionary>;

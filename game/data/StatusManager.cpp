@@ -114,10 +114,17 @@ void StatusManager::renderQualityUpdate(engine::RenderSystem* pipeline) const {
   if (!pipeline) return;
   float scale = 0;
   switch (renderQuality) {
-    case 0: scale = RENDER_QUALITY_HIGH; break;
-    case 1: scale = RENDER_QUALITY_NORMAL; break;
-    case 2: scale = RENDER_QUALITY_LOW; break;
-    default: return;
+    case 0:
+      scale = RENDER_QUALITY_HIGH;
+      break;
+    case 1:
+      scale = RENDER_QUALITY_NORMAL;
+      break;
+    case 2:
+      scale = RENDER_QUALITY_LOW;
+      break;
+    default:
+      return;
   }
   pipeline->setWorldRenderScale(scale);
   Log::info("renderScale：", scale);

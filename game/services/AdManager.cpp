@@ -18,9 +18,13 @@ UniWebAd* AdManager::makeSlot(const std::string& name, int width) {
   return slot;
 }
 
-UniWebAd* AdManager::addRectangle(int width) { return makeSlot("__adRect" + std::to_string(width), width); }
+UniWebAd* AdManager::addRectangle(int width) {
+  return makeSlot("__adRect" + std::to_string(width), width);
+}
 
-UniWebAd* AdManager::addFooter() { return makeSlot("__ad_footer", 640); }
+UniWebAd* AdManager::addFooter() {
+  return makeSlot("__ad_footer", 640);
+}
 
 void AdManager::useInterAdMC() {
   if (interAdUsed_) return;
@@ -65,12 +69,17 @@ void AdManager::setHouchiDisp(bool use, float seconds) {
   houchiSeconds = seconds;
 }
 
-void AdManager::useJishaWall(const std::string& background, const std::string& closeButton, const std::string& title) {
+void AdManager::useJishaWall(const std::string& background, const std::string& closeButton,
+                             const std::string& title) {
   wallImages_[0] = background;
   wallImages_[1] = closeButton;
   wallImages_[2] = title;
 }
 
-void AdManager::_start_jishaWall(engine::GameObject*) { Log::info("自社ウォール"); }
+void AdManager::_start_jishaWall(engine::GameObject*) {
+  Log::info("自社ウォール");
+}
 
-void AdManager::start_jishaZengamen(engine::GameObject*) { ++zengamenDispCount; }
+void AdManager::start_jishaZengamen(engine::GameObject*) {
+  ++zengamenDispCount;
+}

@@ -8,7 +8,9 @@
 #include "engine/ui/UiFactory.h"
 #include "services/UniWebAd.h"
 
-void InterAdScene::onCreate() { SceneController::Instance()->interAdScene = this; }
+void InterAdScene::onCreate() {
+  SceneController::Instance()->interAdScene = this;
+}
 
 void InterAdScene::_start() {
   if (UniWebAd* v = webView.get()) v->_start();

@@ -8,4 +8,6 @@ void UniWebAd::_start(engine::GameObject*) {
   engine::Log::info("UniWebAd._start ", gameObject().name());
 }
 
-void UniWebAd::_stop() { shown = false; }
+void UniWebAd::_stop() {
+  shown = false;
+}

@@ -5,7 +5,9 @@
 
 using engine::Log;
 
-bool VideoRewards::isAvailable_Reward() const { return rewardStocked_; }
+bool VideoRewards::isAvailable_Reward() const {
+  return rewardStocked_;
+}
 
 bool VideoRewards::isAvailable_InterAd() const {
   Log::info(interStocked_ ? "動画インタースティシャル在庫あり" : "動画インタースティシャル在庫なし");

@@ -34,15 +34,45 @@ const SceneSounds kScenes[] = {
     {"titlescene", {"BGM_珊瑚礁"}, {"ボタン決定音_プニッ", "汽車_汽笛音2"}},
     {"gamescene",
      {"BGM_珊瑚礁", "BGM_演出", "BGM_ルーレットイベント", "BGM_駅工事中1"},
-     {"ボタン決定音_プニッ", "汽車_汽笛音2", "汽車_出発進行", "水_バブルブクブク", "花火4", "歯車の音_キリキリ",
-      "駅解放後ポップ_テッテレー", "宝箱を開ける音", "しゃらららん", "きらん", "SE_ベル", "ブライトアップ",
-      "占い_しょげる", "アイテムゲットの音_ティロリローン", "カプセル_ガチャる", "カプセル_ポンッとでる",
-      "コミカルに走る", "コミカルファンファーレ", "サイコロが跳ね返る音_ボヨン", "サイコロ発射音_ポンッ",
-      "スタンプ音_ポムッ", "セレモニー_くす玉", "セレモニー_完成キラキラ", "セレモニー_拍手",
-      "パーツ強化_パーツが着地", "パーツ強化_パーツが降りてくるとき", "ペンギンゲット_発見",
-      "ペンギンバンク_お金の音", "ルーレット_アイテム決定音", "ルーレット_回す音OGG", "レールがでるとき_もきゅ",
-      "レールがでるとき_ポムンッ", "工事中4", "感謝祭_カメラのシャッター音", "扉開通_ポップ", "扉開通_扉が開く",
-      "扉開通_槍を地面にぶつける", "火薬回復_投げる音", "火薬回復_空気を入れる音"}},
+     {"ボタン決定音_プニッ",
+      "汽車_汽笛音2",
+      "汽車_出発進行",
+      "水_バブルブクブク",
+      "花火4",
+      "歯車の音_キリキリ",
+      "駅解放後ポップ_テッテレー",
+      "宝箱を開ける音",
+      "しゃらららん",
+      "きらん",
+      "SE_ベル",
+      "ブライトアップ",
+      "占い_しょげる",
+      "アイテムゲットの音_ティロリローン",
+      "カプセル_ガチャる",
+      "カプセル_ポンッとでる",
+      "コミカルに走る",
+      "コミカルファンファーレ",
+      "サイコロが跳ね返る音_ボヨン",
+      "サイコロ発射音_ポンッ",
+      "スタンプ音_ポムッ",
+      "セレモニー_くす玉",
+      "セレモニー_完成キラキラ",
+      "セレモニー_拍手",
+      "パーツ強化_パーツが着地",
+      "パーツ強化_パーツが降りてくるとき",
+      "ペンギンゲット_発見",
+      "ペンギンバンク_お金の音",
+      "ルーレット_アイテム決定音",
+      "ルーレット_回す音OGG",
+      "レールがでるとき_もきゅ",
+      "レールがでるとき_ポムンッ",
+      "工事中4",
+      "感謝祭_カメラのシャッター音",
+      "扉開通_ポップ",
+      "扉開通_扉が開く",
+      "扉開通_槍を地面にぶつける",
+      "火薬回復_投げる音",
+      "火薬回復_空気を入れる音"}},
     {"syaryoukichiscene",
      {"BGM_車両基地内部", "BGM_パーツ整備"},
      {"ボタン決定音_プニッ", "工事中4", "車両基地_ドリル", "車両基地_電動のこ", "車両基地_ペンギンの足音",
@@ -50,11 +80,14 @@ const SceneSounds kScenes[] = {
       "パーツ強化_パーツが着地", "セレモニー_完成キラキラ", "セレモニー_拍手", "駅解放後ポップ_テッテレー"}},
     {"penguingetscene",
      {"BGM_初めてのお菓子づくり"},
-     {"ボタン決定音_プニッ", "ミニゲーム_スタートラッパ音", "ミニゲーム_笛の音", "ペンギンゲット_チラシとケーキ",
-      "ペンギンゲット_発見", "レールがでるとき_ポムンッ", "駅解放後ポップ_テッテレー"}},
+     {"ボタン決定音_プニッ", "ミニゲーム_スタートラッパ音", "ミニゲーム_笛の音",
+      "ペンギンゲット_チラシとケーキ", "ペンギンゲット_発見", "レールがでるとき_ポムンッ",
+      "駅解放後ポップ_テッテレー"}},
 };
 
-fs::path clipFile(const std::string& bundle, const std::string& name) { return kBundles / bundle / (name + ".wav"); }
+fs::path clipFile(const std::string& bundle, const std::string& name) {
+  return kBundles / bundle / (name + ".wav");
+}
 
 // 16-bit mono samples of a WAV written by the generator, scaled to -1..1.
 std::vector<double> samplesOf(const fs::path& path) {
@@ -72,7 +105,8 @@ std::vector<double> samplesOf(const fs::path& path) {
 
 TEST(SoundBundles, EverySceneFindsItsClipsInItsOwnBundles) {
   for (const SceneSounds& scene : kScenes) {
-    for (const auto& [prefix, names] : {std::pair{"bgmresources_", &scene.music}, std::pair{"seresources_", &scene.effects}}) {
+    for (const auto& [prefix, names] :
+         {std::pair{"bgmresources_", &scene.music}, std::pair{"seresources_", &scene.effects}}) {
       for (const char* name : *names) {
         const fs::path file = clipFile(prefix + std::string(scene.scene), name);
         std::string error;
@@ -90,8 +124,9 @@ TEST(SoundBundles, EveryPresetClipExistsAsMusicOrEffect) {
   for (const auto& entry : VolumePreset::entries()) {
     bool found = false;
     for (const SceneSounds& scene : kScenes)
-      found = found || fs::exists(clipFile((entry.music ? "bgmresources_" : "seresources_") + std::string(scene.scene),
-                                           entry.name));
+      found = found ||
+              fs::exists(clipFile((entry.music ? "bgmresources_" : "seresources_") + std::string(scene.scene),
+                                  entry.name));
     EXPECT_TRUE(found) << entry.name;
   }
 }
@@ -132,7 +167,8 @@ TEST(SoundBundles, TitleSceneBundlesLoadAndPlayByName) {
   SoundManager* sound = SoundManager::Instance();
   sound->loadBGM("bgmresources_titlescene");
   sound->loadSE("seresources_titlescene");
-  for (int i = 0; i < 10 && !sound->isLoaded("seresources_titlescene"); ++i) world.frame(1.0f / 60);
+  for (int i = 0; i < 10 && !sound->isLoaded("seresources_titlescene"); ++i)
+    world.frame(1.0f / 60);
   ASSERT_TRUE(sound->isLoaded("bgmresources_titlescene"));
   ASSERT_TRUE(sound->isLoaded("seresources_titlescene"));
   EXPECT_TRUE(sound->playBGM("BGM_珊瑚礁"));

@@ -14,15 +14,20 @@
 TEST(BasicLoopE2E, ThrowPickRideCollectAndTheSave) {
   const std::string dir = makeTempDir();
   const std::string map = dir + "/map.png", pickup = dir + "/pickup.png";
-  writeFile(dir + "/play.txt", "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
-                               "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
-                               "screenshot " + map + "\n"
-                               "tap masMarkImagePrefab 0\nwait 12\n"
-                               "screenshot " + pickup + "\n"
-                               "tap closeButton\nwait 1\nquit\n");
+  writeFile(dir + "/play.txt",
+            "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
+            "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
+            "screenshot " +
+                map +
+                "\n"
+                "tap masMarkImagePrefab 0\nwait 12\n"
+                "screenshot " +
+                pickup +
+                "\n"
+                "tap closeButton\nwait 1\nquit\n");
   std::string out;
-  const int code = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log", dir + "/log.txt",
-                            "--script", dir + "/play.txt"},
+  const int code = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log",
+                            dir + "/log.txt", "--script", dir + "/play.txt"},
                            &out);
   const std::string log = readFile(dir + "/log.txt");
   ASSERT_EQ(code, 0) << out << log;
@@ -48,9 +53,15 @@ TEST(BasicLoopE2E, ThrowPickRideCollectAndTheSave) {
       // The income of every second played, and the coins; a tick at either end may fall either way.
       EXPECT_NEAR(number("money"), spec * played + amount, 2 * spec);
       break;
-    case 52: EXPECT_EQ(number("heart"), amount); break;
-    case 53: EXPECT_EQ(number("neji"), amount); break;
-    default: EXPECT_GE(number("kayaku"), amount); break;
+    case 52:
+      EXPECT_EQ(number("heart"), amount);
+      break;
+    case 53:
+      EXPECT_EQ(number("neji"), amount);
+      break;
+    default:
+      EXPECT_GE(number("kayaku"), amount);
+      break;
   }
   std::filesystem::remove_all(dir);
 }

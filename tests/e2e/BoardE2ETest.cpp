@@ -24,16 +24,22 @@ float viewDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
 TEST(BoardE2E, FromTheTitleTheBoardOpensOnTheSeabedAndZoomsOutByWheelAndInByPinch) {
   const std::string dir = makeTempDir();
   // A first run: the title, the graphics-quality choice, then the board.
-  writeFile(dir + "/play.txt", "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
-                               "screenshot " + dir + "/near.png\n"
-                               "wheel -40\nwait 3\n"
-                               "screenshot " + dir + "/wide.png\n"
-                               "pinch 320 560 60 500 1\nwait 2\n"
-                               "screenshot " + dir + "/pinched.png\n");
+  writeFile(dir + "/play.txt",
+            "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
+            "screenshot " +
+                dir +
+                "/near.png\n"
+                "wheel -40\nwait 3\n"
+                "screenshot " +
+                dir +
+                "/wide.png\n"
+                "pinch 320 560 60 500 1\nwait 2\n"
+                "screenshot " +
+                dir + "/pinched.png\n");
   std::string out;
-  const int code = runGame({"--headless", "--data-dir", dir + "/data", "--log", dir + "/log.txt", "--script",
-                            dir + "/play.txt"},
-                           &out);
+  const int code = runGame(
+      {"--headless", "--data-dir", dir + "/data", "--log", dir + "/log.txt", "--script", dir + "/play.txt"},
+      &out);
   ASSERT_EQ(code, 0) << out;
   const std::string log = readFile(dir + "/log.txt");
   ASSERT_NE(log.find("GameScene._start()!!"), std::string::npos);

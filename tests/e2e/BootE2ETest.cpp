@@ -10,11 +10,13 @@ TEST(BootE2E, ScriptedRunReachesTheBoardAndWritesLogAndScreenshot) {
   writeFile(dir + "/play.txt",
             "# from the title into the board: a first run chooses a quality first\n"
             "wait 3\n"
-            "screenshot " + dir + "/title.png\n"
-            "tap 320 560\n"
-            "wait 1\n"
-            "tap okButton\n"
-            "wait 2\n");
+            "screenshot " +
+                dir +
+                "/title.png\n"
+                "tap 320 560\n"
+                "wait 1\n"
+                "tap okButton\n"
+                "wait 2\n");
   std::string out;
   const int code = runGame({"--headless", "--data-dir", dir + "/data", "--log", dir + "/log.txt", "--script",
                             dir + "/play.txt", "--screenshot", dir + "/board.png", "--screen", "540x960"},

@@ -88,7 +88,8 @@ TEST(TitleE2E, ReturningPlayerGoesStraightToTheBoardAndTheSaveIsKept) {
   auto board = engine::Bitmap::loadPng(dir + "/board.png");
   ASSERT_TRUE(board);
   // A returning player's board opens with the next-destination notice over it.
-  EXPECT_TRUE(near(*board, 320, 540, engine::Color::rgb255(250, 246, 232), 0.05f)) << "the notice's frame shows";
+  EXPECT_TRUE(near(*board, 320, 540, engine::Color::rgb255(250, 246, 232), 0.05f))
+      << "the notice's frame shows";
   {
     // The save is still there and unchanged.
     GameHarness h(640, 1120, false);

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr const char* kTags[] = {"PS", "PF", "PI", "PB", "PUI", "PD", "PL", "P",   "VS",  "VN",   "VI",
-                                 "VB", "VUI", "VD", "VL", "VVS", "VVN", "VVI", "VVB", "VVUI", "VVD", "VVL",
-                                 "A",  "AA",  "V",  "VV", "VX"};
+constexpr const char* kTags[] = {"PS",  "PF",   "PI",  "PB",  "PUI", "PD", "PL",  "P",   "VS",
+                                 "VN",  "VI",   "VB",  "VUI", "VD",  "VL", "VVS", "VVN", "VVI",
+                                 "VVB", "VVUI", "VVD", "VVL", "A",   "AA", "V",   "VV",  "VX"};
 
 }  // namespace
 

@@ -37,7 +37,8 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) world_.frame(dt);
+  for (int i = 0; i < n; ++i)
+    world_.frame(dt);
 }
 
 int GameHarness::logIndex(const std::string& text, int from) {

@@ -9,7 +9,9 @@ using engine::Color;
 
 const std::string kHigh = "ui_sprite_atlas_high";
 
-Color rgb(int r, int g, int b) { return Color::rgb255(r, g, b); }
+Color rgb(int r, int g, int b) {
+  return Color::rgb255(r, g, b);
+}
 
 // The not-yet-opened look: the same drawing greyed and faded.
 Color faded(Color c, bool opened) {
@@ -50,7 +52,8 @@ void arcTrack(Bitmap& b, float cx, float cy, float r, float dx, float dy, bool o
 
 // Straight track along a row of the bitmap centred on y.
 void straightTrack(Bitmap& b, int x0, int x1, int y, bool opened) {
-  for (int x = x0 + 1; x < x1; x += 5) b.fillRect(x, y - 5, 2, 11, faded(rgb(120, 80, 40), opened));
+  for (int x = x0 + 1; x < x1; x += 5)
+    b.fillRect(x, y - 5, 2, 11, faded(rgb(120, 80, 40), opened));
   b.fillRect(x0, y - 4, x1 - x0, 2, faded(rgb(70, 72, 84), opened));
   b.fillRect(x0, y + 2, x1 - x0, 2, faded(rgb(70, 72, 84), opened));
 }
@@ -58,7 +61,8 @@ void straightTrack(Bitmap& b, int x0, int x1, int y, bool opened) {
 void railIcons(std::vector<MapSprite>& out) {
   for (bool opened : {true, false}) {
     const std::string tail = opened ? "" : "_b";
-    out.push_back({kHigh, "アイコン_線路9" + tail, 18, 18, [opened](Bitmap& b) { straightTrack(b, 0, 18, 9, opened); }});
+    out.push_back({kHigh, "アイコン_線路9" + tail, 18, 18,
+                   [opened](Bitmap& b) { straightTrack(b, 0, 18, 9, opened); }});
     // A quarter turn from the bottom edge of the right column to the left edge of the top row.
     out.push_back({kHigh, "アイコン_線路カーブ" + tail, 36, 36,
                    [opened](Bitmap& b) { arcTrack(b, 0, 36, 27, 1, -1, opened); }});
@@ -190,7 +194,8 @@ void markers(std::vector<MapSprite>& out) {
                    b.fillRoundedRect(22, 2, 12, 18, 3, rgb(220, 60, 50));
                    b.fillRect(6, 1, 5, 7, rgb(50, 50, 60));
                    b.fillTriangle({34, 12}, {39, 20}, {34, 20}, rgb(250, 200, 60));
-                   for (float x : {9.0f, 19.0f, 29.0f}) b.fillCircle(x, 22, 4.5f, rgb(30, 30, 40));
+                   for (float x : {9.0f, 19.0f, 29.0f})
+                     b.fillCircle(x, 22, 4.5f, rgb(30, 30, 40));
                  }});
   out.push_back({kHigh, "地図_カメラ", 36, 36, [](Bitmap& b) {
                    b.strokeCircle(18, 18, 16, 3, rgb(255, 255, 255));

@@ -276,7 +276,8 @@ std::vector<Sprite> sprites() {
   addTickets(out);
   addDiceSprites(out);
   addFooterSprites(out);
-  for (MapSprite& s : mapSprites(text)) out.push_back({s.atlas, s.name, s.width, s.height, std::move(s.draw)});
+  for (MapSprite& s : mapSprites(text))
+    out.push_back({s.atlas, s.name, s.width, s.height, std::move(s.draw)});
   return out;
 }
 

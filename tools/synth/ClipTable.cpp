@@ -86,7 +86,9 @@ const std::vector<ClipRecipe> kClips = {
 
 }  // namespace
 
-std::span<const ClipRecipe> clipTable() { return kClips; }
+std::span<const ClipRecipe> clipTable() {
+  return kClips;
+}
 
 std::string bundleName(ClipKind kind, const char* scene) {
   return std::string(kind == ClipKind::Music ? "bgmresources_" : "seresources_") + scene;

@@ -79,7 +79,8 @@ Buffer chestOpen() {
   gain(b, 0.8);
   mix(b, burst(rng, 1500, 0.04, 1), 0.36, 0.6);
   const int notes[] = {84, 88, 91, 96};
-  for (int i = 0; i < 4; ++i) mix(b, bell(hz(notes[i]), 0.6, 3.5, 1.5, 0.2), 0.4 + i * 0.07, 0.45);
+  for (int i = 0; i < 4; ++i)
+    mix(b, bell(hz(notes[i]), 0.6, 3.5, 1.5, 0.2), 0.4 + i * 0.07, 0.45);
   reverb(b, 0.25);
   return b;
 }
@@ -88,9 +89,11 @@ Buffer kusudama() {
   Rng rng(34);
   Buffer b = burst(rng, 900, 0.05, 0.8);
   mix(b, thump(200, 80, 0.12), 0, 0.7);
-  for (int i = 0; i < 60; ++i) mix(b, burst(rng, rng.range(3000, 7000), 0.01, 3), 0.06 + rng.uniform() * 1.2, 0.25);
+  for (int i = 0; i < 60; ++i)
+    mix(b, burst(rng, rng.range(3000, 7000), 0.01, 3), 0.06 + rng.uniform() * 1.2, 0.25);
   const int chord[] = {84, 88, 91, 96};
-  for (int i = 0; i < 4; ++i) mix(b, bell(hz(chord[i]), 1.0, 3.5, 1.5, 0.35), 0.08 + i * 0.02, 0.3);
+  for (int i = 0; i < 4; ++i)
+    mix(b, bell(hz(chord[i]), 1.0, 3.5, 1.5, 0.35), 0.08 + i * 0.02, 0.3);
   reverb(b, 0.25);
   return b;
 }
@@ -101,7 +104,8 @@ Buffer coinChing() {
   mix(b, bell(2637, 0.2, 1.41, 1.5, 0.06), 0, 0.5);
   mix(b, bell(3520, 0.8, 1.41, 1.2, 0.3), 0.12, 0.7);
   mix(b, bell(4186, 0.8, 2.0, 0.8, 0.3), 0.12, 0.5);
-  for (int i = 0; i < 10; ++i) mix(b, bell(rng.range(4500, 6500), 0.1, 1.41, 1, 0.03), 0.15 + rng.uniform() * 0.5, 0.2);
+  for (int i = 0; i < 10; ++i)
+    mix(b, bell(rng.range(4500, 6500), 0.1, 1.41, 1, 0.03), 0.15 + rng.uniform() * 0.5, 0.2);
   reverb(b, 0.15);
   return b;
 }
@@ -109,7 +113,8 @@ Buffer coinChing() {
 Buffer flyerAndCake() {
   Rng rng(36);
   Buffer b;
-  for (int i = 0; i < 6; ++i) mix(b, burst(rng, rng.range(2000, 4000), 0.03, 1.5, 0.01), i * 0.05, 0.5);
+  for (int i = 0; i < 6; ++i)
+    mix(b, burst(rng, rng.range(2000, 4000), 0.03, 1.5, 0.01), i * 0.05, 0.5);
   mix(b, thump(500, 250, 0.08), 0.33, 0.6);
   mix(b, bell(hz(84), 0.5, 4.0, 0.8, 0.15), 0.38, 0.4);
   mix(b, bell(hz(88), 0.5, 4.0, 0.8, 0.15), 0.46, 0.4);
@@ -120,7 +125,8 @@ Buffer banknotes() {
   Rng rng(37);
   Buffer b;
   double t = 0;
-  for (int i = 0; i < 14; ++i, t += 0.06 - i * 0.0025) mix(b, burst(rng, rng.range(3000, 6000), 0.025, 1, 0.004), t, 0.7);
+  for (int i = 0; i < 14; ++i, t += 0.06 - i * 0.0025)
+    mix(b, burst(rng, rng.range(3000, 6000), 0.025, 1, 0.004), t, 0.7);
   return b;
 }
 
@@ -170,7 +176,8 @@ Buffer bubbles() {
 Buffer shower() {
   Rng rng(41);
   Buffer b = hiss(rng, 1.8, 2000, 9000, 7, 0.3);
-  for (int i = 0; i < 30; ++i) mix(b, bell(rng.range(2500, 5000), 0.03, 1.0, 0.2, 0.01), rng.uniform() * 1.8, 0.15);
+  for (int i = 0; i < 30; ++i)
+    mix(b, bell(rng.range(2500, 5000), 0.03, 1.0, 0.2, 0.01), rng.uniform() * 1.8, 0.15);
   return b;
 }
 
@@ -351,7 +358,8 @@ Buffer fireworks() {
   Buffer boom = burst(rng, 150, 0.5, 0.5);
   mix(boom, thump(80, 40, 0.4), 0, 0.8);
   mix(b, boom, 0.52, 1.2);
-  for (int i = 0; i < 40; ++i) mix(b, burst(rng, rng.range(3000, 8000), 0.006, 2), 0.65 + rng.uniform() * 0.9, 0.35);
+  for (int i = 0; i < 40; ++i)
+    mix(b, burst(rng, rng.range(3000, 8000), 0.006, 2), 0.65 + rng.uniform() * 0.9, 0.35);
   reverb(b, 0.3, 1.3);
   return b;
 }
@@ -366,7 +374,8 @@ Buffer drill() {
   s.freq = 131.5;
   s.glideTo = 119.5;
   mix(b, tone(Wave::Saw, s, 1.0), 0, 0.8);
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] *= static_cast<float>(0.75 + 0.25 * std::sin(2 * 3.14159265 * 22 * i / kRate));
+  for (std::size_t i = 0; i < b.size(); ++i)
+    b[i] *= static_cast<float>(0.75 + 0.25 * std::sin(2 * 3.14159265 * 22 * i / kRate));
   bandpass(b, 1500, 0, 1.2);
   mix(b, hiss(rng, 1.0, 2000, 6000, 22, 0.5), 0, 0.15);
   return b;
@@ -384,7 +393,8 @@ Buffer powerSaw() {
   gain(b, 0.5);
   Buffer teeth = noise(1.0, {0.1, 0.1, 0.9, 0.15}, rng);
   bandpass(teeth, 3000, 0, 1);
-  for (std::size_t i = 0; i < teeth.size(); ++i) teeth[i] *= static_cast<float>(0.5 + 0.5 * std::sin(2 * 3.14159265 * 60 * i / kRate));
+  for (std::size_t i = 0; i < teeth.size(); ++i)
+    teeth[i] *= static_cast<float>(0.5 + 0.5 * std::sin(2 * 3.14159265 * 60 * i / kRate));
   mix(b, teeth, 0, 0.6);
   return b;
 }

@@ -15,7 +15,8 @@ struct Hit {
 };
 
 void phrase(Buffer& out, Instrument instrument, std::initializer_list<Hit> hits, Rng& rng) {
-  for (const Hit& h : hits) mix(out, voice(instrument, hz(h.pitch), h.held, rng, 1.0), h.at, h.level);
+  for (const Hit& h : hits)
+    mix(out, voice(instrument, hz(h.pitch), h.held, rng, 1.0), h.at, h.level);
 }
 
 Buffer glide(Wave wave, double from, double to, double glideTime, double held, Adsr env) {
@@ -69,7 +70,8 @@ Buffer itemGet() {
   Buffer b;
   const Adsr blip{0.003, 0.05, 0.6, 0.03};
   const int arpeggio[] = {84, 88, 91};
-  for (int i = 0; i < 3; ++i) mix(b, vibrato(Wave::Pulse, hz(arpeggio[i]), 0.06, blip, 0, 0), i * 0.075, 0.5);
+  for (int i = 0; i < 3; ++i)
+    mix(b, vibrato(Wave::Pulse, hz(arpeggio[i]), 0.06, blip, 0, 0), i * 0.075, 0.5);
   mix(b, vibrato(Wave::Pulse, hz(96), 0.4, {0.005, 0.1, 0.7, 0.15}, 7, 0.3, 0.05), 0.225, 0.5);
   phrase(b, I::Bell, {{96, 0.225, 0.4, 0.35}, {103, 0.25, 0.4, 0.2}}, rng);
   lowpass(b, 6000);
@@ -82,8 +84,12 @@ Buffer brightUp() {
   Buffer b;
   for (double ratio : {1.0, 1.5, 2.0})
     mix(b, glide(Wave::Sine, 380 * ratio, 1500 * ratio, 0.55, 0.5, {0.05, 0.1, 0.8, 0.25}), 0, 0.25 / ratio);
-  phrase(b, I::Celesta, {{84, 0.35, 0.3, 0.6}, {88, 0.43, 0.3, 0.6}, {91, 0.51, 0.3, 0.6}, {95, 0.59, 0.3, 0.6},
-                         {96, 0.67, 0.6, 0.8}},
+  phrase(b, I::Celesta,
+         {{84, 0.35, 0.3, 0.6},
+          {88, 0.43, 0.3, 0.6},
+          {91, 0.51, 0.3, 0.6},
+          {95, 0.59, 0.3, 0.6},
+          {96, 0.67, 0.6, 0.8}},
          rng);
   reverb(b, 0.3);
   return b;
@@ -123,7 +129,8 @@ Buffer harpGlissando() {
   Rng rng(9);
   Buffer b;
   const int pentatonic[] = {72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96, 98};
-  for (int i = 0; i < 12; ++i) mix(b, pluck(hz(pentatonic[i]), 0.7, rng, 0.7), i * 0.045, 0.55);
+  for (int i = 0; i < 12; ++i)
+    mix(b, pluck(hz(pentatonic[i]), 0.7, rng, 0.7), i * 0.045, 0.55);
   phrase(b, I::Bell, {{96, 0.55, 0.6, 0.3}, {100, 0.55, 0.6, 0.2}, {103, 0.55, 0.6, 0.2}}, rng);
   reverb(b, 0.3);
   return b;
@@ -132,7 +139,8 @@ Buffer harpGlissando() {
 Buffer comicalFanfare() {
   Rng rng(10);
   Buffer b;
-  phrase(b, I::Brass, {{76, 0, 0.09}, {72, 0.12, 0.09}, {76, 0.24, 0.09}, {79, 0.36, 0.4}, {84, 0.9, 0.35}}, rng);
+  phrase(b, I::Brass, {{76, 0, 0.09}, {72, 0.12, 0.09}, {76, 0.24, 0.09}, {79, 0.36, 0.4}, {84, 0.9, 0.35}},
+         rng);
   Buffer kazoo = vibrato(Wave::Saw, hz(79), 0.4, {0.02, 0.1, 0.8, 0.1}, 9, 0.5, 0.05);
   bandpass(kazoo, 1200, 0, 1.2);
   mix(b, kazoo, 0.36, 0.5);
@@ -145,10 +153,13 @@ Buffer comicalFanfare() {
 Buffer ceremonyFanfare() {
   Rng rng(11);
   Buffer b;
-  phrase(b, I::Brass, {{70, 0, 0.1}, {74, 0.13, 0.1}, {77, 0.26, 0.1}, {82, 0.4, 0.7}, {77, 1.2, 0.15}, {82, 1.4, 0.9}},
+  phrase(b, I::Brass,
+         {{70, 0, 0.1}, {74, 0.13, 0.1}, {77, 0.26, 0.1}, {82, 0.4, 0.7}, {77, 1.2, 0.15}, {82, 1.4, 0.9}},
          rng);
-  phrase(b, I::Brass, {{74, 0.4, 0.7, 0.5}, {77, 0.4, 0.7, 0.4}, {74, 1.4, 0.9, 0.5}, {77, 1.4, 0.9, 0.4}}, rng);
-  for (double t : {0.4, 1.4}) mix(b, voice(I::Bass, hz(46), 0.5, rng), t, 0.7);
+  phrase(b, I::Brass, {{74, 0.4, 0.7, 0.5}, {77, 0.4, 0.7, 0.4}, {74, 1.4, 0.9, 0.5}, {77, 1.4, 0.9, 0.4}},
+         rng);
+  for (double t : {0.4, 1.4})
+    mix(b, voice(I::Bass, hz(46), 0.5, rng), t, 0.7);
   Buffer cymbal = noise(0.05, {0.001, 0.05, 0.3, 0.9}, rng);
   highpass(cymbal, 5000);
   mix(b, cymbal, 1.4, 0.35);
@@ -182,8 +193,13 @@ Buffer rouletteDecided() {
 Buffer startBugle() {
   Rng rng(14);
   Buffer b;
-  phrase(b, I::Brass, {{67, 0, 0.08}, {72, 0.12, 0.08}, {76, 0.24, 0.08}, {79, 0.36, 0.25}, {76, 0.66, 0.08},
-                       {79, 0.78, 0.6}},
+  phrase(b, I::Brass,
+         {{67, 0, 0.08},
+          {72, 0.12, 0.08},
+          {76, 0.24, 0.08},
+          {79, 0.36, 0.25},
+          {76, 0.66, 0.08},
+          {79, 0.78, 0.6}},
          rng);
   reverb(b, 0.25, 1.1);
   return b;
@@ -259,7 +275,8 @@ Buffer doorPop() {
   Rng rng(18);
   Buffer b = bouncyPop();
   const int arpeggio[] = {79, 83, 86, 91};
-  for (int i = 0; i < 4; ++i) mix(b, pluck(hz(arpeggio[i]), 0.6, rng, 0.7), 0.08 + i * 0.06, 0.6);
+  for (int i = 0; i < 4; ++i)
+    mix(b, pluck(hz(arpeggio[i]), 0.6, rng, 0.7), 0.08 + i * 0.06, 0.6);
   mix(b, glint(), 0.32, 0.5);
   return b;
 }

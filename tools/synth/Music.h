@@ -9,7 +9,21 @@
 namespace synth {
 
 /// The voices the songs and the effects are played on.
-enum class Instrument { Marimba, Kalimba, Pluck, Bell, Celesta, Pad, Organ, Bass, PluckBass, Lead, Brass, Flute, Pizz };
+enum class Instrument {
+  Marimba,
+  Kalimba,
+  Pluck,
+  Bell,
+  Celesta,
+  Pad,
+  Organ,
+  Bass,
+  PluckBass,
+  Lead,
+  Brass,
+  Flute,
+  Pizz
+};
 
 /// One note of an instrument at a frequency, held for `held` seconds (its tail comes on top).
 Buffer voice(Instrument instrument, double freq, double held, Rng& rng, double velocity = 0.85);

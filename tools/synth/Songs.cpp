@@ -185,12 +185,26 @@ Song firstSweets() {
 
 }  // namespace
 
-Buffer coralReefBed() { return render(coralReef()); }
-Buffer presentationBed() { return render(presentation()); }
-Buffer rouletteBed() { return render(roulette()); }
-Buffer constructionBed() { return render(construction()); }
-Buffer depotInsideBed() { return render(depotInside()); }
-Buffer partsWorkBed() { return render(partsWork()); }
-Buffer firstSweetsBed() { return render(firstSweets()); }
+Buffer coralReefBed() {
+  return render(coralReef());
+}
+Buffer presentationBed() {
+  return render(presentation());
+}
+Buffer rouletteBed() {
+  return render(roulette());
+}
+Buffer constructionBed() {
+  return render(construction());
+}
+Buffer depotInsideBed() {
+  return render(depotInside());
+}
+Buffer partsWorkBed() {
+  return render(partsWork());
+}
+Buffer firstSweetsBed() {
+  return render(firstSweets());
+}
 
 }  // namespace synth

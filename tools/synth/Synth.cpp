@@ -24,9 +24,12 @@ double polyBlep(double t, double dt) {
 
 double waveAt(Wave wave, double phase, double dt) {
   switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
-    case Wave::Triangle: return 4 * std::abs(phase - 0.5) - 1;
-    case Wave::Saw: return 2 * phase - 1 - polyBlep(phase, dt);
+    case Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::Triangle:
+      return 4 * std::abs(phase - 0.5) - 1;
+    case Wave::Saw:
+      return 2 * phase - 1 - polyBlep(phase, dt);
     case Wave::Square:
       return (phase < 0.5 ? 1 : -1) + polyBlep(phase, dt) - polyBlep(std::fmod(phase + 0.5, 1.0), dt);
     case Wave::Pulse:
@@ -105,7 +108,8 @@ void allpass(Buffer& b, std::size_t delay, double g) {
 Buffer room(const Buffer& in, double size) {
   static const int kCombs[] = {1116, 1188, 1277, 1356};
   Buffer out(in.size(), 0.0f);
-  for (int c : kCombs) combInto(in, out, static_cast<std::size_t>(c * size * kRate / 44100.0), 0.8, 0.3);
+  for (int c : kCombs)
+    combInto(in, out, static_cast<std::size_t>(c * size * kRate / 44100.0), 0.8, 0.3);
   allpass(out, static_cast<std::size_t>(556 * kRate / 44100.0), 0.5);
   allpass(out, static_cast<std::size_t>(225 * kRate / 44100.0), 0.5);
   gain(out, 0.25);
@@ -114,9 +118,13 @@ Buffer room(const Buffer& in, double size) {
 
 }  // namespace
 
-std::size_t samples(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * kRate + 0.5); }
+std::size_t samples(double seconds) {
+  return static_cast<std::size_t>(std::max(0.0, seconds) * kRate + 0.5);
+}
 
-double hz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12); }
+double hz(double midiNote) {
+  return 440.0 * std::pow(2.0, (midiNote - 69) / 12);
+}
 
 Rng::Rng(std::uint64_t seed) : state_(seed * 2654435761u + 0x9E3779B97F4A7C15ull) {
   if (state_ == 0) state_ = 1;
@@ -185,34 +193,45 @@ Buffer pluck(double freq, double seconds, Rng& rng, double brightness) {
 
 Buffer noise(double held, const Adsr& env, Rng& rng) {
   Buffer b(samples(env.total(held)));
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<float>(rng.bipolar() * env.at(double(i) / kRate, held));
+  for (std::size_t i = 0; i < b.size(); ++i)
+    b[i] = static_cast<float>(rng.bipolar() * env.at(double(i) / kRate, held));
   return b;
 }
 
 void decay(Buffer& b, double tau) {
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] *= static_cast<float>(std::exp(-double(i) / kRate / tau));
+  for (std::size_t i = 0; i < b.size(); ++i)
+    b[i] *= static_cast<float>(std::exp(-double(i) / kRate / tau));
 }
 
-void lowpass(Buffer& b, double from, double to, double q) { svf(b, from, to, q, 0); }
-void bandpass(Buffer& b, double from, double to, double q) { svf(b, from, to, q, 1); }
-void highpass(Buffer& b, double from, double to, double q) { svf(b, from, to, q, 2); }
+void lowpass(Buffer& b, double from, double to, double q) {
+  svf(b, from, to, q, 0);
+}
+void bandpass(Buffer& b, double from, double to, double q) {
+  svf(b, from, to, q, 1);
+}
+void highpass(Buffer& b, double from, double to, double q) {
+  svf(b, from, to, q, 2);
+}
 
 void mix(Buffer& into, const Buffer& what, double at, double g) {
   const std::size_t start = samples(at);
   if (into.size() < start + what.size()) into.resize(start + what.size(), 0.0f);
-  for (std::size_t i = 0; i < what.size(); ++i) into[start + i] += static_cast<float>(what[i] * g);
+  for (std::size_t i = 0; i < what.size(); ++i)
+    into[start + i] += static_cast<float>(what[i] * g);
 }
 
 void mixWrapped(Buffer& into, const Buffer& what, double at, double g) {
   if (into.empty()) return;
   const std::size_t start = samples(at);
-  for (std::size_t i = 0; i < what.size(); ++i) into[(start + i) % into.size()] += static_cast<float>(what[i] * g);
+  for (std::size_t i = 0; i < what.size(); ++i)
+    into[(start + i) % into.size()] += static_cast<float>(what[i] * g);
 }
 
 void echo(Buffer& b, double delay, double feedback, double wet, int repeats) {
   const Buffer dry = b;
   double level = wet;
-  for (int i = 1; i <= repeats; ++i, level *= feedback) mix(b, dry, delay * i, level);
+  for (int i = 1; i <= repeats; ++i, level *= feedback)
+    mix(b, dry, delay * i, level);
 }
 
 void reverb(Buffer& b, double wet, double size, bool wrap) {
@@ -221,35 +240,44 @@ void reverb(Buffer& b, double wet, double size, bool wrap) {
     Buffer twice(b);
     twice.insert(twice.end(), b.begin(), b.end());
     const Buffer r = room(twice, size);
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] += static_cast<float>(wet * r[b.size() + i]);
+    for (std::size_t i = 0; i < b.size(); ++i)
+      b[i] += static_cast<float>(wet * r[b.size() + i]);
     return;
   }
   b.resize(b.size() + samples(0.9 * size), 0.0f);
   const Buffer r = room(b, size);
-  for (std::size_t i = 0; i < b.size(); ++i) b[i] += static_cast<float>(wet * r[i]);
+  for (std::size_t i = 0; i < b.size(); ++i)
+    b[i] += static_cast<float>(wet * r[i]);
 }
 
 void gain(Buffer& b, double g) {
-  for (float& x : b) x = static_cast<float>(x * g);
+  for (float& x : b)
+    x = static_cast<float>(x * g);
 }
 
 void fadeEdges(Buffer& b, double in, double out) {
   const std::size_t first = std::min(samples(in), b.size()), last = std::min(samples(out), b.size());
-  for (std::size_t i = 0; i < first; ++i) b[i] *= float(i) / first;
-  for (std::size_t i = 0; i < last; ++i) b[b.size() - 1 - i] *= float(i) / last;
+  for (std::size_t i = 0; i < first; ++i)
+    b[i] *= float(i) / first;
+  for (std::size_t i = 0; i < last; ++i)
+    b[b.size() - 1 - i] *= float(i) / last;
 }
 
 void master(Buffer& b, double peakDb, bool seamlessLoop) {
   if (b.empty()) return;
   double mean = 0;
-  for (float x : b) mean += x;
+  for (float x : b)
+    mean += x;
   mean /= b.size();
-  for (float& x : b) x = static_cast<float>(x - mean);
+  for (float& x : b)
+    x = static_cast<float>(x - mean);
   if (!seamlessLoop) {
     // Trailing near-silence goes; the edges fade so no clip starts or ends on a click.
     double peak = 0;
-    for (float x : b) peak = std::max(peak, double(std::abs(x)));
-    while (b.size() > samples(0.05) && std::abs(b.back()) < peak * 5e-3) b.pop_back();
+    for (float x : b)
+      peak = std::max(peak, double(std::abs(x)));
+    while (b.size() > samples(0.05) && std::abs(b.back()) < peak * 5e-3)
+      b.pop_back();
     fadeEdges(b, 0.002, 0.02);
     // The fades moved the mean a little: take it out again under a window that keeps the
     // edges at zero.
@@ -258,10 +286,12 @@ void master(Buffer& b, double peakDb, bool seamlessLoop) {
       m += b[i];
       w += std::sin(std::numbers::pi * i / b.size());
     }
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] -= static_cast<float>(m / w * std::sin(std::numbers::pi * i / b.size()));
+    for (std::size_t i = 0; i < b.size(); ++i)
+      b[i] -= static_cast<float>(m / w * std::sin(std::numbers::pi * i / b.size()));
   }
   double peak = 0;
-  for (float x : b) peak = std::max(peak, double(std::abs(x)));
+  for (float x : b)
+    peak = std::max(peak, double(std::abs(x)));
   if (peak > 0) gain(b, std::pow(10.0, peakDb / 20) / peak);
 }
 

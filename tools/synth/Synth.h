@@ -52,11 +52,11 @@ enum class Wave { Sine, Triangle, Square, Saw, Pulse };
 /// A tone's settings beyond its wave and length.
 struct ToneSpec {
   double freq = 440;
-  double glideTo = 0;          ///< end frequency of an exponential glide (0: none)
-  double glideTime = 0;        ///< seconds the glide takes (0: the whole note)
+  double glideTo = 0;    ///< end frequency of an exponential glide (0: none)
+  double glideTime = 0;  ///< seconds the glide takes (0: the whole note)
   double vibratoHz = 0;
-  double vibratoDepth = 0;     ///< semitones
-  double vibratoDelay = 0;     ///< seconds before the vibrato sets in
+  double vibratoDepth = 0;  ///< semitones
+  double vibratoDelay = 0;  ///< seconds before the vibrato sets in
   Adsr env;
 };
 

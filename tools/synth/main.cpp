@@ -53,9 +53,11 @@ int main(int argc, char** argv) {
   const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   for (unsigned w = 0; w < threads; ++w)
     workers.emplace_back([&, w] {
-      for (std::size_t i = w; i < table.size(); i += threads) rendered[i] = make(table[i]);
+      for (std::size_t i = w; i < table.size(); i += threads)
+        rendered[i] = make(table[i]);
     });
-  for (auto& t : workers) t.join();
+  for (auto& t : workers)
+    t.join();
 
   for (std::size_t i = 0; i < table.size(); ++i) {
     const auto& b = rendered[i];
@@ -83,8 +85,9 @@ int main(int argc, char** argv) {
     seconds += double(rendered[i].size()) / synth::kRate;
   }
   removeStale(bundles, written);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-  std::printf("synth: %zu clips (%.0f s of sound) in %zu files, %lld ms\n", table.size(), seconds, written.size(),
-              static_cast<long long>(ms.count()));
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  std::printf("synth: %zu clips (%.0f s of sound) in %zu files, %lld ms\n", table.size(), seconds,
+              written.size(), static_cast<long long>(ms.count()));
   return 0;
 }

@@ -49,28 +49,36 @@ void BoardPop::close() {
     if (stopsFooterBanner_) footerBanner(true);
     return;
   }
-  if (engine::GameObject* frame = waku.get()) PopAnimation::close(gameObject(), *frame, thisSequence);
-  else gameObject().setActive(false);
+  if (engine::GameObject* frame = waku.get())
+    PopAnimation::close(gameObject(), *frame, thisSequence);
+  else
+    gameObject().setActive(false);
 }
 
 void BoardPop::buttonSetMouseEnable(bool enable) {
   buttonEnable = enable;
   MyClickManager* cm = MyClickManager::Instance();
-  for (const PopButton& b : buttons_) cm->SetMouseEnable(b.object.get(), buttonEnable);
+  for (const PopButton& b : buttons_)
+    cm->SetMouseEnable(b.object.get(), buttonEnable);
 }
 
-void BoardPop::_remove() { PopAnimation::kill(thisSequence); }
+void BoardPop::_remove() {
+  PopAnimation::kill(thisSequence);
+}
 
 void BoardPop::footerBanner(bool start) const {
   MainEngine* engine = MainEngine::InstanceIfAny();
   UniWebAd* banner = engine ? engine->ad_footer : nullptr;
   if (!banner) return;
-  if (start) banner->_start();
-  else banner->_stop();
+  if (start)
+    banner->_start();
+  else
+    banner->_stop();
 }
 
 void BoardPop::remapRefs(const engine::CloneMap& map) {
   map.remap(gameScene);
   map.remap(waku);
-  for (PopButton& b : buttons_) map.remap(b.object);
+  for (PopButton& b : buttons_)
+    map.remap(b.object);
 }

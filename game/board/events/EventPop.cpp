@@ -59,7 +59,8 @@ void EventPop::init() {
   if (offer) {
     writeMoney(moneySpecPrice, priceText1, priceText2, priceText3);
   } else {
-    for (const engine::Ref<engine::Text>* t : {&priceText1, &priceText2, &priceText3}) setText(*t, "");
+    for (const engine::Ref<engine::Text>* t : {&priceText1, &priceText2, &priceText3})
+      setText(*t, "");
   }
   if (withAmount) writeMoney(moneySpecPrice, moneyText1, moneyText2, moneyText3);
   if (engine::Text* t = eventText.get()) {

@@ -55,7 +55,8 @@ void ItemGetPop::merge(const std::vector<int32_t>& nos, const std::vector<double
   const std::size_t count = std::min(nos.size(), values.size());
   for (std::size_t i = 0; i < count; ++i) {
     std::size_t k = 0;
-    while (k < outNos.size() && outNos[k] != nos[i]) ++k;
+    while (k < outNos.size() && outNos[k] != nos[i])
+      ++k;
     if (k < outNos.size()) {
       outValues[k] += values[i];
     } else {
@@ -84,7 +85,8 @@ void ItemGetPop::init() {
   }
   const auto n = static_cast<int32_t>(nos.size());
   layoutSlots(n);
-  for (int32_t i = 0; i < n; ++i) grant(i, nos[i], values[i]);
+  for (int32_t i = 0; i < n; ++i)
+    grant(i, nos[i], values[i]);
 }
 
 void ItemGetPop::layoutSlots(int32_t n) {
@@ -131,8 +133,12 @@ void ItemGetPop::grant(int32_t i, int32_t k, double v) {
   show(texts[1], false);
   show(texts[2], false);
   engine::Log::info("アイテムゲット：", k, " ", amount);
-  if (k == base + 2) scene.addHeart(amount);
-  else if (k == base + 3) scene.addNeji(amount);
-  else if (k == base + 4) scene.addKayaku(amount);
-  else engine::Log::error("アイテムゲットに通貨でないアイテムがあります: ", k);
+  if (k == base + 2)
+    scene.addHeart(amount);
+  else if (k == base + 3)
+    scene.addNeji(amount);
+  else if (k == base + 4)
+    scene.addKayaku(amount);
+  else
+    engine::Log::error("アイテムゲットに通貨でないアイテムがあります: ", k);
 }

@@ -36,8 +36,8 @@ class ItemGetPop : public BoardPop {
 
   /// The pickup lists merged by item number in order of first appearance: amounts of the same item
   /// are added. Lists of unequal length are read up to the shorter one.
-  static void merge(const std::vector<int32_t>& nos, const std::vector<double>& values, std::vector<int32_t>& outNos,
-                    std::vector<double>& outValues);
+  static void merge(const std::vector<int32_t>& nos, const std::vector<double>& values,
+                    std::vector<int32_t>& outNos, std::vector<double>& outValues);
 
  private:
   MoneyTexts& moneyTexts(int32_t slot);

@@ -12,9 +12,9 @@ namespace {
 using SM = StatusManager;
 
 // Icons of the single-numbered event squares 311 to 318.
-constexpr const char* kEventIcons[] = {"地図アイコン_ルーレット", "地図アイコン_コイン",   "地図アイコン_ハート",
-                                       "地図アイコン_ねじ",       "地図アイコン_リワード", "地図アイコン_感謝祭",
-                                       "地図アイコン_バンク",     "地図アイコン_ミニゲーム"};
+constexpr const char* kEventIcons[] = {
+    "地図アイコン_ルーレット", "地図アイコン_コイン", "地図アイコン_ハート", "地図アイコン_ねじ",
+    "地図アイコン_リワード",   "地図アイコン_感謝祭", "地図アイコン_バンク", "地図アイコン_ミニゲーム"};
 
 }  // namespace
 

@@ -33,4 +33,6 @@ void Footer::close() {
   PopAnimation::fadeOut(gameObject(), thisSequence);
 }
 
-void Footer::_remove() { PopAnimation::kill(thisSequence); }
+void Footer::_remove() {
+  PopAnimation::kill(thisSequence);
+}

@@ -38,7 +38,8 @@ void setText(const Header::TextRef& text, const std::string& s) {
   if (engine::Text* t = text.get()) t->setText(s);
 }
 
-void writeMoney(double amount, const Header::TextRef& t1, const Header::TextRef& t2, const Header::TextRef& t3) {
+void writeMoney(double amount, const Header::TextRef& t1, const Header::TextRef& t2,
+                const Header::TextRef& t3) {
   const std::array<std::string, 3> parts = WritingStyle::convertMoneyStyleArray(amount, true);
   setText(t1, parts[0]);
   setText(t2, parts[1]);
@@ -49,7 +50,9 @@ void show(const Header::ImageRef& image, bool on) {
   if (engine::Image* i = image.get()) i->gameObject().setActive(on);
 }
 
-engine::RectTransform* rectOf(engine::GameObject* g) { return g ? g->rectTransform() : nullptr; }
+engine::RectTransform* rectOf(engine::GameObject* g) {
+  return g ? g->rectTransform() : nullptr;
+}
 engine::RectTransform* rectOf(const Header::ImageRef& image) {
   engine::Image* i = image.get();
   return i ? i->gameObject().rectTransform() : nullptr;
@@ -60,8 +63,8 @@ void setInteractable(const Header::ImageRef& button, bool on) {
 }
 
 // Two legs of a local-y slide, each of 0.2 s, kept in `sequence` (the running one is killed).
-void slideY(engine::GameObject& owner, engine::SequenceHandle& sequence, engine::RectTransform* rect, float first,
-            float second) {
+void slideY(engine::GameObject& owner, engine::SequenceHandle& sequence, engine::RectTransform* rect,
+            float first, float second) {
   PopAnimation::kill(sequence);
   if (!rect) return;
   sequence = engine::tweens::sequence(owner.world(), &owner);
@@ -83,17 +86,33 @@ struct Header::Group {
 Header::Group Header::group(int32_t index) {
   switch (index) {
     case 0:
-      return {rectOf(headerUnderFocus.get()), rectOf(headerUnderFocusButtons.get()), &focusButton,
-              &headerUnderFocusOpened, &headerUnderFocusSequence, kGroupPlaces[0]};
+      return {rectOf(headerUnderFocus.get()),
+              rectOf(headerUnderFocusButtons.get()),
+              &focusButton,
+              &headerUnderFocusOpened,
+              &headerUnderFocusSequence,
+              kGroupPlaces[0]};
     case 1:
-      return {rectOf(headerUnderMap), rectOf(headerUnderMapButtons.get()), &mapButton, &headerUnderMapOpened,
-              &headerUnderMapSequence, kGroupPlaces[1]};
+      return {rectOf(headerUnderMap),
+              rectOf(headerUnderMapButtons.get()),
+              &mapButton,
+              &headerUnderMapOpened,
+              &headerUnderMapSequence,
+              kGroupPlaces[1]};
     case 2:
-      return {rectOf(headerUnderShiten), rectOf(headerUnderShitenButtons.get()), &shitenButton,
-              &headerUnderShitenOpened, &headerUnderShitenSequence, kGroupPlaces[2]};
+      return {rectOf(headerUnderShiten),
+              rectOf(headerUnderShitenButtons.get()),
+              &shitenButton,
+              &headerUnderShitenOpened,
+              &headerUnderShitenSequence,
+              kGroupPlaces[2]};
     default:
-      return {rectOf(headerUnderCamera), rectOf(headerUnderCameraButtons.get()), &cameraButton,
-              &headerUnderCameraOpened, &headerUnderCameraSequence, kGroupPlaces[3]};
+      return {rectOf(headerUnderCamera),
+              rectOf(headerUnderCameraButtons.get()),
+              &cameraButton,
+              &headerUnderCameraOpened,
+              &headerUnderCameraSequence,
+              kGroupPlaces[3]};
   }
 }
 
@@ -114,13 +133,27 @@ void Header::onStart() {
   listen(focusButton, [this](const MouseEvent& e) { onFocusButton(e); });
 }
 
-void Header::onJishaWallButton(const MouseEvent&) { onButtonFlg |= 1; }
-void Header::onJissekiButton(const MouseEvent&) { onButtonFlg |= 4; }
-void Header::onMenuButton(const MouseEvent&) { onButtonFlg |= 8; }
-void Header::onMapButton(const MouseEvent&) { onButtonFlg |= 0x10; }
-void Header::onShitenButton(const MouseEvent&) { onButtonFlg |= 0x40; }
-void Header::onCameraButton(const MouseEvent&) { onButtonFlg |= 0x80; }
-void Header::onFocusButton(const MouseEvent&) { onButtonFlg |= 0x100; }
+void Header::onJishaWallButton(const MouseEvent&) {
+  onButtonFlg |= 1;
+}
+void Header::onJissekiButton(const MouseEvent&) {
+  onButtonFlg |= 4;
+}
+void Header::onMenuButton(const MouseEvent&) {
+  onButtonFlg |= 8;
+}
+void Header::onMapButton(const MouseEvent&) {
+  onButtonFlg |= 0x10;
+}
+void Header::onShitenButton(const MouseEvent&) {
+  onButtonFlg |= 0x40;
+}
+void Header::onCameraButton(const MouseEvent&) {
+  onButtonFlg |= 0x80;
+}
+void Header::onFocusButton(const MouseEvent&) {
+  onButtonFlg |= 0x100;
+}
 
 void Header::init() {
   gameObject().setActive(true);
@@ -155,10 +188,18 @@ void Header::groupButtonEnable(int32_t index, bool enable) {
   setInteractable(*g.button, enable && *g.opened);
 }
 
-void Header::headerUnderFocusButtonSetMouseEnable(bool enable) { groupButtonEnable(0, enable); }
-void Header::headerUnderMapButtonSetMouseEnable(bool enable) { groupButtonEnable(1, enable); }
-void Header::headerUnderShitenButtonSetMouseEnable(bool enable) { groupButtonEnable(2, enable); }
-void Header::headerUnderCameraButtonSetMouseEnable(bool enable) { groupButtonEnable(3, enable); }
+void Header::headerUnderFocusButtonSetMouseEnable(bool enable) {
+  groupButtonEnable(0, enable);
+}
+void Header::headerUnderMapButtonSetMouseEnable(bool enable) {
+  groupButtonEnable(1, enable);
+}
+void Header::headerUnderShitenButtonSetMouseEnable(bool enable) {
+  groupButtonEnable(2, enable);
+}
+void Header::headerUnderCameraButtonSetMouseEnable(bool enable) {
+  groupButtonEnable(3, enable);
+}
 
 void Header::groupSlide(int32_t index, bool open) {
   Group g = group(index);
@@ -170,18 +211,37 @@ void Header::groupSlide(int32_t index, bool open) {
   seq = engine::tweens::sequence(world(), &gameObject());
   if (g.plate) seq->append(engine::tweens::anchorPosY(*g.plate, g.places.plateDip, kLeg));
   if (g.buttons) seq->join(engine::tweens::anchorPosY(*g.buttons, kButtonsDip, kLeg));
-  if (g.plate) seq->append(engine::tweens::anchorPosY(*g.plate, open ? g.places.plateShown : g.places.plateHidden, kLeg));
-  if (g.buttons) seq->join(engine::tweens::anchorPosY(*g.buttons, open ? kButtonsShown : kButtonsHidden, kLeg));
+  if (g.plate)
+    seq->append(
+        engine::tweens::anchorPosY(*g.plate, open ? g.places.plateShown : g.places.plateHidden, kLeg));
+  if (g.buttons)
+    seq->join(engine::tweens::anchorPosY(*g.buttons, open ? kButtonsShown : kButtonsHidden, kLeg));
 }
 
-void Header::headerUnderFocusOpen() { groupSlide(0, true); }
-void Header::headerUnderFocusClose() { groupSlide(0, false); }
-void Header::headerUnderMapOpen() { groupSlide(1, true); }
-void Header::headerUnderMapClose() { groupSlide(1, false); }
-void Header::headerUnderShitenOpen() { groupSlide(2, true); }
-void Header::headerUnderShitenClose() { groupSlide(2, false); }
-void Header::headerUnderCameraOpen() { groupSlide(3, true); }
-void Header::headerUnderCameraClose() { groupSlide(3, false); }
+void Header::headerUnderFocusOpen() {
+  groupSlide(0, true);
+}
+void Header::headerUnderFocusClose() {
+  groupSlide(0, false);
+}
+void Header::headerUnderMapOpen() {
+  groupSlide(1, true);
+}
+void Header::headerUnderMapClose() {
+  groupSlide(1, false);
+}
+void Header::headerUnderShitenOpen() {
+  groupSlide(2, true);
+}
+void Header::headerUnderShitenClose() {
+  groupSlide(2, false);
+}
+void Header::headerUnderCameraOpen() {
+  groupSlide(3, true);
+}
+void Header::headerUnderCameraClose() {
+  groupSlide(3, false);
+}
 
 void Header::headerUpdate() {
   const StatusManager* st = StatusManager::Instance();
@@ -270,7 +330,8 @@ void Header::removeSkillBar(int32_t skillNo) {
       ->setTarget(*this)
       .onComplete([this, g, position] {
         g->setActive(false);
-        for (std::size_t k = position; k < skillBarNos.size(); ++k) moveSkillBar(skillBarNos[k]);
+        for (std::size_t k = position; k < skillBarNos.size(); ++k)
+          moveSkillBar(skillBarNos[k]);
       });
 }
 
@@ -292,9 +353,8 @@ void Header::skillBarUpdate() {
 
 void Header::_remove() {
   if (Notice* n = jissekiButtonNotice.get()) n->_remove();
-  for (engine::SequenceHandle* s :
-       {&thisSequence, &headerUnderFocusSequence, &headerUnderMapSequence, &headerUnderShitenSequence,
-        &headerUnderCameraSequence, &masCountSequence, &bankYokinzandakaSequence, &tsuuchiTextSequence,
-        &penguinIconSequence})
+  for (engine::SequenceHandle* s : {&thisSequence, &headerUnderFocusSequence, &headerUnderMapSequence,
+                                    &headerUnderShitenSequence, &headerUnderCameraSequence, &masCountSequence,
+                                    &bankYokinzandakaSequence, &tsuuchiTextSequence, &penguinIconSequence})
     PopAnimation::kill(*s);
 }

@@ -82,9 +82,9 @@ class Header : public engine::Component {
   float tsuuchiTextKeikaTime = 0;
 
   /// One tween per animated element; starting the next one kills the running one.
-  engine::SequenceHandle thisSequence, headerUnderFocusSequence, headerUnderMapSequence, headerUnderShitenSequence,
-      headerUnderCameraSequence, masCountSequence, bankYokinzandakaSequence, tsuuchiTextSequence,
-      penguinIconSequence;
+  engine::SequenceHandle thisSequence, headerUnderFocusSequence, headerUnderMapSequence,
+      headerUnderShitenSequence, headerUnderCameraSequence, masCountSequence, bankYokinzandakaSequence,
+      tsuuchiTextSequence, penguinIconSequence;
 
   /// Shows the header with its buttons on, refreshed.
   void init();

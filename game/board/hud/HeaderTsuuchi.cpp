@@ -66,7 +66,8 @@ bool Header::doorTip() const {
   if (k > 6) return false;
   const int32_t itemNo = StatusManager::OJAMA_ITEM_INDEX_ADD + k;
   const Pro* pro = Pro::Instance();
-  if (itemNo < 0 || static_cast<std::size_t>(itemNo) >= pro->itemDatas.size() || !pro->itemDatas[itemNo]) return false;
+  if (itemNo < 0 || static_cast<std::size_t>(itemNo) >= pro->itemDatas.size() || !pro->itemDatas[itemNo])
+    return false;
   const int32_t needed = pro->itemDatas[itemNo]->setsumeiNumber();
   return needed >= 0 && needed <= st->getStationKaihouNum() && pro->getOjamaKaihouPrice(itemNo) <= st->money;
 }
@@ -161,6 +162,7 @@ void Header::tsuuchiTextUpdate() {
     engine::Transform& t = penguin->transform();
     PopAnimation::kill(penguinIconSequence);
     penguinIconSequence = engine::tweens::sequence(world(), &gameObject());
-    for (float z : {10.0f, 0.0f, 10.0f, 0.0f}) penguinIconSequence->append(engine::tweens::rotateLocal(t, {0, 0, z}, 0.2f));
+    for (float z : {10.0f, 0.0f, 10.0f, 0.0f})
+      penguinIconSequence->append(engine::tweens::rotateLocal(t, {0, 0, z}, 0.2f));
   }
 }

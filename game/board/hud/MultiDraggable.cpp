@@ -16,7 +16,8 @@ void dropOldest(std::vector<glm::vec2>& points) {
 }  // namespace
 
 void MultiDraggable::onCreate() {
-  if (engine::GameObject* content = MoveTargetObj.get()) MoveTargetObjRectTransform = content->rectTransform();
+  if (engine::GameObject* content = MoveTargetObj.get())
+    MoveTargetObjRectTransform = content->rectTransform();
   touchPosition[0].reserve(3);
   touchPosition[1].reserve(3);
 }
@@ -24,7 +25,8 @@ void MultiDraggable::onCreate() {
 void MultiDraggable::onStart() {
   // A controller set up after its creation finds its content's rectangle here.
   if (!MoveTargetObjRectTransform)
-    if (engine::GameObject* content = MoveTargetObj.get()) MoveTargetObjRectTransform = content->rectTransform();
+    if (engine::GameObject* content = MoveTargetObj.get())
+      MoveTargetObjRectTransform = content->rectTransform();
 }
 
 glm::vec2 MultiDraggable::stagePoint(glm::vec2 pixel) {
@@ -37,7 +39,8 @@ void MultiDraggable::setPosition(glm::vec3 p) {
 }
 
 void MultiDraggable::setScale(float s) {
-  if (engine::GameObject* holder = ScaleTargetObj.get()) holder->transform().setLocalScale(glm::vec3(s, s, 1));
+  if (engine::GameObject* holder = ScaleTargetObj.get())
+    holder->transform().setLocalScale(glm::vec3(s, s, 1));
 }
 
 glm::vec2 MultiDraggable::contentSize() const {
@@ -85,8 +88,10 @@ void MultiDraggable::onUpdate() {
 
 void MultiDraggable::touchStep() {
   const int n = world().module<engine::Input>().touchCount();
-  if (n == 1) oneFinger();
-  else if (n == 2) twoFingers();
+  if (n == 1)
+    oneFinger();
+  else if (n == 2)
+    twoFingers();
 }
 
 void MultiDraggable::oneFinger() {
@@ -211,13 +216,17 @@ void MultiDraggable::hardEdges() {
 void MultiDraggable::zoomStep() {
   distanceControl *= pinchGensoku;
   if (world().module<engine::Input>().touchCount() <= 1) {
-    if (lastScale > SCALE_MAX) distanceControl = (SCALE_MAX - lastScale) * 0.1f;
-    else if (lastScale < SCALE_MIN) distanceControl = (SCALE_MIN - lastScale) * 0.1f;
+    if (lastScale > SCALE_MAX)
+      distanceControl = (SCALE_MAX - lastScale) * 0.1f;
+    else if (lastScale < SCALE_MIN)
+      distanceControl = (SCALE_MIN - lastScale) * 0.1f;
   }
   engine::Transform& holder = ScaleTargetObj->transform();
   float scale = holder.localScale().x + distanceControl;
-  if (scale > SCALE_MAX_OVER) scale = SCALE_MAX_OVER;
-  else if (scale < SCALE_MIN_OVER) scale = SCALE_MIN_OVER;
+  if (scale > SCALE_MAX_OVER)
+    scale = SCALE_MAX_OVER;
+  else if (scale < SCALE_MIN_OVER)
+    scale = SCALE_MIN_OVER;
   holder.setLocalScale(glm::vec3(scale, scale, 1));
   lastScale = scale;
 }

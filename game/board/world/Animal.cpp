@@ -42,6 +42,8 @@ void Animal::gotoTargetPosition() {
 }
 
 void Animal::remapRefs(const engine::CloneMap& map) {
-  for (auto& r : endPoints) map.remap(r);
-  for (auto& r : chukanPoints) map.remap(r);
+  for (auto& r : endPoints)
+    map.remap(r);
+  for (auto& r : chukanPoints)
+    map.remap(r);
 }

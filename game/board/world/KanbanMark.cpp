@@ -13,7 +13,9 @@ void KanbanMark::onEnable() {
 }
 
 // 4 degrees a frame, whatever the frame's length.
-void KanbanMark::onUpdate() { transform().rotate({0, 4, 0}, engine::Space::Self); }
+void KanbanMark::onUpdate() {
+  transform().rotate({0, 4, 0}, engine::Space::Self);
+}
 
 void KanbanMark::_remove() {
   if (upDownSequence) upDownSequence->kill();

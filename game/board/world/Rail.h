@@ -72,7 +72,8 @@ class Rail : public engine::Component, public engine::NamedMethods {
  private:
   const MapData& cell() const;
   /// Shows a copy of an effect template under the piece and removes it 2 s later.
-  void playEffect(const engine::Ref<engine::GameObject>& prefab, glm::vec3 position, float scale, bool placed);
+  void playEffect(const engine::Ref<engine::GameObject>& prefab, glm::vec3 position, float scale,
+                  bool placed);
   void squareUpdate(const MapData& c, bool taken);
   void lockUpdate(bool taken);
 };

@@ -11,7 +11,8 @@ void show(const engine::Ref<engine::GameObject>& object, bool on) {
 }
 
 int32_t entry(const std::vector<int32_t>& list, int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : 0;
+  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                     : 0;
 }
 
 }  // namespace
@@ -32,18 +33,25 @@ void Station::stationUpdate() {
   const int32_t level = entry(st->stationLevels, stationNo);
   const int32_t rank = entry(st->stationRanks, stationNo);
   show(kensetsuYoteichiKanban, level < 0);
-  for (int k = 0; k < 5; ++k) show(stationObjects[static_cast<std::size_t>(k)], rank > k);
+  for (int k = 0; k < 5; ++k)
+    show(stationObjects[static_cast<std::size_t>(k)], rank > k);
   show(stationAshibas[0], level == 0);
-  for (std::size_t k = 1; k < stationAshibas.size(); ++k) show(stationAshibas[k], false);
+  for (std::size_t k = 1; k < stationAshibas.size(); ++k)
+    show(stationAshibas[k], false);
   show(syunkoushiki, false);
 }
 
 void Station::remapRefs(const engine::CloneMap& map) {
   map.remap(gameScene);
-  for (auto* r : {&stationKanban, &kensetsuYoteichiKanban, &syunkoushiki, &kusudama}) map.remap(*r);
-  for (auto& r : stationObjects) map.remap(r);
-  for (auto& r : stationAshibas) map.remap(r);
-  for (auto& r : tontenkantenParticlePositions) map.remap(r);
-  for (auto& r : stationCameraPoints) map.remap(r);
+  for (auto* r : {&stationKanban, &kensetsuYoteichiKanban, &syunkoushiki, &kusudama})
+    map.remap(*r);
+  for (auto& r : stationObjects)
+    map.remap(r);
+  for (auto& r : stationAshibas)
+    map.remap(r);
+  for (auto& r : tontenkantenParticlePositions)
+    map.remap(r);
+  for (auto& r : stationCameraPoints)
+    map.remap(r);
   map.remap(kanbanMark);
 }

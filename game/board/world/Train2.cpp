@@ -61,5 +61,6 @@ void Train2::_remove() {
 
 void Train2::remapRefs(const engine::CloneMap& map) {
   map.remap(train1);
-  for (auto* r : {&train, &chestReward, &chestClosed, &coins, &hearts}) map.remap(*r);
+  for (auto* r : {&train, &chestReward, &chestClosed, &coins, &hearts})
+    map.remap(*r);
 }

@@ -11,6 +11,8 @@ void WorldHeart::onUpdate() {
   glm::vec3 p = transform().localPosition();
   p.y += positionYPlusFlg ? yPlus : -yPlus;
   transform().setLocalPosition(p);
-  if (p.y >= initPositionY + 1) positionYPlusFlg = false;
-  else if (p.y <= initPositionY - 1) positionYPlusFlg = true;
+  if (p.y >= initPositionY + 1)
+    positionYPlusFlg = false;
+  else if (p.y <= initPositionY - 1)
+    positionYPlusFlg = true;
 }

@@ -17,7 +17,8 @@ TEST(Script, ParsesEveryCommandAndRefusesMalformedLinesByNumber) {
   EXPECT_EQ(ok->commands()[2].index, 2);
   EXPECT_EQ(ok->commands()[7].seconds, 900);
 
-  const char* bad[] = {"wait\n", "tap 1 2\nwait x\n", "clock 900\n", "fly 1 2\n", "pause now\n", "tap a -1\n"};
+  const char* bad[] = {"wait\n",    "tap 1 2\nwait x\n", "clock 900\n",
+                       "fly 1 2\n", "pause now\n",       "tap a -1\n"};
   const char* lines[] = {"line 1", "line 2", "line 1", "line 1", "line 1", "line 1"};
   for (std::size_t i = 0; i < std::size(bad); ++i) {
     error.clear();

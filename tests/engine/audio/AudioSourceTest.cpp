@@ -23,7 +23,8 @@ class AudioSourceTest : public testing::Test {
 
   engine::AudioSource* source() { return world.createObject("speaker")->addComponent<engine::AudioSource>(); }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < n; ++i)
+      world.frame(1.0f / 60);
   }
   const std::vector<engine::AudioEvent>& events() { return audio.recorder()->events(); }
 

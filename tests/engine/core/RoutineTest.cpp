@@ -36,7 +36,8 @@ TEST(Routine, RunsAtOnceThenResumesFrameByFrameAndNests) {
   std::vector<int> log;
   const RoutineId id = h->startRoutine(parent(log, world));
   EXPECT_EQ(log, std::vector<int>({0}));
-  for (int i = 0; i < 20; ++i) world.frame(1.0f / 60);
+  for (int i = 0; i < 20; ++i)
+    world.frame(1.0f / 60);
   // frame 1: resumes, starts the child; frame 2: child ends, parent goes on; 0.1 s = 6 frames later.
   EXPECT_EQ(log, std::vector<int>({0, 1, 10, 11, 2, 8}));
   EXPECT_FALSE(h->isRoutineRunning(id));

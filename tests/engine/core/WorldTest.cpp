@@ -120,7 +120,8 @@ TEST_F(WorldTest, SceneLoadReplacesSceneObjectsAndKeepsPersistentOnes) {
   world.keepAcrossLoads(keep);
   auto load = world.scenes().loadAsync("B");
   load->allowActivation = false;
-  for (int i = 0; i < 3; ++i) world.frame(0.016f);
+  for (int i = 0; i < 3; ++i)
+    world.frame(0.016f);
   EXPECT_FLOAT_EQ(load->progress, 0.9f);
   EXPECT_NE(world.find("fromA"), nullptr);
   load->allowActivation = true;
@@ -182,6 +183,7 @@ TEST(WorldSteps, OnlyClassesWithARepeatingStepAreSteppedAndInheritedStepsCount) 
   World world;
   auto* a = world.createObject("a")->addComponent<QuietTicker>();
   world.createObject("b")->addComponent<Still>();
-  for (int i = 0; i < 3; ++i) world.frame(1.0f / 60);
+  for (int i = 0; i < 3; ++i)
+    world.frame(1.0f / 60);
   EXPECT_EQ(a->ticks, 3);
 }

@@ -45,7 +45,8 @@ TEST(Camera, ProjectsWorldPointsToTheScreenWithYFromTheBottom) {
       {"left, halfway up, farther", {-halfWidth, 10, 20}, {160, 840, 20}},
       {"behind the camera", {0, 0, -5}, {320, 560, -5}},
   };
-  for (const Case& c : cases) expectNear(camera->worldToScreenPoint(c.world), c.screen, 1e-2f, c.name);
+  for (const Case& c : cases)
+    expectNear(camera->worldToScreenPoint(c.world), c.screen, 1e-2f, c.name);
   expectNear(camera->worldToViewportPoint({0, 10, 10}), {0.5f, 1, 10}, 1e-5f, "viewport top");
 }
 
@@ -59,8 +60,10 @@ TEST(Camera, FollowsItsPoseAxesPitchDownYawRight) {
       {"pitched straight down", {0, 10, 0}, {90, 0, 0}, {0, 0, 0}},
       {"turned right", {0, 0, 0}, {0, 90, 0}, {7, 0, 0}},
       {"turned round", {0, 0, 0}, {0, 180, 0}, {0, 0, -3}},
-      {"pitched 20 down, behind", {0, 10 * std::sin(glm::radians(20.f)), -10 * std::cos(glm::radians(20.f))},
-       {20, 0, 0}, {0, 0, 0}},
+      {"pitched 20 down, behind",
+       {0, 10 * std::sin(glm::radians(20.f)), -10 * std::cos(glm::radians(20.f))},
+       {20, 0, 0},
+       {0, 0, 0}},
   };
   for (const Case& c : cases) {
     Camera* camera = makeCamera(world, c.position, c.euler);
@@ -86,8 +89,8 @@ TEST(Camera, ScreenAndWorldPointsRoundTripAndRaysPassThroughTheirPoints) {
       const glm::vec3 s = camera->worldToScreenPoint(p);
       if (s.z <= camera->nearClip()) continue;
       expectNear(camera->screenToWorldPoint(s), p, 1e-2f * std::max(1.0f, s.z / 10), "screen round trip");
-      expectNear(camera->viewportToWorldPoint(camera->worldToViewportPoint(p)), p, 1e-2f * std::max(1.0f, s.z / 10),
-                 "viewport round trip");
+      expectNear(camera->viewportToWorldPoint(camera->worldToViewportPoint(p)), p,
+                 1e-2f * std::max(1.0f, s.z / 10), "viewport round trip");
       const Ray ray = camera->screenPointToRay({s.x, s.y});
       EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5f);
       const float along = glm::dot(p - ray.origin, ray.direction);

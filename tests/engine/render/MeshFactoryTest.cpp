@@ -67,14 +67,16 @@ TEST(MeshFactory, SolidsAreClosedFaceOutwardAndHaveTheirSize) {
     EXPECT_NEAR(size.x, c.size.x, 1e-3f) << c.name;
     EXPECT_NEAR(size.y, c.size.y, 1e-3f) << c.name;
     EXPECT_NEAR(size.z, c.size.z, 1e-3f) << c.name;
-    for (const glm::vec3& n : m.faceNormals()) EXPECT_NEAR(glm::length(n), 1, 1e-4f) << c.name;
+    for (const glm::vec3& n : m.faceNormals())
+      EXPECT_NEAR(glm::length(n), 1, 1e-4f) << c.name;
   }
 }
 
 TEST(MeshFactory, PlaneFacesUpAndIsCutIntoSquares) {
   const auto plane = meshes::plane({8, 4}, 4);
   EXPECT_EQ(plane->triangleCount(), 32u);
-  for (const glm::vec3& n : plane->faceNormals()) EXPECT_NEAR(n.y, 1, 1e-6f);
+  for (const glm::vec3& n : plane->faceNormals())
+    EXPECT_NEAR(n.y, 1, 1e-6f);
   EXPECT_FLOAT_EQ(plane->boundsMin().x, -4);
   EXPECT_FLOAT_EQ(plane->boundsMax().z, 2);
 }
@@ -97,8 +99,10 @@ TEST(MeshFactory, ArcOutlineMakesACurvedBand) {
   EXPECT_NEAR(outline.front().x, 0, 1e-5f);  // yaw 0 lies along +z
   EXPECT_NEAR(outline.front().y, 4, 1e-5f);
   EXPECT_NEAR(outline[6].x, 4, 1e-5f);  // yaw 90 along +x
-  for (std::size_t i = 0; i < 7; ++i) EXPECT_NEAR(glm::length(outline[i]), 4, 1e-4f);
-  for (std::size_t i = 7; i < 14; ++i) EXPECT_NEAR(glm::length(outline[i]), 3, 1e-4f);
+  for (std::size_t i = 0; i < 7; ++i)
+    EXPECT_NEAR(glm::length(outline[i]), 4, 1e-4f);
+  for (std::size_t i = 7; i < 14; ++i)
+    EXPECT_NEAR(glm::length(outline[i]), 3, 1e-4f);
   const auto band = meshes::extrude(outline, 0.2f);
   // A quarter ring between radii 3 and 4: area π(16 − 9)/4, a little less for the straight segments.
   EXPECT_NEAR(signedVolume(*band), glm::pi<float>() * 7 / 4 * 0.2f, 0.02f);

@@ -22,7 +22,8 @@ ParticleSystem* makeSystem(World& world, const ParticleSettings& settings, glm::
 }
 
 void run(World& world, int frames) {
-  for (int i = 0; i < frames; ++i) world.frame(kFrame);
+  for (int i = 0; i < frames; ++i)
+    world.frame(kFrame);
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ TEST(ParticleSystem, WorldSpaceParticlesStayWhereTheyWereMade) {
   run(world, 1);
   p->transform().setPosition({50, 0, 0});
   run(world, 5);
-  for (const auto& q : p->particles()) EXPECT_NEAR(glm::length(p->worldPosition(q) - glm::vec3(1, 2, 3)), 0, 1e-4f);
+  for (const auto& q : p->particles())
+    EXPECT_NEAR(glm::length(p->worldPosition(q) - glm::vec3(1, 2, 3)), 0, 1e-4f);
 }
 
 TEST(ParticleSystem, RunsTheSameForTheSameSeed) {
@@ -143,7 +145,8 @@ TEST(ParticleSystem, RunsTheSameForTheSameSeed) {
     ParticleSystem* p = makeSystem(world, s);
     run(world, 45);
     std::vector<float> out;
-    for (const auto& q : p->particles()) out.insert(out.end(), {q.position.x, q.position.y, q.position.z, q.lifetime});
+    for (const auto& q : p->particles())
+      out.insert(out.end(), {q.position.x, q.position.y, q.position.z, q.lifetime});
     return out;
   };
   EXPECT_EQ(trace(7), trace(7));
@@ -167,7 +170,8 @@ TEST(ParticleSystem, DrawsCameraFacingSquaresInItsColourUnlessHidden) {
   EXPECT_EQ(r.stats().particles, 1);
   EXPECT_TRUE(testing_render::colorNear(shot.at(160, 280), Color(1, 0.5f, 0), 0.03f));
   // The square is 2 wide at depth 10: 2 / (2·10·tan 30°·320/560) of the width.
-  const int halfWidth = static_cast<int>(320 * 0.5f * 2 / (2 * 10 * std::tan(glm::radians(30.0f)) * 320 / 560));
+  const int halfWidth =
+      static_cast<int>(320 * 0.5f * 2 / (2 * 10 * std::tan(glm::radians(30.0f)) * 320 / 560));
   EXPECT_TRUE(testing_render::colorNear(shot.at(160 + halfWidth - 2, 280), Color(1, 0.5f, 0), 0.03f));
   EXPECT_TRUE(testing_render::colorNear(shot.at(160 + halfWidth + 2, 280), Color(0, 0, 0)));
   p->setVisible(false);

@@ -76,13 +76,15 @@ struct RenderedWorld {
   }
 };
 
-inline ::testing::AssertionResult colorNear(engine::Color actual, engine::Color expected, float tolerance = 0.02f) {
-  const bool ok = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+inline ::testing::AssertionResult colorNear(engine::Color actual, engine::Color expected,
+                                            float tolerance = 0.02f) {
+  const bool ok = std::abs(actual.r - expected.r) <= tolerance &&
+                  std::abs(actual.g - expected.g) <= tolerance &&
                   std::abs(actual.b - expected.b) <= tolerance;
   if (ok) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
-                                       << ") is not (" << expected.r << ", " << expected.g << ", " << expected.b
-                                       << ")";
+  return ::testing::AssertionFailure()
+         << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << ") is not (" << expected.r
+         << ", " << expected.g << ", " << expected.b << ")";
 }
 
 }  // namespace testing_render

@@ -64,10 +64,8 @@ TEST(WorldRenderer, TheNearerObjectCoversTheFartherFromEverySide) {
     char nearer;
     glm::vec3 nearerFace;  // a point on the nearer box's face towards the camera
   } cases[] = {
-      {"in front", {0, 2, -10}, 'r', {0, 1, -1}},
-      {"behind", {0, 2, 14}, 'b', {0, 1, 5}},
-      {"in front, high", {0, 12, -8}, 'r', {0, 1.5f, -1}},
-      {"behind, high", {0, 12, 12}, 'b', {0, 1.5f, 5}},
+      {"in front", {0, 2, -10}, 'r', {0, 1, -1}},           {"behind", {0, 2, 14}, 'b', {0, 1, 5}},
+      {"in front, high", {0, 12, -8}, 'r', {0, 1.5f, -1}},  {"behind, high", {0, 12, 12}, 'b', {0, 1.5f, 5}},
       {"behind, low", {0.5f, 0.5f, 12}, 'b', {0.4f, 1, 5}},
   };
   for (const Case& c : cases) {
@@ -153,8 +151,10 @@ TEST(WorldRenderer, SkipsRenderersOutsideTheView) {
     glm::vec3 position;
     bool drawn;
   } cases[] = {
-      {"ahead", {0, 0, 10}, true},         {"behind", {0, 0, -10}, false},
-      {"far right", {50, 0, 10}, false},   {"above", {0, 40, 10}, false},
+      {"ahead", {0, 0, 10}, true},
+      {"behind", {0, 0, -10}, false},
+      {"far right", {50, 0, 10}, false},
+      {"above", {0, 40, 10}, false},
       {"past the far plane", {0, 0, 200}, false},
       {"straddling the right edge", {edge + 0.4f, 0, 10}, true},
   };
@@ -191,7 +191,8 @@ TEST(WorldRenderer, RenderScaleShrinksTheWorldTargetButNotTheCanvases) {
     EXPECT_TRUE(colorNear(shot.at(109, 480), Color(0, 0, 0))) << scale;
     // The stretched world keeps its place on screen.
     int left = 0;
-    while (left < 320 && shot.at(left, centre.y).r < 0.4f) ++left;
+    while (left < 320 && shot.at(left, centre.y).r < 0.4f)
+      ++left;
     if (fullLeftEdge < 0) fullLeftEdge = left;
     EXPECT_NEAR(left, fullLeftEdge, 2) << scale;
   }
@@ -237,8 +238,8 @@ TEST(WorldRenderer, FogBlendsByDepth) {
   look.setFogRange(10, 30);
   r.camera({}, {}, 20);
   r.box({-0.4f, -0.4f, 5.5f}, kRed);  // front face at depth 5: before the fog starts
-  r.box({1, 0, 20.5f}, kRed);   // front face at 20: half way
-  r.box({0, 1.5f, 40.5f}, kRed);  // beyond the end: all fog
+  r.box({1, 0, 20.5f}, kRed);         // front face at 20: half way
+  r.box({0, 1.5f, 40.5f}, kRed);      // beyond the end: all fog
   look.setFogEnabled(false);
   Bitmap shot = r.shot();
   EXPECT_TRUE(colorNear(shot.at(r.pixelOf({1, 0, 20}).x, r.pixelOf({1, 0, 20}).y), kRed));

@@ -8,7 +8,8 @@ using namespace engine;
 namespace {
 constexpr float kFrame = 1.0f / 60;
 void run(World& w, float seconds) {
-  for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) w.frame(kFrame);
+  for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i)
+    w.frame(kFrame);
 }
 }  // namespace
 
@@ -78,7 +79,8 @@ TEST(Tween, DiesWithItsTargetAndNeverCallsIntoIt) {
   GameObject* g = world.createObject("t");
   int calls = 0;
   tweens::moveLocalX(g->transform(), 5, 1)->onComplete([&] { ++calls; });
-  tweens::delayedCall(world, 0.2f, [&] { ++calls; }, g);
+  tweens::delayedCall(
+      world, 0.2f, [&] { ++calls; }, g);
   world.destroy(g);
   run(world, 1.5f);
   EXPECT_EQ(calls, 0);

@@ -17,7 +17,8 @@ TEST(UiSystem, FitsTheStageWholeAndCentred) {
   struct Case {
     int w, h;
     float scale, dw, dh;
-  } cases[] = {{640, 1120, 1, 640, 1120}, {1080, 2340, 1.6875f, 640, 1386.667f}, {1536, 2048, 1.828571f, 840, 1120}};
+  } cases[] = {
+      {640, 1120, 1, 640, 1120}, {1080, 2340, 1.6875f, 640, 1386.667f}, {1536, 2048, 1.828571f, 840, 1120}};
   for (const auto& c : cases) {
     const StageMetrics m = UiSystem::fit(c.w, c.h);
     EXPECT_NEAR(m.scale, c.scale, 1e-4f);
@@ -40,7 +41,8 @@ TEST(UiSystem, HitsComeFrontToBackAndHonourGroupsAndTargets) {
   const glm::vec2 centre(320, 560);
   auto names = [&] {
     std::vector<std::string> out;
-    for (const auto& h : ui.raycastAll(centre)) out.push_back(h.object->name());
+    for (const auto& h : ui.raycastAll(centre))
+      out.push_back(h.object->name());
     return out;
   };
   EXPECT_EQ(names(), (std::vector<std::string>{"top", "bg"}));

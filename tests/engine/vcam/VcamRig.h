@@ -40,7 +40,8 @@ struct VcamRig {
     return g;
   }
   void frame(int count = 1) {
-    for (int i = 0; i < count; ++i) world.frame(kFrame);
+    for (int i = 0; i < count; ++i)
+      world.frame(kFrame);
   }
   /// Where the main camera shows a point: screen fractions from the top-left, and the depth.
   glm::vec3 framed(glm::vec3 p) const {

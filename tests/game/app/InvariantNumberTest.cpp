@@ -45,16 +45,23 @@ TEST(InvariantNumber, WritesDoublesWithFifteenDigits) {
       {kInf, "Infinity"},
       {-kInf, "-Infinity"},
   };
-  for (const DoubleCase& c : cases) EXPECT_EQ(InvariantNumber::toText(c.value), c.text) << c.text;
+  for (const DoubleCase& c : cases)
+    EXPECT_EQ(InvariantNumber::toText(c.value), c.text) << c.text;
 }
 
 TEST(InvariantNumber, WritesFloatsWithSevenDigits) {
   const std::pair<float, const char*> cases[] = {
-      {0.1f, "0.1"},         {1234567.f, "1234567"},   {12345678.f, "1.234568E+07"},
-      {16777216.f, "1.677722E+07"}, {1e-5f, "1E-05"}, {0.0001f, "0.0001"},
-      {std::numeric_limits<float>::max(), "3.402823E+38"}, {-2.5f, "-2.5"},
+      {0.1f, "0.1"},
+      {1234567.f, "1234567"},
+      {12345678.f, "1.234568E+07"},
+      {16777216.f, "1.677722E+07"},
+      {1e-5f, "1E-05"},
+      {0.0001f, "0.0001"},
+      {std::numeric_limits<float>::max(), "3.402823E+38"},
+      {-2.5f, "-2.5"},
   };
-  for (const auto& [value, text] : cases) EXPECT_EQ(InvariantNumber::toText(value), text) << text;
+  for (const auto& [value, text] : cases)
+    EXPECT_EQ(InvariantNumber::toText(value), text) << text;
 }
 
 TEST(InvariantNumber, WritesIntegersAndTruthValues) {
@@ -67,23 +74,50 @@ TEST(InvariantNumber, WritesIntegersAndTruthValues) {
 
 TEST(InvariantNumber, ParsesTolerantly) {
   const std::pair<const char*, std::optional<double>> doubles[] = {
-      {"0.333333333333333", 0.333333333333333}, {"1E+15", 1e15}, {"1E-05", 1e-5}, {" 2.5\t", 2.5},
-      {"+3", 3}, {"-0.5", -0.5}, {"1,234.5", 1234.5}, {"1,2,3", 123}, {".5", 0.5}, {"5.", 5},
-      {"1e3", 1000}, {"Infinity", kInf}, {"-infinity", -kInf},
-      {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt},
-      {",5", std::nullopt}, {"1.5,0", std::nullopt}, {"1e", std::nullopt}, {"1e400", std::nullopt},
-      {"inf", std::nullopt}, {"0x10", std::nullopt}, {"1 2", std::nullopt},
+      {"0.333333333333333", 0.333333333333333},
+      {"1E+15", 1e15},
+      {"1E-05", 1e-5},
+      {" 2.5\t", 2.5},
+      {"+3", 3},
+      {"-0.5", -0.5},
+      {"1,234.5", 1234.5},
+      {"1,2,3", 123},
+      {".5", 0.5},
+      {"5.", 5},
+      {"1e3", 1000},
+      {"Infinity", kInf},
+      {"-infinity", -kInf},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"abc", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {",5", std::nullopt},
+      {"1.5,0", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e400", std::nullopt},
+      {"inf", std::nullopt},
+      {"0x10", std::nullopt},
+      {"1 2", std::nullopt},
   };
-  for (const auto& [text, expected] : doubles) EXPECT_EQ(InvariantNumber::parseDouble(text), expected) << text;
+  for (const auto& [text, expected] : doubles)
+    EXPECT_EQ(InvariantNumber::parseDouble(text), expected) << text;
   EXPECT_TRUE(std::isnan(*InvariantNumber::parseDouble("NaN")));
   EXPECT_EQ(InvariantNumber::parseFloat("1.234568E+07"), 12345680.f);
 
   const std::pair<const char*, std::optional<std::int32_t>> ints[] = {
-      {"42", 42}, {" -7 ", -7}, {"+5", 5}, {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"2147483648", std::nullopt}, {"1.0", std::nullopt}, {"1,000", std::nullopt}, {"-", std::nullopt},
-      {"", std::nullopt}, {"++1", std::nullopt},
+      {"42", 42},
+      {" -7 ", -7},
+      {"+5", 5},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"2147483648", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1,000", std::nullopt},
+      {"-", std::nullopt},
+      {"", std::nullopt},
+      {"++1", std::nullopt},
   };
-  for (const auto& [text, expected] : ints) EXPECT_EQ(InvariantNumber::parseInt32(text), expected) << text;
+  for (const auto& [text, expected] : ints)
+    EXPECT_EQ(InvariantNumber::parseInt32(text), expected) << text;
   EXPECT_EQ(InvariantNumber::parseUInt32("4294967295"), 4294967295u);
   EXPECT_EQ(InvariantNumber::parseUInt32("-0"), 0u);
   EXPECT_EQ(InvariantNumber::parseUInt32("-1"), std::nullopt);
@@ -92,10 +126,11 @@ TEST(InvariantNumber, ParsesTolerantly) {
   EXPECT_EQ(InvariantNumber::parseInt64("9223372036854775808"), std::nullopt);
 
   const std::pair<const char*, std::optional<bool>> bools[] = {
-      {"True", true}, {"true", true}, {"TRUE", true}, {" False ", false}, {"false", false},
-      {"yes", std::nullopt}, {"1", std::nullopt}, {"", std::nullopt},
+      {"True", true},   {"true", true},        {"TRUE", true},      {" False ", false},
+      {"false", false}, {"yes", std::nullopt}, {"1", std::nullopt}, {"", std::nullopt},
   };
-  for (const auto& [text, expected] : bools) EXPECT_EQ(InvariantNumber::parseBool(text), expected) << text;
+  for (const auto& [text, expected] : bools)
+    EXPECT_EQ(InvariantNumber::parseBool(text), expected) << text;
 }
 
 /// A numpunct with "," decimals and "." grouping, as many European locales have.

@@ -35,11 +35,14 @@ void registerTestScene(engine::World& world) {
   });
 }
 
-SceneController* controller() { return SceneController::Instance(); }
+SceneController* controller() {
+  return SceneController::Instance();
+}
 
 bool settled() {
   SceneController* c = controller();
-  return c->currentScene() && c->currentScene()->started() && !c->isSceneChanging && !FadeManager::Instance()->isFading();
+  return c->currentScene() && c->currentScene()->started() && !c->isSceneChanging &&
+         !FadeManager::Instance()->isFading();
 }
 
 // Boots to the title and waits until it runs with the start gate passed.
@@ -69,9 +72,9 @@ TEST(SceneFlow, StartGatePassesOnTheFirstWindowWithEnoughFrames) {
     float dt;
     int frames;
   } cases[] = {
-      {-1, 0.0209f, 24},      // 24 frames per half second: 60 x 0.8 x 0.5 = 24 is enough
-      {-1, 0.0218f, 46},      // 23 fail the first window; the second needs 22.5
-      {30, 0.0418f, 12},      // 30 x 0.8 x 0.5 = 12
+      {-1, 0.0209f, 24},       // 24 frames per half second: 60 x 0.8 x 0.5 = 24 is enough
+      {-1, 0.0218f, 46},       // 23 fail the first window; the second needs 22.5
+      {30, 0.0418f, 12},       // 30 x 0.8 x 0.5 = 12
       {120, 0.0209f, 24 * 9},  // too slow for 120: the share drops 5 points a window, down to 0.4
   };
   for (const auto& c : cases) {
@@ -109,9 +112,16 @@ TEST(SceneFlow, PlainChangeRunsItsStepsInOrder) {
   engine::Log::clearCaptured();
   controller()->toScene("GameScene");
   ASSERT_TRUE(h.until(settled));
-  const char* order[] = {"TitleScene._remove()", "FadeManager.StartCoroutine", "フェードアウト開始", "ロード完了",
-                         "bbbbbbbGameScene",      "ccccccccccc",                "currentScene 設定：GameScene",
-                         "GameScene._start()!!",  "シーンチェンジ終了",          "フェードイン開始2"};
+  const char* order[] = {"TitleScene._remove()",
+                         "FadeManager.StartCoroutine",
+                         "フェードアウト開始",
+                         "ロード完了",
+                         "bbbbbbbGameScene",
+                         "ccccccccccc",
+                         "currentScene 設定：GameScene",
+                         "GameScene._start()!!",
+                         "シーンチェンジ終了",
+                         "フェードイン開始2"};
   int at = 0;
   for (const char* step : order) {
     const int i = GameHarness::logIndex(step, at);
@@ -160,7 +170,8 @@ TEST(SceneFlow, WebViewInterstitialShowsItsSceneThenLoadsTheNextAfterClose) {
     StatusManager::Instance()->sceneChangeShowInterFlg = true;
     controller()->toScene("TestScene");
     ASSERT_TRUE(h.until([] { return controller()->interAdScene != nullptr; }));
-    ASSERT_TRUE(h.until([] { return GameHarness::logIndex("通常のインタースティシャル再生開始 区分＝3") >= 0; }));
+    ASSERT_TRUE(
+        h.until([] { return GameHarness::logIndex("通常のインタースティシャル再生開始 区分＝3") >= 0; }));
     if (closes) controller()->interAdScene->onCloseButton();
     ASSERT_TRUE(h.until(settled, 60 * 70)) << (closes ? "after the close" : "after the time-out");
     EXPECT_EQ(controller()->currentScene()->gameObject().name(), "TestScene");

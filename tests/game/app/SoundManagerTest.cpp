@@ -21,8 +21,8 @@ using Kind = engine::AudioEvent::Kind;
 constexpr const char* kSE = "seresources_testscene";
 constexpr const char* kBGM = "bgmresources_testscene";
 constexpr const char* kTap = "ボタン決定音_プニッ";  // 0.7 by preset
-constexpr const char* kBell = "SE_ベル";            // 0.3 by preset
-constexpr const char* kLong = "長い音";             // no preset: 1.0
+constexpr const char* kBell = "SE_ベル";             // 0.3 by preset
+constexpr const char* kLong = "長い音";              // no preset: 1.0
 constexpr const char* kReef = "BGM_珊瑚礁";
 constexpr const char* kShow = "BGM_演出";
 
@@ -43,12 +43,14 @@ class SoundManagerTest : public testing::Test {
   void loadBundles() {
     sound->loadBGM(kBGM);
     sound->loadSE(kSE);
-    for (int i = 0; i < 10 && !(sound->isLoaded(kBGM) && sound->isLoaded(kSE)); ++i) frames(1);
+    for (int i = 0; i < 10 && !(sound->isLoaded(kBGM) && sound->isLoaded(kSE)); ++i)
+      frames(1);
     ASSERT_TRUE(sound->isLoaded(kBGM) && sound->isLoaded(kSE));
     recorder().clearEvents();
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < n; ++i)
+      world.frame(1.0f / 60);
   }
   std::int64_t frame() { return world.time().frameCount; }
   engine::NullAudioDevice& recorder() { return *world.module<engine::AudioSystem>().recorder(); }
@@ -103,12 +105,14 @@ TEST_F(SoundManagerTest, PlayCounts) {
     sound->stopSEAll();
     recorder().clearEvents();
     sound->setDefaultLoopCountSE(kTap, c.defaultCount > 0 ? c.defaultCount : 1);
-    for (int count : c.requests) sound->playSE(kTap, count);
+    for (int count : c.requests)
+      sound->playSE(kTap, count);
     frames(120);
     EXPECT_EQ(plays(kTap), c.expectedPlays) << c.what;
     // The plays follow each other on one channel.
     std::set<int> channels;
-    for (const auto& e : events(Kind::Play, kTap)) channels.insert(e.channel);
+    for (const auto& e : events(Kind::Play, kTap))
+      channels.insert(e.channel);
     EXPECT_EQ(channels.size(), 1u) << c.what;
   }
 }
@@ -136,7 +140,8 @@ TEST_F(SoundManagerTest, FifteenChannelsThenRequestsAreDropped) {
     frames(1);
   }
   std::set<int> channels;
-  for (const auto& e : events(Kind::Play, kLong)) channels.insert(e.channel);
+  for (const auto& e : events(Kind::Play, kLong))
+    channels.insert(e.channel);
   EXPECT_EQ(plays(kLong), SoundManager::SE_CHANNEL_NUM);
   EXPECT_EQ(channels.size(), 15u);
   frames(5);
@@ -317,7 +322,8 @@ TEST_F(SoundManagerTest, MissingBundleOrUnreadableClipStaysSilent) {
   sound->playSE("壊れた音", 99999);
   sound->playSE("どこにもない音");
   frames(30);
-  for (const auto& e : events(Kind::Play)) EXPECT_EQ(e.clip, "壊れた音");
+  for (const auto& e : events(Kind::Play))
+    EXPECT_EQ(e.clip, "壊れた音");
 }
 
 TEST_F(SoundManagerTest, ClipsStayAcrossSceneLoads) {

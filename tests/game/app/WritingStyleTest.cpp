@@ -48,9 +48,10 @@ TEST(WritingStyle, WithoutDotAndJoined) {
 
 TEST(WritingStyle, SuffixTable) {
   ASSERT_EQ(WritingStyle::siArray.size(), 52u);
-  const std::pair<int, const char*> cases[] = {{0, "A"}, {1, "B"}, {25, "Z"}, {26, "AA"}, {51, "AZ"},
-                                               {-1, ""}, {52, ""}};
-  for (const auto& [num, suffix] : cases) EXPECT_EQ(WritingStyle::getSI(num), suffix) << num;
+  const std::pair<int, const char*> cases[] = {{0, "A"},   {1, "B"}, {25, "Z"}, {26, "AA"},
+                                               {51, "AZ"}, {-1, ""}, {52, ""}};
+  for (const auto& [num, suffix] : cases)
+    EXPECT_EQ(WritingStyle::getSI(num), suffix) << num;
 }
 
 }  // namespace

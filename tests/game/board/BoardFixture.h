@@ -24,7 +24,10 @@ class BoardFixture {
                         int screenHeight = 1120)
       : h(screenWidth, screenHeight) {
     SceneController* c = SceneController::Instance();
-    h.until([c] { return settledOn("TitleScene") && c->checkStartUp >= 1 && StatusManager::Instance()->dataLoadCompleteFlg; });
+    h.until([c] {
+      return settledOn("TitleScene") && c->checkStartUp >= 1 &&
+             StatusManager::Instance()->dataLoadCompleteFlg;
+    });
     if (beforeBoard) beforeBoard(*StatusManager::Instance());
     c->toScene("GameScene");
     h.until([] { return settledOn("GameScene") && board() && board()->firstUpdateCompleteFlg; });
@@ -33,8 +36,8 @@ class BoardFixture {
 
   static bool settledOn(const char* name) {
     SceneController* c = SceneController::Instance();
-    return c->currentScene() && c->currentScene()->gameObject().name() == name && c->currentScene()->started() &&
-           !c->isSceneChanging && !FadeManager::Instance()->isFading();
+    return c->currentScene() && c->currentScene()->gameObject().name() == name &&
+           c->currentScene()->started() && !c->isSceneChanging && !FadeManager::Instance()->isFading();
   }
   static GameScene* board() { return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene()); }
 

@@ -16,7 +16,9 @@ int cogSounds() {
   return n;
 }
 
-float childX(BoardFixture& b) { return b.rig().cameraViewChild->transform().localPosition().x; }
+float childX(BoardFixture& b) {
+  return b.rig().cameraViewChild->transform().localPosition().x;
+}
 
 // Camera control on and the follow view at a field of view, cut, with no velocity left.
 void followAt(BoardFixture& b, float fieldOfView) {
@@ -202,8 +204,10 @@ TEST(CameraViewer, LookAtAndTrainCustomiseStopTheOrbitAtFiftyDegreesEitherWay) {
   r.cameraControlFlg = true;
   for (bool train : {false, true}) {
     SCOPED_TRACE(train);
-    if (train) r.startFollowTrainCustom(r.cameraViewChild.get(), engine::BlendStyle::Cut);
-    else r.startFollowView(r.cameraViewChild.get(), true, 18, engine::BlendStyle::Cut);
+    if (train)
+      r.startFollowTrainCustom(r.cameraViewChild.get(), engine::BlendStyle::Cut);
+    else
+      r.startFollowView(r.cameraViewChild.get(), true, 18, engine::BlendStyle::Cut);
     r.setViewLookEulerAnglesX(20);
     r.cameraRotationControl = glm::vec3(0);
     b.frame();
@@ -301,7 +305,8 @@ TEST(CameraViewer, StartOperationsSetTheLiveCameraStateAndFraming) {
   r.startFollowItem(t, engine::BlendStyle::Cut);
   EXPECT_FLOAT_EQ(r.getCameraFieldOfViewKioku(), 33);
   // Equal priorities: the lower number is live.
-  for (auto& v : r.virtualCameras) v->setPriority(1);
+  for (auto& v : r.virtualCameras)
+    v->setPriority(1);
   EXPECT_FLOAT_EQ(r.getLiveCameraNo(), 1);
 }
 

@@ -8,9 +8,10 @@ TEST(FramingTables, AnimalFieldsOfViewAndOffsetsWithTheirDefaults) {
     int animal;
     float list, photo, get, rankUp, dx;
   } cases[] = {
-      {1, 5, 18, 5, 5, -6.3f},   {2, 16, 17, 15, 8, -4.3f},  {3, 17, 18, 16, 10, -8.3f}, {8, 17, 18, 17, 10, -8.3f},
-      {13, 17, 18, 14, 8, -7.3f}, {15, 23, 25, 20, 5, 0.7f}, {20, 50, 50, 50, 30, -49.3f}, {21, 5, 18, 5, 5, 0},
-      {0, 5, 18, 5, 5, 0},       {-3, 5, 18, 5, 5, 0},
+      {1, 5, 18, 5, 5, -6.3f},      {2, 16, 17, 15, 8, -4.3f},  {3, 17, 18, 16, 10, -8.3f},
+      {8, 17, 18, 17, 10, -8.3f},   {13, 17, 18, 14, 8, -7.3f}, {15, 23, 25, 20, 5, 0.7f},
+      {20, 50, 50, 50, 30, -49.3f}, {21, 5, 18, 5, 5, 0},       {0, 5, 18, 5, 5, 0},
+      {-3, 5, 18, 5, 5, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.animal);
@@ -26,10 +27,11 @@ TEST(FramingTables, StationCompletionFieldsOfViewByStationAndRank) {
   struct Case {
     int station, rank;
     float fov;
-  } cases[] = {{1, 1, 10}, {1, 4, 15}, {5, 1, 28}, {8, 4, 6}, {20, 2, 35}, {20, 5, 16},
-               {0, 1, 10}, {21, 3, 10}, {7, 0, 10}, {7, 6, 10}};
+  } cases[] = {{1, 1, 10},  {1, 4, 15}, {5, 1, 28},  {8, 4, 6},  {20, 2, 35},
+               {20, 5, 16}, {0, 1, 10}, {21, 3, 10}, {7, 0, 10}, {7, 6, 10}};
   for (const auto& c : cases)
-    EXPECT_FLOAT_EQ(GameScene::getStationKaihouZouchikuEventKanryouCameraFieldOfView(c.station, c.rank), c.fov)
+    EXPECT_FLOAT_EQ(GameScene::getStationKaihouZouchikuEventKanryouCameraFieldOfView(c.station, c.rank),
+                    c.fov)
         << c.station << " rank " << c.rank;
   EXPECT_FLOAT_EQ(GameScene::getOjamaKaihouFieldOfView(), 60);
 }

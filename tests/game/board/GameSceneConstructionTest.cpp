@@ -14,21 +14,28 @@ namespace {
 constexpr float W = 4;
 
 // Column and row to the local position of a cell under the seabed root.
-glm::vec3 cellAt(float x, float y) { return {W * (x - 150), 0, W * (100 - y)}; }
+glm::vec3 cellAt(float x, float y) {
+  return {W * (x - 150), 0, W * (100 - y)};
+}
 
 // A board grid with a few hand-made pieces, numbered as the game numbers its own.
 struct TestGrid {
   MapGrid grid = MapGrid(201, std::vector<MapData>(301));
-  void set(int x, int y, int railType, int masType = 0, int itemNo = 0) { grid[y][x] = MapData(railType, masType, itemNo, 0); }
+  void set(int x, int y, int railType, int masType = 0, int itemNo = 0) {
+    grid[y][x] = MapData(railType, masType, itemNo, 0);
+  }
   void column(int x, int y0, int y1) {
-    for (int y = y0; y <= y1; ++y) set(x, y, 1);
+    for (int y = y0; y <= y1; ++y)
+      set(x, y, 1);
   }
   void row(int y, int x0, int x1) {
-    for (int x = x0; x <= x1; ++x) set(x, y, 1);
+    for (int x = x0; x <= x1; ++x)
+      set(x, y, 1);
   }
   void block(int x, int y, int w, int h, int railType) {
     for (int j = 0; j < h; ++j)
-      for (int i = 0; i < w; ++i) set(x + i, y + j, railType);
+      for (int i = 0; i < w; ++i)
+        set(x + i, y + j, railType);
   }
 };
 
@@ -75,7 +82,9 @@ Rail* railAt(GameScene& s, int x, int y) {
   return nullptr;
 }
 
-float yawOf(const engine::GameObject& g) { return g.transform().localEulerAngles().y; }
+float yawOf(const engine::GameObject& g) {
+  return g.transform().localEulerAngles().y;
+}
 
 }  // namespace
 
@@ -111,11 +120,10 @@ TEST(GameSceneConstruction, PiecesTakeTheirPlaceAndTurnFromTheirNeighbours) {
     glm::vec3 position;
     float yaw;
   } cases[] = {
-      {20, 12, cellAt(20, 12), 0},         {12, 30, cellAt(12, 30), 90},
-      {100, 10, cellAt(101, 10), 90},      {110, 10, cellAt(110, 10), 0},
-      {120, 10, cellAt(121, 11), 180},     {130, 10, cellAt(130, 11), 270},
-      {150, 20, cellAt(151, 20), 90},      {160, 20, cellAt(161, 21), 270},
-      {170, 20, cellAt(171, 21), 180},     {180, 20, cellAt(180, 21), 0},
+      {20, 12, cellAt(20, 12), 0},    {12, 30, cellAt(12, 30), 90},    {100, 10, cellAt(101, 10), 90},
+      {110, 10, cellAt(110, 10), 0},  {120, 10, cellAt(121, 11), 180}, {130, 10, cellAt(130, 11), 270},
+      {150, 20, cellAt(151, 20), 90}, {160, 20, cellAt(161, 21), 270}, {170, 20, cellAt(171, 21), 180},
+      {180, 20, cellAt(180, 21), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -138,11 +146,11 @@ TEST(GameSceneConstruction, SquaresGetTheMarkerOfTheirKindTurnedToTheTrack) {
     const char* marker;  // template name, nullptr: no marker
     float yaw;
   } cases[] = {
-      {20, 12, "unlockMasStationTemplate", 36}, {12, 30, "unlockMasStationTemplate", 18},
-      {60, 11, "unlockMasWarp3Template", 180},  {60, 12, nullptr, 0},
-      {60, 13, "unlockMasFishTemplate", 180},   {12, 60, "unlockMasFishTemplate", 90},
+      {20, 12, "unlockMasStationTemplate", 36},   {12, 30, "unlockMasStationTemplate", 18},
+      {60, 11, "unlockMasWarp3Template", 180},    {60, 12, nullptr, 0},
+      {60, 13, "unlockMasFishTemplate", 180},     {12, 60, "unlockMasFishTemplate", 90},
       {60, 14, "unlockMasCoinMiniTemplate", 180}, {60, 15, "unlockMasTakaraTemplate", 180},
-      {60, 16, "unlockMasLockTemplate", 180},   {60, 10, nullptr, 0},
+      {60, 16, "unlockMasLockTemplate", 180},     {60, 10, nullptr, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -160,8 +168,10 @@ TEST(GameSceneConstruction, SquaresGetTheMarkerOfTheirKindTurnedToTheTrack) {
     EXPECT_NEAR(yawOf(m->gameObject()), c.yaw, 1e-3f);
   }
   // The animal square's bottle stands beside the track either way it runs.
-  const glm::vec3 vertical = dynamic_cast<MasFish*>(railAt(s, 60, 13)->unlock_mas2.get())->bottle->transform().localPosition();
-  const glm::vec3 horizontal = dynamic_cast<MasFish*>(railAt(s, 12, 60)->unlock_mas2.get())->bottle->transform().localPosition();
+  const glm::vec3 vertical =
+      dynamic_cast<MasFish*>(railAt(s, 60, 13)->unlock_mas2.get())->bottle->transform().localPosition();
+  const glm::vec3 horizontal =
+      dynamic_cast<MasFish*>(railAt(s, 12, 60)->unlock_mas2.get())->bottle->transform().localPosition();
   EXPECT_NEAR(glm::distance(vertical, glm::vec3(-4.79f, -0.05f, -0.02f)), 0, 1e-5f);
   EXPECT_NEAR(glm::distance(horizontal, glm::vec3(-0.02f, -0.05f, -4.79f)), 0, 1e-5f);
   EXPECT_NE(dynamic_cast<MasLock*>(railAt(s, 60, 16)->unlock_mas2.get()), nullptr);

@@ -19,7 +19,8 @@ using SM = StatusManager;
 
 int filled(const std::vector<engine::Ref<WorldHeart>>& slots) {
   int n = 0;
-  for (const auto& s : slots) n += static_cast<bool>(s);
+  for (const auto& s : slots)
+    n += static_cast<bool>(s);
   return n;
 }
 
@@ -44,8 +45,10 @@ TEST(GameSceneStartup, TheSavedPickupsRefillTheFirstSlotsAndClearedObstaclesOpen
   EXPECT_EQ(filled(s.worldHearts), 3);
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(s.worldHearts[i]) << i;
-    EXPECT_NEAR(glm::distance(s.worldHearts[i]->transform().position(), s.worldHeartPoints[i]->transform().position()),
-                0, 1.01f) << "bobbing round its point";
+    EXPECT_NEAR(glm::distance(s.worldHearts[i]->transform().position(),
+                              s.worldHeartPoints[i]->transform().position()),
+                0, 1.01f)
+        << "bobbing round its point";
   }
   EXPECT_TRUE(s.worldNejis[0]);
   EXPECT_FALSE(s.worldNejis[1]);
@@ -173,11 +176,14 @@ TEST(GameSceneStartup, PickupsOfAnAbsenceNeedIncomeAndNeverPassTheSlots) {
     double money, spec;
     int expected;
   } cases[] = {
-      {250, 1, 2},      {239, 1, 1},    {119.9, 1, 0}, {2500, 10, 2}, {100, 0, 0},  // no income: nothing, at once
-      {inf, 0, 0},      {nan, 1, 0},    {1e300, 1e-300, 30},          {-500, 1, 0}, {500, -1, 0},
+      {250, 1, 2},   {239, 1, 1},  {119.9, 1, 0},
+      {2500, 10, 2}, {100, 0, 0},  // no income: nothing, at once
+      {inf, 0, 0},   {nan, 1, 0},  {1e300, 1e-300, 30},
+      {-500, 1, 0},  {500, -1, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(GameScene::houchiPickupCount(c.money, c.spec, 120, 30), c.expected) << c.money << " / " << c.spec;
+    EXPECT_EQ(GameScene::houchiPickupCount(c.money, c.spec, 120, 30), c.expected)
+        << c.money << " / " << c.spec;
 }
 
 TEST(GameSceneStartup, DelayedCallsOfTheBoardDieWithItOnAReloadAndOnTheRebootToTheTitle) {

@@ -62,7 +62,8 @@ TEST(GameSceneState, ANewGameEarnsOnTheBoardAndCreditsAbsencesOnResume) {
   h.world().clock().shift(20 * 60);
   h.world().applicationPause.raise(false);
   const double expected = spec * (played + 600 + 1200);
-  EXPECT_NEAR(std::stod(saveRows(h.dataDir()).at("money").first), expected, 1e-9 * expected) << "saved on the way";
+  EXPECT_NEAR(std::stod(saveRows(h.dataDir()).at("money").first), expected, 1e-9 * expected)
+      << "saved on the way";
   ASSERT_TRUE(h.until([] { return settledOn("TitleScene"); }));
   const double atTitle = s.money;
   EXPECT_GE(atTitle, expected);

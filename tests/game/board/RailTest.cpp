@@ -9,16 +9,21 @@
 
 namespace {
 
-const MapData& cellOf(const Rail& r) { return Pro::Instance()->mapDatas[r.placeY][r.placeX]; }
+const MapData& cellOf(const Rail& r) {
+  return Pro::Instance()->mapDatas[r.placeY][r.placeX];
+}
 
 // The first rail of the packaged board whose square matches.
 Rail* findRail(GameScene& s, const std::function<bool(const MapData&)>& match) {
   for (std::size_t k = 1; k < s.rails.size(); ++k)
-    if (s.rails[k] && cellOf(*s.rails[k]).railType() == 1 && match(cellOf(*s.rails[k]))) return s.rails[k].get();
+    if (s.rails[k] && cellOf(*s.rails[k]).railType() == 1 && match(cellOf(*s.rails[k])))
+      return s.rails[k].get();
   return nullptr;
 }
 
-bool on(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
+bool on(const engine::Ref<engine::GameObject>& g) {
+  return g && g->activeSelf();
+}
 template <class T>
 bool onC(const engine::Ref<T>& c) {
   return c && c->gameObject().activeSelf();
@@ -40,10 +45,13 @@ TEST(Rail, TheLookFollowsTheOpenedAndTakenFlagsSquareBySquare) {
     bool markerWhenTaken;  // the square's own marker (else the plain one) once taken
   } cases[] = {
       {"coin", [](const MapData& c) { return c.masType() == 3 && c.itemNo() == 51; }, true},
-      {"treasure", [](const MapData& c) { return c.masType() == 3 && c.itemNo() > 100 && c.itemNo() <= 150; }, false},
-      {"animal", [](const MapData& c) { return c.masType() == 3 && c.itemNo() > 150 && c.itemNo() <= 200; }, false},
+      {"treasure", [](const MapData& c) { return c.masType() == 3 && c.itemNo() > 100 && c.itemNo() <= 150; },
+       false},
+      {"animal", [](const MapData& c) { return c.masType() == 3 && c.itemNo() > 150 && c.itemNo() <= 200; },
+       false},
       {"roulette", [](const MapData& c) { return c.masType() == 3 && c.itemNo() == 311; }, false},
-      {"warp", [](const MapData& c) { return c.masType() == 3 && c.itemNo() >= 331 && c.itemNo() <= 338; }, true},
+      {"warp", [](const MapData& c) { return c.masType() == 3 && c.itemNo() >= 331 && c.itemNo() <= 338; },
+       true},
       {"station", [](const MapData& c) { return c.masType() == 1; }, true},
   };
   for (const Case& c : cases) {

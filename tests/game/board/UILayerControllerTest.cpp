@@ -13,7 +13,9 @@
 
 namespace {
 
-glm::vec2 at(const engine::Ref<engine::GameObject>& g) { return g->rectTransform()->anchoredPosition(); }
+glm::vec2 at(const engine::Ref<engine::GameObject>& g) {
+  return g->rectTransform()->anchoredPosition();
+}
 template <class T>
 glm::vec2 atC(const engine::Ref<T>& c) {
   return c->gameObject().rectTransform()->anchoredPosition();
@@ -37,8 +39,10 @@ TEST(UILayerController, TallScreensMoveTheHudAndListsByTheOffsetOnce) {
     BoardFixture b({}, c.width, c.height);
     GameScene& s = *b.scene;
     const float adjY = s.adjY;
-    if (c.height == 1120) EXPECT_FLOAT_EQ(adjY, 0);
-    else EXPECT_NEAR(adjY, 80, 1);
+    if (c.height == 1120)
+      EXPECT_FLOAT_EQ(adjY, 0);
+    else
+      EXPECT_NEAR(adjY, 80, 1);
     UILayerController& layer = *s.uiLayerController;
     EXPECT_EQ(atC(s.header), glm::vec2(0, adjY));
     EXPECT_EQ(atC(s.footer), glm::vec2(0, -adjY));
@@ -62,8 +66,11 @@ TEST(UILayerController, AClickIsAQuickPressReleasedWithoutMovingFifteenUnits) {
     float moveX;
     bool out;
     bool click;
-  } cases[] = {{0.1, 0, false, true},  {0.2, 0, false, false}, {0.1, 14.9f, false, true},
-               {0.1, 15, false, false}, {0.1, 0, true, false}};
+  } cases[] = {{0.1, 0, false, true},
+               {0.2, 0, false, false},
+               {0.1, 14.9f, false, true},
+               {0.1, 15, false, false},
+               {0.1, 0, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.heldSeconds << " " << c.moveX << " " << c.out);
     layer.onButtonFlg = 0;

@@ -38,8 +38,9 @@ TEST(WorldObjects, AWarpedTrainFacesItsHeadingKeepsItsWarpFlagForASecondAndTheRe
   b.seconds(0.2);
   EXPECT_FALSE(front.warpFlg);
   const glm::vec3 rear = s.train2->transform().position();
-  EXPECT_NEAR(glm::distance(rear, front.transform().position() - front.transform().forward() * Train2::CAR_SPACING), 0,
-              1e-3f);
+  EXPECT_NEAR(
+      glm::distance(rear, front.transform().position() - front.transform().forward() * Train2::CAR_SPACING),
+      0, 1e-3f);
   // The rear car's chest drops once per run, on the board's first frame.
   EXPECT_TRUE(StatusManager::Instance()->fallChestRewardFlg);
 }

@@ -18,13 +18,15 @@ std::string describe(const SaveValue& value) {
 
 SaveDictionary dictionary(std::initializer_list<std::pair<std::string, SaveDictionaryValue>> entries) {
   SaveDictionary out;
-  for (const auto& [key, value] : entries) out.set(key, value);
+  for (const auto& [key, value] : entries)
+    out.set(key, value);
   return out;
 }
 
 SaveSubDictionary subDictionary(std::initializer_list<std::pair<std::string, SaveScalar>> entries) {
   SaveSubDictionary out;
-  for (const auto& [key, value] : entries) out.set(key, value);
+  for (const auto& [key, value] : entries)
+    out.set(key, value);
   return out;
 }
 
@@ -87,15 +89,17 @@ std::vector<RoundTrip> roundTrips() {
       {"dictionary", dictionary({{"b", std::int32_t{2}}, {"a", std::string("x")}}), "A",
        "&key1=a&value=x\n&key1=b&value=2\n",
        SaveValue(dictionary({{"a", std::string("x")}, {"b", std::string("2")}}))},
-      {"dictionary with null", dictionary({{"n", SaveNull()}, {"t", true}}), "A", "&key1=n&value=null\n&key1=t&value=True\n",
+      {"dictionary with null", dictionary({{"n", SaveNull()}, {"t", true}}), "A",
+       "&key1=n&value=null\n&key1=t&value=True\n",
        SaveValue(dictionary({{"n", std::string("null")}, {"t", std::string("True")}}))},
       {"value holding =", dictionary({{"k", std::string("a=b")}}), "A", "&key1=k&value=a=b\n"},
       {"empty dictionary", SaveDictionary(), "A", ""},
       {"nested dictionary",
        dictionary({{"a", std::string("x")}, {"b", subDictionary({{"d", 1.5}, {"c", SaveNull()}})}}), "AA",
        "&key1=a&value=x\n&key1=b&key2=d&value=1.5\t&key1=b&key2=c&value=null\t\n",
-       SaveValue(dictionary({{"a", std::string("x")},
-                             {"b", subDictionary({{"d", std::string("1.5")}, {"c", std::string("null")}})}}))},
+       SaveValue(
+           dictionary({{"a", std::string("x")},
+                       {"b", subDictionary({{"d", std::string("1.5")}, {"c", std::string("null")}})}}))},
   };
 }
 
@@ -182,7 +186,8 @@ TEST(MySQLEncoding, ReaderIsTolerant) {
   }
   SaveValue back;
   std::string reason;
-  EXPECT_EQ(MySQLEncoding::readRecord({"k", std::string("x"), std::nullopt}, back, reason), Status::UnknownTag);
+  EXPECT_EQ(MySQLEncoding::readRecord({"k", std::string("x"), std::nullopt}, back, reason),
+            Status::UnknownTag);
 }
 
 TEST(MySQLEncoding, DictionaryReader) {
@@ -192,7 +197,8 @@ TEST(MySQLEncoding, DictionaryReader) {
       {"&key1=k&value=1\n&key1=j&value=3\n&key1=k&value=2\n",
        dictionary({{"k", std::string("2")}, {"j", std::string("3")}})},
       {"&key1=a&value=1&key1=b&value=2\n", dictionary({{"a", std::string("1")}, {"b", std::string("2")}})},
-      {"&key1=a&value=1\nno key here\n", dictionary({{"a", std::string("1")}, {"1", std::string("no key here")}})},
+      {"&key1=a&value=1\nno key here\n",
+       dictionary({{"a", std::string("1")}, {"1", std::string("no key here")}})},
       {"&key1=a&key1=b&value=1\n", dictionary({{"a", std::string("1")}})},
       {"&key1=a&value=1", SaveDictionary()},
   };

@@ -29,7 +29,8 @@ TEST_F(SaveStore, FirstRunCreatesTheTableInTheDataDirectory) {
   auto schema = db.value->query("SELECT sql FROM sqlite_master WHERE name = 'etc_data_game_dorvalin'");
   ASSERT_EQ(schema.value.size(), 1u);
   EXPECT_EQ(schema.value[0][0],
-            "CREATE TABLE etc_data_game_dorvalin(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+            "CREATE TABLE etc_data_game_dorvalin(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY "
+            "(key ASC))");
   EXPECT_EQ(db.value->query("PRAGMA journal_mode").value[0][0], "wal");
   EXPECT_EQ(store->manager->database()->query("PRAGMA synchronous").value[0][0], "2");  // FULL
 }
@@ -114,8 +115,9 @@ TEST_F(SaveStore, FailedFlushWritesNothingAndIsRetried) {
   MySQL* store = open();
   store->data["a"] = std::int32_t{1};
   ASSERT_TRUE(store->flush().ok());
-  executeOnFile({"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_game_dorvalin WHEN NEW.key = 'boom' "
-                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+  executeOnFile(
+      {"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_game_dorvalin WHEN NEW.key = 'boom' "
+       "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
 
   store->data["a"] = std::int32_t{2};
   store->data["boom"] = std::int32_t{3};
@@ -125,7 +127,7 @@ TEST_F(SaveStore, FailedFlushWritesNothingAndIsRetried) {
   executeOnFile({"DROP TRIGGER refuse"});
   ASSERT_TRUE(store->flush().ok());
   EXPECT_EQ(rows(), (std::map<std::string, std::pair<std::string, std::string>>{{"a", {"2", "PI"}},
-                                                                              {"boom", {"3", "PI"}}}));
+                                                                                {"boom", {"3", "PI"}}}));
 }
 
 TEST_F(SaveStore, RowsThatCannotBeDecodedStayUntouched) {

@@ -25,19 +25,32 @@ MySQL::Image imageOf(std::int32_t n) {
   for (int k = 0; k < 59; ++k) {
     const std::string key = "k" + std::to_string(k);
     switch (k % 5) {
-      case 0: image[key] = n * 100 + k; break;
-      case 1: image[key] = n + k / 4.0; break;
-      case 2: image[key] = std::string(20 + n % 50, static_cast<char>('a' + k % 26)) + std::to_string(n); break;
-      case 3: image[key] = SaveList<std::string>(1 + n % 7, std::to_string(n)); break;
-      default: image[key] = std::int64_t{n} << 20; break;
+      case 0:
+        image[key] = n * 100 + k;
+        break;
+      case 1:
+        image[key] = n + k / 4.0;
+        break;
+      case 2:
+        image[key] = std::string(20 + n % 50, static_cast<char>('a' + k % 26)) + std::to_string(n);
+        break;
+      case 3:
+        image[key] = SaveList<std::string>(1 + n % 7, std::to_string(n));
+        break;
+      default:
+        image[key] = std::int64_t{n} << 20;
+        break;
     }
   }
-  for (int k = 0; k < 5; ++k) image["fixed" + std::to_string(k)] = std::string("unchanged");
+  for (int k = 0; k < 5; ++k)
+    image["fixed" + std::to_string(k)] = std::string("unchanged");
   if (n % 3 == 0) image["extra"] = SaveList<std::int32_t>(100 + n % 200, n);
   return image;
 }
 
-MySQL* openStore() { return MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false); }
+MySQL* openStore() {
+  return MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
+}
 
 /// The child: opens the store and flushes the next images until it is killed, reporting the
 /// image it started from, then one byte after each completed flush.
@@ -81,7 +94,8 @@ Round runAndKill(const std::string& dir, std::chrono::microseconds delay) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
-  while (read(channel[0], &byte, 1) == 1) ++round.flushed;
+  while (read(channel[0], &byte, 1) == 1)
+    ++round.flushed;
   close(channel[0]);
   return round;
 }

@@ -50,7 +50,8 @@ struct Ticker {
     st.ojamaKaihouLevel = 0;
     st.moneyRewardInterval = 0;
     st.heartRewardInterval = 0;
-    for (std::size_t i = 1; i < st.mokuhyouTasseiJoukyous.size(); ++i) st.mokuhyouTasseiJoukyous[i] = 0;
+    for (std::size_t i = 1; i < st.mokuhyouTasseiJoukyous.size(); ++i)
+      st.mokuhyouTasseiJoukyous[i] = 0;
     h.jissekiButtonNotice->gameObject().setActive(false);
   }
   int32_t choose(std::string* appended = nullptr) {
@@ -62,7 +63,9 @@ struct Ticker {
   std::string tip(int32_t no) const { return Pro::Instance()->tsuuchiDatas[no]->tsuuchi(); }
 };
 
-void show(const engine::Ref<Notice>& n) { n->gameObject().setActive(true); }
+void show(const engine::Ref<Notice>& n) {
+  n->gameObject().setActive(true);
+}
 
 }  // namespace
 
@@ -74,7 +77,8 @@ TEST(HeaderTicker, PicksTheFirstRuleThatApplies) {
   // Enough stations and money for the first door; its station count is that door's description.
   const auto doorOpenable = [&] {
     const int32_t needed = Pro::Instance()->itemDatas[201]->setsumeiNumber();
-    for (int32_t s = 1; s <= needed; ++s) t.st.stationLevels[static_cast<std::size_t>(s)] = 1;
+    for (int32_t s = 1; s <= needed; ++s)
+      t.st.stationLevels[static_cast<std::size_t>(s)] = 1;
     t.st.money = Pro::Instance()->getOjamaKaihouPrice(201);
   };
   struct Case {
@@ -84,22 +88,51 @@ TEST(HeaderTicker, PicksTheFirstRuleThatApplies) {
     const char* appended;
   } cases[] = {
       {"nothing pressing: the first general tip", [] {}, 10, ""},
-      {"station list, video reward waiting", [&] { stationList(); t.st.moneyRewardInterval = 75; }, 7, "01:15"},
+      {"station list, video reward waiting",
+       [&] {
+         stationList();
+         t.st.moneyRewardInterval = 75;
+       },
+       7, "01:15"},
       {"station list, video reward ready", stationList, 6, ""},
-      {"animal list, heart reward waiting", [&] { animalList(); t.st.heartRewardInterval = 5; }, 9, "00:05"},
+      {"animal list, heart reward waiting",
+       [&] {
+         animalList();
+         t.st.heartRewardInterval = 5;
+       },
+       9, "00:05"},
       {"animal list, heart reward ready", animalList, 8, ""},
-      {"both lists: the station list wins", [&] { stationList(); animalList(); }, 6, ""},
+      {"both lists: the station list wins",
+       [&] {
+         stationList();
+         animalList();
+       },
+       6, ""},
       {"the footer's station badge", [&] { show(t.f.stationListButtonNotice); }, 2, ""},
       {"the records badge over the animal badge",
-       [&] { show(t.h.jissekiButtonNotice); show(t.f.animalListButtonNotice); }, 3, ""},
+       [&] {
+         show(t.h.jissekiButtonNotice);
+         show(t.f.animalListButtonNotice);
+       },
+       3, ""},
       {"the footer's animal badge", [&] { show(t.f.animalListButtonNotice); }, 4, ""},
-      {"the depot badge over gunpowder", [&] { show(t.f.syaryoukichiButtonNotice); t.st.kayaku = 3; }, 5, ""},
+      {"the depot badge over gunpowder",
+       [&] {
+         show(t.f.syaryoukichiButtonNotice);
+         t.st.kayaku = 3;
+       },
+       5, ""},
       {"the first door can be opened", doorOpenable, 21, ""},
       {"every door open: the door tip is passed, the money calls for level-ups",
-       [&] { doorOpenable(); t.st.ojamaKaihouLevel = 6; }, 22, ""},
+       [&] {
+         doorOpenable();
+         t.st.ojamaKaihouLevel = 6;
+       },
+       22, ""},
       {"gunpowder in the cannon", [&] { t.st.kayaku = 1; }, 1, ""},
       {"ten level-ups affordable",
-       [&] { t.st.money = 10 * Pro::Instance()->stationDatas[1]->getLvupPrice(t.st.stationLevels[1]); }, 22, ""},
+       [&] { t.st.money = 10 * Pro::Instance()->stationDatas[1]->getLvupPrice(t.st.stationLevels[1]); }, 22,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +141,8 @@ TEST(HeaderTicker, PicksTheFirstRuleThatApplies) {
     layer.animalList->gameObject().setActive(false);
     for (auto* n : {&t.f.stationListButtonNotice, &t.f.animalListButtonNotice, &t.f.syaryoukichiButtonNotice})
       (*n)->gameObject().setActive(false);
-    for (std::size_t s = 2; s < t.st.stationLevels.size(); ++s) t.st.stationLevels[s] = -1;
+    for (std::size_t s = 2; s < t.st.stationLevels.size(); ++s)
+      t.st.stationLevels[s] = -1;
     t.h.tsuuchiNo = 0;
     c.set();
     std::string appended;
@@ -205,13 +239,18 @@ TEST(Header, TheRecordsBadgeShowsWhileAGoalsNextStarIsReached) {
 TEST(Header, SkillBarsStackInTheOrderTheyCameOut) {
   BoardFixture b;
   Header& h = *b.scene->header;
-  const auto y = [&](int skill) { return h.skillBars[skill - 1]->gameObject().rectTransform()->anchoredPosition().y; };
-  const auto x = [&](int skill) { return h.skillBars[skill - 1]->gameObject().rectTransform()->anchoredPosition().x; };
+  const auto y = [&](int skill) {
+    return h.skillBars[skill - 1]->gameObject().rectTransform()->anchoredPosition().y;
+  };
+  const auto x = [&](int skill) {
+    return h.skillBars[skill - 1]->gameObject().rectTransform()->anchoredPosition().x;
+  };
   h.addSkillBar(1);
   h.addSkillBar(3);
   h.addSkillBar(1);
   h.removeSkillBar(2);
-  EXPECT_EQ(h.skillBarNos, (std::vector<int32_t>{1, 3})) << "adding one that is out or removing one that is not: no change";
+  EXPECT_EQ(h.skillBarNos, (std::vector<int32_t>{1, 3}))
+      << "adding one that is out or removing one that is not: no change";
   EXPECT_FLOAT_EQ(y(1), -163);
   EXPECT_FLOAT_EQ(y(3), -233);
   EXPECT_EQ(h.skillBarSetsumeiTexts[0]->text(), "120秒間収益30倍");
@@ -239,7 +278,9 @@ TEST(Header, GroupsAndPlatesSlideOnlyWhenTheyChangeState) {
   Header& h = *b.scene->header;
   engine::RectTransform& plate = *h.headerUnderMap->gameObject().rectTransform();
   engine::RectTransform& holder = *h.headerUnderMapButtons->rectTransform();
-  const auto interactable = [&] { return h.mapButton->gameObject().getComponent<engine::Button>()->interactable(); };
+  const auto interactable = [&] {
+    return h.mapButton->gameObject().getComponent<engine::Button>()->interactable();
+  };
   h.headerUnderMapOpen();
   EXPECT_FALSE(h.headerUnderMapSequence) << "opening an open group moves nothing";
   h.headerUnderMapClose();

@@ -5,7 +5,6 @@
 
 #include "../BoardFixture.h"
 #include "app/SoundManager.h"
-#include "engine/core/Log.h"
 #include "board/CameraUI.h"
 #include "board/events/Dice3RensyaPop.h"
 #include "board/hud/Footer.h"
@@ -14,6 +13,7 @@
 #include "board/progression/HouchiPop.h"
 #include "board/progression/MokutekichiPop.h"
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -22,11 +22,14 @@ namespace {
 int confirms() {
   int n = 0;
   for (const std::string& line : engine::Log::captured())
-    n += line.find("audio play") != std::string::npos && line.find("ボタン決定音_プニッ") != std::string::npos;
+    n +=
+        line.find("audio play") != std::string::npos && line.find("ボタン決定音_プニッ") != std::string::npos;
   return n;
 }
 
-bool shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+bool shown(const engine::Component* c) {
+  return c && c->gameObject().activeInHierarchy();
+}
 
 }  // namespace
 

@@ -32,10 +32,13 @@ PlaceXY findCell(const std::function<bool(const MapData&)>& wanted) {
 }
 
 PlaceXY itemCell(int32_t itemNo) {
-  return findCell([itemNo](const MapData& d) { return d.railType() == 1 && d.itemNo() == itemNo && d.masType() >= 3; });
+  return findCell(
+      [itemNo](const MapData& d) { return d.railType() == 1 && d.itemNo() == itemNo && d.masType() >= 3; });
 }
 
-const engine::Sprite* atlasSprite(const std::string& name) { return Pro::spriteAtlasResources_high()->find(name); }
+const engine::Sprite* atlasSprite(const std::string& name) {
+  return Pro::spriteAtlasResources_high()->find(name);
+}
 
 struct Map {
   BoardFixture b;
@@ -55,9 +58,12 @@ struct Map {
       if (m.mapMasItemImagesX[i] == c.x && m.mapMasItemImagesY[i] == c.y) return static_cast<int>(i);
     return -1;
   }
-  bool tappable(int icon) const { return m.mapMasItemImages[static_cast<std::size_t>(icon)]->gameObject().childCount() > 0; }
+  bool tappable(int icon) const {
+    return m.mapMasItemImages[static_cast<std::size_t>(icon)]->gameObject().childCount() > 0;
+  }
   std::string amount() const {
-    return bubble.kensetsuPriceText1->text() + bubble.kensetsuPriceText2->text() + bubble.kensetsuPriceText3->text();
+    return bubble.kensetsuPriceText1->text() + bubble.kensetsuPriceText2->text() +
+           bubble.kensetsuPriceText3->text();
   }
   bool on(const engine::Ref<engine::Image>& i) const { return i->gameObject().activeSelf(); }
   bool on(const engine::Ref<engine::Text>& t) const { return t->gameObject().activeSelf(); }
@@ -103,8 +109,10 @@ TEST(MapUI, SquareIconsFollowTheSquareAndWhatWasTaken) {
   const PlaceXY behind = findCell([](const MapData& d) {
     return d.railType() == 1 && d.masType() == 3 && d.itemNo() > 300 && d.kaihouLevel() > 0;
   });
-  for (PlaceXY c : {coin, warp, chest, gate, behind}) ASSERT_GE(c.x, 0);
-  for (PlaceXY c : {coin, warp, chest}) t.st.railItemGetFlg[static_cast<std::size_t>(railIndex(c))] = 1;
+  for (PlaceXY c : {coin, warp, chest, gate, behind})
+    ASSERT_GE(c.x, 0);
+  for (PlaceXY c : {coin, warp, chest})
+    t.st.railItemGetFlg[static_cast<std::size_t>(railIndex(c))] = 1;
   t.st.ojamaKaihouLevel = 0;
   t.openAll();
   struct Case {
@@ -127,7 +135,8 @@ TEST(MapUI, SquareIconsFollowTheSquareAndWhatWasTaken) {
   }
   EXPECT_FALSE(t.tappable(t.iconAt(behind))) << "behind an unopened gate: shown but not tappable";
   EXPECT_EQ(t.m.lockMasGates.size(), 6u) << "one plate per gate not yet open";
-  EXPECT_EQ(t.iconAt(findCell([](const MapData& d) { return d.railType() == 2; })), -1) << "curves get no icon";
+  EXPECT_EQ(t.iconAt(findCell([](const MapData& d) { return d.railType() == 2; })), -1)
+      << "curves get no icon";
 }
 
 TEST(MapUI, TheBubbleTellsWhatASquareIs) {
@@ -150,7 +159,8 @@ TEST(MapUI, TheBubbleTellsWhatASquareIs) {
          EXPECT_EQ(t.bubble.kensetsuPriceWakuText->text(), "駅の収益");
          EXPECT_TRUE(t.on(t.bubble.warpButton));
          EXPECT_TRUE(t.on(t.bubble.kensetsuPriceText4));
-         const double income = pro.stationDatas[1]->getSpec(t.st.stationLevels[1], t.st.stationRanks[1]) * t.st.specBairitsu;
+         const double income =
+             pro.stationDatas[1]->getSpec(t.st.stationLevels[1], t.st.stationRanks[1]) * t.st.specBairitsu;
          EXPECT_EQ(t.amount(), WritingStyle::convertMoneyStyle(income));
        }},
       {"an unbuilt station: its building price, no warp", unbuilt, [] {},
@@ -163,7 +173,8 @@ TEST(MapUI, TheBubbleTellsWhatASquareIs) {
        }},
       {"a gate: enough stations but too little money ticks only the first condition", gate,
        [&] {
-         for (int32_t s = 1; s <= needed; ++s) t.st.stationLevels[static_cast<std::size_t>(s)] = 1;
+         for (int32_t s = 1; s <= needed; ++s)
+           t.st.stationLevels[static_cast<std::size_t>(s)] = 1;
          t.st.money = gatePrice / 2;
        },
        [&] {
@@ -176,7 +187,8 @@ TEST(MapUI, TheBubbleTellsWhatASquareIs) {
        }},
       {"a gate: money but too few stations ticks only the second", gate,
        [&] {
-         for (std::size_t s = 2; s < t.st.stationLevels.size(); ++s) t.st.stationLevels[s] = -1;
+         for (std::size_t s = 2; s < t.st.stationLevels.size(); ++s)
+           t.st.stationLevels[s] = -1;
          t.st.money = gatePrice;
        },
        [&] {
@@ -226,7 +238,10 @@ TEST(MapUI, TheTrainMarkerTurnsAndBobsByHeading) {
     float angle, scaleX;
     bool xBob;
     float by;
-  } cases[] = {{H::Top, 90, 1, true, -5}, {H::Right, 0, 1, false, 5}, {H::Bottom, 270, 1, true, 5}, {H::Left, 0, -1, false, 5}};
+  } cases[] = {{H::Top, 90, 1, true, -5},
+               {H::Right, 0, 1, false, 5},
+               {H::Bottom, 270, 1, true, 5},
+               {H::Left, 0, -1, false, 5}};
   engine::GameObject& picture = t.m.trainImage->gameObject();
   const glm::vec2 rest = picture.rectTransform()->anchoredPosition();
   for (const Case& c : cases) {
@@ -361,7 +376,8 @@ TEST(MapUI, TheDestinationPanelNamesTheNextStationOrTheFirstGate) {
     if (c.shown) {
       EXPECT_EQ(t.m.mokutekichiStationNoText->text(), std::to_string(c.reached + 1));
       EXPECT_EQ(t.m.mokutekichiStationNameText->text(),
-                c.gate ? std::string("扉のマス") : pro.stationDatas[static_cast<std::size_t>(c.reached + 1)]->name());
+                c.gate ? std::string("扉のマス")
+                       : pro.stationDatas[static_cast<std::size_t>(c.reached + 1)]->name());
       EXPECT_EQ(t.on(t.m.tobiraImage), c.gate);
       EXPECT_NEAR(t.m.mokutekichiImage->gameObject().rectTransform()->anchoredPosition().y, 564, 1e-3);
     }

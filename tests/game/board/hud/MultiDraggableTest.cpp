@@ -27,7 +27,8 @@ struct Drag {
     engine::GameObject* canvas = engine::ui::canvas(h.world(), "dragCanvas", 100);
     engine::GameObject* root = engine::ui::fill(canvas, "drag");
     engine::GameObject* holder = engine::ui::node(root, "holder", {0, 0}, {1, 1});
-    content = &engine::ui::image(holder, "content", engine::Color(0.2f, 0.4f, 0.6f), {0, 0}, size)->gameObject();
+    content =
+        &engine::ui::image(holder, "content", engine::Color(0.2f, 0.4f, 0.6f), {0, 0}, size)->gameObject();
     content->setLayer("Default");
     button = &engine::ui::image(root, "button", engine::Color(1, 0, 0), {0, -500}, {200, 80})->gameObject();
     d = root->addComponent<MultiDraggable>();
@@ -37,9 +38,18 @@ struct Drag {
   }
   engine::Input& input() { return h.world().module<engine::Input>(); }
   glm::vec2 pixel(glm::vec2 stage) { return h.world().module<engine::UiSystem>().pixelFromStage(stage); }
-  void down(int f, glm::vec2 s) { input().pointerDown(f, pixel(s)); h.frames(1); }
-  void move(int f, glm::vec2 s) { input().pointerMove(f, pixel(s)); h.frames(1); }
-  void up(int f, glm::vec2 s) { input().pointerUp(f, pixel(s)); h.frames(1); }
+  void down(int f, glm::vec2 s) {
+    input().pointerDown(f, pixel(s));
+    h.frames(1);
+  }
+  void move(int f, glm::vec2 s) {
+    input().pointerMove(f, pixel(s));
+    h.frames(1);
+  }
+  void up(int f, glm::vec2 s) {
+    input().pointerUp(f, pixel(s));
+    h.frames(1);
+  }
   glm::vec2 at() const { return glm::vec2(content->transform().localPosition()); }
   float scale() const { return d->ScaleTargetObj->transform().localScale().x; }
 };
@@ -49,7 +59,8 @@ struct Drag {
 TEST(MultiDraggable, OneFingerDragsThenGlidesLosingATenthAFrame) {
   Drag g({2000, 3000});
   g.down(0, {0, 0});
-  for (int i = 1; i <= 4; ++i) g.move(0, {10.0f * i, 0});
+  for (int i = 1; i <= 4; ++i)
+    g.move(0, {10.0f * i, 0});
   EXPECT_NEAR(g.at().x, 40, 1e-3) << "the content follows the finger";
   EXPECT_NEAR(g.d->positionControl.x, -9, 1e-3) << "the last step, already decayed once";
   // The release frame still counts a finger: the speed decays once more without a glide.
@@ -87,7 +98,8 @@ TEST(MultiDraggable, ALargeContentIsHeldBackAtItsEdgesAndSpringsToCoverTheView) 
   Drag g({2000, 3000});
   // Drag far to the right: the content's left edge may come at most 100 content units inside.
   g.down(0, {-300, 0});
-  for (int i = 1; i <= 20; ++i) g.move(0, {-300 + 60.0f * i, 0});
+  for (int i = 1; i <= 20; ++i)
+    g.move(0, {-300 + 60.0f * i, 0});
   const float left = g.d->getLeft();
   EXPECT_NEAR(left, 100, 1e-2) << "held at the hard edge";
   g.up(0, {900, 0});
@@ -105,7 +117,8 @@ TEST(MultiDraggable, ALargeContentIsHeldBackAtItsEdgesAndSpringsToCoverTheView) 
 TEST(MultiDraggable, ASmallContentMayOvershootThenSpringsBackInside) {
   Drag g({300, 300});
   g.down(0, {0, 0});
-  for (int i = 1; i <= 10; ++i) g.move(0, {-50.0f * i, 0});
+  for (int i = 1; i <= 10; ++i)
+    g.move(0, {-50.0f * i, 0});
   EXPECT_NEAR(g.d->getLeft(), -100, 1e-2) << "the hard limit";
   g.up(0, {-500, 0});
   float prev = g.d->getLeft();
@@ -131,7 +144,8 @@ TEST(MultiDraggable, PinchZoomsWithinItsHardLimitsAndSpringsBackIntoRange) {
   EXPECT_EQ(g.d->nowState, MultiDraggable::State::Pinch);
   g.up(1, {850, 0});
   g.up(0, {-850, 0});
-  for (int i = 0; i < 120; ++i) g.h.frames(1);
+  for (int i = 0; i < 120; ++i)
+    g.h.frames(1);
   EXPECT_NEAR(g.scale(), 3, 0.01) << "springs back to the top of the range";
 
   // Both fingers the same way: neither pan nor zoom.

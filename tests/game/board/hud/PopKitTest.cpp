@@ -27,9 +27,15 @@ class TestPresentation : public BoardPop {
   }
 };
 
-float alphaOf(const BoardPop& p) { return p.gameObject().getComponent<engine::CanvasGroup>()->alpha(); }
-float scaleOf(const BoardPop& p) { return p.waku->transform().localScale().x; }
-bool shown(const BoardPop& p) { return p.gameObject().activeInHierarchy(); }
+float alphaOf(const BoardPop& p) {
+  return p.gameObject().getComponent<engine::CanvasGroup>()->alpha();
+}
+float scaleOf(const BoardPop& p) {
+  return p.waku->transform().localScale().x;
+}
+bool shown(const BoardPop& p) {
+  return p.gameObject().activeInHierarchy();
+}
 
 struct Kit {
   BoardFixture b;
@@ -59,7 +65,8 @@ TEST(PopKit, StandardOpenAndCloseFollowTheirTimelines) {
 
   k.pop.close();
   EXPECT_FALSE(k.pop.buttonEnable);
-  EXPECT_FALSE(k.noButton.getComponent<engine::Button>()->interactable()) << "buttons are off from the close on";
+  EXPECT_FALSE(k.noButton.getComponent<engine::Button>()->interactable())
+      << "buttons are off from the close on";
   k.frames(12);  // 0.2 s: the frame grown to 1.2, still opaque
   EXPECT_NEAR(scaleOf(k.pop), 1.2f, 0.05f);
   EXPECT_NEAR(alphaOf(k.pop), 1, 0.05f);
@@ -89,8 +96,10 @@ TEST(PopKit, InterruptionsRestartOrReverseFromWhereTheFrameIs) {
       k.frames(30);
     }
     const auto call = [&](bool open) {
-      if (open) k.pop.open(EventPop::EventNo::PenguinMoneyEvent4, 0);
-      else k.pop.close();
+      if (open)
+        k.pop.open(EventPop::EventNo::PenguinMoneyEvent4, 0);
+      else
+        k.pop.close();
     };
     call(c.firstIsOpen);
     k.frames(c.framesBetween);
