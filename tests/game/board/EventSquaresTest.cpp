@@ -30,17 +30,18 @@ void pressFirstButton(const engine::Ref<T>& pop) {
 }  // namespace
 
 // A ride that ends on an event square whose sequence is not built yet, or whose popup is a
-// plain stand-in, leaves the board free once the popup is closed: the next throw can start.
+// plain stand-in, leaves the board free once the popup is closed: the next ride can end on the
+// next square.
 TEST(EventSquares, EveryEventSquareHandsTheBoardBack) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
   for (int32_t itemNo : {301, 302, 303, 311, 315, 316, 317, 318}) {
     SCOPED_TRACE(itemNo);
-    BoardFixture b;
     const MapData* square = findSquare(itemNo);
     ASSERT_NE(square, nullptr) << "the board has this square";
-    GameScene& s = *b.scene;
     s.train1->masDispatch(*square);
     s.diceEvent = 10;
-    for (int i = 0; i < 60 * 5; ++i) {
+    for (int i = 0; i < 60 * 2; ++i) {
       pressFirstButton(s.penguinMoneyEventPop);
       pressFirstButton(s.takaraBigSmallEventPop);
       pressFirstButton(s.coinHeartNejiMasPop);
