@@ -14,7 +14,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,7 +21,6 @@
 
 namespace {
 
-constexpr float kFadeTime = 0.5f;
 constexpr float kBubbleY = 98;
 constexpr float kBubbleLowY = 88;
 constexpr glm::vec2 kKayakuKaifukuStart{-273, -9};
@@ -34,11 +32,6 @@ void show(const engine::Ref<engine::GameObject>& object, bool on) {
 void setText(const engine::Ref<engine::GameObject>& object, std::string s) {
   if (engine::GameObject* g = object.get())
     if (auto* t = g->getComponent<engine::Text>()) t->setText(std::move(s));
-}
-
-engine::CanvasGroup& groupOf(engine::GameObject& panel) {
-  auto* group = panel.getComponent<engine::CanvasGroup>();
-  return group ? *group : *panel.addComponent<engine::CanvasGroup>();
 }
 
 glm::vec2 worldPoint(const engine::GameObject& g) {
@@ -73,20 +66,12 @@ void DiceUI::onStart() {
 
 void DiceUI::open() {
   init();
-  engine::CanvasGroup& group = groupOf(gameObject());
-  PopAnimation::kill(thisSequence);
-  group.setAlpha(0);
-  thisSequence = engine::tweens::sequence(world(), this);
-  thisSequence->append(engine::tweens::fade(group, 1, kFadeTime));
+  PopAnimation::fadeIn(gameObject(), thisSequence);
 }
 
 void DiceUI::close() {
   buttonSetMouseEnable(false);
-  PopAnimation::kill(thisSequence);
-  engine::GameObject* panel = &gameObject();
-  thisSequence = engine::tweens::sequence(world(), this);
-  thisSequence->append(engine::tweens::fade(groupOf(*panel), 0, kFadeTime));
-  thisSequence->appendCallback([panel] { panel->setActive(false); });
+  PopAnimation::fadeOut(gameObject(), thisSequence);
 }
 
 void DiceUI::init() {
