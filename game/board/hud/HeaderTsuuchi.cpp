@@ -3,6 +3,7 @@
 #include "app/MyUtil.h"
 #include "app/PopAnimation.h"
 #include "app/Tutility.h"
+#include "board/BoardViews.h"
 #include "board/GameScene.h"
 #include "board/UILayerController.h"
 #include "board/hud/Footer.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr int32_t kRandomTipFirst = 10;
 constexpr int32_t kRandomTipLast = 16;
 constexpr float kRandomTipSeconds = 60;
-
-template <class T>
-bool visible(const engine::Ref<T>& view) {
-  const T* v = view.get();
-  return v && v->gameObject().activeInHierarchy();
-}
 
 }  // namespace
 
@@ -90,14 +85,14 @@ int32_t Header::priorityTip(std::string& appended) {
   const UILayerController* layer = scene ? scene->uiLayerController.get() : nullptr;
   const Footer* footer = scene ? scene->footer.get() : nullptr;
   const auto pick = [this](int32_t no) { return tipExists(no) ? no : 0; };
-  if (layer && visible(layer->stationList)) {
+  if (layer && BoardViews::shown(layer->stationList)) {
     if (st->moneyRewardInterval >= 1 && tipExists(7)) {
       appended = Tutility::secHenkan(st->moneyRewardInterval);
       return 7;
     }
     if (st->moneyRewardInterval < 1 && tipExists(6)) return 6;
   }
-  if (layer && visible(layer->animalList)) {
+  if (layer && BoardViews::shown(layer->animalList)) {
     if (st->heartRewardInterval >= 1 && tipExists(9)) {
       appended = Tutility::secHenkan(st->heartRewardInterval);
       return 9;
@@ -105,10 +100,10 @@ int32_t Header::priorityTip(std::string& appended) {
     if (st->heartRewardInterval < 1 && tipExists(8)) return 8;
   }
   const std::pair<bool, int32_t> rules[] = {
-      {footer && visible(footer->stationListButtonNotice), 2},
-      {visible(jissekiButtonNotice), 3},
-      {footer && visible(footer->animalListButtonNotice), 4},
-      {footer && visible(footer->syaryoukichiButtonNotice), 5},
+      {footer && BoardViews::shown(footer->stationListButtonNotice), 2},
+      {BoardViews::shown(jissekiButtonNotice) != nullptr, 3},
+      {footer && BoardViews::shown(footer->animalListButtonNotice), 4},
+      {footer && BoardViews::shown(footer->syaryoukichiButtonNotice), 5},
   };
   for (const auto& [applies, no] : rules)
     if (applies && pick(no)) return no;
