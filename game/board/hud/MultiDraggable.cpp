@@ -74,28 +74,28 @@ void MultiDraggable::moveContent(glm::vec2 by) {
 
 void MultiDraggable::onUpdate() {
   if (!MoveTargetObj || !ScaleTargetObj) return;
-  touchStep();
+  const engine::Input& input = world().module<engine::Input>();
+  touchStep(input);
   positionControl *= slideGensoku;
   if (lastMoved != glm::vec2(0) && glm::length(lastMoved) < 1) {
     // A slow last drag step leaves no glide.
     lastMoved = glm::vec2(0);
     positionControl = glm::vec2(0);
   }
-  if (world().module<engine::Input>().touchCount() == 0) glideStep();
+  if (input.touchCount() == 0) glideStep();
   hardEdges();
-  zoomStep();
+  zoomStep(input.touchCount());
 }
 
-void MultiDraggable::touchStep() {
-  const int n = world().module<engine::Input>().touchCount();
+void MultiDraggable::touchStep(const engine::Input& input) {
+  const int n = input.touchCount();
   if (n == 1)
-    oneFinger();
+    oneFinger(input.touch(0));
   else if (n == 2)
-    twoFingers();
+    twoFingers(input.touch(0), input.touch(1));
 }
 
-void MultiDraggable::oneFinger() {
-  const engine::Touch& t = world().module<engine::Input>().touch(0);
+void MultiDraggable::oneFinger(const engine::Touch& t) {
   const glm::vec2 s = stagePoint(t.position);
   if (t.phase == engine::TouchPhase::Began) {
     // A touch that begins on the interface (its bars and buttons) drags nothing.
@@ -110,7 +110,6 @@ void MultiDraggable::oneFinger() {
     if (points.size() >= 2) {
       const glm::vec2 step = points[points.size() - 2] - points.back();
       lastMoved = step;
-      diffPosition = step;
       if (std::abs(step.x) >= 0.5f || std::abs(step.y) >= 0.5f) {
         positionControl = step;
         moveContent(-step / lastScale);
@@ -122,10 +121,7 @@ void MultiDraggable::oneFinger() {
   }
 }
 
-void MultiDraggable::twoFingers() {
-  const engine::Input& input = world().module<engine::Input>();
-  const engine::Touch& t0 = input.touch(0);
-  const engine::Touch& t1 = input.touch(1);
+void MultiDraggable::twoFingers(const engine::Touch& t0, const engine::Touch& t1) {
   const glm::vec2 s0 = stagePoint(t0.position), s1 = stagePoint(t1.position);
   if (t1.phase == engine::TouchPhase::Began) {
     touchPosition[0].assign(1, s0);
@@ -213,9 +209,9 @@ void MultiDraggable::hardEdges() {
   }
 }
 
-void MultiDraggable::zoomStep() {
+void MultiDraggable::zoomStep(int touchCount) {
   distanceControl *= pinchGensoku;
-  if (world().module<engine::Input>().touchCount() <= 1) {
+  if (touchCount <= 1) {
     if (lastScale > SCALE_MAX)
       distanceControl = (SCALE_MAX - lastScale) * 0.1f;
     else if (lastScale < SCALE_MIN)

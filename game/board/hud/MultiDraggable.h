@@ -10,8 +10,10 @@
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+class Input;
 class RectTransform;
-}
+struct Touch;
+}  // namespace engine
 
 /// Pan and pinch-zoom of the map overlay's content, read from the touch screen every frame. One
 /// finger drags the content; two fingers pinch it. After the finger lifts the content glides on,
@@ -53,7 +55,6 @@ class MultiDraggable : public engine::Component {
   State nowState = State::Default;
   /// Recent stage points of finger 0 and finger 1 (at most two each).
   std::array<std::vector<glm::vec2>, 2> touchPosition;
-  glm::vec2 diffPosition{0};
   /// The zoom at the end of the last frame.
   float lastScale = 1;
   /// The last drag step; a slow one cancels the glide.
@@ -76,12 +77,12 @@ class MultiDraggable : public engine::Component {
   void onUpdate() override;
 
  private:
-  void touchStep();
-  void oneFinger();
-  void twoFingers();
+  void touchStep(const engine::Input& input);
+  void oneFinger(const engine::Touch& t);
+  void twoFingers(const engine::Touch& t0, const engine::Touch& t1);
   void glideStep();
   void hardEdges();
-  void zoomStep();
+  void zoomStep(int touchCount);
   void moveContent(glm::vec2 by);
   glm::vec2 contentSize() const;
   glm::vec2 contentPosition() const;
