@@ -3,10 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-void Notice::onCreate() {
-  thisTransform = &transform();
-}
-
 void Notice::onEnable() {
   engine::Transform& t = transform();
   t.setLocalScale(glm::vec3(1, 1, 1));

@@ -10,8 +10,6 @@ class Notice : public engine::Component {
   ENGINE_COMPONENT(Notice)
 
  public:
-  /// Its own transform, cached when created.
-  engine::Transform* thisTransform = nullptr;
   /// The pulse loop.
   engine::SequenceHandle noticeSequence;
 
@@ -21,7 +19,6 @@ class Notice : public engine::Component {
   void _remove();
 
  protected:
-  void onCreate() override;
   void onEnable() override;
   void onDisable() override { _remove(); }
   void onDestroy() override { _remove(); }
