@@ -8,6 +8,7 @@
 #include "app/PopAnimation.h"
 #include "board/BoardTap.h"
 #include "board/GameScene.h"
+#include "board/events/ItemSetsumeiPop.h"
 #include "board/hud/MasCountFukidashi.h"
 #include "board/hud/MultiDraggable.h"
 #include "board/world/MasMark.h"
@@ -86,18 +87,14 @@ std::string squareSprite(const MapData& d, bool taken) {
     case 3: {
       static const char* const kSmall[] = {"アイコン_小アイテム_コイン", "アイコン_小アイテム_ハート",
                                            "アイコン_小アイテム_ねじ", "アイコン_小アイテム_火薬"};
-      static const char* const kEvents[] = {
-          "地図アイコン_ルーレット", "地図アイコン_コイン", "地図アイコン_ハート", "地図アイコン_ねじ",
-          "地図アイコン_リワード",   "地図アイコン_感謝祭", "地図アイコン_バンク", "地図アイコン_ミニゲーム"};
       if (n >= 51 && n <= 54) return kSmall[n - 51];
-      if (n >= 331 && n <= 338) return "地図アイコン_ワープ" + std::to_string((n - 331) / 2 + 1);
-      if (n <= 100) return "";
-      if (taken) return n <= 330 ? kPlainRail : "";
-      if (n <= 150) return "地図アイコン_宝箱";
-      if (n <= 200) return "地図アイコン_生き物";
-      if (n >= 301 && n <= 303) return "地図アイコン_イベント";
-      if (n >= 311 && n <= 318) return kEvents[n - 311];
-      return "";
+      if (n <= SM::TAKARA_ITEM_INDEX_ADD) return "";
+      // A warp square keeps its icon once taken.
+      const bool warp = n > SM::WARP_EVENT_ITEM_INDEX_ADD && n <= 338;
+      if (taken && !warp) return n <= SM::WARP_EVENT_ITEM_INDEX_ADD ? kPlainRail : "";
+      // Gates stand on squares of their own type.
+      if (n > SM::OJAMA_ITEM_INDEX_ADD && n <= SM::PENGUIN_GET_ITEM_INDEX_ADD) return "";
+      return ItemSetsumeiPop::iconSpriteName(n);
     }
     case 4:
       return taken ? kPlainRail : "地図アイコン_お邪魔";
