@@ -43,15 +43,16 @@ engine::CanvasGroup& groupOf(engine::GameObject& g) {
   return group ? *group : *g.addComponent<engine::CanvasGroup>();
 }
 
-std::string countLabel(int32_t count) {
-  return count < Pro::MAS_COUNT_MAX ? std::to_string(count) : "？";
-}
-
 }  // namespace
 
 glm::vec2 MapUI::cellCenter(int32_t x, int32_t y) {
   const float w = MapData::MAP_BLOCK_WIDTH_HEIGHT;
   return {w * static_cast<float>(x - Pro::MAP_X / 2) - 9, w * static_cast<float>(Pro::MAP_Y / 2 - y) + 9};
+}
+
+std::string MapUI::masCountLabel(PlaceXY cell) {
+  const int32_t count = Pro::Instance()->getMasCount(cell.x, cell.y);
+  return count < Pro::MAS_COUNT_MAX ? std::to_string(count) : "？";
 }
 
 glm::vec2 MapUI::worldToMap(glm::vec3 world) {
@@ -295,7 +296,7 @@ void MapUI::mokutekichiUpdate() {
     show(tobiraImage, false);
     target = Pro::getStationPlaceXY(firstUnreached);
   }
-  setText(nokoriMasText, countLabel(Pro::Instance()->getMasCount(target.x, target.y)));
+  setText(nokoriMasText, masCountLabel(target));
   panel->gameObject().setActive(true);
   PopAnimation::kill(mokutekichiImageSequence);
   mokutekichiImageSequence = engine::tweens::sequence(world(), &panel->gameObject());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -106,6 +107,8 @@ class MapUI : public engine::Component {
   /// The map position of a cell's centre and of a board world position.
   static glm::vec2 cellCenter(int32_t x, int32_t y);
   static glm::vec2 worldToMap(glm::vec3 world);
+  /// The squares from the train to a cell as the map writes them: the count, or "？" out of reach.
+  static std::string masCountLabel(PlaceXY cell);
 
   void onReturnButton(const MouseEvent& e);
   void onMasMarkImageTap(const MouseEvent& e);

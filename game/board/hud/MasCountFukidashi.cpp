@@ -9,6 +9,7 @@
 #include "app/Tutility.h"
 #include "app/WritingStyle.h"
 #include "board/BoardTap.h"
+#include "board/hud/MapUI.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"
@@ -87,16 +88,14 @@ void MasCountFukidashi::open(PlaceXY cell) {
 
   gameObject().setActive(true);
   const float height = thisRectTransform ? thisRectTransform->size().y : 0;
-  const glm::vec2 centre{MapData::MAP_BLOCK_WIDTH_HEIGHT * static_cast<float>(cell.x - Pro::MAP_X / 2) - 9,
-                         MapData::MAP_BLOCK_WIDTH_HEIGHT * static_cast<float>(Pro::MAP_Y / 2 - cell.y) + 9};
+  const glm::vec2 centre = MapUI::cellCenter(cell.x, cell.y);
   if (thisRectTransform) thisRectTransform->setAnchoredPosition({centre.x, centre.y + height / 2});
   transform().setLocalScale(glm::vec3(0, 0, 1));
   PopAnimation::kill(thisSequence);
   thisSequence = engine::tweens::sequence(world(), &gameObject());
   thisSequence->append(engine::tweens::scale(transform(), glm::vec3(1.2f, 1.2f, 1), 0.2f));
   thisSequence->append(engine::tweens::scale(transform(), glm::vec3(1, 1, 1), 0.2f));
-  const int32_t count = Pro::Instance()->getMasCount(cell.x, cell.y);
-  setText(masCountFukidashiText, count < Pro::MAS_COUNT_MAX ? std::to_string(count) : "？");
+  setText(masCountFukidashiText, MapUI::masCountLabel(cell));
 }
 
 void MasCountFukidashi::showAmount(double amount) {
