@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/InvariantNumber.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ std::array<std::string, 3> WritingStyle::convertMoneyStyleArray(double value, bo
 std::string WritingStyle::convertMoneyStyle(double value) {
   const std::array<std::string, 3> parts = convertMoneyStyleArray(value, true);
   return parts[0] + parts[1] + parts[2];
+}
+
+void WritingStyle::setMoneyTexts(double value, const engine::Ref<engine::Text>& whole,
+                                 const engine::Ref<engine::Text>& decimals,
+                                 const engine::Ref<engine::Text>& unit) {
+  const std::array<std::string, 3> parts = convertMoneyStyleArray(value, true);
+  const engine::Ref<engine::Text>* texts[] = {&whole, &decimals, &unit};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (engine::Text* t = texts[i]->get()) t->setText(parts[i]);
 }
 
 std::string WritingStyle::getSI(std::int32_t num) {

@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
 /// Money texts: a short number with two decimals and a unit letter that steps every factor of 1000.
 class WritingStyle {
  public:
@@ -19,6 +25,10 @@ class WritingStyle {
   static std::array<std::string, 3> convertMoneyStyleArray(double value, bool dot);
   /// The three texts of convertMoneyStyleArray (with the point) joined: "1.23C".
   static std::string convertMoneyStyle(double value);
+  /// Writes the three texts of convertMoneyStyleArray (with the point) into three texts; a missing
+  /// text is passed over.
+  static void setMoneyTexts(double value, const engine::Ref<engine::Text>& whole,
+                            const engine::Ref<engine::Text>& decimals, const engine::Ref<engine::Text>& unit);
   /// The suffix for num factors of 1000; "" for a num outside the table.
   static std::string getSI(std::int32_t num);
 };

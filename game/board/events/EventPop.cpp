@@ -21,14 +21,6 @@ void placeX(const engine::Ref<engine::Image>& image, float x) {
   if (engine::Image* i = image.get()) i->gameObject().rectTransform()->setAnchoredX(x);
 }
 
-void writeMoney(double amount, const engine::Ref<engine::Text>& t1, const engine::Ref<engine::Text>& t2,
-                const engine::Ref<engine::Text>& t3) {
-  const std::array<std::string, 3> parts = WritingStyle::convertMoneyStyleArray(amount, true);
-  setText(t1, parts[0]);
-  setText(t2, parts[1]);
-  setText(t3, parts[2]);
-}
-
 }  // namespace
 
 const std::array<const char*, 8> EventPop::EVENT_STRINGS = {
@@ -57,12 +49,12 @@ void EventPop::init() {
   show(moneyWaku, withAmount);
   // The price line belongs to the offer; other messages leave it empty rather than show an old price.
   if (offer) {
-    writeMoney(moneySpecPrice, priceText1, priceText2, priceText3);
+    WritingStyle::setMoneyTexts(moneySpecPrice, priceText1, priceText2, priceText3);
   } else {
     for (const engine::Ref<engine::Text>* t : {&priceText1, &priceText2, &priceText3})
       setText(*t, "");
   }
-  if (withAmount) writeMoney(moneySpecPrice, moneyText1, moneyText2, moneyText3);
+  if (withAmount) WritingStyle::setMoneyTexts(moneySpecPrice, moneyText1, moneyText2, moneyText3);
   if (engine::Text* t = eventText.get()) {
     t->setText(no >= 0 && no < static_cast<int32_t>(EVENT_STRINGS.size()) ? EVENT_STRINGS[no] : "");
     t->setAlignment(withAmount ? engine::TextAnchor::UpperCenter : engine::TextAnchor::MiddleCenter);

@@ -114,11 +114,9 @@ void ItemGetPop::grant(int32_t i, int32_t k, double v) {
   GameScene& scene = *gameScene;
   constexpr int32_t base = StatusManager::TSUUKA_ITEM_INDEX_ADD;
   if (k == base + 1) {
-    const std::array<std::string, 3> parts = WritingStyle::convertMoneyStyleArray(v, true);
-    for (std::size_t t = 0; t < 3; ++t) {
-      setText(texts[t], parts[t]);
-      show(texts[t], true);
-    }
+    WritingStyle::setMoneyTexts(v, texts[0], texts[1], texts[2]);
+    for (const engine::Ref<engine::Text>& t : texts)
+      show(t, true);
     place(texts[0], {-22, -23});
     engine::Log::info("アイテムゲット：", k, " ", InvariantNumber::toText(v));
     scene.addMoney(v);

@@ -38,14 +38,6 @@ void setText(const Header::TextRef& text, const std::string& s) {
   if (engine::Text* t = text.get()) t->setText(s);
 }
 
-void writeMoney(double amount, const Header::TextRef& t1, const Header::TextRef& t2,
-                const Header::TextRef& t3) {
-  const std::array<std::string, 3> parts = WritingStyle::convertMoneyStyleArray(amount, true);
-  setText(t1, parts[0]);
-  setText(t2, parts[1]);
-  setText(t3, parts[2]);
-}
-
 void show(const Header::ImageRef& image, bool on) {
   if (engine::Image* i = image.get()) i->gameObject().setActive(on);
 }
@@ -245,11 +237,12 @@ void Header::headerUnderCameraClose() {
 
 void Header::headerUpdate() {
   const StatusManager* st = StatusManager::Instance();
-  writeMoney(st->money, headerMoneyText1, headerMoneyText2, headerMoneyText3);
-  writeMoney(st->spec, totalSpecText1, totalSpecText2, totalSpecText3);
+  WritingStyle::setMoneyTexts(st->money, headerMoneyText1, headerMoneyText2, headerMoneyText3);
+  WritingStyle::setMoneyTexts(st->spec, totalSpecText1, totalSpecText2, totalSpecText3);
   setText(heartText, std::to_string(st->heart));
   setText(nejiText, std::to_string(st->neji));
-  writeMoney(st->spec * static_cast<double>(st->yokinTime), zandakaText1, zandakaText2, zandakaText3);
+  WritingStyle::setMoneyTexts(st->spec * static_cast<double>(st->yokinTime), zandakaText1, zandakaText2,
+                              zandakaText3);
   const GameScene* scene = gameScene.get();
   const bool fixedView = scene && scene->cameraViewMode != 0;
   show(shiten_kotei, fixedView);

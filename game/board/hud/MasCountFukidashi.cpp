@@ -99,10 +99,7 @@ void MasCountFukidashi::open(PlaceXY cell) {
 }
 
 void MasCountFukidashi::showAmount(double amount) {
-  const std::array<std::string, 3> parts = WritingStyle::convertMoneyStyleArray(amount, true);
-  setText(kensetsuPriceText1, parts[0]);
-  setText(kensetsuPriceText2, parts[1]);
-  setText(kensetsuPriceText3, parts[2]);
+  WritingStyle::setMoneyTexts(amount, kensetsuPriceText1, kensetsuPriceText2, kensetsuPriceText3);
 }
 
 void MasCountFukidashi::fillStation(int32_t stationNo) {
