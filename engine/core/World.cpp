@@ -267,7 +267,6 @@ void World::destroy(GameObject* object) {
       mark(*c);
   };
   mark(*object);
-  pendingDestroy_.push_back(object);
   pendingRefs_.emplace_back(object);
 }
 
@@ -359,7 +358,6 @@ void World::processDestruction() {
       if (Component* c = ref.get()) destroyComponentNow(c);
     auto objects = std::move(pendingRefs_);
     pendingRefs_.clear();
-    pendingDestroy_.clear();
     for (auto& ref : objects)
       if (GameObject* g = ref.get()) destroyNow(g);
   }

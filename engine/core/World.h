@@ -220,7 +220,6 @@ class World {
   StepList steps_[3];
   /// Components enabled but not started yet (their first-active step comes first).
   std::vector<Ref<Component>> pendingStart_;
-  std::vector<GameObject*> pendingDestroy_;
   std::vector<Ref<GameObject>> pendingRefs_;
   std::vector<Ref<Component>> pendingComponentRefs_;
   std::vector<Component*> deferred_;
