@@ -284,28 +284,29 @@ void World::destroyImmediate(GameObject* object) {
 void World::teardown(GameObject& object) {
   object.destroyed_ = true;
   for (auto& c : object.components_) {
-    Component& comp = *c;
-    if (comp.enableCalled_) {
-      comp.enableCalled_ = false;
-      guarded(comp, "disable step", [&] { comp.onDisable(); });
-    }
-    if (comp.created_ && !comp.destroyedCalled_) {
-      comp.destroyedCalled_ = true;
-      guarded(comp, "destruction step", [&] { comp.onDestroy(); });
-    }
-    comp.destroyed_ = true;
+    runEndSteps(*c);
+    c->destroyed_ = true;
   }
   for (auto& child : object.children_)
     teardown(*child);
-  for (auto& c : object.components_) {
-    routines_.stopAllOf(c.get());
+  for (auto& c : object.components_)
     unregister(c.get());
-    c->endLife();
-  }
   object.endLife();
 }
 
+void World::runEndSteps(Component& c) {
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    guarded(c, "disable step", [&] { c.onDisable(); });
+  }
+  if (c.created_ && !c.destroyedCalled_) {
+    c.destroyedCalled_ = true;
+    guarded(c, "destruction step", [&] { c.onDestroy(); });
+  }
+}
+
 void World::unregister(Component* c) {
+  routines_.stopAllOf(c);
   for (int k = 0; k < 3; ++k) {
     if (!c->inStep_[k]) continue;
     StepList& list = steps_[k];
@@ -315,6 +316,7 @@ void World::unregister(Component* c) {
     }
     c->inStep_[k] = false;
   }
+  c->endLife();
 }
 
 void World::runStep(StepKind kind, const char* name, void (Component::*hook)()) {
@@ -335,17 +337,8 @@ void World::destroyNow(GameObject* object) {
 }
 
 void World::destroyComponentNow(Component* c) {
-  if (c->enableCalled_) {
-    c->enableCalled_ = false;
-    guarded(*c, "disable step", [&] { c->onDisable(); });
-  }
-  if (c->created_ && !c->destroyedCalled_) {
-    c->destroyedCalled_ = true;
-    guarded(*c, "destruction step", [&] { c->onDestroy(); });
-  }
-  routines_.stopAllOf(c);
+  runEndSteps(*c);
   unregister(c);
-  c->endLife();
   auto& list = c->owner_->components_;
   std::erase_if(list, [&](const auto& p) { return p.get() == c; });
 }

@@ -194,6 +194,9 @@ class World {
   void destroyNow(GameObject* object);
   void teardown(GameObject& object);
   void destroyComponentNow(Component* c);
+  /// The disable step (if enabled) and the destruction step (once, if created) of a dying component.
+  void runEndSteps(Component& c);
+  /// Takes a dead component out of the world: its routines, its step slots, its life.
   void unregister(Component* c);
   void processDestruction();
   std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map, GameObject* newParent);
