@@ -9,9 +9,10 @@
 namespace engine::tweens {
 namespace {
 
-template <class T>
-std::shared_ptr<ValueTween<T>> make(Component& target, std::function<T()> get,
-                                    std::function<void(const T&)> set, T to, float duration) {
+// A value tween bound to the target's life (a component or a game object) in the target's world.
+template <class T, class Target>
+std::shared_ptr<ValueTween<T>> make(Target& target, std::function<T()> get, std::function<void(const T&)> set,
+                                    T to, float duration) {
   auto tween = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), to, duration);
   tween->setTarget(target);
   return target.world().tweens().add(tween);
@@ -30,25 +31,21 @@ FloatTween fade(Graphic& g, float to, float duration) {
 }
 
 Vec2Tween anchorPos(RectTransform& r, glm::vec2 to, float duration) {
-  auto tween = std::make_shared<ValueTween<glm::vec2>>([&r] { return r.anchoredPosition(); },
-                                                       [&r](const glm::vec2& p) { r.setAnchoredPosition(p); },
-                                                       to, duration);
-  tween->setTarget(r.gameObject());
-  return r.gameObject().world().tweens().add(tween);
+  return make<glm::vec2>(
+      r.gameObject(), [&r] { return r.anchoredPosition(); },
+      [&r](const glm::vec2& p) { r.setAnchoredPosition(p); }, to, duration);
 }
 
 FloatTween anchorPosX(RectTransform& r, float to, float duration) {
-  auto tween = std::make_shared<ValueTween<float>>([&r] { return r.anchoredPosition().x; },
-                                                   [&r](const float& x) { r.setAnchoredX(x); }, to, duration);
-  tween->setTarget(r.gameObject());
-  return r.gameObject().world().tweens().add(tween);
+  return make<float>(
+      r.gameObject(), [&r] { return r.anchoredPosition().x; }, [&r](const float& x) { r.setAnchoredX(x); },
+      to, duration);
 }
 
 FloatTween anchorPosY(RectTransform& r, float to, float duration) {
-  auto tween = std::make_shared<ValueTween<float>>([&r] { return r.anchoredPosition().y; },
-                                                   [&r](const float& y) { r.setAnchoredY(y); }, to, duration);
-  tween->setTarget(r.gameObject());
-  return r.gameObject().world().tweens().add(tween);
+  return make<float>(
+      r.gameObject(), [&r] { return r.anchoredPosition().y; }, [&r](const float& y) { r.setAnchoredY(y); },
+      to, duration);
 }
 
 }  // namespace engine::tweens
