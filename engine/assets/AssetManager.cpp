@@ -10,6 +10,19 @@
 namespace fs = std::filesystem;
 
 namespace engine {
+namespace {
+
+// The path of the file in the first folder that has it, or "".
+std::string firstExisting(const std::vector<std::string>& folders, const std::string& file) {
+  for (const auto& folder : folders) {
+    const fs::path p = fs::path(folder) / file;
+    std::error_code ec;
+    if (fs::exists(p, ec)) return p.string();
+  }
+  return "";
+}
+
+}  // namespace
 
 // ---- AssetBundle --------------------------------------------------------------------------
 
@@ -50,12 +63,7 @@ std::map<std::string, std::string> AssetBundle::files(const std::vector<std::str
 }
 
 std::string AssetBundle::path(const std::string& file) const {
-  for (const auto& folder : folders_) {
-    const fs::path p = fs::path(folder) / file;
-    std::error_code ec;
-    if (fs::exists(p, ec)) return p.string();
-  }
-  return "";
+  return firstExisting(folders_, file);
 }
 
 // ---- AssetManager -------------------------------------------------------------------------
@@ -86,12 +94,7 @@ void AssetManager::registerAtlas(const std::string& atlas, std::function<void(Sp
 }
 
 std::string AssetManager::findFile(const std::string& relative) const {
-  for (const auto& root : roots_) {
-    const fs::path p = fs::path(root) / relative;
-    std::error_code ec;
-    if (fs::exists(p, ec)) return p.string();
-  }
-  return "";
+  return firstExisting(roots_, relative);
 }
 
 std::optional<std::string> AssetManager::textAsset(const std::string& folder, const std::string& name) const {
