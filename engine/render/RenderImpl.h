@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,6 +15,12 @@
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
+
+/// A colour as SDL's bytes (components clamped to 0..1, rounded).
+inline SDL_Color sdlColor(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
 
 struct RenderSystem::Impl {
   struct CachedTexture {

@@ -22,11 +22,6 @@ const char* const kFontCandidates[] = {
     "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
 };
 
-SDL_Color sdlColor(Color c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
 }  // namespace
 
 RenderSystem::Impl::~Impl() {

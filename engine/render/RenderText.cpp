@@ -136,6 +136,12 @@ void RenderSystem::drawText(Text& text, float alpha) {
   float top = rect.y + rect.height;
   if (row == 1) top = rect.y + rect.height * 0.5f + totalHeight * 0.5f;
   if (row == 2) top = rect.y + totalHeight;
+  // Left edge of a line as the alignment places it (local units).
+  auto lineLeft = [&](const Line& line) {
+    if (column == 1) return rect.x + (rect.width - line.width) * 0.5f;
+    if (column == 2) return rect.x + rect.width - line.width;
+    return rect.x;
+  };
   const glm::mat4 m = r->localToWorld();
   const int outline = text.outlineWidth() > 0
                           ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * unitsToPixels)))
@@ -154,10 +160,10 @@ void RenderSystem::drawText(Text& text, float alpha) {
                  br = corner(q[3], 1, 1);
     SDL_Vertex v[6];
     const Vertex src[6] = {bl, tl, tr, bl, tr, br};
+    const SDL_Color color = sdlColor(c);
     for (int i = 0; i < 6; ++i) {
       v[i].position = {src[i].x, src[i].y};
-      auto b = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
-      v[i].color = {b(c.r), b(c.g), b(c.b), b(c.a)};
+      v[i].color = color;
       v[i].tex_coord = {src[i].u, src[i].v};
     }
     SDL_RenderGeometry(impl_->sdl, t.texture, v, 6, nullptr, 0);
@@ -176,9 +182,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
     const float ascent = TTF_FontAscent(f) * toLocal;
     for (std::size_t li = 0; li < lines.size(); ++li) {
       const Line& line = lines[li];
-      float left = rect.x;
-      if (column == 1) left = rect.x + (rect.width - line.width) * 0.5f;
-      if (column == 2) left = rect.x + rect.width - line.width;
+      const float left = lineLeft(line);
       const float y = top - lineHeight * static_cast<float>(li);
       for (const PlacedRun& run : line.runs) {
         for (std::size_t i = 0; i < run.text.size();) {
@@ -210,9 +214,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
 
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
-    float left = rect.x;
-    if (column == 1) left = rect.x + (rect.width - line.width) * 0.5f;
-    if (column == 2) left = rect.x + rect.width - line.width;
+    const float left = lineLeft(line);
     const float y = top - lineHeight * static_cast<float>(li);
     for (const PlacedRun& run : line.runs) {
       if (outline > 0) {
