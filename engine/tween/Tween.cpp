@@ -216,8 +216,9 @@ void TweenManager::update(float dt, float unscaledDt) {
     active_.insert(active_.end(), pending_.begin(), pending_.end());
     pending_.clear();
   }
+  // A callback may kill every tween (killAll clears the list): stop at the list's end then.
   const std::size_t count = active_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count && i < active_.size(); ++i) {
     TweenHandle t = active_[i];  // keep alive while its callbacks run
     if (t->nested_) continue;    // a sequence plays it now
     t->advance(t->unscaled_ ? unscaledDt : dt);

@@ -25,6 +25,19 @@ TEST(Tween, MovesToItsEndAndCompletesOnce) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST(Tween, ACallbackThatKillsEveryTweenEndsTheFramesTweenUpdate) {
+  World world;
+  Transform& a = world.createObject("a")->transform();
+  Transform& b = world.createObject("b")->transform();
+  tweens::moveLocalY(a, 10, 1)->onUpdate([&] { world.tweens().killAll(); });
+  tweens::moveLocalY(b, 10, 1);
+  world.frame(kFrame);
+  world.frame(kFrame);
+  EXPECT_GT(a.localPosition().y, 0);
+  EXPECT_FLOAT_EQ(b.localPosition().y, 0);
+  EXPECT_EQ(world.tweens().activeCount(), 0u);
+}
+
 TEST(Tween, KillLeavesTheValueAndTheNextTweenStartsFromIt) {
   World world;
   Transform& t = world.createObject("t")->transform();
