@@ -208,6 +208,7 @@ void Animator::play(float dt) {
                       });
   const double length = clip->length();
   clip->sample(gameObject(), static_cast<float>(clip->loop() && length > 0 ? std::fmod(to, length) : to));
+  if (methods.empty()) return;
   const std::string caller = "Animator on " + gameObject().name();
   for (const std::string& m : methods) {
     // A handler may stop this animator; the rest of its events then do not play.

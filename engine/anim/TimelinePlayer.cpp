@@ -67,6 +67,7 @@ void TimelinePlayer::advance(float dt) {
   } else {
     time_ = to;
   }
+  if (calls.empty()) return;
   std::stable_sort(calls.begin(), calls.end(), [](const Call& x, const Call& y) { return x.time < y.time; });
   const std::string caller = "TimelinePlayer on " + gameObject().name();
   for (const Call& call : calls) {
