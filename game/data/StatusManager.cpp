@@ -26,6 +26,19 @@ std::size_t lastServed(std::size_t wanted, std::initializer_list<std::size_t> si
   return last;
 }
 
+// Calls f(animal, level) for every befriended animal (level above 0) with effects of that kind.
+template <class F>
+void forEachAnimalOf(const std::vector<int32_t>& items, AnimalData::SpecType type, F f) {
+  const Pro* pro = Pro::Instance();
+  const std::size_t animals = lastServed(20, {pro->animalDatas.size()});
+  for (std::size_t a = 1; a <= animals; ++a) {
+    const std::size_t itemNo = StatusManager::ANIMAL_ITEM_INDEX_ADD + a;
+    const AnimalData* animal = pro->animalDatas[a].get();
+    if (itemNo < items.size() && items[itemNo] > 0 && animal && animal->specType() == type)
+      f(*animal, items[itemNo]);
+  }
+}
+
 }  // namespace
 
 void StatusManager::onCreate() {
@@ -174,14 +187,9 @@ void StatusManager::setTotalSpec() {
 void StatusManager::setTotalSpecBairitsu() {
   const Pro* pro = Pro::Instance();
   double m = 1.0;
-  const std::size_t animals = lastServed(20, {pro->animalDatas.size()});
-  for (std::size_t a = 1; a <= animals; ++a) {
-    const std::size_t itemNo = ANIMAL_ITEM_INDEX_ADD + a;
-    const AnimalData* animal = pro->animalDatas[a].get();
-    if (itemNo < items.size() && items[itemNo] > 0 && animal &&
-        animal->specType() == AnimalData::SpecType::SeisanryouUp)
-      m *= static_cast<double>(animal->getSpec(items[itemNo]));
-  }
+  forEachAnimalOf(items, AnimalData::SpecType::SeisanryouUp, [&m](const AnimalData& animal, int32_t level) {
+    m *= static_cast<double>(animal.getSpec(level));
+  });
   const std::size_t parts = lastServed(20, {pro->trainPartsDatas.size()});
   for (std::size_t p = 1; p <= parts; ++p) {
     const std::size_t itemNo = TRAIN_PARTS_ITEM_INDEX_ADD + p;
@@ -193,18 +201,13 @@ void StatusManager::setTotalSpecBairitsu() {
 
 // The sum of the truncated effect values of befriended animals of one kind (each at least 0).
 int32_t StatusManager::animalSum(int32_t specType) const {
-  const Pro* pro = Pro::Instance();
   int64_t sum = 0;
-  const std::size_t animals = lastServed(20, {pro->animalDatas.size()});
-  for (std::size_t a = 1; a <= animals; ++a) {
-    const std::size_t itemNo = ANIMAL_ITEM_INDEX_ADD + a;
-    const AnimalData* animal = pro->animalDatas[a].get();
-    if (itemNo >= items.size() || items[itemNo] <= 0 || !animal ||
-        static_cast<int32_t>(animal->specType()) != specType)
-      continue;
-    const double value = animal->getSpec(items[itemNo]);
-    if (value > 0) sum += static_cast<int64_t>(std::min<double>(value, std::numeric_limits<int32_t>::max()));
-  }
+  forEachAnimalOf(
+      items, static_cast<AnimalData::SpecType>(specType), [&sum](const AnimalData& animal, int32_t level) {
+        const double value = animal.getSpec(level);
+        if (value > 0)
+          sum += static_cast<int64_t>(std::min<double>(value, std::numeric_limits<int32_t>::max()));
+      });
   return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max() / 2));
 }
 
@@ -225,16 +228,9 @@ int32_t StatusManager::getSkillNejiHeartTimeMax() const {
 }
 
 float StatusManager::getSkillMoneyGetSpec() const {
-  const Pro* pro = Pro::Instance();
   float product = 1.0f;
-  const std::size_t animals = lastServed(20, {pro->animalDatas.size()});
-  for (std::size_t a = 1; a <= animals; ++a) {
-    const std::size_t itemNo = ANIMAL_ITEM_INDEX_ADD + a;
-    const AnimalData* animal = pro->animalDatas[a].get();
-    if (itemNo < items.size() && items[itemNo] > 0 && animal &&
-        animal->specType() == AnimalData::SpecType::Skill2SpecUp)
-      product *= animal->getSpec(items[itemNo]);
-  }
+  forEachAnimalOf(items, AnimalData::SpecType::Skill2SpecUp,
+                  [&product](const AnimalData& animal, int32_t level) { product *= animal.getSpec(level); });
   return product;
 }
 
