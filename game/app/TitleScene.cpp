@@ -34,11 +34,24 @@ namespace {
 
 constexpr const char* kConfirm = "ボタン決定音_プニッ";
 constexpr const char* kWhistle = "汽車_汽笛音2";
-// The tutorial's opening-finished bit of "tutorialFlg".
-constexpr int TUTORIAL_OPENING_END = 1;
 
 bool isShown(const engine::Component* pop) {
   return pop && pop->gameObject().activeSelf();
+}
+
+// The frame loop of a popup whose bits 1 and 2 (background, return) close it and bit 4 runs its
+// action.
+template <class Pop, class Action>
+void closeOrRun(Pop* pop, Action action) {
+  if (!isShown(pop)) return;
+  if (pop->onButtonFlg & (1 | 2)) {
+    SoundManager::Instance()->playSE(kConfirm);
+    pop->close();
+  } else if (pop->onButtonFlg & 4) {
+    SoundManager::Instance()->playSE(kConfirm);
+    action(*pop);
+  }
+  pop->onButtonFlg = 0;
 }
 
 }  // namespace
@@ -225,7 +238,8 @@ void TitleScene::ownButtons() {
     if (!FadeManager::Instance()->isFading()) {
       sound->playSE(kConfirm);
       int tutorialFlg = 0;
-      if (saveHas("loadOK") && savedInt("tutorialFlg", tutorialFlg) && (tutorialFlg & TUTORIAL_OPENING_END))
+      if (saveHas("loadOK") && savedInt("tutorialFlg", tutorialFlg) &&
+          (tutorialFlg & StatusManager::TUTORIAL_OPENING_END))
         startGame();
       else if (GashitsuSettingPop* pop = gashitsuSettingPop.get())
         pop->open();
@@ -245,29 +259,11 @@ void TitleScene::ownButtons() {
 }
 
 void TitleScene::linePopButtons() {
-  LinePop* pop = linePop.get();
-  if (!isShown(pop)) return;
-  if (pop->onButtonFlg & (1 | 2)) {
-    SoundManager::Instance()->playSE(kConfirm);
-    pop->close();
-  } else if (pop->onButtonFlg & 4) {
-    SoundManager::Instance()->playSE(kConfirm);
-    MyUtil::lineFriend();
-  }
-  pop->onButtonFlg = 0;
+  closeOrRun(linePop.get(), [](LinePop&) { MyUtil::lineFriend(); });
 }
 
 void TitleScene::sharePopButtons() {
-  SharePop* pop = sharePop.get();
-  if (!isShown(pop)) return;
-  if (pop->onButtonFlg & (1 | 2)) {
-    SoundManager::Instance()->playSE(kConfirm);
-    pop->close();
-  } else if (pop->onButtonFlg & 4) {
-    SoundManager::Instance()->playSE(kConfirm);
-    pop->share();
-  }
-  pop->onButtonFlg = 0;
+  closeOrRun(sharePop.get(), [](SharePop& pop) { pop.share(); });
 }
 
 void TitleScene::gashitsuButtons() {
