@@ -75,6 +75,13 @@ void MainEngine::setUpAdSlots() {
   ad_footer = ads->addFooter();
 }
 
+void MainEngine::useHouseAds() {
+  AdManager* ads = AdManager::Instance();
+  ads->useJishaWall("wall_haikei", "wall_botan_tojiru", "wall_rogo_jisya");
+  ads->useInterAdMC();
+  ads->chudanFukkiOn = true;
+}
+
 void MainEngine::openSaveStore() {
   so = MySqlLiteManager::getLocal("SQLManager", std::string("game_") + appPrefix, false);
   if (!so) Log::error("the save store could not be opened; progress is not kept this run");
@@ -93,10 +100,7 @@ void MainEngine::_start() {
   MyDB* db = gameObject().getComponent<MyDB>();
   if (!db) db = gameObject().addComponent<MyDB>();
   db->install();
-  AdManager* ads = AdManager::Instance();
-  ads->useJishaWall("wall_haikei", "wall_botan_tojiru", "wall_rogo_jisya");
-  ads->useInterAdMC();
-  ads->chudanFukkiOn = true;
+  useHouseAds();
 }
 
 void MainEngine::OnApplicationPause(bool paused) {
@@ -176,11 +180,8 @@ void MainEngine::rectanWallInit() {
   if (resources_ && resources_->loaded()) return;
   resources_ = world().module<engine::AssetManager>().loadBundle("resources");
   setUpAdSlots();
-  AdManager* ads = AdManager::Instance();
-  ads->useJishaWall("wall_haikei", "wall_botan_tojiru", "wall_rogo_jisya");
-  ads->useInterAdMC();
-  ads->chudanFukkiOn = true;
-  ads->setHouchiDisp(true, 60);
+  useHouseAds();
+  AdManager::Instance()->setHouchiDisp(true, 60);
 }
 
 void MainEngine::callJishaZengamen(engine::GameObject* anchor) {

@@ -87,6 +87,8 @@ class MainEngine : public Singleton<MainEngine> {
 
  private:
   void setUpAdSlots();
+  /// The house wall, the interstitial and the resume ads.
+  void useHouseAds();
   void openSaveStore();
   engine::Routine screenSizeRoutine();
   engine::AssetBundle* resources_ = nullptr;
