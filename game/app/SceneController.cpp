@@ -69,11 +69,6 @@ engine::Routine SceneController::FOStartColor(float interval) {
   checkStartUp = 2;
 }
 
-engine::Routine SceneController::awakeCheck() {
-  while (!isAwaken)
-    co_await engine::NextFrame{};
-}
-
 bool SceneController::refuseWhileBusy() {
   if (isSceneChanging) {
     Log::info("★★★★", nextScene, "シーン呼び出し中です！！★★★★");
@@ -83,7 +78,6 @@ bool SceneController::refuseWhileBusy() {
 }
 
 void SceneController::toScene(const std::string& next) {
-  startRoutine(awakeCheck());
   if (refuseWhileBusy()) return;
   beforeScene_ = world().scenes().activeName();
   nextScene = next;

@@ -38,7 +38,6 @@ class SceneController : public Singleton<SceneController> {
   engine::Camera* sceneCamera = nullptr;
   std::function<bool(const std::string&, const std::string&)> checkFunc;
   bool playInterAd = false;
-  bool isAwaken = false;
   AdType useAdType = AdType::WEBVIEW;
   bool interAdClosed = false;
   int frameCount = 0;
@@ -82,12 +81,10 @@ class SceneController : public Singleton<SceneController> {
   void InterAdClosedHandler() {}
 
   engine::Routine FOStartColor(float interval);
-  engine::Routine awakeCheck();
   engine::Routine loadingCheck();
 
  protected:
   void onCreate() override;
-  void onStart() override { isAwaken = true; }
   void onUpdate() override;
 
  private:
