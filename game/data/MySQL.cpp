@@ -217,7 +217,8 @@ engine::DbStatus MySQL::writeChanges(const std::vector<std::string>& keys,
 etc_data MySQL::createRecord(const std::string& key) const {
   auto found = data.find(key);
   assert(found != data.end() && "createRecord is asked for keys of data only");
-  const SaveValue value = found != data.end() ? found->second : SaveValue(SaveNull());
+  static const SaveValue kNull = SaveNull();
+  const SaveValue& value = found != data.end() ? found->second : kNull;
   etc_data record = MySQLEncoding::createRecord(key, value);
   if (debuging) {
     const std::string tag = record.type.value_or("");
