@@ -195,7 +195,6 @@ static_assert(Penguin::REMAINING_DISTANCE_INIT == engine::kNavUnknownDistance);
 float Penguin::getPathRemainingDistance() {
   const engine::NavMeshAgent* agent = navMeshAgent.get();
   if (!agent) return REMAINING_DISTANCE_INIT;
-  if (!agent->pathPending()) pathCorners = agent->pathCorners();
   return agent->remainingDistance();
 }
 

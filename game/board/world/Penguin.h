@@ -160,7 +160,6 @@ class Penguin : public engine::Component, public engine::NamedMethods {
   int32_t stationNo = 0;
   int32_t stationRankNo = 0;
   int32_t penguinNo = 0;
-  std::vector<glm::vec3> pathCorners;
   State state = State::Idle;
   float stateTime = 0;
   float stateTimeMax = 0;

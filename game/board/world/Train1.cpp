@@ -224,7 +224,6 @@ static_assert(Train1::REMAINING_DISTANCE_INIT == engine::kNavUnknownDistance);
 float Train1::getPathRemainingDistance() {
   const engine::NavMeshAgent* agent = navMeshAgent.get();
   if (!agent) return REMAINING_DISTANCE_INIT;
-  if (!agent->pathPending()) pathCorners = agent->pathCorners();
   return agent->remainingDistance();
 }
 

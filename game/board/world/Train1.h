@@ -76,8 +76,6 @@ class Train1 : public engine::Component {
   float warpKeikaTime = 0;
   /// Seconds the current target has had no usable path.
   float noPathKeikaTime = 0;
-  /// The agent's path corners, cached by the path-length query.
-  std::vector<glm::vec3> pathCorners;
   /// The rod animation.
   float connectingRod1SlideZ = 0;
   bool connectingRod1SlideZPlusFlg = false;
