@@ -1,5 +1,6 @@
 #include "board/GameScene.h"
 
+#include "board/BoardViews.h"
 #include "board/CameraUI.h"
 #include "board/CameraViewer.h"
 #include "board/UILayerController.h"
@@ -24,16 +25,6 @@
 #include "board/world/Station.h"
 #include "data/StatusManager.h"
 #include "engine/core/World.h"
-
-namespace {
-
-template <class T>
-bool shown(const engine::Ref<T>& view) {
-  const T* v = view.get();
-  return v && v->gameObject().activeInHierarchy();
-}
-
-}  // namespace
 
 // The frame loop, in this fixed order once the start-up has built the board:
 //  1. busy flags            2. train buttons          3. queued popups
@@ -102,10 +93,11 @@ void GameScene::ensyutsuFlgUpdate() {
   for (const EventMachine& m : eventMachines())
     if (m.event != &GameScene::skill2Event && this->*m.event > 0) busy = true;
   if (const Tutorial* t = tutorial.get(); t && t->tutorialOpeningEvent > 0) busy = true;
-  ensyutsuFlgKyoutsuu = busy || shown(cameraUI);
+  ensyutsuFlgKyoutsuu = busy || BoardViews::shown(cameraUI);
   const UILayerController* layer = uiLayerController.get();
   const bool listShown =
-      layer && (shown(layer->stationList) || shown(layer->animalList) || shown(layer->mokuhyouList));
+      layer && (BoardViews::shown(layer->stationList) || BoardViews::shown(layer->animalList) ||
+                BoardViews::shown(layer->mokuhyouList));
   ensyutsuFlgSkill2EventSkip = ensyutsuFlgKyoutsuu || listShown;
   ensyutsuFlg = ensyutsuFlgKyoutsuu || skill2Event > 0;
 }
@@ -119,7 +111,7 @@ void GameScene::popOpenUpdate() {
       itemGetPopOpenDelayTime = 0;
     }
   }
-  if (itemGetPopOpenFlg || shown(itemGetPop)) return;
+  if (itemGetPopOpenFlg || BoardViews::shown(itemGetPop)) return;
   const auto openIf = [](bool& flag, auto& pop) {
     if (!flag) return;
     if (auto* p = pop.get()) p->open();

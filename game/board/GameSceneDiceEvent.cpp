@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/MyUtil.h"
+#include "board/BoardViews.h"
 #include "board/CameraViewer.h"
 #include "board/hud/DiceUI.h"
 #include "board/hud/Footer.h"
@@ -125,7 +126,7 @@ void GameScene::diceEventMark() {
   setMasMarkPoint();
   cameraViewer->cameraControlFlg = false;
   if (Header* h = header.get()) h->headerUpdate();
-  if (DiceUI* d = diceUI.get(); d && d->gameObject().activeInHierarchy()) d->close();
+  if (DiceUI* d = BoardViews::shown(diceUI)) d->close();
   diceEvent = 6;
   diceEventKeikaTime = 0;
 }

@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* kConfirm = "ボタン決定音_プニッ";
 
-// The bits of a shown popup, cleared whether or not one is acted on; 0 for a hidden popup.
-template <class T>
-int32_t takeBits(const engine::Ref<T>& pop) {
-  T* p = pop.get();
-  if (!p || !p->isShown()) return 0;
-  const int32_t bits = p->onButtonFlg;
-  p->onButtonFlg = 0;
-  return bits;
-}
-
 }  // namespace
 
 // Step 5 of the frame: each HUD element's and open popup's bits are read, acted on and cleared, in
@@ -55,25 +45,25 @@ void GameScene::footerButtonUpdate() {
 }
 
 void GameScene::kayakuKaifukuPopUpdate() {
-  if (!(takeBits(kayakuKaifukuPop) & 2)) return;
+  if (!(BoardViews::takeBits(kayakuKaifukuPop) & 2)) return;
   SoundManager::Instance()->playSE(kConfirm);
   kayakuKaifukuPop->close();
 }
 
 void GameScene::slotKakuninPopUpdate() {
-  if (!(takeBits(slotKakuninPop) & 5)) return;
+  if (!(BoardViews::takeBits(slotKakuninPop) & 5)) return;
   SoundManager::Instance()->playSE(kConfirm);
   slotKakuninPop->close();
 }
 
 void GameScene::dougaMissPopUpdate() {
-  if (!(takeBits(dougaMissPop) & 3)) return;
+  if (!(BoardViews::takeBits(dougaMissPop) & 3)) return;
   SoundManager::Instance()->playSE(kConfirm);
   dougaMissPop->close();
 }
 
 void GameScene::partsToritsukePopUpdate() {
-  if (!(takeBits(partsToritsukePop) & 1)) return;
+  if (!(BoardViews::takeBits(partsToritsukePop) & 1)) return;
   SoundManager::Instance()->playSE(kConfirm);
   // Back to the board view where the view stands.
   CameraViewer& rig = *cameraViewer;
@@ -85,7 +75,7 @@ void GameScene::partsToritsukePopUpdate() {
 }
 
 void GameScene::mokutekichiPopUpdate() {
-  if (!(takeBits(mokutekichiPop) & 1)) return;
+  if (!(BoardViews::takeBits(mokutekichiPop) & 1)) return;
   SoundManager::Instance()->playSE(kConfirm);
   mokutekichiPop->close();
 }

@@ -2,6 +2,7 @@
 
 #include "app/MyUtil.h"
 #include "app/SoundManager.h"
+#include "board/BoardViews.h"
 #include "board/UILayerController.h"
 #include "board/hud/DiceUI.h"
 #include "board/hud/Footer.h"
@@ -19,12 +20,6 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace {
-
-template <class T>
-T* shownView(const engine::Ref<T>& view) {
-  T* v = view.get();
-  return v && v->gameObject().activeInHierarchy() ? v : nullptr;
-}
 
 float nextFireworks() {
   return static_cast<float>(MyUtil::xGetRandom(5, 30)) / 10.0f;
@@ -48,7 +43,7 @@ void GameScene::oneSecondUpdate() {
 
 void GameScene::timeUpdate() {
   if (Header* h = header.get()) h->headerUpdate();
-  if (KayakuKaifukuPop* pop = shownView(kayakuKaifukuPop)) {
+  if (KayakuKaifukuPop* pop = BoardViews::shown(kayakuKaifukuPop)) {
     if (statusManager->kayakuInterval <= 0) pop->kayakuIntervalTimeUp();
     pop->timeUpdate();
   }
@@ -60,23 +55,24 @@ void GameScene::timeUpdate() {
     addWorldNeji();
     statusManager->worldNejiInterval = StatusManager::WORLD_NEJI_INTERVAL_MAX;
   }
-  if (MoneyHeartDougaRewardPop* pop = shownView(moneyHeartDougaRewardPop)) pop->buttonUpdate();
-  if (Train2* car = shownView(train2)) car->timeUpdate();
+  if (MoneyHeartDougaRewardPop* pop = BoardViews::shown(moneyHeartDougaRewardPop)) pop->buttonUpdate();
+  if (Train2* car = BoardViews::shown(train2)) car->timeUpdate();
 }
 
 void GameScene::buttonUpdate() {
-  if (Header* h = shownView(header)) h->skillBarUpdate();
-  if (Footer* f = shownView(footer)) f->buttonUpdate();
+  if (Header* h = BoardViews::shown(header)) h->skillBarUpdate();
+  if (Footer* f = BoardViews::shown(footer)) f->buttonUpdate();
   if (const UILayerController* layer = uiLayerController.get())
-    if (StationList* list = shownView(layer->stationList)) list->buttonUpdate();
-  if (DiceUI* d = shownView(diceUI)) d->buttonUpdate();
-  if (StationKaihouJoukenTasseiPop* pop = shownView(stationKaihouJoukenTasseiPop)) pop->buttonUpdate();
-  if (StationSyousaiPop* pop = shownView(stationSyousaiPop)) pop->buttonUpdate();
+    if (StationList* list = BoardViews::shown(layer->stationList)) list->buttonUpdate();
+  if (DiceUI* d = BoardViews::shown(diceUI)) d->buttonUpdate();
+  if (StationKaihouJoukenTasseiPop* pop = BoardViews::shown(stationKaihouJoukenTasseiPop))
+    pop->buttonUpdate();
+  if (StationSyousaiPop* pop = BoardViews::shown(stationSyousaiPop)) pop->buttonUpdate();
 }
 
 void GameScene::noticeUpdate() {
-  if (Header* h = shownView(header)) h->noticeUpdate();
-  if (Footer* f = shownView(footer)) f->noticeUpdate();
+  if (Header* h = BoardViews::shown(header)) h->noticeUpdate();
+  if (Footer* f = BoardViews::shown(footer)) f->noticeUpdate();
 }
 
 void GameScene::particleUpdate() {
@@ -122,7 +118,8 @@ void GameScene::fireworksUpdate() {
 }
 
 void GameScene::fallChestRewardUpdate() {
-  if (statusManager->fallChestRewardFlg || shownView(houchiPop) || shownView(houchiBonusPop)) return;
+  if (statusManager->fallChestRewardFlg || BoardViews::shown(houchiPop) || BoardViews::shown(houchiBonusPop))
+    return;
   if (Train2* car = train2.get()) car->fallChestReward();
   statusManager->fallChestRewardFlg = true;
 }
