@@ -564,8 +564,6 @@ class GameScene : public SceneBase {
   void diceSettleUpdate(float dt);
   /// Reads every die's face into `diceResults` and their sum into `masCount`.
   void diceResultRead();
-  /// The view pivot over the front car (y 0).
-  void cameraViewChildToTrain();
   void worldTapUpdate();
   /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
   void masMarkUpdate();

@@ -11,7 +11,6 @@
 #include "board/hud/MapUI.h"
 #include "board/world/Cannon.h"
 #include "board/world/Dice.h"
-#include "board/world/Train1.h"
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -53,7 +52,7 @@ void GameScene::diceEventStart() {
 
 void GameScene::stopDice() {
   CameraViewer& rig = *cameraViewer;
-  cameraViewChildToTrain();
+  cameraViewChildToTrain1();
   rig.startFollowView(rig.cameraViewChild.get(), false, rig.getCameraFieldOfView(),
                       engine::BlendStyle::EaseInOut);
   rig.setViewFollowEulerAnglesY(0);
@@ -139,7 +138,7 @@ void GameScene::diceEventChoice(float dt) {
   if (!masMarks.empty())
     if (MapUI* m = mapUI.get()) m->open();
   CameraViewer& rig = *cameraViewer;
-  cameraViewChildToTrain();
+  cameraViewChildToTrain1();
   rig.startFollowOther2(rig.cameraViewChild.get(), rig.getCameraFieldOfView(), engine::BlendStyle::Cut);
   rig.setOther2EulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_MAX);
   rig.setOther2EulerAnglesY(0);
@@ -188,12 +187,4 @@ void GameScene::diceResultRead() {
     masCount += result;
   }
   engine::Log::info("サイコロの目：", MyUtil::ListToString(diceResults), " 合計：", masCount);
-}
-
-void GameScene::cameraViewChildToTrain() {
-  const Train1* t = train1.get();
-  engine::GameObject* child = cameraViewer->cameraViewChild.get();
-  if (!t || !child) return;
-  const glm::vec3 p = t->transform().position();
-  child->transform().setPosition({p.x, 0, p.z});
 }

@@ -30,16 +30,6 @@ const MapData* cellAt(int32_t x, int32_t y) {
   return &grid[y][x];
 }
 
-// The view pivot over the front car, on the seabed.
-void pivotToTrain(GameScene& s) {
-  CameraViewer* rig = s.cameraViewer.get();
-  engine::GameObject* pivot = rig ? rig->cameraViewChild.get() : nullptr;
-  const Train1* train = s.train1.get();
-  if (!pivot || !train) return;
-  const glm::vec3 p = train->transform().position();
-  pivot->transform().setPosition({p.x, 0, p.z});
-}
-
 bool flagSet(const std::vector<int32_t>& flags, int32_t index) {
   return index >= 0 && static_cast<std::size_t>(index) < flags.size() &&
          flags[static_cast<std::size_t>(index)] > 0;
@@ -233,7 +223,7 @@ engine::Routine GameScene::railCoroutine(engine::Ref<MasMark> currentMasMark) {
 
 void GameScene::diceEventMoveUpdate() {
   if (diceEvent < 8 || diceEvent > 10) return;
-  pivotToTrain(*this);
+  cameraViewChildToTrain1();
   diceEventKeikaTime += world().time().deltaTime;
   switch (diceEvent) {
     case 8:

@@ -174,8 +174,7 @@ void GameScene::ojamaRailsInit() {
 
 void GameScene::cameraInit() {
   CameraViewer& rig = *cameraViewer;
-  const glm::vec3 p = train1->transform().position();
-  rig.cameraViewChild->transform().setPosition({p.x, 0, p.z});
+  cameraViewChildToTrain1();
   if (statusManager->trainPartsToritsukePartsNo <= 0) {
     rig.startFollowView(rig.cameraViewChild.get(), false, 20, engine::BlendStyle::EaseInOut);
     rig.setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
