@@ -523,6 +523,8 @@ class GameScene : public SceneBase {
   void popOpenUpdate();
   void hudButtonUpdate();
   // ---- the HUD's, map's and pickup popups' bits (one file each) ----
+  /// The confirm sound of a button the board acts on.
+  static void confirm();
   void headerButtonUpdate();
   void cameraUIButtonUpdate();
   void mapUIButtonUpdate();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/MyUtil.h"
-#include "app/SoundManager.h"
 #include "board/BoardViews.h"
 #include "board/CameraViewer.h"
 #include "board/events/Dice3RensyaPop.h"
@@ -26,13 +25,8 @@
 
 namespace {
 
-constexpr const char* kConfirm = "ボタン決定音_プニッ";
 // The second and third die of the three-dice shot follow the first at these intervals.
 constexpr float kDice3Interval = 0.5f;
-
-void confirm() {
-  SoundManager::Instance()->playSE(kConfirm);
-}
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "board/GameScene.h"
 
-#include "app/SoundManager.h"
 #include "board/BoardViews.h"
 #include "board/CameraUI.h"
 #include "board/CameraViewer.h"
@@ -9,16 +8,6 @@
 #include "board/hud/MapUI.h"
 #include "board/world/Train1.h"
 #include "services/AdManager.h"
-
-namespace {
-
-constexpr const char* kConfirm = "ボタン決定音_プニッ";
-
-void confirm() {
-  SoundManager::Instance()->playSE(kConfirm);
-}
-
-}  // namespace
 
 void GameScene::cameraViewChildToTrain1() {
   const Train1* t = train1.get();

@@ -10,11 +10,9 @@
 #include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
 
-namespace {
-
-constexpr const char* kConfirm = "ボタン決定音_プニッ";
-
-}  // namespace
+void GameScene::confirm() {
+  SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+}
 
 // Step 5 of the frame: each HUD element's and open popup's bits are read, acted on and cleared, in
 // the frame loop's fixed order of views.
@@ -40,31 +38,31 @@ void GameScene::hudButtonUpdate() {
 
 void GameScene::footerButtonUpdate() {
   if (!(BoardViews::takeBits(footer) & 4)) return;
-  SoundManager::Instance()->playSE(kConfirm);
+  confirm();
   diceEventStart();
 }
 
 void GameScene::kayakuKaifukuPopUpdate() {
   if (!(BoardViews::takeBits(kayakuKaifukuPop) & 2)) return;
-  SoundManager::Instance()->playSE(kConfirm);
+  confirm();
   kayakuKaifukuPop->close();
 }
 
 void GameScene::slotKakuninPopUpdate() {
   if (!(BoardViews::takeBits(slotKakuninPop) & 5)) return;
-  SoundManager::Instance()->playSE(kConfirm);
+  confirm();
   slotKakuninPop->close();
 }
 
 void GameScene::dougaMissPopUpdate() {
   if (!(BoardViews::takeBits(dougaMissPop) & 3)) return;
-  SoundManager::Instance()->playSE(kConfirm);
+  confirm();
   dougaMissPop->close();
 }
 
 void GameScene::partsToritsukePopUpdate() {
   if (!(BoardViews::takeBits(partsToritsukePop) & 1)) return;
-  SoundManager::Instance()->playSE(kConfirm);
+  confirm();
   // Back to the board view where the view stands.
   CameraViewer& rig = *cameraViewer;
   rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
@@ -76,6 +74,6 @@ void GameScene::partsToritsukePopUpdate() {
 
 void GameScene::mokutekichiPopUpdate() {
   if (!(BoardViews::takeBits(mokutekichiPop) & 1)) return;
-  SoundManager::Instance()->playSE(kConfirm);
+  confirm();
   mokutekichiPop->close();
 }

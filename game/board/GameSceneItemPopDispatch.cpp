@@ -1,20 +1,11 @@
 #include "board/GameScene.h"
 
-#include "app/SoundManager.h"
 #include "board/BoardViews.h"
 #include "board/CameraViewer.h"
 #include "board/events/ItemGetPop.h"
 #include "board/events/ItemSetsumeiPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
-
-namespace {
-
-void confirm() {
-  SoundManager::Instance()->playSE("ボタン決定音_プニッ");
-}
-
-}  // namespace
 
 // The pickups' popup credits as it opens; its close gives the bars their buttons back.
 void GameScene::itemGetPopButtonUpdate() {

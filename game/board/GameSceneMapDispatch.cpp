@@ -1,6 +1,5 @@
 #include "board/GameScene.h"
 
-#include "app/SoundManager.h"
 #include "board/BoardViews.h"
 #include "board/CameraViewer.h"
 #include "board/hud/Header.h"
@@ -9,14 +8,6 @@
 #include "board/hud/MasCountFukidashi.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
-
-namespace {
-
-void confirm() {
-  SoundManager::Instance()->playSE("ボタン決定音_プニッ");
-}
-
-}  // namespace
 
 // The map overlay while it is shown: its own bits (return 1, branch mark 2, square icon 4), then the
 // bubble's warp button, then the station badges; every bit is cleared in the same frame.

@@ -120,7 +120,7 @@ bool GameScene::moveMasMarkSet(int32_t index) {
   if (diceEvent != 7 || index < 0 || static_cast<std::size_t>(index) >= masMarks.size()) return false;
   MasMark* mark = masMarks[static_cast<std::size_t>(index)].get();
   if (!mark) return false;
-  SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+  confirm();
   moveMasMark = masMarks[static_cast<std::size_t>(index)];
   const MapData* cell = cellAt(mark->placeX, mark->placeY);
   if (cell && cell->masType() == 4 && !flagSet(statusManager->railItemGetFlg, cell->railIndex())) {

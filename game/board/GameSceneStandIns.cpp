@@ -1,6 +1,5 @@
 #include "board/GameScene.h"
 
-#include "app/SoundManager.h"
 #include "board/BoardViews.h"
 #include "board/events/CoinHeartNejiMasPop.h"
 #include "board/events/KansyasaiMasPop.h"
@@ -45,11 +44,11 @@ void GameScene::houchiPopButtonUpdate() {
   }
   // Bit 1, the video bonus, waits for the video flows.
   if (BoardViews::firstBit(BoardViews::takeBits(houchiPop), {1, 2}) == 2) {
-    SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+    confirm();
     houchiPop->close();
   }
   if (BoardViews::takeBits(houchiBonusPop) & 1) {
-    SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+    confirm();
     houchiBonusPop->close();
   }
 }
@@ -57,7 +56,7 @@ void GameScene::houchiPopButtonUpdate() {
 void GameScene::standInPopsButtonUpdate() {
   const auto closeOn = [](auto& pop, int32_t bits) {
     if (!(BoardViews::takeBits(pop) & bits)) return false;
-    SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+    confirm();
     pop->close();
     return true;
   };
