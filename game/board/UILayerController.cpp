@@ -1,9 +1,8 @@
 #include "board/UILayerController.h"
 
-#include <cmath>
-
 #include "app/MouseEvent.h"
 #include "app/MyClickManager.h"
+#include "board/BoardTap.h"
 #include "board/CameraUI.h"
 #include "board/GameScene.h"
 #include "board/hud/Footer.h"
@@ -11,7 +10,6 @@
 #include "board/progression/AnimalList.h"
 #include "board/progression/MokuhyouList.h"
 #include "board/progression/StationList.h"
-#include "data/StatusManager.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -55,25 +53,19 @@ void UILayerController::onStart() {
 void UILayerController::onMainUI_Down(const MouseEvent& e) {
   onButtonFlg |= 1;
   onButtonPosition = {e.x, e.y};
-  onButtonDownFlg = 1;
-  downTime = world().clock().ticks();
-  downXY = onButtonPosition;
+  BoardTap::down({onButtonDownFlg, downTime, downXY}, e, world().clock().ticks());
 }
 
 void UILayerController::onMainUI_Up(const MouseEvent& e) {
   onButtonFlg |= 2;
   onButtonPosition = {e.x, e.y};
-  if (world().clock().ticks() - downTime < StatusManager::SCROLL_CLICK_MOKUHYOU_TIME && onButtonDownFlg > 0)
-    onButtonFlg |= 0x10;
-  onButtonDownFlg = 0;
+  if (BoardTap::up({onButtonDownFlg, downTime, downXY}, world().clock().ticks())) onButtonFlg |= 0x10;
 }
 
 void UILayerController::onMainUI_Move(const MouseEvent& e) {
   onButtonFlg |= 4;
   onButtonPosition = {e.x, e.y};
-  if (std::abs(e.x - downXY.x) >= StatusManager::SCROLL_MOVE_DISTANCE ||
-      std::abs(e.y - downXY.y) >= StatusManager::SCROLL_MOVE_DISTANCE)
-    onButtonDownFlg = 0;
+  BoardTap::move({onButtonDownFlg, downTime, downXY}, e);
 }
 
 void UILayerController::onMainUI_Out(const MouseEvent& e) {
