@@ -70,6 +70,12 @@ bool CameraViewer::startFollowView(engine::GameObject* targetTransform, bool loo
   return true;
 }
 
+void CameraViewer::startFollowViewInit(float fieldOfViewTemp) {
+  startFollowView(cameraViewChild.get(), false, fieldOfViewTemp, engine::BlendStyle::EaseInOut);
+  setViewFollowEulerAnglesX(VCAM_CAMERA_EULER_ANGLES_X_INIT);
+  setViewFollowEulerAnglesY(0);
+}
+
 bool CameraViewer::startFollowCannon(engine::GameObject* targetTransform, engine::BlendStyle blend) {
   const auto aimBehind = [&](int number) {
     if (targetTransform) vcam(number).transform().setRotation(targetTransform->transform().rotation());

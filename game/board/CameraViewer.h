@@ -94,6 +94,8 @@ class CameraViewer : public engine::Component {
   /// Framing 0 (follow view on camera 1) or, with lookAt, 1 (look-at view on camera 2).
   bool startFollowView(engine::GameObject* targetTransform, bool lookAt, float fieldOfViewTemp,
                        engine::BlendStyle blend);
+  /// The board's own view: framing 0 on the view pivot, eased in, at the initial pitch and unturned.
+  void startFollowViewInit(float fieldOfViewTemp = VCAM_CAMERA_FIELD_OF_VIEW_INIT);
   /// Framing 2: camera 2 behind the cannon, aimed by horizontal drags.
   bool startFollowCannon(engine::GameObject* targetTransform, engine::BlendStyle blend);
   /// Framing 3: camera 3 follows the first die.

@@ -74,10 +74,7 @@ void GameScene::cameraUIButtonUpdate() {
   CameraViewer& rig = *cameraViewer;
   if (rig.getLiveCameraNo() == 2) {
     cameraViewChildToTrain1();
-    rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
-                        engine::BlendStyle::EaseInOut);
-    rig.setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
-    rig.setViewFollowEulerAnglesY(0);
+    rig.startFollowViewInit();
   }
   if (Header* h = header.get()) h->open();
   headerUnderOpen();

@@ -64,11 +64,7 @@ void GameScene::partsToritsukePopUpdate() {
   if (!(BoardViews::takeBits(partsToritsukePop) & 1)) return;
   confirm();
   // Back to the board view where the view stands.
-  CameraViewer& rig = *cameraViewer;
-  rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
-                      engine::BlendStyle::EaseInOut);
-  rig.setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
-  rig.setViewFollowEulerAnglesY(0);
+  cameraViewer->startFollowViewInit();
   partsToritsukePop->close();
 }
 

@@ -170,11 +170,8 @@ void GameScene::masMarkNothingEnd() {
     if (engine::GameObject* pivot = rig->cameraViewChild.get()) {
       const glm::vec3 p = train1 ? train1->transform().position() : pivot->transform().position();
       pivot->transform().setPosition({p.x, 0, p.z});
-      rig->startFollowView(pivot, false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
-                           engine::BlendStyle::EaseInOut);
     }
-    rig->setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
-    rig->setViewFollowEulerAnglesY(0);
+    rig->startFollowViewInit();
     rig->cameraControlFlg = true;
   }
   cameraViewMode = 0;
@@ -250,10 +247,7 @@ void GameScene::diceEventMoveEnd() {
   Footer* f = footer.get();
   if (ojamaKaihouEvent < 1) {
     if (CameraViewer* rig = cameraViewer.get()) {
-      rig->startFollowView(rig->cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
-                           engine::BlendStyle::EaseInOut);
-      rig->setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
-      rig->setViewFollowEulerAnglesY(0);
+      rig->startFollowViewInit();
       rig->cameraControlFlg = true;
     }
     cameraViewMode = 0;

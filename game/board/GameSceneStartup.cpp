@@ -176,9 +176,7 @@ void GameScene::cameraInit() {
   CameraViewer& rig = *cameraViewer;
   cameraViewChildToTrain1();
   if (statusManager->trainPartsToritsukePartsNo <= 0) {
-    rig.startFollowView(rig.cameraViewChild.get(), false, 20, engine::BlendStyle::EaseInOut);
-    rig.setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
-    rig.setViewFollowEulerAnglesY(0);
+    rig.startFollowViewInit(20);
   } else {
     rig.startFollowTrainCustom(&train1->gameObject(), engine::BlendStyle::EaseInOut);
     rig.setViewLookEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
