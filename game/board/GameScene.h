@@ -343,6 +343,8 @@ class GameScene : public SceneBase {
   void oneSecondUpdate() override;
 
   // Construction.
+  /// The centre of grid cell (x, y) in the seabed root's space, raised by `height`.
+  static glm::vec3 cellWorldPosition(int32_t x, int32_t y, float height = 0);
   /// Builds every rail piece from the grid and bakes the train's navigation surface.
   void setRails();
   /// Builds the piece whose creating cell is (x, y); nothing for other cells.

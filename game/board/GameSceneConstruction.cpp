@@ -37,6 +37,10 @@ glm::vec3 cellPosition(float rx, float rz) {
 
 }  // namespace
 
+glm::vec3 GameScene::cellWorldPosition(int32_t x, int32_t y, float height) {
+  return {W * static_cast<float>(x - Pro::MAP_X / 2), height, W * static_cast<float>(Pro::MAP_Y / 2 - y)};
+}
+
 void GameScene::setRails() {
   rails.assign(1, {});
   const MapGrid& grid = Pro::Instance()->mapDatas;
@@ -237,8 +241,5 @@ void GameScene::trainWarp(int32_t x, int32_t y, int32_t houkou) {
   statusManager->trainPlaceX = x;
   statusManager->trainPlaceY = y;
   statusManager->trainHoukou = static_cast<StatusManager::TrainHoukou>(houkou);
-  if (Train1* t = train1.get())
-    t->setTargetPositionWarp(
-        {W * static_cast<float>(x - Pro::MAP_X / 2), 0, W * static_cast<float>(Pro::MAP_Y / 2 - y)},
-        statusManager->trainHoukou);
+  if (Train1* t = train1.get()) t->setTargetPositionWarp(cellWorldPosition(x, y), statusManager->trainHoukou);
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float W = MapData::WORLD_BLOCK_WIDTH_HEIGHT;
 constexpr float kMasMarkY = 2;
 constexpr double kRailKaihouWait = 0.2;
 // Seconds from the pick to the rails starting to open, and from that to the car setting off.
@@ -67,8 +66,7 @@ void GameScene::setMasMarkPoint() {
     engine::GameObject* g = world().instantiate(*original, dorvalin.get());
     g->setName("masMark");
     g->setActive(false);
-    g->transform().setLocalPosition({W * static_cast<float>(p.placeX - Pro::MAP_X / 2), kMasMarkY,
-                                     W * static_cast<float>(Pro::MAP_Y / 2 - p.placeY)});
+    g->transform().setLocalPosition(cellWorldPosition(p.placeX, p.placeY, kMasMarkY));
     auto* mark = g->getComponent<MasMark>();
     mark->placeX = p.placeX;
     mark->placeY = p.placeY;

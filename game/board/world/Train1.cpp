@@ -21,7 +21,6 @@ namespace {
 
 using ModelList = std::vector<engine::Ref<engine::GameObject>>;
 
-constexpr float W = MapData::WORLD_BLOCK_WIDTH_HEIGHT;
 constexpr float kWheelDegrees = 8;
 constexpr float kRod1Step = 0.03f;
 constexpr float kRod1Min = -0.15f;
@@ -64,10 +63,6 @@ void turnX(engine::GameObject* g) {
 
 int32_t entry(const std::vector<int32_t>& list, std::size_t i) {
   return i < list.size() ? list[i] : 0;
-}
-
-glm::vec3 cellWorld(int32_t x, int32_t y) {
-  return {W * static_cast<float>(x - Pro::MAP_X / 2), 0, W * static_cast<float>(Pro::MAP_Y / 2 - y)};
 }
 
 }  // namespace
@@ -141,7 +136,7 @@ void Train1::setNextTarget(bool initFlg) {
     if (c && c->masType() <= 8) break;
   }
   routeCell(s->rootIndex, x, y);
-  setTargetPosition(cellWorld(x, y));
+  setTargetPosition(GameScene::cellWorldPosition(x, y));
 }
 
 void Train1::setTargetPosition(glm::vec3 position) {
