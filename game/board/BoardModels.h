@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/MapData.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Mesh;
 class BoardModels {
  public:
   /// Side of one board cell in world units.
-  static constexpr float W = 4;
+  static constexpr float W = MapData::WORLD_BLOCK_WIDTH_HEIGHT;
 
   /// A child object drawing a mesh in one colour, at a local position, Euler angles and scale.
   static engine::GameObject* part(engine::GameObject* parent, const std::string& name,
