@@ -1,8 +1,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/CameraViewer.h"
-#include "board/GameScene.h"
+#include "board/camera/CameraViewer.h"
+#include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldRenderer.h"

@@ -1,7 +1,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "support/BenchGame.h"

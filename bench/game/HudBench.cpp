@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/GameScene.h"
 #include "board/hud/Header.h"
 #include "board/hud/MapUI.h"
+#include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "support/BenchGame.h"
 

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/GameScene.h"
-#include "board/PenguinModel.h"
+#include "board/layout/PenguinModel.h"
+#include "board/scene/GameScene.h"
 #include "board/world/MasMark.h"
 #include "board/world/Penguin.h"
 #include "board/world/Rail.h"

@@ -8,7 +8,7 @@
 #include "app/Boot.h"
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/SceneManager.h"

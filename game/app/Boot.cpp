@@ -4,7 +4,7 @@
 #include "app/MainEngine.h"
 #include "app/PreTitleScene.h"
 #include "app/TitleScene.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "services/InterAdScene.h"
 
 void registerGameContent(engine::World&) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/MasMarkSearch.h"
+#include "board/machines/MasMarkSearch.h"
 #include "data/Pro.h"
 #include "engine/assets/AssetManager.h"
 #include "support/RunBinary.h"

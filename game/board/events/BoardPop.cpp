@@ -4,7 +4,7 @@
 #include "app/MouseEvent.h"
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "services/UniWebAd.h"
 
 void BoardPop::addButton(engine::GameObject* button, int32_t bit) {

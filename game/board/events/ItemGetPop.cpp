@@ -7,7 +7,7 @@
 
 #include "app/InvariantNumber.h"
 #include "app/WritingStyle.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"

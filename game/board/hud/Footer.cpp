@@ -3,7 +3,7 @@
 #include "app/MouseEvent.h"
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 
 void Footer::onStart() {
   if (engine::GameObject* b = diceButton.get()) {

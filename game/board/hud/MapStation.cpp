@@ -1,6 +1,6 @@
 #include "board/hud/MapStation.h"
 
-#include "board/BoardTap.h"
+#include "board/scene/BoardTap.h"
 #include "data/Pro.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"

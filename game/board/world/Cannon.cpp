@@ -1,8 +1,8 @@
 #include "board/world/Cannon.h"
 
 #include "app/SoundManager.h"
-#include "board/CameraViewer.h"
-#include "board/GameScene.h"
+#include "board/camera/CameraViewer.h"
+#include "board/scene/GameScene.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/render/Camera.h"
 

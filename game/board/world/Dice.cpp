@@ -5,7 +5,7 @@
 
 #include "app/MyUtil.h"
 #include "app/SoundManager.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -1,7 +1,7 @@
 #include "board/world/MasMark.h"
 
 #include "app/MyClickManager.h"
-#include "board/BoardTap.h"
+#include "board/scene/BoardTap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"

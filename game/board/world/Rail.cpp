@@ -1,8 +1,8 @@
 #include "board/world/Rail.h"
 
 #include "app/SoundManager.h"
-#include "board/BoardTap.h"
-#include "board/GameScene.h"
+#include "board/scene/BoardTap.h"
+#include "board/scene/GameScene.h"
 #include "board/world/MasLock.h"
 #include "board/world/Penguin.h"
 #include "board/world/UnlockMas.h"

@@ -1,6 +1,6 @@
 #include "board/world/Rock.h"
 
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "engine/physics/BoxCollider.h"
 
 void Rock::remapRefs(const engine::CloneMap& map) {

@@ -1,6 +1,6 @@
 #include "board/world/Station.h"
 
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "board/world/KanbanMark.h"
 #include "data/StatusManager.h"
 

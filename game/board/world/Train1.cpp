@@ -4,9 +4,9 @@
 
 #include "app/MyUtil.h"
 #include "app/SoundManager.h"
-#include "board/BoardTap.h"
-#include "board/GameScene.h"
 #include "board/hud/Header.h"
+#include "board/scene/BoardTap.h"
+#include "board/scene/GameScene.h"
 #include "board/world/Rail.h"
 #include "data/Pro.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "app/MyUtil.h"
 #include "app/SoundManager.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "board/world/Rail.h"
 #include "data/MapData.h"
 

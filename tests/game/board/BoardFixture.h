@@ -6,8 +6,8 @@
 
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
-#include "board/CameraViewer.h"
-#include "board/GameScene.h"
+#include "board/camera/CameraViewer.h"
+#include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/input/Input.h"
 #include "support/GameHarness.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DiceFixture.h"
-#include "board/CameraViewer.h"
+#include "board/camera/CameraViewer.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "board/CameraUI.h"
-#include "board/UILayerController.h"
+#include "board/camera/CameraUI.h"
 #include "board/events/ItemGetPop.h"
 #include "board/events/MiniGameMasPop.h"
 #include "board/events/TakaraGetPop.h"
 #include "board/events/WarpEventMasPop.h"
 #include "board/hud/Header.h"
 #include "board/hud/Tutorial.h"
+#include "board/hud/UILayerController.h"
 #include "board/progression/AnimalGetPop.h"
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
 #include "board/progression/StationList.h"

@@ -2,7 +2,7 @@
 
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
-#include "board/GameScene.h"
+#include "board/scene/GameScene.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "support/GameHarness.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/MasMarkSearch.h"
+#include "board/machines/MasMarkSearch.h"
 #include "data/Pro.h"
 #include "data/RailNumbering.h"
 #include "engine/assets/AssetManager.h"

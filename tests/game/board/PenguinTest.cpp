@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/PenguinModel.h"
+#include "board/layout/PenguinModel.h"
 #include "board/world/Penguin.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetManager.h"

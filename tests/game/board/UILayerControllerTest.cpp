@@ -2,10 +2,10 @@
 
 #include "BoardFixture.h"
 #include "app/MouseEvent.h"
-#include "board/CameraUI.h"
-#include "board/UILayerController.h"
+#include "board/camera/CameraUI.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
+#include "board/hud/UILayerController.h"
 #include "board/progression/AnimalList.h"
 #include "board/progression/MokuhyouList.h"
 #include "board/progression/StationList.h"

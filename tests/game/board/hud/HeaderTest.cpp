@@ -4,10 +4,10 @@
 #include <string>
 
 #include "../BoardFixture.h"
-#include "board/UILayerController.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/Notice.h"
+#include "board/hud/UILayerController.h"
 #include "board/progression/AnimalList.h"
 #include "board/progression/StationList.h"
 #include "data/Pro.h"

@@ -5,7 +5,7 @@
 
 #include "../BoardFixture.h"
 #include "app/SoundManager.h"
-#include "board/CameraUI.h"
+#include "board/camera/CameraUI.h"
 #include "board/events/Dice3RensyaPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the animal get (`animalGetEvent`).
-void GameScene::animalGetEventUpdate() {}

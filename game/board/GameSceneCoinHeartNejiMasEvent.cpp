@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the coin-heart-screw square (`coinHeartNejiMasEvent`).
-void GameScene::coinHeartNejiMasEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the thanksgiving square (`kansyasaiMasEvent`).
-void GameScene::kansyasaiMasEventUpdate() {}

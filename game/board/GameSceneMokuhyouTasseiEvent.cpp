@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the goal reward box (`mokuhyouTasseiEvent`).
-void GameScene::mokuhyouTasseiEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the obstacle removal (`ojamaKaihouEvent`).
-void GameScene::ojamaKaihouEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the penguin-bank square (`penguinBankMasEvent`).
-void GameScene::penguinBankMasEventUpdate() {}

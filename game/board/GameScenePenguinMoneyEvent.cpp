@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the penguin-money chance event (`penguinMoneyEvent`).
-void GameScene::penguinMoneyEventUpdate() {}

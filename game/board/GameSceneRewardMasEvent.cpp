@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the reward square (`rewardMasEvent`).
-void GameScene::rewardMasEventUpdate() {}

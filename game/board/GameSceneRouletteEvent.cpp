@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the roulette (`rouletteEvent`); its start is a stand-in (GameSceneStandIns.cpp).
-void GameScene::rouletteEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the gold-whale skill (`skill2Event`).
-void GameScene::skill2EventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the station unlock construction (`stationKaihouEvent`).
-void GameScene::stationKaihouEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the station unlock-condition presentation (`stationKaihouJoukenTasseiEvent`).
-void GameScene::stationKaihouJoukenTasseiEventUpdate() {}

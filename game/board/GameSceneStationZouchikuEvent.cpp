@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the station extension construction (`stationZouchikuEvent`).
-void GameScene::stationZouchikuEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the big-or-small treasure chance event (`takaraBigSmallEvent`).
-void GameScene::takaraBigSmallEventUpdate() {}

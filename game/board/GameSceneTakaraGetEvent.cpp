@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the treasure get (`takaraGetEvent`).
-void GameScene::takaraGetEventUpdate() {}

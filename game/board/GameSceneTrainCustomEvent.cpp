@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the train customise (`trainCustomEvent`).
-void GameScene::trainCustomEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the airship warp of the trains (`trainWarpEvent`).
-void GameScene::trainWarpEventUpdate() {}

@@ -1,4 +1,0 @@
-#include "board/GameScene.h"
-
-// One frame of the warp square (`warpEventMasEvent`).
-void GameScene::warpEventMasEventUpdate() {}

@@ -1,0 +1,98 @@
+#include "board/hud/UILayerController.h"
+
+#include "app/MouseEvent.h"
+#include "app/MyClickManager.h"
+#include "board/camera/CameraUI.h"
+#include "board/hud/Footer.h"
+#include "board/hud/Header.h"
+#include "board/progression/AnimalList.h"
+#include "board/progression/MokuhyouList.h"
+#include "board/progression/StationList.h"
+#include "board/scene/BoardTap.h"
+#include "board/scene/GameScene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+engine::RectTransform* rectOf(engine::GameObject* object) {
+  return object ? object->rectTransform() : nullptr;
+}
+
+void placeAt(engine::GameObject* object, glm::vec2 position) {
+  if (engine::RectTransform* r = rectOf(object)) r->setAnchoredPosition(position);
+}
+
+void moveBy(engine::GameObject* object, glm::vec2 offset) {
+  if (engine::RectTransform* r = rectOf(object)) r->setAnchoredPosition(r->anchoredPosition() + offset);
+}
+
+void growBy(engine::GameObject* object, float height) {
+  if (engine::RectTransform* r = rectOf(object)) r->setHeight(r->size().y + height);
+}
+
+template <class T>
+engine::GameObject* objectOf(const engine::Ref<T>& component) {
+  T* c = component.get();
+  return c ? &c->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void UILayerController::onStart() {
+  engine::GameObject* bg = mainUI_bg.get();
+  if (!bg) return;
+  MyClickManager* cm = MyClickManager::Instance();
+  cm->addEventListenerDownUp(
+      bg, [this](const MouseEvent& e) { onMainUI_Down(e); }, [this](const MouseEvent& e) { onMainUI_Up(e); });
+  cm->addEventListenerMove(bg, [this](const MouseEvent& e) { onMainUI_Move(e); });
+  cm->addEventListenerOut(bg, [this](const MouseEvent& e) { onMainUI_Out(e); });
+  cm->setDownMeido(bg, 1);
+  cm->setIsBubbleEvent(bg, true);
+}
+
+void UILayerController::onMainUI_Down(const MouseEvent& e) {
+  onButtonFlg |= 1;
+  onButtonPosition = {e.x, e.y};
+  BoardTap::down({onButtonDownFlg, downTime, downXY}, e, world().clock().ticks());
+}
+
+void UILayerController::onMainUI_Up(const MouseEvent& e) {
+  onButtonFlg |= 2;
+  onButtonPosition = {e.x, e.y};
+  if (BoardTap::up({onButtonDownFlg, downTime, downXY}, world().clock().ticks())) onButtonFlg |= 0x10;
+}
+
+void UILayerController::onMainUI_Move(const MouseEvent& e) {
+  onButtonFlg |= 4;
+  onButtonPosition = {e.x, e.y};
+  BoardTap::move({onButtonDownFlg, downTime, downXY}, e);
+}
+
+void UILayerController::onMainUI_Out(const MouseEvent& e) {
+  onButtonFlg |= 8;
+  onButtonDownFlg = 0;
+  onButtonPosition = {e.x, e.y};
+}
+
+void UILayerController::uiPositionSet() {
+  GameScene* scene = gameScene.get();
+  if (!scene) return;
+  const float adjY = scene->adjY;
+  placeAt(objectOf(scene->header), {0, adjY});
+  placeAt(objectOf(scene->footer), {0, -adjY});
+  moveBy(objectOf(scene->cameraUI), {0, -adjY});
+  if (StationList* s = stationList.get()) {
+    placeAt(s->header.get(), {0, 486 + adjY});
+    placeAt(s->footer.get(), {0, -559 - adjY});
+    growBy(s->stationListScroll.get(), 2 * adjY);
+  }
+  if (AnimalList* a = animalList.get()) {
+    placeAt(a->footer.get(), {0, -559 - adjY});
+    growBy(a->animalListScroll.get(), adjY);
+    moveBy(a->animalListScroll.get(), {0, -0.5f * adjY});
+  }
+  if (MokuhyouList* m = mokuhyouList.get()) {
+    placeAt(m->header.get(), {0, adjY});
+    placeAt(m->footer.get(), {0, -559 - adjY});
+  }
+}

@@ -1,0 +1,124 @@
+#include "board/layout/BoardLayout.h"
+
+#include <string>
+
+#include "board/events/TicketPop.h"
+#include "board/hud/DiceUI.h"
+#include "board/scene/GameScene.h"
+#include "data/Pro.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+using engine::Color;
+using engine::GameObject;
+namespace ui = engine::ui;
+
+namespace {
+
+const Color kInk = Color::rgb255(250, 250, 246);
+const Color kOutline = Color::rgb255(10, 30, 50);
+constexpr glm::vec2 kHassha{0, -400};
+
+engine::Ref<GameObject> ref(GameObject* g) {
+  return engine::Ref<GameObject>(g);
+}
+
+const engine::Sprite* sprite(const std::string& name) {
+  const engine::SpriteAtlas* atlas = Pro::spriteAtlasResources_high();
+  return atlas ? atlas->find(name) : nullptr;
+}
+
+// A button drawn by its sprite (a plain panel of the fallback colour while the atlas is missing).
+GameObject* spriteButton(GameObject* parent, const std::string& name, const std::string& spriteName,
+                         Color fallback, glm::vec2 pos, glm::vec2 size) {
+  const engine::Sprite* s = sprite(spriteName);
+  return &ui::button(parent, name, s ? Color(1, 1, 1) : fallback, pos, size, s)->gameObject();
+}
+
+GameObject* label(GameObject* parent, const std::string& name, const std::string& text, float size,
+                  glm::vec2 pos, glm::vec2 box, Color color = kInk) {
+  engine::Text* t = ui::text(parent, name, text, size, color, pos, box);
+  t->setRaycastTarget(false);
+  t->setOutline(kOutline, 2);
+  return &t->gameObject();
+}
+
+void buildHassha(DiceUI& d, GameObject* panel) {
+  GameObject* hassha = spriteButton(panel, "hasshaButton", "サイコロ発射ボタンa", Color::rgb255(255, 140, 40),
+                                    kHassha, {160, 160});
+  d.hasshaButton = ref(hassha);
+  d.kayakuText = ref(label(hassha, "kayakuText", "0", 38, {13, -34}, {120, 46}));
+  d.chusyakuText = ref(label(panel, "chusyakuText", "動画を見ると３つ同時に撃てるよ！", 24,
+                             kHassha + glm::vec2(0, 118), {440, 40}, Color::rgb255(255, 236, 120)));
+  d.kayakuTetsudauFukidashi = ref(spriteButton(hassha, "kayakuTetsudauFukidashi", "サイコロ_火薬吹き出し",
+                                               Color::rgb255(255, 255, 255), {0, 98}, {260, 76}));
+  d.diceChangeButtonLeft =
+      ref(spriteButton(panel, "diceChangeButtonLeft", "サイコロ発射ボタン_3つ_L", Color::rgb255(60, 140, 230),
+                       kHassha + glm::vec2(-150, 0), {100, 100}));
+  d.diceChangeButtonRight =
+      ref(spriteButton(panel, "diceChangeButtonRight", "サイコロ発射ボタン_3つ_R",
+                       Color::rgb255(60, 140, 230), kHassha + glm::vec2(150, 0), {100, 100}));
+}
+
+void buildSideButtons(DiceUI& d, GameObject* panel) {
+  GameObject* ticket = spriteButton(panel, "ticketButton", "サイコロ_チケットボタン",
+                                    Color::rgb255(230, 80, 80), {-240, -300}, {120, 120});
+  d.ticketButton = ref(ticket);
+  d.ticketText = ref(label(ticket, "ticketText", "0", 30, {34, -40}, {70, 40}));
+  d.slotButton = ref(spriteButton(panel, "slotButton", "サイコロ_スロットボタン", Color::rgb255(150, 90, 220),
+                                  {240, -300}, {120, 120}));
+  d.returnButton = ref(spriteButton(panel, "returnButton", "サイコロ_もどるボタン",
+                                    Color::rgb255(70, 130, 200), {-240, -490}, {150, 76}));
+  engine::Image* icon = ui::image(panel, "kayakuKaifuku", Color(1, 1, 1), {-273, -9}, {84, 84},
+                                  sprite("アイテムポップ用アイコン_火薬"));
+  icon->setRaycastTarget(false);
+  d.kayakuKaifuku = ref(&icon->gameObject());
+  icon->gameObject().setActive(false);
+}
+
+}  // namespace
+
+void BoardLayout::buildDiceUI(GameScene& scene, GameObject* parent) {
+  // The controls' images are set here, before the board's own start-up loads the atlas.
+  Pro::Instance()->spriteAtlasLoad();
+  GameObject* panel = ui::node(parent, "diceUI", {0, 0}, {640, 1120});
+  panel->addComponent<engine::CanvasGroup>();
+  auto* d = panel->addComponent<DiceUI>();
+  buildHassha(*d, panel);
+  buildSideButtons(*d, panel);
+  panel->setActive(false);
+  scene.diceUI = engine::Ref<DiceUI>(d);
+}
+
+void BoardLayout::buildTicketPop(GameScene& scene, GameObject* popLayer) {
+  GameObject* root = ui::fill(popLayer, "ticketPop");
+  root->addComponent<engine::CanvasGroup>();
+  auto* pop = root->addComponent<TicketPop>();
+  pop->gameScene = engine::Ref<GameScene>(&scene);
+  ui::image(root, "dim", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000});
+  GameObject* waku =
+      &ui::image(root, "waku", Color::rgb255(250, 246, 232), {0, 30}, {560, 580})->gameObject();
+  pop->waku = ref(waku);
+  ui::text(waku, "title", "サイコロチケット", 36, Color::rgb255(40, 60, 90), {0, 230}, {500, 60})
+      ->setRaycastTarget(false);
+  for (int n = 1; n <= 6; ++n) {
+    const glm::vec2 at{-170.0f + 170.0f * static_cast<float>((n - 1) % 3), (n <= 3) ? 100.0f : -90.0f};
+    GameObject* b = spriteButton(waku, "ticket" + std::to_string(n), "チケット" + std::to_string(n) + "_a",
+                                 Color::rgb255(230, 120, 60), at, {128, 128});
+    pop->addButton(b, 4);
+    pop->ticketButtons[n - 1] = ref(b);
+    pop->ticketTexts[n - 1] = ref(label(waku, "ticketNum" + std::to_string(n), "×0", 28,
+                                        at + glm::vec2(0, -78), {120, 36}, Color::rgb255(40, 60, 90)));
+  }
+  engine::Button* close = ui::button(waku, "closeButton", Color::rgb255(255, 170, 50), {0, -225}, {200, 80});
+  ui::text(&close->gameObject(), "label", "とじる", 30, Color(1, 1, 1), {0, 0}, {200, 80})
+      ->setRaycastTarget(false);
+  pop->addButton(&close->gameObject(), 2);
+  root->setActive(false);
+  scene.ticketPop = engine::Ref<TicketPop>(pop);
+}

@@ -1,0 +1,126 @@
+#include "board/layout/BoardLayout.h"
+
+#include <initializer_list>
+
+#include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/Dice3RensyaPop.h"
+#include "board/events/DougaMissPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/SlotKakuninPop.h"
+#include "board/events/TakaraBigSmallEventPop.h"
+#include "board/events/TakaraGetPop.h"
+#include "board/events/TicketKakuninPop.h"
+#include "board/events/TicketPop.h"
+#include "board/events/WarpEventMasPop.h"
+#include "board/hud/PartsToritsukePop.h"
+#include "board/progression/AnimalGetPop.h"
+#include "board/progression/HouchiBonusPop.h"
+#include "board/progression/HouchiPop.h"
+#include "board/progression/KayakuKaifukuPop.h"
+#include "board/progression/MokutekichiPop.h"
+#include "board/progression/MoneyHeartDougaRewardPop.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "board/progression/StationSyousaiPop.h"
+#include "board/scene/GameScene.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+using engine::Color;
+using engine::GameObject;
+namespace ui = engine::ui;
+
+namespace {
+
+struct PopButton {
+  const char* label;
+  int32_t bit;
+};
+
+// A hidden popup: a dimmed screen, a frame with its title and a row of buttons.
+template <class T>
+engine::Ref<T> pop(GameScene& scene, GameObject* layer, const std::string& name, const std::string& title,
+                   std::initializer_list<PopButton> buttons) {
+  GameObject* root = ui::fill(layer, name);
+  root->addComponent<engine::CanvasGroup>();
+  auto* p = root->addComponent<T>();
+  p->gameScene = engine::Ref<GameScene>(&scene);
+  ui::image(root, "dim", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000});
+  GameObject* waku =
+      &ui::image(root, "waku", Color::rgb255(250, 246, 232), {0, 40}, {540, 420})->gameObject();
+  p->waku = engine::Ref<GameObject>(waku);
+  engine::Text* t = ui::text(waku, "title", title, 34, Color::rgb255(40, 60, 90), {0, 90}, {500, 120});
+  t->setWrap(true);
+  t->setRaycastTarget(false);
+  const float width = 200, gap = 30;
+  float x = -(static_cast<float>(buttons.size()) - 1) * (width + gap) * 0.5f;
+  for (const PopButton& b : buttons) {
+    engine::Button* button =
+        ui::button(waku, std::string(b.label), Color::rgb255(255, 170, 50), {x, -120}, {width, 80});
+    engine::Text* l =
+        ui::text(&button->gameObject(), "label", b.label, 30, Color(1, 1, 1), {0, 0}, {width, 80});
+    l->setRaycastTarget(false);
+    p->addButton(&button->gameObject(), b.bit);
+    x += width + gap;
+  }
+  root->setActive(false);
+  return engine::Ref<T>(p);
+}
+
+void squarePops(GameScene& s, GameObject* l) {
+  s.takaraGetPop = pop<TakaraGetPop>(s, l, "takaraGetPop", "たからばこを見つけた！", {{"OK", 1}});
+  s.penguinMoneyEventPop =
+      pop<PenguinMoneyEventPop>(s, l, "penguinMoneyEventPop", "ペンギンがこまっている", {{"OK", 1}});
+  s.takaraBigSmallEventPop =
+      pop<TakaraBigSmallEventPop>(s, l, "takaraBigSmallEventPop", "大きいはこと小さいはこ", {{"OK", 1}});
+  s.coinHeartNejiMasPop =
+      pop<CoinHeartNejiMasPop>(s, l, "coinHeartNejiMasPop", "コイン・ハート・ねじマス", {{"OK", 1}});
+  s.rewardMasPop = pop<RewardMasPop>(s, l, "rewardMasPop", "プレゼントマス", {{"OK", 1}});
+  s.kansyasaiMasPop = pop<KansyasaiMasPop>(s, l, "kansyasaiMasPop", "感謝祭マス", {{"OK", 1}});
+  s.penguinBankMasPop = pop<PenguinBankMasPop>(s, l, "penguinBankMasPop", "ペンギン銀行マス", {{"OK", 1}});
+  s.miniGameMasPop = pop<MiniGameMasPop>(s, l, "miniGameMasPop", "ミニゲームマス", {{"OK", 1}});
+  s.warpEventMasPop = pop<WarpEventMasPop>(s, l, "warpEventMasPop", "ワープマス", {{"OK", 1}});
+}
+
+void dicePops(GameScene& s, GameObject* l) {
+  s.ticketKakuninPop = pop<TicketKakuninPop>(s, l, "ticketKakuninPop", "", {{"はい", 2}, {"いいえ", 4}});
+  s.ticketKakuninPop->messageText = engine::Ref<GameObject>(s.ticketKakuninPop->waku->find("title"));
+  s.slotKakuninPop =
+      pop<SlotKakuninPop>(s, l, "slotKakuninPop", "スロットでサイコロチケットをゲット", {{"もどる", 4}});
+  s.dougaMissPop = pop<DougaMissPop>(s, l, "dougaMissPop", "いまは動画を再生できません", {{"もどる", 2}});
+  s.dice3RensyaPop =
+      pop<Dice3RensyaPop>(s, l, "dice3RensyaPop", "サイコロ3れんしゃが使えるようになった！", {{"OK", 1}});
+}
+
+void progressionPops(GameScene& s, GameObject* l) {
+  s.stationKaihouJoukenTasseiPop = pop<StationKaihouJoukenTasseiPop>(
+      s, l, "stationKaihouJoukenTasseiPop", "駅をたてられるようになった！", {{"はい", 1}, {"いいえ", 2}});
+  s.animalGetPop = pop<AnimalGetPop>(s, l, "animalGetPop", "なかまを見つけた！", {{"OK", 1}});
+  s.houchiPop = pop<HouchiPop>(s, l, "houchiPop", "るすのあいだのしゅうにゅう", {{"ボーナス", 1}, {"OK", 2}});
+  s.houchiBonusPop = pop<HouchiBonusPop>(s, l, "houchiBonusPop", "ボーナス！", {{"OK", 1}});
+  s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
+  s.moneyHeartDougaRewardPop = pop<MoneyHeartDougaRewardPop>(
+      s, l, "moneyHeartDougaRewardPop", "どうがでごほうび", {{"コイン", 2}, {"ハート", 4}, {"もどる", 8}});
+  s.stationSyousaiPop = pop<StationSyousaiPop>(s, l, "stationSyousaiPop", "駅のしょうさい", {{"もどる", 2}});
+  s.partsToritsukePop =
+      pop<PartsToritsukePop>(s, l, "partsToritsukePop", "パーツをとりつけた！", {{"もどる", 1}});
+  s.mokutekichiPop = pop<MokutekichiPop>(s, l, "mokutekichiPop", "つぎのもくてきち", {{"OK", 1}});
+}
+
+}  // namespace
+
+void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
+  buildItemPops(scene, popLayer);
+  squarePops(scene, popLayer);
+  progressionPops(scene, popLayer);
+  dicePops(scene, popLayer);
+  BoardLayout::buildTicketPop(scene, popLayer);
+}

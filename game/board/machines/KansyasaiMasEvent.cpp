@@ -1,0 +1,4 @@
+#include "board/scene/GameScene.h"
+
+// One frame of the thanksgiving square (`kansyasaiMasEvent`).
+void GameScene::kansyasaiMasEventUpdate() {}

@@ -1,0 +1,4 @@
+#include "board/scene/GameScene.h"
+
+// One frame of the warp square (`warpEventMasEvent`).
+void GameScene::warpEventMasEventUpdate() {}

@@ -1,0 +1,625 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/SceneBase.h"
+#include "engine/nav/NavTypes.h"
+#include "engine/render/SceneLook.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Light;
+class ParticleSystem;
+}  // namespace engine
+
+class Animal;
+class BoardPop;
+class MapData;
+class AnimalGetPop;
+class CameraUI;
+class CameraViewer;
+class Cannon;
+class Dice;
+class CoinHeartNejiMasPop;
+class DiceUI;
+class DougaMissPop;
+class EventPop;
+class Footer;
+class Header;
+class HouchiBonusPop;
+class HouchiPop;
+class ItemGetPop;
+class ItemSetsumeiPop;
+class KansyasaiMasPop;
+class KayakuKaifukuPop;
+class MapUI;
+class MasMark;
+class MasMarkSearch;
+class MiniGameMasPop;
+class MokutekichiPop;
+class MoneyHeartDougaRewardPop;
+class PartsToritsukePop;
+class PenguinBankMasPop;
+class PenguinMoneyEventPop;
+class Rail;
+class RewardMasPop;
+class Station;
+class StationKaihouJoukenTasseiPop;
+class SlotKakuninPop;
+class StationSyousaiPop;
+class TakaraBigSmallEventPop;
+class TakaraGetPop;
+class TicketKakuninPop;
+class Dice3RensyaPop;
+class TicketPop;
+class Train1;
+class Train2;
+class Tutorial;
+class UILayerController;
+class WarpEventMasPop;
+class WorldHeart;
+class WorldNeji;
+enum class REWARD_RESULT;
+
+/// The board scene, the hub of the game. Every HUD element, popup and presentation is a passive view
+/// that records taps as bits; world objects call request methods that only set flags; every timed
+/// sequence is an event machine (a state and an elapsed-seconds timer) held here. The frame loop
+/// reads all of these in one fixed order (GameScene.cpp). Its operations are split by concern over
+/// the GameScene*.cpp files of scene/ and camera/; each event machine's step lives in a file of its
+/// own in machines/.
+class GameScene : public SceneBase {
+  ENGINE_COMPONENT(GameScene)
+
+ public:
+  /// Signboard marks show at a camera field of view (degrees) of this or less.
+  static constexpr float KANBAN_MARK_ACTIVE_DISTANCE = 20;
+  /// Grid cells the map overlay draws when it opens, then per frame.
+  static constexpr int32_t ADD_RAIL_NUM_INIT = 120;
+  static constexpr int32_t ADD_RAIL_NUM = 60;
+  /// The navigation surface the train drives on.
+  static constexpr int TRAIN_NAV_SURFACE = 0;
+
+  // Busy flags, recomputed at the start of every frame.
+  /// An event sequence, the tutorial's opening or the photo mode runs.
+  bool ensyutsuFlgKyoutsuu = false;
+  /// That, or a list screen is shown.
+  bool ensyutsuFlgSkill2EventSkip = false;
+  /// That, or the gold-whale skill runs: world taps, train buttons and signboards wait.
+  bool ensyutsuFlg = false;
+  /// 0 normal view, 1 overhead view.
+  int32_t cameraViewMode = 0;
+
+  // Popups requested by world objects, opened by the frame loop.
+  bool itemGetPopOpenFlg = false;
+  /// Seconds the item-get popup has been queued.
+  float itemGetPopOpenDelayTime = 0;
+  bool stationKaihouJoukenTasseiPopOpenFlg = false;
+  int32_t stationKaihouJoukenTasseiStationNo = 0;
+  bool takaraGetPopOpenFlg = false;
+  bool animalGetPopOpenFlg = false;
+  bool penguinMoneyEventPopOpenFlg = false;
+  bool takaraBigSmallEventPopOpenFlg = false;
+  bool rouletteEventStartFlg = false;
+  bool coinHeartNejiMasPopOpenFlg = false;
+  bool rewardMasPopOpenFlg = false;
+  bool kansyasaiMasPopOpenFlg = false;
+  bool penguinBankMasPopOpenFlg = false;
+  bool miniGameEventMasPopOpenFlg = false;
+  bool warpEventMasPopOpenFlg = false;
+  /// Warp square 1 to 8 of the queued warp-square popup.
+  int32_t warpEventMasNo = 0;
+  bool houchiPopOpenFlg = false;
+  /// Idle income waiting to be collected.
+  double houchiMoney = 0;
+
+  /// Fireworks clock of the screw-and-heart skill and its next target, seconds.
+  float skill3KeikaTime = 0;
+  float skill3MokuhyouTime = 0;
+  /// The station signboard marks are shown.
+  bool kanbanMarkActiveFlg = false;
+
+  // Event machines: state 0 idle, elapsed seconds of the current step.
+  int32_t diceEvent = 0;
+  float diceEventKeikaTime = 0;
+  int32_t stationKaihouJoukenTasseiEvent = 0;
+  float stationKaihouJoukenTasseiEventKeikaTime = 0;
+  int32_t stationKaihouEvent = 0;
+  float stationKaihouEventKeikaTime = 0;
+  int32_t stationZouchikuEvent = 0;
+  float stationZouchikuEventKeikaTime = 0;
+  int32_t animalGetEvent = 0;
+  float animalGetEventKeikaTime = 0;
+  int32_t animalRankUpEvent = 0;
+  float animalRankUpEventKeikaTime = 0;
+  int32_t takaraGetEvent = 0;
+  float takaraGetEventKeikaTime = 0;
+  int32_t trainWarpEvent = 0;
+  float trainWarpEventKeikaTime = 0;
+  int32_t penguinMoneyEvent = 0;
+  float penguinMoneyEventKeikaTime = 0;
+  int32_t takaraBigSmallEvent = 0;
+  float takaraBigSmallEventKeikaTime = 0;
+  int32_t rouletteEvent = 0;
+  float rouletteEventKeikaTime = 0;
+  int32_t slotEvent = 0;
+  float slotEventKeikaTime = 0;
+  int32_t ojamaKaihouOshiraseEvent = 0;
+  float ojamaKaihouOshiraseEventKeikaTime = 0;
+  int32_t ojamaKaihouEvent = 0;
+  float ojamaKaihouEventKeikaTime = 0;
+  int32_t coinHeartNejiMasEvent = 0;
+  float coinHeartNejiMasEventKeikaTime = 0;
+  int32_t rewardMasEvent = 0;
+  float rewardMasEventKeikaTime = 0;
+  int32_t kansyasaiMasEvent = 0;
+  float kansyasaiMasEventKeikaTime = 0;
+  int32_t penguinBankMasEvent = 0;
+  float penguinBankMasEventKeikaTime = 0;
+  int32_t warpEventMasEvent = 0;
+  float warpEventMasEventKeikaTime = 0;
+  int32_t mokuhyouTasseiEvent = 0;
+  float mokuhyouTasseiEventKeikaTime = 0;
+  int32_t skill2Event = 0;
+  float skill2EventKeikaTime = 0;
+  int32_t trainCustomEvent = 0;
+  float trainCustomEventKeikaTime = 0;
+  /// The minigame square: no per-frame step, it only counts as busy.
+  int32_t miniGameEventMasEvent = 0;
+  float miniGameEventMasEventKeikaTime = 0;
+
+  // The current move (filled by the route search and the train).
+  /// Per candidate route, the cells whose rails open when it is taken, in walking order.
+  std::vector<std::vector<int32_t>> railKaihouPlaceX;
+  std::vector<std::vector<int32_t>> railKaihouPlaceY;
+  /// Per candidate route, the waypoint cells the front car drives through, in order.
+  std::vector<std::vector<int32_t>> rootPlaceX;
+  std::vector<std::vector<int32_t>> rootPlaceY;
+  int32_t rootNo = 0;
+  int32_t rootIndex = 0;
+  /// Squares left on the current move.
+  int32_t masCount = 0;
+  /// One mark per usable route end, in search order; the picked one.
+  std::vector<engine::Ref<MasMark>> masMarks;
+  engine::Ref<MasMark> moveMasMark;
+  /// The route opening routine runs.
+  bool railCoroutineRunning = false;
+  /// Pickups of the current move: item numbers and amounts.
+  std::vector<int32_t> masGetItemNos;
+  std::vector<double> masGetItemValues;
+
+  // The current throw.
+  /// Seconds since the latest die was launched.
+  float diceTimeOut = 0;
+  /// The dice of this throw in launch order, and per die (same index) its world position and its
+  /// Euler angles in degrees in the previous frame, for the rest test.
+  std::vector<engine::Ref<Dice>> dices;
+  std::vector<glm::vec3> dicePositionKakos;
+  std::vector<float> diceEulerAngleXKakos;
+  std::vector<float> diceEulerAngleYKakos;
+  std::vector<float> diceEulerAngleZKakos;
+  /// Per die, the face read once they lay still.
+  std::vector<int32_t> diceResults;
+  /// The three-dice video was watched to the end.
+  bool rewardDice3HasshaAdFlg = false;
+  /// Set to 1 when the three-dice shot is granted.
+  int32_t rewardDice3Hassha = 0;
+  /// The timed launch of the second and third die of the three-dice shot.
+  engine::SequenceHandle diceSequence;
+
+  // What the construction built.
+  /// Entry k is rail piece k; entry 0 is empty.
+  std::vector<engine::Ref<Rail>> rails;
+  /// Entry n is station n; entry 0 is empty.
+  std::vector<engine::Ref<Station>> stations;
+  /// Entry n is animal n once befriended.
+  std::vector<engine::Ref<Animal>> animals;
+  /// Fixed pickup slots; an empty slot holds nothing.
+  std::vector<engine::Ref<WorldHeart>> worldHearts;
+  std::vector<engine::Ref<WorldNeji>> worldNejis;
+  /// Tap effects and labels of collected pickups, oldest first.
+  std::vector<engine::Ref<engine::GameObject>> worldHeartTapParticles;
+  std::vector<engine::Ref<engine::GameObject>> heartNejiTapWorldHeart;
+  std::vector<engine::Ref<engine::GameObject>> worldNejiTapParticles;
+  std::vector<engine::Ref<engine::GameObject>> heartNejiTapWorldNeji;
+
+  // Scene content.
+  /// The seabed root: every board object is placed in its local space.
+  engine::Ref<engine::GameObject> dorvalin;
+  engine::Ref<engine::GameObject> rail1Template;
+  engine::Ref<engine::GameObject> rail2Template;
+  engine::Ref<engine::GameObject> rail3Template;
+  /// The reachable-square mark and the effects of a rail opening and of a pickup.
+  engine::Ref<engine::GameObject> masMarkTemplate;
+  engine::Ref<engine::GameObject> railKaihouParticlePrefab;
+  engine::Ref<engine::GameObject> itemGetParticlePrefab;
+  engine::Ref<engine::GameObject> unlockMasStationTemplate;
+  engine::Ref<engine::GameObject> unlockMasLockTemplate;
+  engine::Ref<engine::GameObject> unlockMasFishTemplate;
+  engine::Ref<engine::GameObject> unlockMasTakaraTemplate;
+  engine::Ref<engine::GameObject> unlockMasCoinMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasHeartMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasNejiMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasKayakuMiniTemplate;
+  engine::Ref<engine::GameObject> unlockMasHatenaEventTemplate;
+  engine::Ref<engine::GameObject> unlockMasRouletteTemplate;
+  engine::Ref<engine::GameObject> unlockMasCoinTemplate;
+  engine::Ref<engine::GameObject> unlockMasHeartTemplate;
+  engine::Ref<engine::GameObject> unlockMasNejiTemplate;
+  engine::Ref<engine::GameObject> unlockMasRewardTemplate;
+  engine::Ref<engine::GameObject> unlockMasKansyasaiTemplate;
+  engine::Ref<engine::GameObject> unlockMasPenguinBankTemplate;
+  engine::Ref<engine::GameObject> unlockMasMiniGameTemplate;
+  std::array<engine::Ref<engine::GameObject>, 4> unlockMasWarpTemplates;  ///< warp looks 1 to 4
+  /// Entry n is animal n's template.
+  std::vector<engine::Ref<engine::GameObject>> animalTemplates;
+  engine::Ref<engine::GameObject> worldHeartTemplate;
+  engine::Ref<engine::GameObject> worldHeartParent;
+  std::vector<engine::Ref<engine::GameObject>> worldHeartPoints;
+  engine::Ref<engine::GameObject> worldNejiTemplate;
+  /// The physics die, read by its face markers, and the ticket dice that always count 1 to 6.
+  engine::Ref<engine::GameObject> diceTemplate;
+  engine::Ref<engine::GameObject> dice1Template;
+  engine::Ref<engine::GameObject> dice2Template;
+  engine::Ref<engine::GameObject> dice3Template;
+  engine::Ref<engine::GameObject> dice4Template;
+  engine::Ref<engine::GameObject> dice5Template;
+  engine::Ref<engine::GameObject> dice6Template;
+  engine::Ref<engine::GameObject> worldNejiParent;
+  std::vector<engine::Ref<engine::GameObject>> worldNejiPoints;
+  /// How the train's navigation surface is baked from the rails.
+  engine::NavBakeSettings navMeshSurface_train;
+
+  /// The looks of the board: normal and spec-up skill.
+  engine::Skybox skybox1;
+  engine::Skybox skybox2;
+  engine::Ref<engine::GameObject> waterPlane1;
+  engine::Ref<engine::GameObject> waterPlane2;
+  engine::Ref<engine::Light> directionalLight;
+  /// Effects of the screw-and-heart skill.
+  std::vector<engine::Ref<engine::ParticleSystem>> skill3Particles;
+
+  engine::Ref<CameraViewer> cameraViewer;
+  engine::Ref<UILayerController> uiLayerController;
+  /// The rectangle of the main-UI layer controller's object (owned by the scene, set at start-up).
+  engine::RectTransform* uiControllerRectTransform = nullptr;
+  engine::Ref<CameraUI> cameraUI;
+  engine::Ref<Header> header;
+  engine::Ref<Footer> footer;
+  engine::Ref<DiceUI> diceUI;
+  engine::Ref<Tutorial> tutorial;
+  engine::Ref<Train1> train1;
+  engine::Ref<Train2> train2;
+  engine::Ref<Cannon> cannon;
+
+  engine::Ref<MapUI> mapUI;
+  engine::Ref<ItemGetPop> itemGetPop;
+  engine::Ref<ItemSetsumeiPop> itemSetsumeiPop;
+  engine::Ref<EventPop> eventPop;
+  engine::Ref<StationKaihouJoukenTasseiPop> stationKaihouJoukenTasseiPop;
+  engine::Ref<TakaraGetPop> takaraGetPop;
+  engine::Ref<AnimalGetPop> animalGetPop;
+  engine::Ref<PenguinMoneyEventPop> penguinMoneyEventPop;
+  engine::Ref<TakaraBigSmallEventPop> takaraBigSmallEventPop;
+  engine::Ref<CoinHeartNejiMasPop> coinHeartNejiMasPop;
+  engine::Ref<RewardMasPop> rewardMasPop;
+  engine::Ref<KansyasaiMasPop> kansyasaiMasPop;
+  engine::Ref<PenguinBankMasPop> penguinBankMasPop;
+  engine::Ref<MiniGameMasPop> miniGameMasPop;
+  engine::Ref<WarpEventMasPop> warpEventMasPop;
+  engine::Ref<HouchiPop> houchiPop;
+  engine::Ref<HouchiBonusPop> houchiBonusPop;
+  engine::Ref<KayakuKaifukuPop> kayakuKaifukuPop;
+  engine::Ref<MoneyHeartDougaRewardPop> moneyHeartDougaRewardPop;
+  engine::Ref<StationSyousaiPop> stationSyousaiPop;
+  engine::Ref<PartsToritsukePop> partsToritsukePop;
+  engine::Ref<MokutekichiPop> mokutekichiPop;
+  engine::Ref<TicketPop> ticketPop;
+  engine::Ref<TicketKakuninPop> ticketKakuninPop;
+  engine::Ref<Dice3RensyaPop> dice3RensyaPop;
+  engine::Ref<SlotKakuninPop> slotKakuninPop;
+  engine::Ref<DougaMissPop> dougaMissPop;
+
+  /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
+  void _start() override;
+  /// Back from the background: the idle-income check, once the board has run its first frame.
+  void _active() override;
+  /// To the background: stamps the idle clocks and saves.
+  void _deactive() override;
+  /// The board is left: stops the effects, stamps the idle clocks and saves, stops every view.
+  void _remove() override;
+  /// Waits for the player state, then builds the whole board in one frame.
+  engine::Routine dataInit() override;
+  /// The board music: waits for the scene's sound bundles, then the music and the bubbling loop.
+  engine::Routine startBGM();
+  /// The player state's 0.1-second tick; the header follows the spec-up skill's income.
+  void zeroOneSecondUpdate() override;
+  /// The player state's 1-second tick, then the timers, buttons, notices and looks of the board.
+  void oneSecondUpdate() override;
+
+  // Construction.
+  /// The centre of grid cell (x, y) in the seabed root's space, raised by `height`.
+  static glm::vec3 cellWorldPosition(int32_t x, int32_t y, float height = 0);
+  /// Builds every rail piece from the grid and bakes the train's navigation surface.
+  void setRails();
+  /// Builds the piece whose creating cell is (x, y); nothing for other cells.
+  void addRail(int32_t x, int32_t y);
+  /// Refreshes every rail's look and the opened-rail goal.
+  void railUpdate();
+  /// Shows every station as its level and rank ask.
+  void stationUpdate();
+  /// Shows the fitted train parts on both cars.
+  void trainUpdate();
+  /// Creates and releases every befriended animal.
+  void animalUpdate();
+  /// Puts both cars on a square with a heading.
+  void trainWarp(int32_t x, int32_t y, int32_t houkou);
+  /// One more pickup in the first free slot, while fewer than the maximum lie on the board.
+  void addWorldHeart();
+  /// One more screw in the first free slot, while fewer than the maximum lie on the board.
+  void addWorldNeji();
+  /// Removes a collected pickup; an empty slot stays empty.
+  void removeWorldHeart(int32_t slot);
+  /// Removes a collected screw; an empty slot stays empty.
+  void removeWorldNeji(int32_t slot);
+  /// The idle-income check: queues the idle-income popup and spawns the pickups of the absence.
+  void houchi();
+  /// The pickups an absence leaves: one per whole interval (seconds) of the credited time
+  /// houchiMoney / spec, at most `cap`; none when the income per second is not above 0.
+  static int32_t houchiPickupCount(double houchiMoney, double spec, int32_t interval, int32_t cap);
+
+  // Resources, forwarded to the player state (which clamps), then the HUD refreshed.
+  /// Coins (negative to pay); the header follows.
+  void addMoney(double num);
+  /// Hearts; the header follows.
+  void addHeart(int32_t num);
+  /// Screws; the header follows.
+  void addNeji(int32_t num);
+  /// Gunpowder; the footer and the dice controls follow.
+  void addKayaku(int32_t num);
+  /// An item's count or level.
+  void addItems(int32_t itemNo, int32_t num);
+
+  // Requests from world objects: they only queue a popup.
+  /// Queues the item-get popup (opened 1.5 s later).
+  void setItemGetPopOpenFlg();
+  /// Also marks the station's unlock condition met (level 0), reports and logs it.
+  void setStationKaihouJoukenTasseiPopOpenFlg(int32_t itemNo);
+  /// Queues the animal-get popup.
+  void setAnimalGetPopOpenFlg();
+  /// Queues the treasure popup.
+  void setTakaraGetPopOpenFlg();
+  /// Queues the roulette's start.
+  void setRouletteEventStartFlg();
+  /// Queues the reward square's popup.
+  void setRewardMasPopOpenFlg();
+  /// Queues the thanksgiving square's popup.
+  void setKansyasaiMasPopOpenFlg();
+  /// Queues the penguin-bank square's popup.
+  void setPenguinBankMasPopOpenFlg();
+  /// Queues the minigame square's popup.
+  void setMiniGameEventMasPopOpenFlg();
+  /// Queues the popup of warp square 1 to 8.
+  void setWarpEventMasPopOpenFlg(int32_t no);
+
+  /// States of some machines, and the gold whale's to set (world objects read the fields directly).
+  int32_t getDiceEvent() const { return diceEvent; }
+  int32_t getStationKaihouEvent() const { return stationKaihouEvent; }
+  int32_t getAnimalGetEvent() const { return animalGetEvent; }
+  int32_t getOjamaKaihouEvent() const { return ojamaKaihouEvent; }
+  int32_t getSkill2Event() const { return skill2Event; }
+  void setSkill2Event(int32_t state) { skill2Event = state; }
+
+  /// Closes (opens) the header's lower row: focus, map, viewpoint and camera panels, bank plate.
+  void headerUnderClose();
+  /// Opens the header's lower row and the bank plate again.
+  void headerUnderOpen();
+
+  // Framing tables.
+  /// Where the station list centres the view for a station; (0, 0, 0) for other numbers.
+  glm::vec3 getThumbnailButtonCameraViewChildPosition(int32_t stationNoTemp) const;
+  /// Fields of view (degrees) of an animal's close-ups: the list, the photo mode, the get and the
+  /// rank-up presentations.
+  static float getAnimalListCameraFieldOfView(int32_t animalNoTemp);
+  static float getCameraUIAnimalCameraFieldOfView(int32_t animalNoTemp);
+  static float getAnimalGetCameraFieldOfView(int32_t animalNoTemp);
+  static float getAnimalRankUpCameraFieldOfView(int32_t animalNoTemp);
+  /// Offset along x added to the rank-up stage's animal point.
+  static glm::vec3 getAnimalRankUpAnimalPositionHosei(int32_t animalNoTemp);
+  /// Field of view of the close-up after a station is unlocked (rank 1) or extended (2 to 5).
+  static float getStationKaihouZouchikuEventKanryouCameraFieldOfView(int32_t stationNoTemp, int32_t rankTemp);
+  /// Field of view of the obstacle-removal framing.
+  static float getOjamaKaihouFieldOfView() { return 60; }
+
+  // Reachable squares, route opening and the move.
+  /// Marks every square the train reaches with exactly masCount steps, forward routes first.
+  void setMasMarkPoint();
+  /// Hides, stops and destroys every mark, then empties the list.
+  void removeMasMark();
+  /// Empty the route lists (and the route number).
+  void removeRailKaihouPlace();
+  void removeRootPlace();
+  /// Append (x, y) to route r's lists unless the route holds it.
+  void addRailKaihouPlace(int32_t r, int32_t x, int32_t y);
+  void addRootPlace(int32_t r, int32_t x, int32_t y);
+  /// The pick of mark `index` while the throw waits for it: the move starts (true), or an
+  /// uncleared obstacle's square keeps the choice open (false).
+  bool moveMasMarkSet(int32_t index);
+  /// Opens the rails of the picked route square by square; start it with startRoutine.
+  [[nodiscard]] engine::Routine railCoroutine(engine::Ref<MasMark> currentMasMark);
+
+  // The dice throw.
+  /// Opens the dice controls with the camera behind the cannon (`diceEvent` 1).
+  void diceEventStart();
+  /// Leaves the throw from the controls: the camera back over the train, the bars back.
+  void stopDice();
+  /// Destroys every die of the throw and empties the per-die lists.
+  void removeDices();
+  /// The three-dice video: its success flag, its grant (fires three dice when the flag is set)
+  /// and the video service's result and closed handlers.
+  void setRewardDice3Hassha() { rewardDice3HasshaAdFlg = true; }
+  void rewardDice3HasshaClosed();
+  void rewardDice3HasshaHandler(REWARD_RESULT result);
+  void rewardDice3HasshaClosedHandler();
+
+  // Event machine starts and steps (one file each).
+  /// Starts the roulette machine.
+  void rouletteEventStart();
+  /// A question-mark square: one of the three chance events is drawn and its popup queued.
+  void hatenaEventStart();
+  /// The merchant penguin's loan, fixed when its event is drawn.
+  double penguinMoneyEventPrice = 0;
+
+  /// Runs an action after a delay, bound to the board: it never runs once the board is gone.
+  engine::SequenceHandle delayedCall(float seconds, std::function<void()> action);
+
+ protected:
+  void onUpdate() override;
+  void onDestroy() override;
+
+ private:
+  /// One event machine: its state, its timer and its per-frame step, in the frame loop's order.
+  struct EventMachine {
+    int32_t GameScene::*event;
+    float GameScene::*keikaTime;
+    void (GameScene::*update)();
+  };
+  static const std::array<EventMachine, 22>& eventMachines();
+
+  /// The route search with its scratch, made at the first search.
+  std::shared_ptr<MasMarkSearch> masMarkSearch;
+
+  void boardBuild();
+  void listsInit();
+  void worldPickupsInit();
+  void ojamaRailsInit();
+  void cameraInit();
+  void fromTitleInit();
+  /// The destination of the next-destination popup: the next obstacle when enough stations stand,
+  /// else the first station not reached; 0 when every station stands.
+  int32_t mokutekichiTarget() const;
+  void hudInit();
+  void removeViews();
+  /// Every popup the board holds, for the scene's removal.
+  std::vector<BoardPop*> pops() const;
+  engine::Ref<WorldHeart> spawnWorldHeart(int32_t slot);
+  engine::Ref<WorldNeji> spawnWorldNeji(int32_t slot);
+  void addRailStraight(int32_t x, int32_t y);
+  void addRailCurve(int32_t x, int32_t y);
+  void addRailJunction(int32_t x, int32_t y);
+  /// A new rail piece from a template at a local position and yaw, for the cell (x, y).
+  Rail* placeRail(const engine::Ref<engine::GameObject>& railTemplate, int32_t x, int32_t y,
+                  glm::vec3 position, float yaw);
+  /// The marker template of a straight piece's square, and the marker's own yaw when it has one.
+  const engine::Ref<engine::GameObject>* unlockMasTemplate(const MapData& cell, float railYaw,
+                                                           float& yaw) const;
+  void setUnlockMas(Rail& rail, const MapData& cell, float railYaw);
+
+  void ensyutsuFlgUpdate();
+  void trainButtonUpdate();
+  void popOpenUpdate();
+  void hudButtonUpdate();
+  // ---- the HUD's, map's and pickup popups' bits (one file each) ----
+  /// The confirm sound of a button the board acts on.
+  static void confirm();
+  void headerButtonUpdate();
+  void cameraUIButtonUpdate();
+  void mapUIButtonUpdate();
+  void itemGetPopButtonUpdate();
+  void itemSetsumeiPopButtonUpdate();
+  void standInPopsButtonUpdate();
+  void houchiPopButtonUpdate();
+  /// The view pivot over the front car (y 0).
+  void cameraViewChildToTrain1();
+  /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).
+  void mokuhyouListOpenStandIn();
+  void menuPopOpenStandIn();
+  void sharePopOpenStandIn();
+  void warpPopOpenStandIn(int32_t itemNo);
+  void partsToritsukePopUpdate();
+  void mokutekichiPopUpdate();
+  void footerButtonUpdate();
+  void kayakuKaifukuPopUpdate();
+  void slotKakuninPopUpdate();
+  void dougaMissPopUpdate();
+  void diceUIUpdate();
+  void ticketPopUpdate();
+  void ticketKakuninPopUpdate();
+  void dice3RensyaPopUpdate();
+
+  /// The launch button in one-die mode with gunpowder: spends one and fires a die.
+  void diceHassha();
+  /// The launch button in three-dice mode: plays the rewarded video.
+  void rewardDice3HasshaRequest();
+  /// The ticket die n fired after the confirmation.
+  void ticketDiceHassha(int32_t ticketNo);
+  /// A die from a template, appended to the throw under `parent` with zero rest entries.
+  Dice* addDice(const engine::Ref<engine::GameObject>& diceTemplateTemp, engine::GameObject* parent);
+  /// The camera on the first die, turned as the main camera is.
+  void followFirstDice();
+  /// The face the next die is scripted to show: the opening's fixed faces, else 0 (free).
+  int32_t diceFace() const;
+  /// One frame of the rest test over every die.
+  void diceSettleUpdate(float dt);
+  /// Reads every die's face into `diceResults` and their sum into `masCount`.
+  void diceResultRead();
+  void worldTapUpdate();
+  /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
+  void masMarkUpdate();
+  /// A throw whose search left no usable square ends at once.
+  void masMarkNothingEnd();
+  /// States 8 to 10 of the throw: the rails open, the car sets off, the move ends.
+  void diceEventMoveUpdate();
+  void diceEventMoveEnd();
+  void eventUpdate();
+  void frameEndUpdate();
+  void kanbanMarkUpdate();
+  void fireworksUpdate();
+  void fallChestRewardUpdate();
+  void tutorialOpeningEnd();
+
+  void timeUpdate();
+  void buttonUpdate();
+  void noticeUpdate();
+  void particleUpdate();
+
+  void diceEventUpdate();
+  /// Steps of the throw: wait for rest and read, mark the squares, open the choice.
+  void diceEventRest(float dt);
+  void diceEventMark();
+  void diceEventChoice(float dt);
+  void stationKaihouJoukenTasseiEventUpdate();
+  void stationKaihouEventUpdate();
+  void stationZouchikuEventUpdate();
+  void animalGetEventUpdate();
+  void animalRankUpEventUpdate();
+  void takaraGetEventUpdate();
+  void trainWarpEventUpdate();
+  void penguinMoneyEventUpdate();
+  void takaraBigSmallEventUpdate();
+  void rouletteEventUpdate();
+  void slotEventUpdate();
+  void ojamaKaihouOshiraseEventUpdate();
+  void ojamaKaihouEventUpdate();
+  void coinHeartNejiMasEventUpdate();
+  void rewardMasEventUpdate();
+  void kansyasaiMasEventUpdate();
+  void penguinBankMasEventUpdate();
+  void warpEventMasEventUpdate();
+  void mokuhyouTasseiEventUpdate();
+  void skill2EventUpdate();
+  void trainCustomEventUpdate();
+
+  /// The video service's subscriptions of the three-dice handlers (0: none).
+  std::uint64_t rewardDice3HasshaHandlerId_ = 0;
+  std::uint64_t rewardDice3HasshaClosedHandlerId_ = 0;
+};
+
+/// Registers the scene "GameScene".
+void registerGameScene();

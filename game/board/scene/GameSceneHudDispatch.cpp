@@ -1,0 +1,75 @@
+#include "board/scene/GameScene.h"
+
+#include "app/SoundManager.h"
+#include "board/camera/CameraViewer.h"
+#include "board/events/DougaMissPop.h"
+#include "board/events/SlotKakuninPop.h"
+#include "board/hud/Footer.h"
+#include "board/hud/PartsToritsukePop.h"
+#include "board/progression/KayakuKaifukuPop.h"
+#include "board/progression/MokutekichiPop.h"
+#include "board/scene/BoardViews.h"
+
+void GameScene::confirm() {
+  SoundManager::Instance()->playSE("ボタン決定音_プニッ");
+}
+
+// Step 5 of the frame: each HUD element's and open popup's bits are read, acted on and cleared, in
+// the frame loop's fixed order of views.
+void GameScene::hudButtonUpdate() {
+  partsToritsukePopUpdate();
+  mokutekichiPopUpdate();
+  houchiPopButtonUpdate();
+  cameraUIButtonUpdate();
+  headerButtonUpdate();
+  footerButtonUpdate();
+  diceUIUpdate();
+  mapUIButtonUpdate();
+  kayakuKaifukuPopUpdate();
+  itemGetPopButtonUpdate();
+  itemSetsumeiPopButtonUpdate();
+  ticketPopUpdate();
+  ticketKakuninPopUpdate();
+  slotKakuninPopUpdate();
+  dice3RensyaPopUpdate();
+  dougaMissPopUpdate();
+  standInPopsButtonUpdate();
+}
+
+void GameScene::footerButtonUpdate() {
+  if (!(BoardViews::takeBits(footer) & 4)) return;
+  confirm();
+  diceEventStart();
+}
+
+void GameScene::kayakuKaifukuPopUpdate() {
+  if (!(BoardViews::takeBits(kayakuKaifukuPop) & 2)) return;
+  confirm();
+  kayakuKaifukuPop->close();
+}
+
+void GameScene::slotKakuninPopUpdate() {
+  if (!(BoardViews::takeBits(slotKakuninPop) & 5)) return;
+  confirm();
+  slotKakuninPop->close();
+}
+
+void GameScene::dougaMissPopUpdate() {
+  if (!(BoardViews::takeBits(dougaMissPop) & 3)) return;
+  confirm();
+  dougaMissPop->close();
+}
+
+void GameScene::partsToritsukePopUpdate() {
+  if (!(BoardViews::takeBits(partsToritsukePop) & 1)) return;
+  confirm();
+  // Back to the board view where the view stands.
+  cameraViewer->startFollowViewInit();
+  partsToritsukePop->close();
+}
+
+void GameScene::mokutekichiPopUpdate() {
+  if (!(BoardViews::takeBits(mokutekichiPop) & 1)) return;
+  confirm();
+  mokutekichiPop->close();
+}

@@ -1,0 +1,74 @@
+#include "board/scene/GameScene.h"
+
+#include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/TakaraBigSmallEventPop.h"
+#include "board/events/TakaraGetPop.h"
+#include "board/events/WarpEventMasPop.h"
+#include "board/hud/PartsToritsukePop.h"
+#include "board/progression/AnimalGetPop.h"
+#include "board/progression/HouchiBonusPop.h"
+#include "board/progression/HouchiPop.h"
+#include "board/progression/MokutekichiPop.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "board/progression/StationList.h"
+#include "board/scene/BoardViews.h"
+#include "engine/core/Log.h"
+
+// STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
+// open (goal list, menu, share and warp popups) do nothing yet: the taps are dropped
+// silently, as refused taps are. The popups that already open as plain stand-ins (square events,
+// the treasure and animal finds, the station's unlock condition) close on their buttons, so the
+// board is never left under one; the sequences those buttons would start come with their screens.
+// The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
+// the popup only tells of it, and its OK closes it. The roulette square's wheel is not built: its
+// machine is not started (it would hold the board busy for ever) and the square pays nothing.
+
+void GameScene::mokuhyouListOpenStandIn() {}
+void GameScene::menuPopOpenStandIn() {}
+void GameScene::sharePopOpenStandIn() {}
+void GameScene::warpPopOpenStandIn(int32_t) {}
+
+void GameScene::rouletteEventStart() {
+  engine::Log::info("roulette not built yet: the square pays nothing");
+}
+
+void GameScene::houchiPopButtonUpdate() {
+  if (houchiPopOpenFlg && !BoardViews::shown(partsToritsukePop) && !BoardViews::shown(mokutekichiPop)) {
+    if (HouchiPop* p = houchiPop.get()) p->open();
+    houchiPopOpenFlg = false;
+  }
+  // Bit 1, the video bonus, waits for the video flows.
+  if (BoardViews::firstBit(BoardViews::takeBits(houchiPop), {1, 2}) == 2) {
+    confirm();
+    houchiPop->close();
+  }
+  if (BoardViews::takeBits(houchiBonusPop) & 1) {
+    confirm();
+    houchiBonusPop->close();
+  }
+}
+
+void GameScene::standInPopsButtonUpdate() {
+  const auto closeOn = [](auto& pop, int32_t bits) {
+    if (!(BoardViews::takeBits(pop) & bits)) return false;
+    confirm();
+    pop->close();
+    return true;
+  };
+  if (closeOn(stationKaihouJoukenTasseiPop, 2)) headerUnderOpen();
+  closeOn(takaraGetPop, 1);
+  closeOn(animalGetPop, 1);
+  closeOn(penguinMoneyEventPop, 1);
+  closeOn(takaraBigSmallEventPop, 1);
+  closeOn(coinHeartNejiMasPop, 1);
+  closeOn(rewardMasPop, 1);
+  closeOn(kansyasaiMasPop, 1);
+  closeOn(penguinBankMasPop, 1);
+  closeOn(miniGameMasPop, 1);
+  closeOn(warpEventMasPop, 1);
+}

@@ -1,0 +1,305 @@
+#include "board/scene/GameScene.h"
+
+#include <charconv>
+
+#include "app/MainEngine.h"
+#include "app/MyUtil.h"
+#include "app/SceneController.h"
+#include "app/SoundManager.h"
+#include "board/camera/CameraUI.h"
+#include "board/camera/CameraViewer.h"
+#include "board/events/CoinHeartNejiMasPop.h"
+#include "board/events/Dice3RensyaPop.h"
+#include "board/events/DougaMissPop.h"
+#include "board/events/EventPop.h"
+#include "board/events/ItemGetPop.h"
+#include "board/events/ItemSetsumeiPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/SlotKakuninPop.h"
+#include "board/events/TakaraBigSmallEventPop.h"
+#include "board/events/TakaraGetPop.h"
+#include "board/events/TicketKakuninPop.h"
+#include "board/events/TicketPop.h"
+#include "board/events/WarpEventMasPop.h"
+#include "board/hud/DiceUI.h"
+#include "board/hud/Footer.h"
+#include "board/hud/Header.h"
+#include "board/hud/MapUI.h"
+#include "board/hud/PartsToritsukePop.h"
+#include "board/hud/UILayerController.h"
+#include "board/progression/AnimalGetPop.h"
+#include "board/progression/HouchiBonusPop.h"
+#include "board/progression/HouchiPop.h"
+#include "board/progression/KayakuKaifukuPop.h"
+#include "board/progression/MokutekichiPop.h"
+#include "board/progression/MoneyHeartDougaRewardPop.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "board/progression/StationSyousaiPop.h"
+#include "board/world/Station.h"
+#include "board/world/Train1.h"
+#include "board/world/Train2.h"
+#include "board/world/WorldHeart.h"
+#include "board/world/WorldNeji.h"
+#include "data/Pro.h"
+#include "data/StatusManager.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "services/AdManager.h"
+#include "services/UniWebAd.h"
+
+namespace {
+
+constexpr const char* kBgmBundle = "bgmresources_gamescene";
+constexpr const char* kSeBundle = "seresources_gamescene";
+
+// The number of stations an obstacle item's description asks for; -1 when it holds none.
+int32_t requiredStations(int32_t itemNo) {
+  const auto& items = Pro::Instance()->itemDatas;
+  if (itemNo < 0 || static_cast<std::size_t>(itemNo) >= items.size() || !items[itemNo]) return -1;
+  const std::string& text = items[itemNo]->setsumei();
+  int32_t value = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end == text.data()) {
+    engine::Log::error("障害物の必要駅数が読めません: ", itemNo);
+    return -1;
+  }
+  return value;
+}
+
+}  // namespace
+
+void GameScene::_start() {
+  SceneBase::_start();
+  if (SceneController::Instance()->beforeScene() != "GameScene") {
+    startRoutine(startBGM());
+    Pro::Instance()->spriteAtlasLoad();
+  }
+  AdManager* ads = AdManager::Instance();
+  ads->chudanFukkiOn = true;
+  ads->setHouchiDisp(true, 60);
+  if (main && main->ad_footer) main->ad_footer->_start();
+}
+
+engine::Routine GameScene::startBGM() {
+  SoundManager* sound = SoundManager::Instance();
+  sound->loadBGM(kBgmBundle);
+  sound->loadSE(kSeBundle);
+  engine::WaitUntil music{[sound] { return sound->isLoaded(kBgmBundle); }};
+  co_await music;
+  engine::WaitUntil effects{[sound] { return sound->isLoaded(kSeBundle); }};
+  co_await effects;
+  sound->volumeBGM.vol = 1;
+  sound->volumeSE.vol = 1;
+  sound->playBGM("BGM_珊瑚礁");
+  sound->playSE("水_バブルブクブク", 99999);
+}
+
+engine::Routine GameScene::dataInit() {
+  while (!dataInitCompleteFlg) {
+    if (statusManager->dataLoadCompleteFlg) boardBuild();
+    co_await engine::NextFrame{};
+  }
+}
+
+void GameScene::boardBuild() {
+  listsInit();
+  worldPickupsInit();
+  if (UILayerController* layer = uiLayerController.get()) layer->uiPositionSet();
+  cameraViewer->cameraControlFlg = true;
+  Pro* pro = Pro::Instance();
+  pro->setDeactiveOK_money(1);
+  pro->setDeactiveOK_other(1);
+  statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
+  ojamaRailsInit();
+  stationUpdate();
+  setRails();
+  railUpdate();
+  trainUpdate();
+  animalUpdate();
+  trainWarp(statusManager->trainPlaceX, statusManager->trainPlaceY,
+            static_cast<int32_t>(statusManager->trainHoukou));
+  cameraInit();
+  if (SceneController::Instance()->beforeScene() == "TitleScene") fromTitleInit();
+  hudInit();
+  skill3KeikaTime = 0;
+  skill3MokuhyouTime = static_cast<float>(MyUtil::xGetRandom(5, 30)) / 10.0f;
+  dataInitCompleteFlg = true;
+}
+
+void GameScene::listsInit() {
+  if (UILayerController* layer = uiLayerController.get())
+    uiControllerRectTransform = layer->gameObject().rectTransform();
+  railKaihouPlaceX.clear();
+  railKaihouPlaceY.clear();
+  rootPlaceX.clear();
+  rootPlaceY.clear();
+  masMarks.clear();
+  rootNo = 0;
+  masGetItemNos.clear();
+  masGetItemValues.clear();
+  animals.assign(Pro::Instance()->animalDatas.size() + 2, {});
+  worldHeartTapParticles.clear();
+  heartNejiTapWorldHeart.clear();
+  worldNejiTapParticles.clear();
+  heartNejiTapWorldNeji.clear();
+}
+
+void GameScene::worldPickupsInit() {
+  // The saved counts only say how many lie on the board: the first slots are filled again.
+  worldHearts.assign(StatusManager::WORLD_HEART_NUM_MAX, {});
+  for (int32_t i = 0; i < StatusManager::WORLD_HEART_NUM_MAX && i < statusManager->worldHeartNum; ++i)
+    worldHearts[i] = spawnWorldHeart(i);
+  worldNejis.assign(StatusManager::WORLD_NEJI_NUM_MAX, {});
+  for (int32_t i = 0; i < StatusManager::WORLD_NEJI_NUM_MAX && i < statusManager->worldNejiNum; ++i)
+    worldNejis[i] = spawnWorldNeji(i);
+}
+
+void GameScene::ojamaRailsInit() {
+  Pro* pro = Pro::Instance();
+  for (int32_t i = 1; i <= 5; ++i) {
+    if (statusManager->ojamaKaihouLevel < i) continue;
+    const MapData* cell = pro->getOjamaMapData(StatusManager::OJAMA_ITEM_INDEX_ADD + i);
+    if (!cell) continue;
+    const auto index = static_cast<std::size_t>(cell->railIndex());
+    if (index < statusManager->railKaihouFlg.size()) statusManager->railKaihouFlg[index] = 1;
+    if (index < statusManager->railItemGetFlg.size()) statusManager->railItemGetFlg[index] = 1;
+  }
+}
+
+void GameScene::cameraInit() {
+  CameraViewer& rig = *cameraViewer;
+  cameraViewChildToTrain1();
+  if (statusManager->trainPartsToritsukePartsNo <= 0) {
+    rig.startFollowViewInit(20);
+  } else {
+    rig.startFollowTrainCustom(&train1->gameObject(), engine::BlendStyle::EaseInOut);
+    rig.setViewLookEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
+    rig.setViewLookEulerAnglesY(0);
+    rig.setScreenY(0.4f);
+    if (PartsToritsukePop* pop = partsToritsukePop.get())
+      pop->open(statusManager->trainPartsToritsukePartsNo);
+  }
+  statusManager->trainPartsToritsukePartsNo = 0;
+  cameraViewMode = 0;
+}
+
+void GameScene::fromTitleInit() {
+  if (statusManager->tutorialFlg & StatusManager::TUTORIAL_OPENING_END) {
+    const int32_t target = mokutekichiTarget();
+    if (target > 0)
+      if (MokutekichiPop* pop = mokutekichiPop.get()) pop->open(target);
+  }
+  statusManager->trainRewardButtonFlg =
+      statusManager->moneyRewardInterval <= 0 || statusManager->heartRewardInterval <= 0;
+  statusManager->trainRewardButtonTime = 0;
+}
+
+int32_t GameScene::mokutekichiTarget() const {
+  const std::vector<int32_t>& levels = statusManager->stationLevels;
+  int32_t count = 0, next = 0;
+  for (std::size_t n = 1; n < levels.size(); ++n) {
+    if (levels[n] >= 0)
+      ++count;
+    else if (next == 0)
+      next = static_cast<int32_t>(n);
+  }
+  if (count >= Pro::STATION_DATA_LENGTH) return 0;
+  const int32_t k = statusManager->ojamaKaihouLevel + 1;
+  if (k >= 1 && k <= 6) {
+    const int32_t required = requiredStations(StatusManager::OJAMA_ITEM_INDEX_ADD + k);
+    if (required >= 0 && required <= count) return StatusManager::OJAMA_ITEM_INDEX_ADD + k;
+  }
+  return next;
+}
+
+void GameScene::hudInit() {
+  statusManager->setTotalSpec();
+  if (Header* h = header.get()) {
+    h->init();
+    if (statusManager->yokin > 0)
+      h->bankYokinzandakaOpen();
+    else if (engine::GameObject* plate = h->bankYokinzandaka.get())
+      plate->rectTransform()->setAnchoredY(770);
+  }
+  if (Footer* f = footer.get()) f->init();
+}
+
+void GameScene::_active() {
+  SceneBase::_active();
+  // Before the first frame, the first frame's own check covers the absence; a second check would
+  // count the same absence twice against the timers.
+  if (firstUpdateCompleteFlg) houchi();
+}
+
+void GameScene::_deactive() {
+  SceneBase::_deactive();
+  statusManager->houchiStart();
+}
+
+void GameScene::_remove() {
+  engine::Log::info(gameObject().name(), "._remove()");
+  SoundManager::Instance()->stopSEAll();
+  statusManager->houchiStart();
+  removeViews();
+  SceneBase::_remove();
+}
+
+void GameScene::onDestroy() {
+  engine::Log::info(gameObject().name(), " OnDestroy");
+  SceneBase::onDestroy();
+}
+
+void GameScene::removeViews() {
+  if (Header* h = header.get()) h->_remove();
+  if (Footer* f = footer.get()) f->_remove();
+  if (CameraUI* c = cameraUI.get()) c->_remove();
+  if (DiceUI* d = diceUI.get()) d->_remove();
+  if (MapUI* m = mapUI.get()) m->_remove();
+  for (BoardPop* pop : pops())
+    if (pop) pop->_remove();
+  if (Train1* t = train1.get()) t->_remove();
+  if (Train2* t = train2.get()) t->_remove();
+  for (std::size_t n = 1; n < stations.size(); ++n)
+    if (Station* s = stations[n].get()) s->_remove();
+}
+
+std::vector<BoardPop*> GameScene::pops() const {
+  return {itemGetPop.get(),
+          itemSetsumeiPop.get(),
+          eventPop.get(),
+          stationKaihouJoukenTasseiPop.get(),
+          takaraGetPop.get(),
+          animalGetPop.get(),
+          penguinMoneyEventPop.get(),
+          takaraBigSmallEventPop.get(),
+          coinHeartNejiMasPop.get(),
+          rewardMasPop.get(),
+          kansyasaiMasPop.get(),
+          penguinBankMasPop.get(),
+          miniGameMasPop.get(),
+          warpEventMasPop.get(),
+          houchiPop.get(),
+          houchiBonusPop.get(),
+          kayakuKaifukuPop.get(),
+          moneyHeartDougaRewardPop.get(),
+          stationSyousaiPop.get(),
+          partsToritsukePop.get(),
+          mokutekichiPop.get(),
+          ticketPop.get(),
+          ticketKakuninPop.get(),
+          slotKakuninPop.get(),
+          dougaMissPop.get(),
+          dice3RensyaPop.get()};
+}
+
+engine::SequenceHandle GameScene::delayedCall(float seconds, std::function<void()> action) {
+  // Bound to the scene: a board left before the delay has passed (a reload, a return to the
+  // title) never runs it against its destroyed objects.
+  return engine::tweens::delayedCall(world(), seconds, std::move(action), this);
+}
