@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DiceFixture.h"
+#include "../DiceFixture.h"
 #include "board/camera/CameraViewer.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/TicketKakuninPop.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/progression/MokutekichiPop.h"
 #include "board/world/Animal.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "board/world/Station.h"
 
 TEST(FramingTables, AnimalFieldsOfViewAndOffsetsWithTheirDefaults) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "board/camera/CameraUI.h"
 #include "board/events/ItemGetPop.h"
 #include "board/events/MiniGameMasPop.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DiceFixture.h"
+#include "../DiceFixture.h"
 #include "board/progression/KayakuKaifukuPop.h"
 #include "engine/app/ScriptPlayer.h"
 #include "engine/assets/Sprite.h"

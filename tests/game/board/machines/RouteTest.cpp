@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "board/world/MasMark.h"
 #include "board/world/Rail.h"
 #include "board/world/Train1.h"

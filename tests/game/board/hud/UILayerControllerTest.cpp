@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "app/MouseEvent.h"
 #include "board/camera/CameraUI.h"
 #include "board/hud/Footer.h"

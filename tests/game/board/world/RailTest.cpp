@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "board/world/MasLock.h"
 #include "board/world/Rail.h"
 #include "board/world/UnlockMas.h"

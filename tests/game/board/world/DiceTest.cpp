@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DiceFixture.h"
+#include "../DiceFixture.h"
 #include "board/world/Cannon.h"
 #include "board/world/Dice5.h"
 #include "board/world/DiceRoll.h"

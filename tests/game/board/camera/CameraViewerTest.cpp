@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "board/world/Cannon.h"
 #include "engine/core/Log.h"
 #include "engine/vcam/VirtualCamera.h"

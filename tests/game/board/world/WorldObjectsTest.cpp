@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "../BoardFixture.h"
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
 #include "board/world/WorldHeart.h"
