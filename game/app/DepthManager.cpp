@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "app/MyClickManager.h"
-#include "app/MyInfiniteScroll.h"
 #include "engine/ui/RectTransform.h"
 
-DepthManager::DepthManager(MyInfiniteScroll* monitor, engine::GameObject* depthBar, engine::GameObject* area)
+DepthManager::DepthManager(DepthMonitor* monitor, engine::GameObject* depthBar, engine::GameObject* area)
     : myMonitor(monitor), myBar(depthBar), depthEventArea(area) {
   if (engine::RectTransform* r = area ? area->rectTransform() : nullptr) {
     MIN_Y = r->localPosition().y - r->size().y * 0.5f;

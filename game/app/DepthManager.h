@@ -3,10 +3,21 @@
 #include "app/MouseEvent.h"
 #include "engine/core/GameObject.h"
 
-class MyInfiniteScroll;
 namespace engine {
 class RectTransform;
 }
+
+/// What a depth meter reads and moves: the scroll position of its list as a share, 0 … 1.
+class DepthMonitor {
+ public:
+  /// Scroll position as a share of the scroll distance, 0 … 1.
+  virtual float getNowPercent() = 0;
+  /// Puts the content at that share.
+  virtual void orderDepth(float percent) = 0;
+
+ protected:
+  ~DepthMonitor() = default;
+};
 
 /// A list's depth meter: a bar that follows the scroll position inside its area, can be dragged to
 /// scroll, and optional up and down buttons that step by MOVE_PERCENT. The meter's parent shares
@@ -16,11 +27,12 @@ class DepthManager {
   static constexpr float MOVE_PERCENT = 0.05f;
 
   /// Measures the area and listens to drags on it.
-  DepthManager(MyInfiniteScroll* monitor, engine::GameObject* depthBar, engine::GameObject* depthEventArea);
+  DepthManager(DepthMonitor* monitor, engine::GameObject* depthBar, engine::GameObject* depthEventArea);
   DepthManager(const DepthManager&) = delete;
   DepthManager& operator=(const DepthManager&) = delete;
 
-  MyInfiniteScroll* myMonitor = nullptr;
+  /// The list (MyInfiniteScroll) that owns the meter.
+  DepthMonitor* myMonitor = nullptr;
   engine::Ref<engine::GameObject> myBar;
   engine::Ref<engine::GameObject> depthEventArea;
   /// Bottom and top of the area in its parent, and their difference.

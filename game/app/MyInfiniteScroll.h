@@ -3,10 +3,10 @@
 #include <list>
 #include <memory>
 
+#include "app/DepthManager.h"
 #include "app/ScrollMotion.h"
 #include "engine/core/Component.h"
 
-class DepthManager;
 namespace engine {
 class RectTransform;
 }
@@ -20,7 +20,7 @@ class RectTransform;
 /// Usage: give the viewport a hit-testable image, a content child and a row template under the
 /// content whose object carries an INode; set `Range` (or call ResetRange later). Concrete lists
 /// derive from it and replace Start, SetSize and ReUpdateDatas.
-class MyInfiniteScroll : public engine::Component, public ScrollMotion {
+class MyInfiniteScroll : public engine::Component, public ScrollMotion, public DepthMonitor {
   ENGINE_COMPONENT(MyInfiniteScroll)
 
  public:
@@ -55,9 +55,9 @@ class MyInfiniteScroll : public engine::Component, public ScrollMotion {
   /// A new number of data rows, then ReUpdateDatas.
   void ResetRange(int range, bool toTop);
   /// Scroll position as a share of DISTANCE, 0 … 1.
-  float getNowPercent();
+  float getNowPercent() override;
   /// Puts the content at that share.
-  void orderDepth(float percent);
+  void orderDepth(float percent) override;
   /// Makes the depth meter from the meter fields (and its buttons when both are set), or drops it.
   void toUseDepthMeter();
   void toEjectDepthMeter();
