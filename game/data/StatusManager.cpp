@@ -47,6 +47,10 @@ void StatusManager::onCreate() {
   startRoutine(dataLoadCoroutine());
 }
 
+MySQL* StatusManager::saveStore() const {
+  return main ? main->so : nullptr;
+}
+
 void StatusManager::addMoney(double num) {
   if (std::isnan(num)) {
     Log::warning("addMoney: not a number; ignored");

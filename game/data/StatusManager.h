@@ -335,6 +335,8 @@ class StatusManager : public Singleton<StatusManager> {
   void onCreate() override;
 
  private:
+  /// The application object's save store; nullptr until the application has opened it.
+  MySQL* saveStore() const;
   void newGame();
   bool openingFinished(const MySQL& store) const;
   void mendLoadedState();

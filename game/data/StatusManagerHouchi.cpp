@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MainEngine.h"
 #include "app/MyUtil.h"
 #include "data/MySQL.h"
 #include "data/Pro.h"
@@ -22,7 +21,7 @@ constexpr const char* kOtherStamp = "deactiveTime_other";
 }  // namespace
 
 void StatusManager::houchiStart() {
-  MySQL* so = main ? main->so : nullptr;
+  MySQL* so = saveStore();
   if (!stateInPlace_ || !so) {
     Log::warning("houchiStart: the state is not loaded yet; nothing is stamped");
     return;
@@ -42,8 +41,8 @@ void StatusManager::houchiStart() {
 }
 
 double StatusManager::houchiEnd() {
-  if (!dataLoadCompleteFlg || !main || !main->so) return 0;
-  loadOK = main->so->data.count("loadOK") > 0;
+  if (!dataLoadCompleteFlg || !saveStore()) return 0;
+  loadOK = saveStore()->data.count("loadOK") > 0;
   if (!loadOK) return 0;
   Pro* pro = Pro::Instance();
   const int32_t cap = getChudanTimeMax();
@@ -67,8 +66,8 @@ double StatusManager::houchiEnd() {
 
 // The stored stamp of a key; nullopt (logged when present but unreadable) means "no stamp".
 std::optional<int64_t> StatusManager::storedStamp(const char* key) const {
-  auto it = main->so->data.find(key);
-  if (it == main->so->data.end()) return std::nullopt;
+  auto it = saveStore()->data.find(key);
+  if (it == saveStore()->data.end()) return std::nullopt;
   std::string reason;
   std::optional<int64_t> stamp = SaveValueReader::integer(it->second, reason);
   if (!stamp) Log::warning("セーブデータの ", key, " を読めません（", reason, "）: 不在時間なしとします");

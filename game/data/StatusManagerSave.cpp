@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/MainEngine.h"
 #include "app/MyUtil.h"
 #include "data/MySQL.h"
 #include "data/Pro.h"
@@ -135,11 +134,11 @@ void loadKey(StatusManager& state, const Key& key, const MySQL::Image& data, con
 }  // namespace
 
 engine::Routine StatusManager::dataLoadCoroutine() {
-  while (!dataLoadCompleteFlg && !(main && main->so))
+  while (!dataLoadCompleteFlg && !saveStore())
     co_await engine::NextFrame{};
   if (dataLoadCompleteFlg) co_return;
-  loadOK = main->so->data.count("loadOK") > 0;
-  if (loadOK && openingFinished(*main->so))
+  loadOK = saveStore()->data.count("loadOK") > 0;
+  if (loadOK && openingFinished(*saveStore()))
     dataLoad();
   else
     newGame();
@@ -183,9 +182,9 @@ void StatusManager::newGame() {
   }
   spec = 0;
   deactiveTime_money = MyUtil::GetMsec();
-  main->so->data.insert_or_assign("deactiveTime_money", deactiveTime_money);
+  saveStore()->data.insert_or_assign("deactiveTime_money", deactiveTime_money);
   deactiveTime_other = MyUtil::GetMsec();
-  main->so->data.insert_or_assign("deactiveTime_other", deactiveTime_other);
+  saveStore()->data.insert_or_assign("deactiveTime_other", deactiveTime_other);
   stateInPlace_ = true;
   Log::info("新しいゲームを始めます");
   dataSave();
@@ -196,7 +195,7 @@ void StatusManager::dataSave() {
     Log::warning("dataSave: the state is not loaded yet; nothing is saved");
     return;
   }
-  MySQL* so = main ? main->so : nullptr;
+  MySQL* so = saveStore();
   if (!so) {
     Log::error("dataSave: no save store; nothing is saved");
     return;
@@ -209,7 +208,7 @@ void StatusManager::dataSave() {
 
 void StatusManager::dataLoad() {
   const Pro& pro = *Pro::Instance();
-  const MySQL::Image& data = main->so->data;
+  const MySQL::Image& data = saveStore()->data;
   for (const Key& key : StatusSaveKeys::all())
     if (!std::holds_alternative<bool StatusManager::*>(key.field)) loadKey(*this, key, data, pro);
   mendLoadedState();
