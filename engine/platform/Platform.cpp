@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "engine/core/Log.h"
+#include "engine/net/Net.h"
 
 extern char** environ;
 
@@ -38,8 +40,11 @@ void Platform::setSetting(const std::string& key, std::string value) {
 }
 
 bool Platform::openUrl(const std::string& url) {
-  const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-  const bool clean = url.find_first_of(" \t\r\n\"'`$;|&<>\\") == std::string::npos;
+  const bool web = HttpAddress::parse(url).ok;
+  const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= 0x20 || u == 0x7f || c == '"' || c == '\\';
+  });
   if (!web || !clean) {
     Log::warning("refused to open address: ", url);
     return false;
@@ -55,6 +60,29 @@ bool Platform::openUrl(const std::string& url) {
   }
   openers_.push_back(pid);
   return true;
+}
+
+std::string Platform::language() const {
+  std::string locale = setting("lang");
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (!locale.empty()) break;
+    if (const char* v = std::getenv(name)) locale = v;
+  }
+  return locale.rfind("ja", 0) == 0 ? "Japanese" : "English";
+}
+
+void Platform::requestAdvertisingId(AdvertisingIdHandler handler) {
+  adIdWaiting_.push_back(std::move(handler));
+}
+
+void Platform::frameStart(World&) {
+  if (adIdWaiting_.empty()) return;
+  const std::string id = setting("ad_id", "00000000-0000-0000-0000-000000000000");
+  if (id.empty()) return;
+  auto waiting = std::move(adIdWaiting_);
+  adIdWaiting_.clear();
+  for (auto& handler : waiting)
+    handler(id, false, "");
 }
 
 void Platform::endFrame(World&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,28 @@ class Platform : public WorldModule {
   std::string setting(const std::string& key, const std::string& fallback = "") const;
   void setSetting(const std::string& key, std::string value);
 
-  /// Opens an http(s) address with the desktop's URL opener; anything else is refused and logged.
-  /// Headless runs only record the address. Returns whether it was handed to the opener.
+  /// Opens an http(s) address with the desktop's URL opener, as its one argument and without a
+  /// shell; any other scheme, a malformed host or a blank or control character is refused and
+  /// logged. Headless runs only record the address. Returns whether it was handed to the opener.
   bool openUrl(const std::string& url);
   /// Addresses given to openUrl (for tests).
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
+  /// The system language as the platform names it: "Japanese" when the locale (setting "lang", else
+  /// LC_ALL, LC_MESSAGES, LANG) starts with "ja", else "English".
+  std::string language() const;
+
+  /// Asks for the advertising identifier; the answer (id, tracking enabled, error) comes from a
+  /// later frame's start, never inside the call. The id is the setting "ad_id" (default
+  /// "00000000-0000-0000-0000-000000000000"); the setting "ad_id=" (empty) never answers.
+  using AdvertisingIdHandler = std::function<void(const std::string&, bool, const std::string&)>;
+  void requestAdvertisingId(AdvertisingIdHandler handler);
+
   /// The default data directory: $XDG_DATA_HOME/dorvalin, else ~/.local/share/dorvalin.
   static std::string defaultDataDir();
 
+  /// Answers advertising-identifier requests made in earlier frames.
+  void frameStart(World& world) override;
   /// Reaps URL openers that have finished.
   void endFrame(World& world) override;
 
@@ -44,6 +58,7 @@ class Platform : public WorldModule {
   std::vector<std::pair<std::string, std::string>> settings_;
   std::vector<std::string> opened_;
   std::vector<int> openers_;  // process ids of running URL openers
+  std::vector<AdvertisingIdHandler> adIdWaiting_;
 };
 
 }  // namespace engine

@@ -5,9 +5,17 @@
 #include "app/SceneController.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "services/AD_NG.h"
 #include "services/UniWebAd.h"
 
 using engine::Log;
+
+void AdManager::onCreate() {
+  if (!keepOnlyInstance()) return;
+  engine::GameObject* object = world().createObject("AD_NG");
+  world().keepAcrossLoads(object);
+  adNg = engine::Ref<AD_NG>(object->addComponent<AD_NG>());
+}
 
 UniWebAd* AdManager::makeSlot(const std::string& name, int width) {
   engine::GameObject* object = world().createObject(name, &gameObject());

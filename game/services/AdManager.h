@@ -5,6 +5,7 @@
 #include "app/MyEventDispatcher.h"
 #include "app/Singleton.h"
 
+class AD_NG;
 class UniWebAd;
 
 /// The advertising manager: web-view slots, the promotion wall and full-screen, the web-view
@@ -26,6 +27,9 @@ class AdManager : public Singleton<AdManager> {
   /// For tests and the ad block list: leaves or enters review mode.
   void setCheckOK(bool ok) { checkOK_ = ok; }
 
+  /// The ad block list, on its own object "AD_NG" made with the manager.
+  engine::Ref<AD_NG> adNg;
+
   UniWebAd* addRectangle(int width);
   UniWebAd* addFooter();
   void callInterAdMC(int kind);
@@ -40,7 +44,7 @@ class AdManager : public Singleton<AdManager> {
   void start_jishaZengamen(engine::GameObject* anchor);
 
  protected:
-  void onCreate() override { keepOnlyInstance(); }
+  void onCreate() override;
 
  private:
   UniWebAd* makeSlot(const std::string& name, int width);

@@ -2,8 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "services/VideoRewawrdID.h"
 
 using engine::Log;
+
+void VideoRewards::onCreate() {
+  if (!keepOnlyInstance()) return;
+  IDs = engine::Ref<VideoRewawrdID>(VideoRewawrdID::Instance());
+}
 
 bool VideoRewards::isAvailable_Reward() const {
   return rewardStocked_;

@@ -3,6 +3,8 @@
 #include "app/Singleton.h"
 #include "engine/core/Event.h"
 
+class VideoRewawrdID;
+
 /// How a rewarded video ended.
 enum class REWARD_RESULT { SUCCESS = 0, STOP = 1, FAILED = 2 };
 /// How a video interstitial ended.
@@ -33,9 +35,11 @@ class VideoRewards : public Singleton<VideoRewards> {
   void standInStock(bool reward, bool interstitial);
   void standInNextResult(REWARD_RESULT rewardResult, INTERAD_RESULT interResult);
   float playSeconds = 1;
+  /// Where the service's key comes from.
+  engine::Ref<VideoRewawrdID> IDs;
 
  protected:
-  void onCreate() override { keepOnlyInstance(); }
+  void onCreate() override;
   void onUpdate() override;
 
  private:

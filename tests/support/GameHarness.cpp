@@ -11,7 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 
-GameHarness::GameHarness(int w, int h, bool boot) {
+GameHarness::GameHarness(int w, int h, bool boot, const Settings& settings) {
   char pattern[] = "/tmp/dorvalin-test-XXXXXX";
   dataDir_ = mkdtemp(pattern);
   engine::Log::setCapture(true);
@@ -21,6 +21,11 @@ GameHarness::GameHarness(int w, int h, bool boot) {
   engine::Platform& platform = world_.module<engine::Platform>();
   platform.setHeadless(true);
   platform.setDataDir(dataDir_);
+  // Nothing leaves the machine: the outside hosts are a closed loopback port unless a test sets them.
+  platform.setSetting("domain", "127.0.0.1:1");
+  platform.setSetting("video_key_url", "https://127.0.0.1:1/api_v1/get_kestrim.php");
+  for (const auto& [key, value] : settings)
+    platform.setSetting(key, value);
   world_.module<engine::Input>();
   world_.module<engine::UiSystem>();
   world_.module<engine::AssetManager>();

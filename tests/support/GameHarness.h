@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 
@@ -8,7 +10,11 @@
 /// game's content, a manual wall clock, a private data directory and the log captured.
 class GameHarness {
  public:
-  explicit GameHarness(int screenWidth = 640, int screenHeight = 1120, bool boot = true);
+  using Settings = std::vector<std::pair<std::string, std::string>>;
+  /// settings are --set values given before the boot (the outside hosts default to a closed
+  /// loopback port).
+  explicit GameHarness(int screenWidth = 640, int screenHeight = 1120, bool boot = true,
+                       const Settings& settings = {});
   ~GameHarness();
 
   engine::World& world() { return world_; }

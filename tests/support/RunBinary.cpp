@@ -37,7 +37,12 @@ int runProgram(const std::string& path, const std::vector<std::string>& args, st
 }
 
 int runGame(const std::vector<std::string>& args, std::string* output) {
-  return runProgram(DORVALIN_BINARY, args, output);
+  // Nothing leaves the machine: the outside hosts default to a closed loopback port; a later
+  // --set of the test's own wins.
+  std::vector<std::string> all{"--set", "domain=127.0.0.1:1", "--set",
+                               "video_key_url=https://127.0.0.1:1/api_v1/get_kestrim.php"};
+  all.insert(all.end(), args.begin(), args.end());
+  return runProgram(DORVALIN_BINARY, all, output);
 }
 
 std::string makeTempDir() {

@@ -6,7 +6,8 @@
 /// Runs a program with arguments (no shell); returns its exit code (-1 when it cannot start,
 /// 128 + the signal when one ended it) and, in output, what it printed on stdout and stderr.
 int runProgram(const std::string& path, const std::vector<std::string>& args, std::string* output = nullptr);
-/// Runs the game binary with arguments (no shell); returns its exit code and its output.
+/// Runs the game binary with arguments (no shell); returns its exit code and its output. The
+/// outside hosts point at a closed loopback port unless the arguments set them.
 int runGame(const std::vector<std::string>& args, std::string* output = nullptr);
 /// A fresh temporary directory (removed by the caller).
 std::string makeTempDir();
