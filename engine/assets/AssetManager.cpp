@@ -1,11 +1,14 @@
 #include "engine/assets/AssetManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/VectorImage.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -147,6 +150,10 @@ std::shared_ptr<BundleLoad> AssetManager::loadBundleAsync(const std::string& nam
 }
 
 void AssetManager::frameStart(World&) {
+  // A screen of another size: the vector sprites are drawn again at the new density.
+  const float scale = pixelScale();
+  for (auto& [n, a] : atlases_)
+    if (std::abs(a->pixelScale() - scale) > 1e-4f) rasteriseAgain(*a, scale);
   for (auto& load : loads_) {
     if (load->done) continue;
     if (load->framesLeft-- > 0) continue;
@@ -171,6 +178,53 @@ void AssetManager::unloadBundle(const std::string& name) {
 
 void AssetManager::unloadUnused() {}
 
+float AssetManager::pixelScale() const {
+  if (pixelScale_ > 0) return pixelScale_;
+  const UiSystem* ui = world_.findModule<UiSystem>();
+  return ui && ui->stage().scale > 0 ? ui->stage().scale : 1.0f;
+}
+
+std::vector<std::string> AssetManager::spriteSources(const std::string& atlas) const {
+  std::map<std::string, std::string> byName;
+  // Earlier roots win: the committed content over the generated.
+  for (auto root = roots_.rbegin(); root != roots_.rend(); ++root) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(fs::path(*root) / "sprites" / atlas, ec))
+      if (entry.is_regular_file() && entry.path().extension() == ".svg")
+        byName[entry.path().stem().string()] = entry.path().string();
+  }
+  std::vector<std::string> out;
+  for (auto& [n, path] : byName)
+    out.push_back(path);
+  return out;
+}
+
+const Sprite* AssetManager::addVectorSprite(SpriteAtlas& atlas, const std::string& path, float scale) {
+  const std::string name = fs::path(path).stem().string();
+  std::string text, error;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream s;
+      s << in.rdbuf();
+      text = s.str();
+    } else {
+      error = "cannot be read";
+    }
+  }
+  const std::optional<glm::vec2> size = error.empty() ? vector_image::documentSize(text) : std::nullopt;
+  if (error.empty() && !size) error = "no <svg> root with a width and height or a viewBox";
+  std::shared_ptr<Bitmap> bmp;
+  const glm::vec2 stageSize = size.value_or(glm::vec2(kMissingSpriteSize));
+  const glm::ivec2 px = vector_image::pixelSize(stageSize, scale);
+  if (error.empty()) bmp = vector_image::rasterise(text, px.x, px.y, &error);
+  if (!bmp) {
+    Log::error("sprite source ", path, " does not parse: ", error);
+    bmp = vector_image::missingMark(px.x, px.y);
+  }
+  return atlas.add(name, std::move(bmp), stageSize, path);
+}
+
 SpriteAtlas* AssetManager::loadAtlas(const std::string& name) {
   if (auto* a = atlas(name)) return a;
   auto a = std::make_unique<SpriteAtlas>(name);
@@ -191,6 +245,13 @@ SpriteAtlas* AssetManager::loadAtlas(const std::string& name) {
     for (const auto& [part, filler] : fillers->second)
       filler(*a);
   }
+  // The vector sources come last: a sprite the content ships is never the code's.
+  const float scale = pixelScale();
+  a->setPixelScale(scale);
+  for (const std::string& path : spriteSources(name)) {
+    found = true;
+    addVectorSprite(*a, path, scale);
+  }
   if (!found) {
     Log::error("sprite atlas not found: ", name);
     return nullptr;
@@ -198,6 +259,12 @@ SpriteAtlas* AssetManager::loadAtlas(const std::string& name) {
   SpriteAtlas* raw = a.get();
   atlases_[name] = std::move(a);
   return raw;
+}
+
+void AssetManager::rasteriseAgain(SpriteAtlas& atlas, float scale) {
+  atlas.setPixelScale(scale);
+  for (const std::string& path : spriteSources(atlas.name()))
+    addVectorSprite(atlas, path, scale);
 }
 
 SpriteAtlas* AssetManager::atlas(const std::string& name) const {

@@ -81,8 +81,19 @@ class AssetManager : public WorldModule {
   /// Releases assets nothing refers to (after a scene change).
   void unloadUnused();
 
-  /// Loads an atlas (from "atlases/<name>/*.png" and/or its registered filler); nullptr if neither.
+  /// Loads an atlas: its vector sources "sprites/<name>/<sprite>.svg" under the content roots, each
+  /// rasterised at its stage size (the document's width and height) times the pixel scale, over
+  /// "atlases/<name>/*.png" and the registered fillers; nullptr if it has none of them. A source that
+  /// does not parse logs an error naming the file and shows the missing-sprite mark.
   SpriteAtlas* loadAtlas(const std::string& name);
+  /// The vector sources of an atlas, one path per sprite name, sorted by name.
+  std::vector<std::string> spriteSources(const std::string& atlas) const;
+  /// Pixels per stage unit that vector sprites are drawn at: the UI's stage scale unless set. A change
+  /// draws the loaded atlases' vector sprites again at the next frame, in place.
+  float pixelScale() const;
+  void setPixelScale(float scale) { pixelScale_ = scale; }
+  /// The stage size given to a sprite whose source does not parse.
+  static constexpr float kMissingSpriteSize = 64;
   SpriteAtlas* atlas(const std::string& name) const;
   void unloadAtlas(const std::string& name);
 
@@ -96,7 +107,11 @@ class AssetManager : public WorldModule {
   static std::map<std::string, std::map<std::string, TemplateBuilder>>& templateRegistry();
   static std::map<std::string, std::map<std::string, std::function<void(SpriteAtlas&)>>>& atlasRegistry();
 
+  const Sprite* addVectorSprite(SpriteAtlas& atlas, const std::string& path, float scale);
+  void rasteriseAgain(SpriteAtlas& atlas, float scale);
+
   World& world_;
+  float pixelScale_ = 0;
   std::vector<std::string> roots_;
   std::map<std::string, std::unique_ptr<AssetBundle>> bundles_;
   std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases_;

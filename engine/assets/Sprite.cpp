@@ -1,21 +1,34 @@
 #include "engine/assets/Sprite.h"
 
+#include "engine/assets/SpriteCheck.h"
+
 namespace engine {
 
 const Sprite* SpriteAtlas::find(const std::string& sprite) const {
   auto it = sprites_.find(sprite);
-  return it == sprites_.end() ? nullptr : it->second.get();
+  const Sprite* found = it == sprites_.end() ? nullptr : it->second.get();
+  SpriteCheck::noteRequest(name_, sprite, found && !found->source.empty());
+  return found;
 }
 
 const Sprite* SpriteAtlas::add(const std::string& sprite, std::shared_ptr<const Bitmap> bitmap) {
-  auto s = std::make_shared<Sprite>();
-  s->name = sprite;
-  s->width = bitmap ? bitmap->width() : 0;
-  s->height = bitmap ? bitmap->height() : 0;
-  s->bitmap = std::move(bitmap);
-  const Sprite* raw = s.get();
-  sprites_[sprite] = std::move(s);
-  return raw;
+  const glm::vec2 size = bitmap ? glm::vec2(bitmap->width(), bitmap->height()) : glm::vec2(0, 0);
+  return add(sprite, std::move(bitmap), size, "");
+}
+
+const Sprite* SpriteAtlas::add(const std::string& sprite, std::shared_ptr<const Bitmap> bitmap, glm::vec2 size,
+                               const std::string& source) {
+  auto& slot = sprites_[sprite];
+  if (!slot) slot = std::make_shared<Sprite>();
+  Sprite& s = *slot;
+  s.name = sprite;
+  s.x = s.y = 0;
+  s.width = bitmap ? bitmap->width() : 0;
+  s.height = bitmap ? bitmap->height() : 0;
+  s.bitmap = std::move(bitmap);
+  s.size = size;
+  s.source = source;
+  return &s;
 }
 
 std::vector<std::string> SpriteAtlas::names() const {

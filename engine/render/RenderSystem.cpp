@@ -277,8 +277,8 @@ void RenderSystem::drawImage(Image& image, float alpha) {
   if (color.a <= 0) return;
   Rect rect = r->rect();
   const Sprite* sprite = image.sprite();
-  if (sprite && image.preserveAspect() && sprite->width > 0 && sprite->height > 0) {
-    const float aspect = static_cast<float>(sprite->width) / sprite->height;
+  if (sprite && image.preserveAspect() && sprite->size.x > 0 && sprite->size.y > 0) {
+    const float aspect = sprite->size.x / sprite->size.y;
     if (rect.width / rect.height > aspect) {
       const float w = rect.height * aspect;
       rect.x += (rect.width - w) * 0.5f;

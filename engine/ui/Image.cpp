@@ -10,7 +10,7 @@ namespace engine {
 void Image::setNativeSize() {
   RectTransform* r = gameObject().rectTransform();
   if (!r || !sprite_) return;
-  r->setSize({static_cast<float>(sprite_->width), static_cast<float>(sprite_->height)});
+  r->setSize(sprite_->size);
 }
 
 void Image::setFillAmount(float f) {

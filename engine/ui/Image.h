@@ -12,7 +12,7 @@ class Image : public Graphic {
  public:
   const Sprite* sprite() const { return sprite_; }
   void setSprite(const Sprite* s) { sprite_ = s; }
-  /// Sizes the rectangle to the sprite's pixels (stage units).
+  /// Sizes the rectangle to the sprite's native size (stage units).
   void setNativeSize();
   /// Horizontal fill from the left, 0..1 (used when fill is on).
   float fillAmount() const { return fillAmount_; }

@@ -14,12 +14,9 @@ namespace {
 
 constexpr int kOverlayOrder = 1000;
 
-const engine::Sprite* dotSprite() {
-  static engine::SpriteAtlas atlas("loading");
-  if (const engine::Sprite* s = atlas.find("dot")) return s;
-  auto bmp = std::make_shared<engine::Bitmap>(32, 32);
-  bmp->fillCircle(16, 16, 14, engine::Color(1, 1, 1, 1));
-  return atlas.add("dot", bmp);
+const engine::Sprite* dotSprite(engine::World& world) {
+  engine::SpriteAtlas* atlas = world.module<engine::AssetManager>().loadAtlas("ui_common");
+  return atlas ? atlas->find("dot") : nullptr;
 }
 
 engine::GameObject* buildLoading(engine::World& world) {
@@ -37,7 +34,7 @@ engine::GameObject* buildLoading(engine::World& world) {
   loading->loadingTextImage = Ref<GameObject>(picture);
   for (int i = 0; i < 3; ++i) {
     Image* dot = ui::image(panel, "dot" + std::to_string(i + 1), Color::rgb255(255, 214, 90),
-                           {90.0f + 26.0f * i, MyLoading::kFrameHeights[0][i]}, {18, 18}, dotSprite());
+                           {90.0f + 26.0f * i, MyLoading::kFrameHeights[0][i]}, {18, 18}, dotSprite(world));
     dot->gameObject().rectTransform()->setAnchors({0, 0}, {0, 0});
     loading->loadingAnimation.emplace_back(&dot->gameObject());
   }

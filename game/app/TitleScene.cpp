@@ -10,7 +10,6 @@
 #include "app/MyUtil.h"
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
-#include "app/TitleArt.h"
 #include "app/TitleSceneLayout.h"
 #include "data/MySQL.h"
 #include "data/Pro.h"
@@ -312,6 +311,5 @@ void TitleScene::onDestroy() {
 }
 
 void registerTitleScene() {
-  engine::AssetManager::registerAtlas("ui_sprite_atlas_main_footer", TitleArt::fillFooterAtlas, "gashitsu");
   engine::World::current().scenes().registerScene("TitleScene", buildTitleScene);
 }

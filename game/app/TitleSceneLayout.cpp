@@ -6,8 +6,8 @@
 #include "app/LinePop.h"
 #include "app/LoadingCoverImage.h"
 #include "app/MyLoading.h"
-#include "app/TitleArt.h"
 #include "app/TitleScene.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,24 +23,32 @@ namespace {
 
 const Color kWhite(1, 1, 1, 1);
 const Color kInk = Color::rgb255(24, 52, 84);
+const Color kDim(0, 0.05f, 0.12f, 0.6f);
 
-Image* picture(GameObject* parent, const std::string& name, const char* art, glm::vec2 pos, glm::vec2 size) {
-  Image* img = ui::image(parent, name, kWhite, pos, size, TitleArt::sprite(art));
+// A sprite of the title's own atlas (content/sprites/title/).
+const Sprite* art(const std::string& name) {
+  if (name.empty()) return nullptr;
+  SpriteAtlas* atlas = World::current().module<AssetManager>().loadAtlas("title");
+  return atlas ? atlas->find(name) : nullptr;
+}
+
+Image* picture(GameObject* parent, const std::string& name, const char* sprite, glm::vec2 pos, glm::vec2 size) {
+  Image* img = ui::image(parent, name, kWhite, pos, size, art(sprite));
   img->setRaycastTarget(false);
   return img;
 }
 
 // A control: a picture with a button and a centred label.
-GameObject* control(GameObject* parent, const std::string& name, const char* art, glm::vec2 pos,
+GameObject* control(GameObject* parent, const std::string& name, const char* sprite, glm::vec2 pos,
                     glm::vec2 size, const std::string& label, float fontSize, Color labelColor = kWhite) {
-  Button* b = ui::button(parent, name, kWhite, pos, size, TitleArt::sprite(art));
+  Button* b = ui::button(parent, name, kWhite, pos, size, art(sprite));
   Text* t = ui::text(&b->gameObject(), "label", label, fontSize, labelColor, {0, 0}, size);
   t->setBold(true);
   return &b->gameObject();
 }
 
 GameObject* dimmer(GameObject* parent, const std::string& name) {
-  Image* dim = ui::image(parent, name, kWhite, {0, 0}, {4000, 4000}, TitleArt::sprite("dim"));
+  Image* dim = ui::image(parent, name, kDim, {0, 0}, {4000, 4000});
   return &dim->gameObject();
 }
 
@@ -53,13 +61,14 @@ GameObject* popupRoot(GameObject* popLayer, const std::string& name) {
 
 void buildLogo(TitleScene& scene, GameObject* titleUI) {
   GameObject* logo = ui::node(titleUI, "logo", {0, 321}, {560, 240});
-  picture(logo, "logoPlate", "logoPlate", {20, -10}, {540, 190});
-  picture(logo, "train", "train", {-200, 30}, {128, 80});
+  // The plate centred, its train standing on the plate's track at the left.
+  picture(logo, "logoPlate", "logoPlate", {0, -10}, {540, 190});
+  picture(logo, "train", "train", {-170, -43}, {128, 80});
   Text* title =
-      ui::text(logo, "logoText", "ドルヴァリン", 66, Color::rgb255(255, 226, 120), {70, 10}, {440, 90});
+      ui::text(logo, "logoText", "ドルヴァリン", 66, Color::rgb255(255, 226, 120), {50, 22}, {440, 90});
   title->setBold(true);
   title->setOutline(Color::rgb255(120, 60, 10), 3);
-  ui::text(logo, "logoSub", "ペンギン海底鉄道", 30, Color::rgb255(200, 236, 255), {70, -58}, {440, 44});
+  ui::text(logo, "logoSub", "ペンギン海底鉄道", 30, Color::rgb255(200, 236, 255), {60, -42}, {440, 44});
   GameObject* bubbleRoot = ui::node(logo, "bubbles", {0, 0}, {560, 240});
   for (int i = 0; i < 6; ++i) {
     const float size = 18.0f + 4.0f * static_cast<float>(i % 3);
@@ -77,16 +86,16 @@ void buildTitleUI(TitleScene& scene, GameObject* uiLayer) {
   buildLogo(scene, titleUI);
   GameObject* prompt = ui::node(titleUI, "startImage", {0, -250}, {440, 76});
   prompt->addComponent<CanvasGroup>();
-  picture(prompt, "plate", "pill", {0, 0}, {440, 76});
+  picture(prompt, "plate", "startPlate", {0, 0}, {440, 76});
   Text* tap = ui::text(prompt, "label", "タップしてスタート", 38, kWhite, {0, 0}, {440, 76});
   tap->setBold(true);
   scene.startImage = Ref<GameObject>(prompt);
   scene.privacyPolicyButton = Ref<GameObject>(
-      control(titleUI, "privacyPolicyButton", "pill", {196, 505}, {224, 58}, "プライバシーポリシー", 19));
+      control(titleUI, "privacyPolicyButton", "privacyButton", {196, 505}, {224, 58}, "プライバシーポリシー", 19));
   scene.lineButton =
-      Ref<GameObject>(control(titleUI, "lineButton", "pillGreen", {-136, -478}, {240, 84}, "友だち追加", 30));
+      Ref<GameObject>(control(titleUI, "lineButton", "lineButton", {-136, -478}, {240, 84}, "友だち追加", 30));
   scene.shareButton =
-      Ref<GameObject>(control(titleUI, "shareButton", "pillOrange", {136, -478}, {240, 84}, "シェア", 30));
+      Ref<GameObject>(control(titleUI, "shareButton", "shareButton", {136, -478}, {240, 84}, "シェア", 30));
   titleUI->setActive(false);
   scene.titleUI = Ref<GameObject>(titleUI);
 }
@@ -103,17 +112,17 @@ void buildCover(TitleScene& scene, GameObject* uiLayer) {
 void buildGashitsuPop(TitleScene& scene, GameObject* popLayer) {
   GameObject* root = popupRoot(popLayer, "gashitsuSettingPop");
   dimmer(root, "bg");
-  GameObject* waku = &picture(root, "waku", "frame", {0, 0}, {540, 640})->gameObject();
+  GameObject* waku = &picture(root, "waku", "frameGashitsu", {0, 0}, {540, 640})->gameObject();
   ui::text(waku, "title", "画質設定", 44, kInk, {0, 240}, {480, 70})->setBold(true);
   ui::text(waku, "note", "端末に合った画質をえらんでね", 24, kInk, {0, 180}, {480, 40});
   auto* pop = root->addComponent<GashitsuSettingPop>();
   pop->waku = Ref<GameObject>(waku);
   pop->highButton =
-      Ref<GameObject>(control(waku, "highButton", "pill", {0, 90}, {400, 96}, "高画質", 32, kInk));
+      Ref<GameObject>(control(waku, "highButton", "", {0, 90}, {400, 96}, "高画質", 32, kInk));
   pop->normalButton =
-      Ref<GameObject>(control(waku, "normalButton", "pill", {0, -20}, {400, 96}, "標準", 32, kInk));
+      Ref<GameObject>(control(waku, "normalButton", "", {0, -20}, {400, 96}, "標準", 32, kInk));
   pop->lowButton =
-      Ref<GameObject>(control(waku, "lowButton", "pill", {0, -130}, {400, 96}, "低画質", 32, kInk));
+      Ref<GameObject>(control(waku, "lowButton", "", {0, -130}, {400, 96}, "低画質", 32, kInk));
   pop->okButton = Ref<GameObject>(control(waku, "okButton", "okButton", {0, -245}, {240, 92}, "OK", 40));
   root->setActive(false);
   scene.gashitsuSettingPop = Ref<GashitsuSettingPop>(pop);
@@ -123,14 +132,14 @@ void buildLinePop(TitleScene& scene, GameObject* popLayer) {
   GameObject* root = popupRoot(popLayer, "linePop");
   auto* pop = root->addComponent<LinePop>();
   pop->bg = Ref<GameObject>(dimmer(root, "bg"));
-  GameObject* waku = &picture(root, "waku", "frame", {0, 0}, {520, 560})->gameObject();
+  GameObject* waku = &picture(root, "waku", "frameLine", {0, 0}, {520, 560})->gameObject();
   ui::text(waku, "title", "友だち追加", 42, kInk, {0, 200}, {460, 70})->setBold(true);
   ui::text(waku, "message", "公式アカウントを友だちに追加して\n最新情報を受け取ろう！", 26, kInk, {0, 70},
            {460, 140});
   pop->friendButton =
-      Ref<GameObject>(control(waku, "friendButton", "pillGreen", {0, -70}, {380, 96}, "友だち追加する", 30));
+      Ref<GameObject>(control(waku, "friendButton", "friendButton", {0, -70}, {380, 96}, "友だち追加する", 30));
   pop->returnButton =
-      Ref<GameObject>(control(waku, "returnButton", "pill", {0, -190}, {240, 76}, "もどる", 28));
+      Ref<GameObject>(control(waku, "returnButton", "returnButton", {0, -190}, {240, 76}, "もどる", 28));
   pop->waku = Ref<GameObject>(waku);
   root->setActive(false);
   scene.linePop = Ref<LinePop>(pop);
@@ -140,14 +149,14 @@ void buildSharePop(TitleScene& scene, GameObject* popLayer) {
   GameObject* root = popupRoot(popLayer, "sharePop");
   auto* pop = root->addComponent<SharePop>();
   pop->bg = Ref<GameObject>(dimmer(root, "bg"));
-  GameObject* waku = &picture(root, "waku", "frame", {0, 0}, {560, 760})->gameObject();
-  pop->picture = Ref<GameObject>(&picture(waku, "picture", "share5", {0, 110}, {440, 440})->gameObject());
+  GameObject* waku = &picture(root, "waku", "frameShare", {0, 0}, {560, 760})->gameObject();
+  pop->picture = Ref<GameObject>(&picture(waku, "picture", "", {0, 110}, {440, 440})->gameObject());
   pop->shareText =
       Ref<GameObject>(&ui::text(waku, "shareText", "", 20, kInk, {0, -170}, {480, 90})->gameObject());
   pop->shareButton =
-      Ref<GameObject>(control(waku, "shareButton", "pillOrange", {-110, -300}, {220, 84}, "シェアする", 28));
+      Ref<GameObject>(control(waku, "shareButton", "shareSendButton", {-110, -300}, {220, 84}, "シェアする", 28));
   pop->returnButton =
-      Ref<GameObject>(control(waku, "returnButton", "pill", {120, -300}, {200, 76}, "もどる", 28));
+      Ref<GameObject>(control(waku, "returnButton", "returnButtonSmall", {120, -300}, {200, 76}, "もどる", 28));
   pop->waku = Ref<GameObject>(waku);
   root->setActive(false);
   scene.sharePop = Ref<SharePop>(pop);
@@ -159,10 +168,8 @@ void buildTitleScene(World& world) {
   GameObject* root = world.createObject("TitleScene");
   TitleScene* scene = root->addComponent<TitleScene>();
   GameObject* uiLayer = ui::canvas(world, "UILayer", 0);
-  // The sand and the rail sit at the stage's bottom; the extra height goes up for tall screens,
-  // and plain sand fills what lies below.
-  ui::image(uiLayer, "sand", Color::rgb255(214, 186, 130), {0, -820}, {2000, 420})->setRaycastTarget(false);
-  picture(uiLayer, "seabed", "seabed", {0, 160}, {900, 1576});
+  // One picture from the water down to the sand, tall and wide enough for every screen shape.
+  picture(uiLayer, "seabed", "seabed", {0, 0}, {900, 1600});
   buildTitleUI(*scene, uiLayer);
   buildCover(*scene, uiLayer);
   GameObject* popLayer = ui::canvas(world, "popLayer", 10);

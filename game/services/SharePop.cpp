@@ -3,7 +3,7 @@
 #include "app/MainEngine.h"
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
-#include "app/TitleArt.h"
+#include "data/Pro.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,7 +38,9 @@ void SharePop::buttonSetMouseEnable(bool b) {
 void SharePop::open_titleScene() {
   pictureName_ = "シェア_5";
   if (picture)
-    if (auto* image = picture->getComponent<engine::Image>()) image->setSprite(TitleArt::sprite("share5"));
+    if (auto* image = picture->getComponent<engine::Image>())
+      if (engine::SpriteAtlas* atlas = Pro::spriteAtlasResources_mainFooter())
+        if (const engine::Sprite* s = atlas->find(pictureName_)) image->setSprite(s);
   if (shareText)
     if (auto* text = shareText->getComponent<engine::Text>()) text->setText(shareMessage());
   gameObject().setActive(true);

@@ -96,7 +96,6 @@ struct Sprite {
 };
 
 const std::string kHigh = "ui_sprite_atlas_high";
-const std::string kFooter = "ui_sprite_atlas_main_footer";
 
 // The pickup icons of the four currencies.
 void addCurrencyIcons(std::vector<Sprite>& out) {
@@ -230,52 +229,11 @@ void addDiceSprites(std::vector<Sprite>& out) {
                  }});
 }
 
-// The title scene's graphics-quality buttons (a: choosable, b: chosen) and its share picture.
-void addFooterSprites(std::vector<Sprite>& out) {
-  const std::string& footer = kFooter;
-  const char* kQuality[3][2] = {{"高い", "画質設定_高いボタン"},
-                                {"中くらい", "画質設定_中くらいボタン"},
-                                {"低い", "画質設定_低いボタン"}};
-  for (const auto& q : kQuality) {
-    const std::string label = q[0];
-    out.push_back({footer, std::string(q[1]) + "a", 200, 80, [label](Bitmap& b) {
-                     b.fillRoundedRect(0, 0, 200, 80, 20, rgb(20, 90, 160));
-                     b.fillRoundedRect(4, 4, 192, 66, 16, rgb(60, 160, 230));
-                     text(b, label, 30, 100, 38, rgb(255, 255, 255));
-                   }});
-    out.push_back({footer, std::string(q[1]) + "b", 200, 80, [label](Bitmap& b) {
-                     b.fillRoundedRect(0, 0, 200, 80, 20, rgb(160, 90, 10));
-                     b.fillRoundedRect(4, 10, 192, 66, 16, rgb(255, 190, 40));
-                     b.fillCircle(30, 44, 14, rgb(255, 255, 255));
-                     text(b, "✓", 22, 30, 44, rgb(60, 160, 60), false);
-                     text(b, label, 30, 108, 44, rgb(120, 60, 0), false);
-                   }});
-  }
-  out.push_back({footer, "シェア_5", 400, 400, [](Bitmap& b) {
-                   for (int y = 0; y < 400; ++y)
-                     b.fillRect(0, y, 400, 1, Color(0.05f, 0.35f + y / 1200.0f, 0.6f - y / 1500.0f));
-                   b.fillRect(0, 300, 400, 100, rgb(210, 190, 130));
-                   b.fillRect(20, 286, 360, 8, rgb(110, 80, 50));
-                   b.fillRoundedRect(110, 200, 130, 80, 10, rgb(220, 60, 60));
-                   b.fillRect(210, 160, 24, 44, rgb(60, 60, 70));
-                   b.fillRoundedRect(250, 220, 90, 60, 8, rgb(60, 140, 230));
-                   for (float x : {140.0f, 200.0f, 270.0f, 320.0f})
-                     b.fillCircle(x, 284, 16, rgb(40, 40, 50));
-                   b.fillCircle(150, 190, 18, rgb(30, 30, 40));
-                   b.fillCircle(150, 196, 11, rgb(255, 255, 255));
-                   for (float y : {60.0f, 100.0f, 130.0f})
-                     b.strokeCircle(60 + y, y, 10, 3, rgb(200, 240, 255));
-                   text(b, "Dorvalin", 56, 200, 60, rgb(255, 255, 255));
-                   text(b, "海の底の鉄道", 30, 200, 350, rgb(80, 50, 20), false);
-                 }});
-}
-
 std::vector<Sprite> sprites() {
   std::vector<Sprite> out;
   addCurrencyIcons(out);
   addTickets(out);
   addDiceSprites(out);
-  addFooterSprites(out);
   for (MapSprite& s : mapSprites(text))
     out.push_back({s.atlas, s.name, s.width, s.height, std::move(s.draw)});
   return out;
