@@ -272,6 +272,15 @@ class GameScene : public SceneBase {
   engine::Ref<engine::GameObject> dice5Template;
   engine::Ref<engine::GameObject> dice6Template;
   engine::Ref<engine::GameObject> worldNejiParent;
+  /// The stations' construction: carpenter, handcart, lumber, surveyor, the two dust effects, and
+  /// entry n the penguin of station n's ceremony.
+  engine::Ref<engine::GameObject> penguinDaikuPrefab;
+  engine::Ref<engine::GameObject> riyacarPrefab;
+  engine::Ref<engine::GameObject> mokuzaiPrefab;
+  engine::Ref<engine::GameObject> penguinChousaPrefab;
+  engine::Ref<engine::GameObject> tontenkantenParticlePrefab;
+  engine::Ref<engine::GameObject> tontenkantenBigParticlePrefab;
+  std::vector<engine::Ref<engine::GameObject>> penguinPrefabs;
   std::vector<engine::Ref<engine::GameObject>> worldNejiPoints;
   /// How the train's navigation surface is baked from the rails.
   engine::NavBakeSettings navMeshSurface_train;

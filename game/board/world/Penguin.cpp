@@ -221,6 +221,12 @@ void Penguin::setTargetPosition(glm::vec3 position) {
   if (engine::NavMeshAgent* agent = navMeshAgent.get()) agent->setDestination(position);
 }
 
+void Penguin::setStationPenguinPoint(const std::vector<engine::Ref<engine::GameObject>>& points) {
+  stationPenguinPoints = points;
+  stationPenguinPointIndex = 0;
+  stationPenguinFlg = true;
+}
+
 void Penguin::setNavMeshAgentEnable(bool enable) {
   if (engine::NavMeshAgent* agent = navMeshAgent.get()) agent->setEnabled(enable);
 }

@@ -207,6 +207,9 @@ class Penguin : public engine::Component, public engine::NamedMethods {
   void setPosition(glm::vec3 position);
   /// Stops the running tween without completing it.
   void _remove();
+  /// Makes the penguin a walking resident of its station: it keeps the walk list (points in the
+  /// scene) that its station routine follows.
+  void setStationPenguinPoint(const std::vector<engine::Ref<engine::GameObject>>& points);
   /// The depot mechanic's switch sound, fired by its animation.
   void switchPushOn();
   /// Hooks of event penguins, fired by their animations.
