@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "board/layout/BoardLayoutStationSite.h"
 #include "board/layout/BoardModels.h"
 #include "board/scene/GameScene.h"
 #include "board/world/KanbanMark.h"
 #include "board/world/Station.h"
+#include "board/world/Station12.h"
+#include "board/world/StationResidents.h"
+#include "engine/physics/BoxCollider.h"
 #include "data/Pro.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshFactory.h"
@@ -52,11 +56,27 @@ void place(GameObject* station, PlaceXY cell) {
   station->transform().setLocalEulerAngles({0, glm::degrees(std::atan2(away.x, away.z)), 0});
 }
 
-void sign(GameObject* parent, const std::string& name, Color board, glm::vec3 at) {
+GameObject* sign(GameObject* parent, const std::string& name, Color board, glm::vec3 at) {
   GameObject* g = BoardModels::node(parent, name, at);
   BoardModels::part(g, "post", meshes::box({0.35f, 3.0f, 0.35f}), Color::rgb255(120, 84, 50), {0, 1.5f, 0});
   BoardModels::part(g, "board", meshes::box({2.6f, 1.5f, 0.3f}), board, {0, 3.2f, 0});
+  return g;
 }
+
+template <class T>
+Station* addStation(GameObject& g) {
+  return g.addComponent<T>();
+}
+
+// Station n carries the class of its number.
+using StationAdder = Station* (*)(GameObject&);
+constexpr StationAdder kStationClasses[21] = {
+    nullptr,              &addStation<Station1>,  &addStation<Station2>,  &addStation<Station3>,
+    &addStation<Station4>,  &addStation<Station5>,  &addStation<Station6>,  &addStation<Station7>,
+    &addStation<Station8>,  &addStation<Station9>,  &addStation<Station10>, &addStation<Station11>,
+    &addStation<Station12>, &addStation<Station13>, &addStation<Station14>, &addStation<Station15>,
+    &addStation<Station16>, &addStation<Station17>, &addStation<Station18>, &addStation<Station19>,
+    &addStation<Station20>};
 
 // Building part k + 1 of a station, standing in a row behind the platform.
 GameObject* buildingPart(GameObject* parent, int k, Color color) {
@@ -110,12 +130,15 @@ void buildStation(GameScene& scene, GameObject* parent, int n) {
   GameObject* root = BoardModels::node(parent, "station" + std::to_string(n));
   place(root, Pro::getStationPlaceXY(n));
   root->transform().setLocalScale(1.4f);
-  auto* station = root->addComponent<Station>();
+  Station* station = kStationClasses[n](*root);
   station->gameScene = engine::Ref<GameScene>(&scene);
   station->stationNo = n;
   const Color color = stationColor(n);
-  sign(root, "stationKanban", color, {5.5f, 0, 0.5f});
-  station->stationKanban = engine::Ref<GameObject>(root->find("stationKanban"));
+  GameObject* kanban = sign(root, "stationKanban", color, {5.5f, 0, 0.5f});
+  auto* hit = kanban->addComponent<engine::BoxCollider>();
+  hit->setCenter({0, 2.4f, 0});
+  hit->setSize({3, 4.8f, 1});
+  station->stationKanban = engine::Ref<GameObject>(kanban);
   GameObject* mark = BoardModels::part(station->stationKanban.get(), "kanbanMark", BoardModels::star(0.3f),
                                        Color::rgb255(255, 226, 90), {0, 5, 0}, {90, 0, 0});
   mark->setActive(false);
@@ -131,8 +154,7 @@ void buildStation(GameScene& scene, GameObject* parent, int n) {
   }
   GameObject* ceremony = BoardModels::node(root, "syunkoushiki", {0, 0, -1});
   station->syunkoushiki = engine::Ref<GameObject>(ceremony);
-  station->kusudama = engine::Ref<GameObject>(BoardModels::part(
-      ceremony, "kusudama", meshes::sphere(1.0f, 10, 5), Color::rgb255(255, 200, 60), {0, 7, 0}));
+  BoardLayoutStationSite::build(*station, root, color);
   ceremony->setActive(false);
   scene.stations.emplace_back(station);
 }

@@ -88,4 +88,5 @@ void BoardLayout::buildTemplates(GameScene& scene, GameObject* templates) {
   buildPickupTemplates(scene, templates);
   buildAnimalTemplates(scene, templates);
   buildDice(scene, templates);
+  buildCrewTemplates(scene, templates);
 }

@@ -142,8 +142,7 @@ std::shared_ptr<const engine::AnimatorController> PenguinModel::controller() {
   return shared;
 }
 
-GameObject* PenguinModel::build(GameObject* parent, const std::string& name, int surface) {
-  GameObject* root = BoardModels::node(parent, name);
+GameObject* PenguinModel::model(GameObject* root) {
   GameObject* model = BoardModels::node(root, "model");
   const Color black = Color::rgb255(34, 38, 54), white = Color::rgb255(248, 248, 244),
               orange = Color::rgb255(255, 150, 40);
@@ -159,6 +158,12 @@ GameObject* PenguinModel::build(GameObject* parent, const std::string& name, int
     BoardModels::part(flipper, "flipper", meshes::box({0.12f, 0.7f, 0.3f}), black, {0, -0.35f, 0});
     BoardModels::part(model, "foot", meshes::box({0.3f, 0.08f, 0.4f}), orange, {x * 0.4f, 0.04f, 0.15f});
   }
+  return model;
+}
+
+GameObject* PenguinModel::build(GameObject* parent, const std::string& name, int surface) {
+  GameObject* root = BoardModels::node(parent, name);
+  model(root);
   auto* animator = root->addComponent<engine::Animator>();
   animator->setController(controller());
   auto* box = root->addComponent<engine::BoxCollider>();

@@ -16,6 +16,8 @@ class PenguinModel {
   /// A penguin under `parent`: model, animator, tap box and Penguin component; with a navigation
   /// surface (0..31) also an agent on it, obstacle avoidance off. surface < 0 gives no agent.
   static engine::GameObject* build(engine::GameObject* parent, const std::string& name, int surface);
+  /// The model alone, as the child "model" of `root` (what the animator's clips move), 2 units tall.
+  static engine::GameObject* model(engine::GameObject* root);
   /// The shared controller: every parameter, one state per state name, the idle loop by default.
   static std::shared_ptr<const engine::AnimatorController> controller();
 };

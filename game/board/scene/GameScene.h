@@ -363,6 +363,8 @@ class GameScene : public SceneBase {
   void railUpdate();
   /// Shows every station as its level and rank ask.
   void stationUpdate();
+  /// Bakes the stations' construction sites, which the carpenters run on.
+  void setStationSites();
   /// Shows the fitted train parts on both cars.
   void trainUpdate();
   /// Creates and releases every befriended animal.

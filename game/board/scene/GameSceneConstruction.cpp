@@ -212,6 +212,12 @@ void GameScene::stationUpdate() {
     if (Station* s = stations[n].get()) s->stationUpdate();
 }
 
+void GameScene::setStationSites() {
+  const engine::NavBakeReport report =
+      world().module<engine::Navigation>().bake(Station::NAV_SURFACE, engine::NavBakeSettings{}, dorvalin.get());
+  if (!report.ok) engine::Log::error("駅の工事現場のナビメッシュを作れません: ", report.error);
+}
+
 void GameScene::trainUpdate() {
   if (Train1* t = train1.get()) t->trainUpdate();
   if (Train2* t = train2.get()) t->trainUpdate();

@@ -118,6 +118,7 @@ void GameScene::boardBuild() {
   statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
   ojamaRailsInit();
   stationUpdate();
+  setStationSites();
   setRails();
   railUpdate();
   trainUpdate();
