@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GashitsuSettingPop.h"
+#include "app/SceneController.h"
+#include "app/TitleScene.h"
+#include "board/hud/DiceUI.h"
+#include "board/hud/MapUI.h"
+#include "data/Pro.h"
+#include "engine/assets/SpriteCheck.h"
 #include "engine/assets/VectorImage.h"
+#include "game/board/BoardFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -29,6 +37,34 @@ TEST(SpriteSources, EveryPackagedSourceParsesAndDraws) {
     }
   }
   EXPECT_GT(count, 0);
+}
+
+// The checker: the title, its popups, the board, its dice controls in every look and the map ask
+// for their sprites; each name must have a source in content/sprites.
+TEST(SpriteSources, EverySpriteTheScreensAskForHasASource) {
+  engine::SpriteCheck::reset();
+  BoardFixture b([](StatusManager& status) {
+    auto* title = dynamic_cast<TitleScene*>(SceneController::Instance()->currentScene());
+    ASSERT_NE(title, nullptr);
+    for (int quality : {0, 1, 2}) {
+      status.renderQuality = quality;
+      title->gashitsuSettingPop->open();
+    }
+    status.kayaku = 0;
+  }, 1080, 2340);
+  for (int item = 0; item <= 400; ++item)
+    Pro::Instance()->getItemSprite(item);
+  DiceUI& dice = *b.scene->diceUI;
+  dice.open();
+  b.seconds(1);
+  StatusManager::Instance()->kayaku = 5;
+  dice.buttonUpdate();
+  dice.dice3SelectFlg = true;
+  dice.buttonUpdate();
+  b.scene->mapUI->open();
+  b.seconds(2);
+  EXPECT_EQ(engine::SpriteCheck::withoutSource(), std::vector<std::string>{});
+  EXPECT_GT(engine::SpriteCheck::requested().size(), 30u);
 }
 
 }  // namespace

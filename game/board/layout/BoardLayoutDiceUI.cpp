@@ -55,8 +55,13 @@ void buildHassha(DiceUI& d, GameObject* panel) {
   d.kayakuText = ref(label(hassha, "kayakuText", "0", 38, {13, -34}, {120, 46}));
   d.chusyakuText = ref(label(panel, "chusyakuText", "動画を見ると３つ同時に撃てるよ！", 24,
                              kHassha + glm::vec2(0, 118), {440, 40}, Color::rgb255(255, 236, 120)));
-  d.kayakuTetsudauFukidashi = ref(spriteButton(hassha, "kayakuTetsudauFukidashi", "サイコロ_火薬吹き出し",
-                                               Color::rgb255(255, 255, 255), {0, 98}, {260, 76}));
+  GameObject* bubble = spriteButton(hassha, "kayakuTetsudauFukidashi", "サイコロ_火薬吹き出し",
+                                    Color::rgb255(255, 255, 255), {0, 98}, {260, 76});
+  engine::Text* hint = ui::text(bubble, "label", "火薬をじゅうてんしよう！", 22, Color::rgb255(230, 90, 30),
+                                {0, 7}, {250, 50});
+  hint->setRaycastTarget(false);
+  hint->setBold(true);
+  d.kayakuTetsudauFukidashi = ref(bubble);
   d.diceChangeButtonLeft =
       ref(spriteButton(panel, "diceChangeButtonLeft", "サイコロ発射ボタン_3つ_L", Color::rgb255(60, 140, 230),
                        kHassha + glm::vec2(-150, 0), {100, 100}));
@@ -70,10 +75,15 @@ void buildSideButtons(DiceUI& d, GameObject* panel) {
                                     Color::rgb255(230, 80, 80), {-240, -300}, {120, 120});
   d.ticketButton = ref(ticket);
   d.ticketText = ref(label(ticket, "ticketText", "0", 30, {34, -40}, {70, 40}));
-  d.slotButton = ref(spriteButton(panel, "slotButton", "サイコロ_スロットボタン", Color::rgb255(150, 90, 220),
-                                  {240, -300}, {120, 120}));
-  d.returnButton = ref(spriteButton(panel, "returnButton", "サイコロ_もどるボタン",
-                                    Color::rgb255(70, 130, 200), {-240, -490}, {150, 76}));
+  label(ticket, "label", "チケット", 20, {0, 44}, {120, 30});
+  GameObject* slot = spriteButton(panel, "slotButton", "サイコロ_スロットボタン", Color::rgb255(150, 90, 220),
+                                  {240, -300}, {120, 120});
+  label(slot, "label", "スロット", 20, {0, -40}, {120, 30});
+  d.slotButton = ref(slot);
+  GameObject* back = spriteButton(panel, "returnButton", "サイコロ_もどるボタン", Color::rgb255(70, 130, 200),
+                                  {-240, -490}, {150, 76});
+  label(back, "label", "もどる", 28, {18, 2}, {100, 60});
+  d.returnButton = ref(back);
   engine::Image* icon = ui::image(panel, "kayakuKaifuku", Color(1, 1, 1), {-273, -9}, {84, 84},
                                   sprite("アイテムポップ用アイコン_火薬"));
   icon->setRaycastTarget(false);
