@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -104,10 +105,13 @@ std::optional<AppOptions> Application::parseOptions(const std::vector<std::strin
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      // An empty value would fall back to the player's own save.
+      if (o.dataDir.empty()) return error = "--data-dir needs a directory", std::nullopt;
     } else if (a == "--log") {
       if (!value(o.logFile)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+      if (o.script.empty()) return error = "--script needs a file", std::nullopt;
     } else if (a == "--set") {
       if (!value(v)) return std::nullopt;
       const std::size_t eq = v.find('=');
@@ -139,11 +143,27 @@ int Application::run(int argc, char** argv, const AppConfig& config) {
 
 namespace {
 
+volatile std::sig_atomic_t hangUp = 0;
+
+void onHangUp(int) {
+  hangUp = 1;
+}
+
+// A closed terminal (SIGHUP) ends the run as closing the window does, so the game saves. SDL turns
+// SIGINT and SIGTERM into a quit event itself.
+void catchHangUp() {
+  hangUp = 0;
+  struct sigaction action {};
+  action.sa_handler = onHangUp;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
 // Window and platform events between frames. Returns false when the window was closed.
 bool pumpEvents(World& world, RenderSystem& render, bool& paused) {
   Input& input = world.module<Input>();
   SDL_Event e;
-  bool open = true;
+  bool open = !hangUp;
   const glm::vec2 scale = render.pointScale();
   const float sx = scale.x, sy = scale.y;
   while (SDL_PollEvent(&e)) {
@@ -229,6 +249,7 @@ int Application::run(const AppOptions& options, const AppConfig& config) {
   if (!options.script.empty()) {
     std::string error;
     script = Script::load(options.script, error);
+    if (script && !script->checkClock(WallClock::realLocalTicks(), error)) script.reset();
     if (!script) {
       std::fprintf(stderr, "script %s: %s\n", options.script.c_str(), error.c_str());
       return 2;
@@ -238,6 +259,7 @@ int Application::run(const AppOptions& options, const AppConfig& config) {
     std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
     return 1;
   }
+  catchHangUp();
   int exitCode = 0;
   {
     auto world = std::make_unique<World>();
@@ -303,6 +325,7 @@ int Application::run(const AppOptions& options, const AppConfig& config) {
     }
     if (!windowOpen && !options.screenshot.empty()) render.capture().savePng(options.screenshot);
     if (player && player->failed()) exitCode = 3;
+    if (world->exitCode() != 0) exitCode = world->exitCode();
     // Leaving counts as going to the background first, so the game saves.
     if (!paused) world->applicationPause.raise(true);
     world->applicationQuit.raise();

@@ -1,8 +1,12 @@
 #include "engine/app/Script.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -13,6 +17,9 @@ bool number(const std::string& s, double& out) {
   in >> out;
   return !in.fail() && in.eof() && std::isfinite(out);
 }
+
+// The longest wait or pinch: its frame count at 60 per second fits an int.
+constexpr double kMaxSeconds = std::numeric_limits<int>::max() / 60.0 - 1;
 
 bool integer(const std::string& s, int& out) {
   double d = 0;
@@ -43,6 +50,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
   };
   if (verb == "wait") {
     if (!args(1) || !number(w[1], c.seconds) || c.seconds < 0) return "wait needs SECONDS >= 0";
+    if (c.seconds > kMaxSeconds) return "wait: at most " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds";
     c.kind = K::Wait;
   } else if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
     double probe = 0;
@@ -60,6 +68,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
   } else if (verb == "clock") {
     if (!args(1) || w[1].size() < 2 || (w[1][0] != '+' && w[1][0] != '-') || !number(w[1], c.seconds))
       return "clock needs +SECONDS or -SECONDS";
+    if (std::fabs(c.seconds) > WallClock::kMaxShiftSeconds) return "clock: the shift leaves the years 1 to 9999";
     c.kind = K::Clock;
   } else if (verb == "screenshot") {
     if (!args(1)) return "screenshot needs FILE.png";
@@ -77,6 +86,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
     if (!args(5) || !num(1, c.x) || !num(2, c.y) || !num(3, c.from) || !num(4, c.to) ||
         !number(w[5], c.seconds) || c.seconds <= 0 || c.from < 0 || c.to < 0)
       return "pinch needs X Y FROM TO SECONDS";
+    if (c.seconds > kMaxSeconds) return "pinch: at most " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds";
     c.kind = K::Pinch;
   } else {
     return "unknown command '" + verb + "'";
@@ -110,6 +120,11 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = path + " is a directory";
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
@@ -117,7 +132,24 @@ std::optional<Script> Script::load(const std::string& path, std::string& error) 
   }
   std::ostringstream s;
   s << in.rdbuf();
+  if (in.bad()) {
+    error = "cannot read " + path;
+    return std::nullopt;
+  }
   return parse(s.str(), error);
+}
+
+bool Script::checkClock(std::int64_t startTicks, std::string& error) const {
+  double ticks = static_cast<double>(startTicks);
+  for (const ScriptCommand& c : commands_) {
+    if (c.kind != ScriptCommand::Kind::Clock) continue;
+    ticks += c.seconds * WallClock::kTicksPerSecond;
+    if (ticks < WallClock::kMinTicks || ticks > static_cast<double>(WallClock::kMaxTicks)) {
+      error = "line " + std::to_string(c.line) + ": clock: the shift leaves the years 1 to 9999";
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +40,11 @@ class Script {
  public:
   /// Parses the text; on failure returns nullopt and sets error to "line N: reason".
   static std::optional<Script> parse(const std::string& text, std::string& error);
-  /// Reads and parses a file.
+  /// Reads and parses a file (a directory is refused).
   static std::optional<Script> load(const std::string& path, std::string& error);
+  /// Whether the wall clock, starting at these ticks, stays within its range through the clock
+  /// commands; else error names the line. (Frames advance it too; the clock stops at its ends.)
+  bool checkClock(std::int64_t startTicks, std::string& error) const;
 
   const std::vector<ScriptCommand>& commands() const { return commands_; }
 

@@ -137,7 +137,8 @@ void ScriptPlayer::run(World& world, const Step& s) {
       world.applicationPause.raise(false);
       break;
     case K::Clock:
-      world.clock().shift(c.seconds);
+      if (!world.clock().shift(c.seconds))
+        Log::warning("script line ", c.line, ": the clock stops at the end of its range");
       break;
     case K::Screenshot:
       screenshot_ = c.name;

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -54,8 +55,22 @@ void WallClock::advance(double seconds) {
   manualFraction_ = exact - whole;
 }
 
-void WallClock::shift(double seconds) {
-  offsetTicks_ += static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond));
+bool WallClock::shift(double seconds) {
+  const std::int64_t base = manual_ ? manualTicks_ : realLocalTicks();
+  const double wanted = static_cast<double>(base) + static_cast<double>(offsetTicks_) +
+                        (std::isnan(seconds) ? 0 : seconds) * kTicksPerSecond;
+  // Doubles hold the range's ends only roughly, so the end itself is taken in whole ticks.
+  std::int64_t target = 0;
+  if (wanted <= static_cast<double>(kMinTicks))
+    target = kMinTicks;
+  else if (wanted >= static_cast<double>(kMaxTicks))
+    target = kMaxTicks;
+  else
+    target = base + offsetTicks_ + std::llround(seconds * kTicksPerSecond);
+  target = std::clamp(target, kMinTicks, kMaxTicks);
+  offsetTicks_ = target - base;
+  return !std::isnan(seconds) && wanted >= static_cast<double>(kMinTicks) &&
+         wanted <= static_cast<double>(kMaxTicks);
 }
 
 }  // namespace engine

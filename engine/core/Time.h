@@ -25,6 +25,12 @@ class WallClock {
   static constexpr std::int64_t kTicksPerSecond = 10'000'000;
   /// Ticks from 0001-01-01 to 1970-01-01.
   static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+  /// The range the clock keeps to: 0001-01-01 00:00 to the last tick of 9999-12-31, which the
+  /// game's time stamps (milliseconds of these ticks) and dates hold without overflow.
+  static constexpr std::int64_t kMinTicks = 0;
+  static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
+  /// The longest shift that can stay within the range, in seconds.
+  static constexpr double kMaxShiftSeconds = kMaxTicks / static_cast<double>(kTicksPerSecond);
 
   /// Ticks of the current local time.
   std::int64_t ticks() const;
@@ -36,8 +42,9 @@ class WallClock {
   bool manual() const { return manual_; }
   /// Advances a manual clock (the frame loop calls it); no effect on a real clock.
   void advance(double seconds);
-  /// Moves the clock by seconds (either mode); negative moves it back.
-  void shift(double seconds);
+  /// Moves the clock by seconds (either mode); negative moves it back. A shift that would leave
+  /// the clock's range stops at its end and returns false.
+  bool shift(double seconds);
 
   /// The machine's local time now, in ticks.
   static std::int64_t realLocalTicks();

@@ -168,8 +168,15 @@ class World {
   Event<bool> applicationPause;
   /// The application is about to quit.
   Event<> applicationQuit;
-  void requestQuit() { quitRequested_ = true; }
+  /// Asks the runner to end the run after this frame; a non-zero code becomes the process's exit
+  /// code (the first one asked for wins).
+  void requestQuit(int exitCode = 0) {
+    quitRequested_ = true;
+    if (exitCode_ == 0) exitCode_ = exitCode;
+  }
   bool quitRequested() const { return quitRequested_; }
+  /// The exit code asked for with requestQuit (0 when none).
+  int exitCode() const { return exitCode_; }
 
   /// Called by the scene manager: destroys the current scene's objects now.
   void unloadSceneObjects();
@@ -230,6 +237,7 @@ class World {
   std::uint64_t nextSerial_ = 1;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  int exitCode_ = 0;
 
   std::unordered_map<std::type_index, Ref<Component>> instances_;
   std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> modules_;

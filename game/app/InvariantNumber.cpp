@@ -27,17 +27,17 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-/// Formats with `digits` significant digits, plain when -5 < exponent < plainLimit.
+/// Formats with the fewest significant digits that read back as the same value, plain when
+/// -5 < exponent < plainLimit.
 template <class Float>
-std::string generalText(Float value, int digits, int plainLimit) {
+std::string generalText(Float value, int plainLimit) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   const std::string sign = std::signbit(value) ? "-" : "";
   if (value == 0) return sign + "0";
   char buffer[64];
-  // "d.ddddde+XX": the exponent is the one of the rounded value.
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::scientific, digits - 1)
+  // "d.ddddde+XX", the shortest that parses back to the same value.
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific)
                        .ptr;
   const std::string_view text(buffer, end - buffer);
   const std::size_t e = text.find('e');
@@ -139,10 +139,10 @@ std::string integerText(Integer value) {
 }  // namespace
 
 std::string InvariantNumber::toText(double value) {
-  return generalText(value, 15, 15);
+  return generalText(value, 15);
 }
 std::string InvariantNumber::toText(float value) {
-  return generalText(value, 7, 7);
+  return generalText(value, 7);
 }
 std::string InvariantNumber::toText(std::int32_t value) {
   return integerText(value);

@@ -10,10 +10,10 @@
 /// and the money text.
 class InvariantNumber {
  public:
-  /// At most 15 significant digits, rounded, trailing zeros dropped; plain notation for decimal
+  /// The fewest significant digits that parse back to the same value; plain notation for decimal
   /// exponents -5 < e < 15, else "1E+15", "1E-05", "9.99999E+155"; "NaN", "Infinity", "-Infinity".
   static std::string toText(double value);
-  /// The same rules with at most 7 significant digits and plain notation for -5 < e < 7.
+  /// The same rules for a float, with plain notation for -5 < e < 7.
   static std::string toText(float value);
   /// Decimal digits with a leading "-" for negatives.
   static std::string toText(std::int32_t value);

@@ -31,7 +31,8 @@ class MapData {
       : railType_(railType), masType_(masType), itemNo_(itemNo), kaihouLevel_(kaihouLevel) {}
 
   /// Parses a field into out; nullptr when it is well formed, else the reason. A field with two,
-  /// three or more than four parts, or a part that is not a whole number, is malformed.
+  /// three or more than four parts, a part that is not a whole number, or one outside its range (rail
+  /// kind 0..3, square kind 0..9, item 0..400, obstacle count 0..6) is malformed.
   static const char* parse(std::string_view text, MapData& out);
 
   /// 0 no rail, 1 straight cell, 2 cell of a 2 x 2 curve, 3 cell of a junction.

@@ -25,6 +25,19 @@ std::string damagedMark() {
   return text;
 }
 
+/// A row's text for a log line: at most 80 bytes, "<NULL>" for none.
+std::string excerpt(const std::optional<std::string>& text) {
+  if (!text) return "<NULL>";
+  std::size_t end = std::min<std::size_t>(text->size(), 80);
+  // Cut at a character boundary of the UTF-8 text.
+  while (end < text->size() && end > 0 && (static_cast<unsigned char>((*text)[end]) & 0xC0) == 0x80)
+    --end;
+  std::string out;
+  for (char c : std::string_view(*text).substr(0, end))
+    out += c == '\n' ? "\\n" : c == '\t' ? "\\t" : c == '\r' ? "\\r" : std::string(1, c);
+  return end < text->size() ? out + "..." : out;
+}
+
 engine::DbValue bound(const std::optional<std::string>& text) {
   if (!text) return nullptr;
   return *text;
@@ -132,27 +145,26 @@ engine::DbStatus MySQL::load() {
   auto rows = readRows();
   if (!rows.ok()) return statementFailed("読み込み", rows.status);
   Image image;
+  std::set<std::string> unreadable;
   for (const etc_data& row : rows.value) {
     if (!row.key) continue;
     const std::string tag = row.type.value_or("");
     trace(*row.key + "をロード type" + tag);
     SaveValue value;
     std::string reason;
-    switch (MySQLEncoding::readRecord(row, value, reason)) {
-      case MySQLEncoding::RowStatus::Decoded:
-        traceDictionary(*row.key, value);
-        image[*row.key] = std::move(value);
-        break;
-      case MySQLEncoding::RowStatus::UnknownTag:
-        trace(*row.key + "のデータ形式:" + tag + "は読み取れませんでした");
-        break;
-      case MySQLEncoding::RowStatus::Undecodable:
-        engine::Log::warning("セーブデータの ", *row.key, " を読み飛ばします: ", reason);
-        break;
+    if (MySQLEncoding::readRecord(row, value, reason) == MySQLEncoding::RowStatus::Decoded) {
+      traceDictionary(*row.key, value);
+      image[*row.key] = std::move(value);
+      continue;
     }
+    // The row stays in the file as it is until the game writes this key again.
+    unreadable.insert(*row.key);
+    engine::Log::warning("セーブデータの ", *row.key, " を読み飛ばします (", tag, " \"",
+                         excerpt(row.value), "\"): ", reason);
   }
   data = MySQLUtility::DeepCopy(image);
   dataLast = std::move(image);
+  unreadable_ = std::move(unreadable);
   return {};
 }
 

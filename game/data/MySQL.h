@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -63,8 +64,12 @@ class MySQL {
   const std::string& setAsidePath() const { return setAsidePath_; }
   /// Why the database file could not be used as it was ("" when Opened).
   const std::string& openFailure() const { return openFailure_; }
+  /// Keys whose rows the last load found but could not decode: they are in neither map, and their
+  /// rows stay as they are until a flush writes those keys.
+  const std::set<std::string>& unreadableKeys() const { return unreadable_; }
 
-  /// Replaces both maps with the table's content. On failure the maps stay as they were.
+  /// Replaces both maps with the table's content; a row that does not decode is logged with its key
+  /// and text and left out. On failure the maps stay as they were.
   engine::DbStatus load();
   /// Writes every new, changed or removed key in one transaction and then takes a copy of `data`
   /// as the stored image. On failure nothing is written and the stored image is kept, so the next
@@ -111,4 +116,5 @@ class MySQL {
   OpenOutcome outcome_ = OpenOutcome::Opened;
   std::string setAsidePath_;
   std::string openFailure_;
+  std::set<std::string> unreadable_;
 };

@@ -214,17 +214,25 @@ std::optional<SaveValue> byCode(std::string_view code, Read read) {
 }
 
 template <class T>
-SaveValue scalarOrZero(const std::optional<std::string>& text) {
-  return Kind<T>::parse(text ? *text : std::string()).value_or(T{});
+std::optional<SaveValue> scalar(std::string_view text) {
+  if (auto parsed = Kind<T>::parse(text)) return SaveValue(*parsed);
+  return std::nullopt;
 }
 
-std::optional<SaveValue> readScalar(std::string_view tag, const std::optional<std::string>& text) {
-  if (tag == "PF") return scalarOrZero<float>(text);
-  if (tag == "PI") return scalarOrZero<std::int32_t>(text);
-  if (tag == "PB") return scalarOrZero<bool>(text);
-  if (tag == "PUI") return scalarOrZero<std::uint32_t>(text);
-  if (tag == "PD") return scalarOrZero<double>(text);
-  if (tag == "PL") return scalarOrZero<std::int64_t>(text);
+bool isScalarTag(std::string_view tag) {
+  return tag == "PS" || tag == "PF" || tag == "PI" || tag == "PB" || tag == "PUI" || tag == "PD" ||
+         tag == "PL";
+}
+
+/// The value of a scalar row's text; nullopt when the text is no value of the tag's kind.
+std::optional<SaveValue> readScalar(std::string_view tag, std::string_view text) {
+  if (tag == "PS") return SaveValue(std::string(text));
+  if (tag == "PF") return scalar<float>(text);
+  if (tag == "PI") return scalar<std::int32_t>(text);
+  if (tag == "PB") return scalar<bool>(text);
+  if (tag == "PUI") return scalar<std::uint32_t>(text);
+  if (tag == "PD") return scalar<double>(text);
+  if (tag == "PL") return scalar<std::int64_t>(text);
   return std::nullopt;
 }
 
@@ -325,24 +333,26 @@ void MySQLEncoding::dictionaryToRecord(const SaveDictionary& dictionary, const s
 MySQLEncoding::RowStatus MySQLEncoding::readRecord(const etc_data& record, SaveValue& value,
                                                    std::string& reason) {
   const std::string tag = record.type.value_or("");
-  if (tag == "PS") {
-    value = record.value ? SaveValue(*record.value) : SaveValue(SaveNull());
-    return RowStatus::Decoded;
-  }
-  if (auto scalar = readScalar(tag, record.value)) {
-    value = std::move(*scalar);
-    return RowStatus::Decoded;
-  }
+  const bool scalarTag = isScalarTag(tag);
   const bool dictionary = tag == "A" || tag == "AA";
   const bool list2D = tag.starts_with("VV") && isListCode(std::string_view(tag).substr(2));
   const bool list = !list2D && tag.starts_with("V") && isListCode(std::string_view(tag).substr(1));
-  if (!dictionary && !list && !list2D) {
+  if (!scalarTag && !dictionary && !list && !list2D) {
     reason = "the tag \"" + tag + "\" is not read back";
     return RowStatus::UnknownTag;
   }
   if (!record.value) {
     reason = "the value of a " + tag + " row is NULL";
     return RowStatus::Undecodable;
+  }
+  if (scalarTag) {
+    auto decoded = readScalar(tag, *record.value);
+    if (!decoded) {
+      reason = "the text is no " + tag + " value";
+      return RowStatus::Undecodable;
+    }
+    value = std::move(*decoded);
+    return RowStatus::Decoded;
   }
   if (dictionary) {
     value = csvToDictionary(*record.value, tag);

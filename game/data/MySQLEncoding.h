@@ -22,7 +22,8 @@
 ///
 /// Reading is tolerant: CR LF counts as LF, the piece after the last LF is dropped, "null" and
 /// "undefined" list elements are absent (the list then reads back as a list of optional elements),
-/// a scalar that does not parse reads as zero of its kind, and dictionary values come back as texts.
+/// and dictionary values come back as texts. A row whose text is NULL or is no value of its tag's
+/// kind (a scalar or a list element that does not parse) does not decode.
 class MySQLEncoding {
  public:
   /// How one row decodes.

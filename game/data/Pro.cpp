@@ -88,7 +88,7 @@ void Pro::refuseTables(const std::string& fault) {
   railCount = 1;
   buildRecordLists();
   masCountSearch_ = std::make_unique<MasCountSearch>(mapDatas);
-  world().requestQuit();
+  world().requestQuit(kRefusedTablesExitCode);
 }
 
 engine::SpriteAtlas* Pro::spriteAtlasResources_high() {

@@ -29,11 +29,14 @@ class MasCountSearch;
 /// board grid with its rail numbering, the record lists (entry 0 empty, so a list index is the
 /// record number), the two sprite atlases, and the route-step count of the map. Tables that do not
 /// have the rows and fields the records use refuse the start: the fault is logged by asset, row
-/// and column, the application is asked to quit, and the lists hold empty records meanwhile.
+/// and column, the application is asked to quit with kRefusedTablesExitCode, and the lists hold
+/// empty records meanwhile.
 class Pro : public Singleton<Pro> {
   ENGINE_COMPONENT(Pro)
 
  public:
+  /// The process's exit code when the master data refuses the start.
+  static constexpr int kRefusedTablesExitCode = 4;
   static constexpr int32_t MAP_X = 300;
   static constexpr int32_t MAP_Y = 200;
   static constexpr int32_t ITEM_DATA_LENGTH = 400;

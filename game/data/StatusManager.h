@@ -339,6 +339,7 @@ class StatusManager : public Singleton<StatusManager> {
   MySQL* saveStore() const;
   void newGame();
   bool openingFinished(const MySQL& store) const;
+  static bool hasProgress(const MySQL& store);
   void mendLoadedState();
   void mendItemLevels();
   void mendStations();

@@ -137,7 +137,8 @@ engine::Routine StatusManager::dataLoadCoroutine() {
   while (!dataLoadCompleteFlg && !saveStore())
     co_await engine::NextFrame{};
   if (dataLoadCompleteFlg) co_return;
-  loadOK = saveStore()->data.count("loadOK") > 0;
+  // A "loadOK" row that is there but unreadable still says that a save was found.
+  loadOK = saveStore()->data.count("loadOK") > 0 || saveStore()->unreadableKeys().count("loadOK") > 0;
   if (loadOK && openingFinished(*saveStore()))
     dataLoad();
   else
@@ -147,18 +148,44 @@ engine::Routine StatusManager::dataLoadCoroutine() {
   co_await engine::NextFrame{};
 }
 
-// Whether the save's tutorial bits hold the end of the opening. A value that cannot be read at all
-// keeps the save (as finished): losing the progress would be worse than skipping the opening.
+// Whether the save's tutorial bits hold the end of the opening. When the bits cannot be read (the
+// row is missing, does not decode or holds no whole number), a save with progress is kept and its
+// opening counts as over: losing the progress would be worse than skipping the opening.
 bool StatusManager::openingFinished(const MySQL& store) const {
   const SaveValue* value = find(store.data, "tutorialFlg");
-  if (!value) return false;
-  std::string reason;
-  const std::optional<int64_t> bits = SaveValueReader::integer(*value, reason);
-  if (!bits) {
-    Log::warning("セーブデータの tutorialFlg を読めません（", reason, "）: セーブデータを残して読み込みます");
-    return true;
+  std::string reason = store.unreadableKeys().count("tutorialFlg") ? "the row does not decode" : "no row";
+  if (value) {
+    if (const std::optional<int64_t> bits = SaveValueReader::integer(*value, reason))
+      return (*bits & TUTORIAL_OPENING_END) != 0;
   }
-  return (*bits & TUTORIAL_OPENING_END) != 0;
+  if (!hasProgress(store)) return false;
+  Log::warning("セーブデータの tutorialFlg を読めません（", reason, "）: セーブデータを残して読み込みます");
+  return true;
+}
+
+// Whether a save holds anything a new game would lose: money or play time above zero, or a
+// station above its new-game level.
+bool StatusManager::hasProgress(const MySQL& store) {
+  const MySQL::Image& data = store.data;
+  std::string reason;
+  for (const char* name : {"money", "playTime"}) {
+    const SaveValue* value = find(data, name);
+    const std::optional<double> number = value ? SaveValueReader::number(*value, reason) : std::nullopt;
+    if (number && *number > 0) return true;
+  }
+  const SaveValue* levels = find(data, "stationLevels");
+  int unreadable = 0;
+  const std::optional<std::vector<int32_t>> list =
+      levels ? SaveValueReader::integerList(*levels, reason, unreadable) : std::nullopt;
+  if (!list) return false;
+  const auto& keys = StatusSaveKeys::all();
+  const auto key = std::find_if(keys.begin(), keys.end(),
+                                [](const Key& k) { return std::string_view(k.name) == "stationLevels"; });
+  const std::vector<int32_t> start = key != keys.end() && key->newList ? key->newList(*Pro::Instance())
+                                                                        : std::vector<int32_t>{};
+  for (std::size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i] > (i < start.size() ? start[i] : -1)) return true;
+  return false;
 }
 
 void StatusManager::newGame() {

@@ -8,11 +8,13 @@
 
 #include "data/MapData.h"
 #include "data/Pro.h"
+#include "data/StatusManager.h"
 #include "data/Tables.h"
 
 namespace {
 
-enum class Kind { Text, Whole, Number };
+/// Number: any finite number; Amount: a price or an income, 0 to the money cap.
+enum class Kind { Text, Whole, Number, Amount };
 
 /// The layout of one record table: its rows 1..rows, columns 0..lastColumn and their kinds.
 struct RecordTable {
@@ -42,8 +44,12 @@ std::string checkField(const RecordTable& t, std::size_t row, std::size_t column
                std::to_string(row);
       return "";
     case Kind::Number:
+    case Kind::Amount:
       if (!TableCheck::parseNumber(text, number))
         return where(t.asset, row, column) + "not a number: \"" + text + "\"";
+      if (t.kind(static_cast<int32_t>(row), static_cast<int32_t>(column)) == Kind::Amount &&
+          (number < 0 || number > StatusManager::MONEY_MAX))
+        return where(t.asset, row, column) + "an amount outside 0 to the money cap: \"" + text + "\"";
       return "";
   }
   return "";
@@ -101,7 +107,7 @@ std::string TableCheck::check(const Tables& tables) {
       {"stationData", Pro::STATION_DATA_LENGTH, 200,
        [](int32_t, int32_t c) { return c == 0   ? Kind::Whole
                                        : c <= 2 ? Kind::Text
-                                                : Kind::Number; }},
+                                                : Kind::Amount; }},
       {"animalData", Pro::ANIMAL_DATA_LENGTH, 2,
        [](int32_t, int32_t c) { return c == 1 ? Kind::Text : Kind::Whole; }},
       {"trainPartsData", Pro::TRAIN_PARTS_DATA_LENGTH, 3, idThenText},

@@ -159,6 +159,16 @@ TEST(ProLoad, MalformedTablesRefuseTheStart) {
       {"tutorialData", [](const std::string& t) { return setField(t, 50, 1, "", true); },
        "\"tutorialData\" row 50 column 1"},
       {"animalData", [](const std::string&) { return std::string(); }, "\"animalData\" row 1"},
+      {"stationData", [](const std::string& t) { return setField(t, 4, 10, "-5"); },
+       "\"stationData\" row 4 column 10: an amount outside"},
+      {"stationData", [](const std::string& t) { return setField(t, 4, 150, "1e200"); },
+       "\"stationData\" row 4 column 150: an amount outside"},
+      {"mapData", [](const std::string& t) { return setField(t, 11, 21, "7,0,0,0"); },
+       "\"mapData\" row 11 column 21: a part of the cell is outside its range"},
+      {"mapData", [](const std::string& t) { return setField(t, 11, 21, "1,3,401,0"); },
+       "\"mapData\" row 11 column 21: a part"},
+      {"mapData", [](const std::string& t) { return setField(t, 11, 21, "1,0,0,-1"); },
+       "\"mapData\" row 11 column 21: a part"},
   };
   for (const Case& c : cases) {
     TempContent content;
@@ -172,6 +182,7 @@ TEST(ProLoad, MalformedTablesRefuseTheStart) {
       EXPECT_NE(pro->loadError().find(c.message), std::string::npos) << pro->loadError();
       EXPECT_TRUE(engine::Log::capturedContains(c.message)) << c.message;
       EXPECT_TRUE(world.quitRequested()) << c.message;
+      EXPECT_EQ(world.exitCode(), Pro::kRefusedTablesExitCode);
       ASSERT_EQ(pro->stationDatas.size(), 21u);
       EXPECT_EQ(pro->stationDatas[20]->getSpec(1, 1), 0);
       EXPECT_EQ(pro->mokuhyouDatas[9]->getMokuhyou(3), 0);

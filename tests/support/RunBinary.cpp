@@ -12,9 +12,9 @@
 
 extern char** environ;
 
-int runProgram(const std::string& path, const std::vector<std::string>& args, std::string* output) {
-  const std::string dir = makeTempDir();
-  const std::string outPath = dir + "/out.txt";
+namespace {
+
+pid_t spawn(const std::string& path, const std::vector<std::string>& args, const std::string& outPath) {
   std::vector<std::string> all{path};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -28,11 +28,28 @@ int runProgram(const std::string& path, const std::vector<std::string>& args, st
   pid_t pid = 0;
   const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (rc == 0) waitpid(pid, &status, 0);
-  if (output) *output = rc == 0 ? readFile(outPath) : "cannot start " + path;
+  return rc == 0 ? pid : -1;
+}
+
+}  // namespace
+
+int runProgram(const std::string& path, const std::vector<std::string>& args, std::string* output) {
+  const std::string dir = makeTempDir();
+  const std::string outPath = dir + "/out.txt";
+  const pid_t pid = spawn(path, args, outPath);
+  const int code = pid > 0 ? waitForGame(pid) : -1;
+  if (output) *output = pid > 0 ? readFile(outPath) : "cannot start " + path;
   std::filesystem::remove_all(dir);
-  if (rc != 0) return -1;
+  return code;
+}
+
+int startGame(const std::vector<std::string>& args, const std::string& outputPath) {
+  return spawn(DORVALIN_BINARY, args, outputPath);
+}
+
+int waitForGame(int pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

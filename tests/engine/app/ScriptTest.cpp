@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/app/Application.h"
 #include "engine/app/Script.h"
+#include "engine/core/Time.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -17,9 +21,11 @@ TEST(Script, ParsesEveryCommandAndRefusesMalformedLinesByNumber) {
   EXPECT_EQ(ok->commands()[2].index, 2);
   EXPECT_EQ(ok->commands()[7].seconds, 900);
 
-  const char* bad[] = {"wait\n",    "tap 1 2\nwait x\n", "clock 900\n",
-                       "fly 1 2\n", "pause now\n",       "tap a -1\n"};
-  const char* lines[] = {"line 1", "line 2", "line 1", "line 1", "line 1", "line 1"};
+  const char* bad[] = {"wait\n",      "tap 1 2\nwait x\n", "clock 900\n",          "fly 1 2\n",
+                       "pause now\n", "tap a -1\n",        "wait 1\nwait 1e20\n", "wait 35791394.2\n",
+                       "clock +9e11\n", "clock -1e300\n",   "pinch 1 1 1 2 1e9\n"};
+  const char* lines[] = {"line 1", "line 2", "line 1", "line 1", "line 1", "line 1",
+                         "line 2", "line 1", "line 1", "line 1", "line 1"};
   for (std::size_t i = 0; i < std::size(bad); ++i) {
     error.clear();
     EXPECT_FALSE(Script::parse(bad[i], error)) << bad[i];
@@ -27,11 +33,45 @@ TEST(Script, ParsesEveryCommandAndRefusesMalformedLinesByNumber) {
   }
 }
 
+TEST(Script, RefusesAClockThatWouldLeaveItsRange) {
+  std::string error;
+  const std::int64_t now = WallClock::ticksOf(2026, 12, 29);
+  auto fine = Script::parse("clock +2e11\nclock -2e11\nclock -6e10\n", error);
+  ASSERT_TRUE(fine) << error;
+  EXPECT_TRUE(fine->checkClock(now, error)) << error;
+  for (const char* text : {"clock +1.3e11\nclock +1.3e11\n", "wait 1\nclock -7e10\n"}) {
+    auto far = Script::parse(text, error);
+    ASSERT_TRUE(far) << error;
+    EXPECT_FALSE(far->checkClock(now, error)) << text;
+    EXPECT_EQ(error.rfind("line 2", 0), 0u) << error;
+  }
+  testing_support::TempDir dir;
+  EXPECT_FALSE(Script::load(dir.path(), error));
+  EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
+}
+
+TEST(WallClock, ShiftsStopAtTheEndsOfTheRange) {
+  WallClock clock;
+  clock.setManual(WallClock::ticksOf(2026, 12, 29));
+  EXPECT_TRUE(clock.shift(3600));
+  EXPECT_EQ(clock.ticks(), WallClock::ticksOf(2026, 12, 29, 1));
+  EXPECT_FALSE(clock.shift(1e300));
+  EXPECT_EQ(clock.ticks(), WallClock::kMaxTicks);
+  EXPECT_FALSE(clock.shift(1));
+  EXPECT_EQ(clock.ticks(), WallClock::kMaxTicks);
+  EXPECT_GT(clock.msec(), 0);
+  EXPECT_FALSE(clock.shift(-1e300));
+  EXPECT_EQ(clock.ticks(), WallClock::kMinTicks);
+  EXPECT_FALSE(clock.shift(std::nan("")));
+  EXPECT_EQ(clock.ticks(), WallClock::kMinTicks);
+}
+
 TEST(Application, RefusesUnknownAndMalformedOptions) {
   std::string error;
   EXPECT_TRUE(Application::parseOptions({"--headless", "--frames", "10", "--screen", "1080x2340"}, error));
   for (auto args : std::vector<std::vector<std::string>>{
-           {"--frames"}, {"--frames", "0"}, {"--screen", "10"}, {"--bogus"}, {"--set", "novalue"}}) {
+           {"--frames"}, {"--frames", "0"}, {"--screen", "10"}, {"--bogus"}, {"--set", "novalue"},
+           {"--data-dir", ""}, {"--script", ""}}) {
     EXPECT_FALSE(Application::parseOptions(args, error)) << args[0];
   }
 }

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <filesystem>
 #include <limits>
 #include <locale>
@@ -20,27 +22,29 @@ struct DoubleCase {
   const char* text;
 };
 
-TEST(InvariantNumber, WritesDoublesWithFifteenDigits) {
+TEST(InvariantNumber, WritesDoublesWithTheFewestDigitsThatReadBack) {
   const DoubleCase cases[] = {
       {0, "0"},
       {-0.0, "-0"},
       {0.1, "0.1"},
-      {1.0 / 3, "0.333333333333333"},
-      {2.0 / 3, "0.666666666666667"},
+      {1.0 / 3, "0.3333333333333333"},
+      {2.0 / 3, "0.6666666666666666"},
+      {0.1 + 0.2, "0.30000000000000004"},
       {-1.5, "-1.5"},
       {100, "100"},
       {12345.678, "12345.678"},
       {1e14, "100000000000000"},
       {1e15, "1E+15"},
-      {999999999999999.9, "1E+15"},
-      {123456789012345678.0, "1.23456789012346E+17"},
+      {999999999999999.9, "999999999999999.9"},
+      {1171111111111641.0, "1.171111111111641E+15"},
+      {123456789012345678.0, "1.2345678901234568E+17"},
       {0.0001, "0.0001"},
       {0.000123, "0.000123"},
       {0.00001, "1E-05"},
       {1.5e-7, "1.5E-07"},
       {9.99999e155, "9.99999E+155"},
-      {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
-      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+      {std::numeric_limits<double>::denorm_min(), "5E-324"},
       {std::nan(""), "NaN"},
       {kInf, "Infinity"},
       {-kInf, "-Infinity"},
@@ -49,19 +53,39 @@ TEST(InvariantNumber, WritesDoublesWithFifteenDigits) {
     EXPECT_EQ(InvariantNumber::toText(c.value), c.text) << c.text;
 }
 
-TEST(InvariantNumber, WritesFloatsWithSevenDigits) {
+TEST(InvariantNumber, WritesFloatsWithTheFewestDigitsThatReadBack) {
   const std::pair<float, const char*> cases[] = {
       {0.1f, "0.1"},
       {1234567.f, "1234567"},
-      {12345678.f, "1.234568E+07"},
-      {16777216.f, "1.677722E+07"},
+      {12345678.f, "1.2345678E+07"},
+      {16777216.f, "1.6777216E+07"},
+      {16777217.f, "1.6777216E+07"},
+      {0.3f, "0.3"},
       {1e-5f, "1E-05"},
       {0.0001f, "0.0001"},
-      {std::numeric_limits<float>::max(), "3.402823E+38"},
+      {std::numeric_limits<float>::max(), "3.4028235E+38"},
       {-2.5f, "-2.5"},
   };
   for (const auto& [value, text] : cases)
     EXPECT_EQ(InvariantNumber::toText(value), text) << text;
+}
+
+// Every finite value written reads back as the same bits: money is saved and loaded this way.
+TEST(InvariantNumber, WrittenNumbersReadBackExactly) {
+  std::mt19937_64 bits(15);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t pattern = bits();
+    double d = 0;
+    std::memcpy(&d, &pattern, sizeof d);
+    if (!std::isfinite(d)) continue;
+    const std::string text = InvariantNumber::toText(d);
+    ASSERT_EQ(InvariantNumber::parseDouble(text), d) << text;
+    const auto half = static_cast<std::uint32_t>(pattern);
+    float f = 0;
+    std::memcpy(&f, &half, sizeof f);
+    if (!std::isfinite(f)) continue;
+    ASSERT_EQ(InvariantNumber::parseFloat(InvariantNumber::toText(f)), f) << InvariantNumber::toText(f);
+  }
 }
 
 TEST(InvariantNumber, WritesIntegersAndTruthValues) {
