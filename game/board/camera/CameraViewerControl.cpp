@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "app/SoundManager.h"
-#include "board/hud/Footer.h"
-#include "board/hud/Header.h"
 #include "board/hud/UILayerController.h"
 #include "board/scene/GameScene.h"
 #include "board/world/Cannon.h"
@@ -69,9 +67,7 @@ void CameraViewer::gameSceneGestureEnd() {
   GameScene* scene = gameScene.get();
   if (!scene || scene->skill2Event < 2) return;
   // A pan or a pinch ends the gold-whale presentation.
-  scene->skill2Event = 0;
-  if (Header* h = scene->header.get()) h->buttonSetMouseEnable(true);
-  if (Footer* f = scene->footer.get()) f->buttonSetMouseEnable(true);
+  scene->skill2EventCut();
 }
 
 void CameraViewer::followViewUpdate() {

@@ -1,47 +1,107 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 class GameScene;
 class Notice;
 
-/// The footer bar at the bottom of the board with the dice button. Its buttons only set bits in
-/// `onButtonFlg` (4 dice), which the board reads and clears.
+/// The footer bar at the bottom of the board: the depot, the dice (with the gunpowder stock or the
+/// time to the next gunpowder), the station and animal lists with their badges, the three skill
+/// buttons with their cooldowns, the skill-charge button and the capsule button. Its buttons only
+/// set bits in `onButtonFlg`, which the board reads and clears; it shows state and decides nothing.
+/// It does no per-frame work.
 class Footer : public engine::Component {
   ENGINE_COMPONENT(Footer)
 
  public:
+  using ImageRef = engine::Ref<engine::Image>;
+  using TextRef = engine::Ref<engine::Text>;
+
+  /// Local x of the gunpowder text over the dice button: the stock, the countdown.
+  static constexpr float KAYAKU_TEXT_STOCK_X = -5.7f;
+  static constexpr float KAYAKU_TEXT_INTERVAL_X = 0;
+  /// The skill-charge button bobs between these local y (one second each way).
+  static constexpr float SKILL_CHARGE_BUTTON_Y = -310;
+  static constexpr float SKILL_CHARGE_BUTTON_BOB_Y = -315;
+
   engine::Ref<GameScene> gameScene;
-  engine::Ref<engine::GameObject> diceButton;
+  /// The depot button (2), the dice button (4) and its gunpowder text.
+  ImageRef penguinScoutButton;
+  ImageRef diceButton;
+  TextRef kayakuText;
+  /// Station list (8), animal list (0x10).
+  ImageRef stationListButton, animalListButton;
+  /// The skill row: skill n's button (0x20, key n) and cooldown text at index n - 1.
+  ImageRef skillBg;
+  std::array<ImageRef, 3> skillButtons;
+  std::array<TextRef, 3> skillButtonIntervalTexts;
+  /// Clear every cooldown with a video (0x40).
+  ImageRef skillChargeButton;
+  /// The capsule button (0x80) and its panel.
+  ImageRef gachaButton, gachaBg;
+  TextRef gachaNumText, gachaNumTaniText;
+  /// The badges of the station-list, depot and animal-list buttons (read by the header's tips).
+  engine::Ref<Notice> stationListButtonNotice;
+  engine::Ref<Notice> penguinScoutButtonNotice;
+  engine::Ref<Notice> animalListButtonNotice;
+
   /// 2 depot, 4 dice, 8 station list, 0x10 animal list, 0x20 skill, 0x40 skill charge, 0x80 capsule.
   int32_t onButtonFlg = 0;
+  /// The skill (1 to 3) of the last skill-button tap.
+  int32_t onButtonNo = 0;
   bool buttonEnable = false;
-  /// The badges of the station-list, animal-list and depot buttons (read by the header's tips).
-  engine::Ref<Notice> stationListButtonNotice;
-  engine::Ref<Notice> animalListButtonNotice;
-  engine::Ref<Notice> syaryoukichiButtonNotice;
-  /// The running fade.
-  engine::SequenceHandle thisSequence;
+  /// A capsule tap draws at once (else it first opens the capsule notice); armed for the board's life.
+  bool gachaTapOK = false;
 
-  /// Shows the footer with its buttons on.
+  /// The bar's fade and the skill-charge button's bob; starting one kills the running one.
+  engine::SequenceHandle thisSequence;
+  engine::SequenceHandle skillChargeButtonSequence;
+
+  /// Shows the footer with its buttons on, refreshed.
   void init();
   /// `init`, then a fade in over 0.5 s.
   void open();
   /// Buttons off, a fade out over 0.5 s, then hidden.
   void close();
-  /// Enables or disables the footer's buttons.
+  /// Every button follows `enable` (the locked and cooling ones stay off), then the skill row.
   void buttonSetMouseEnable(bool enable);
-  /// One-second refreshes of the gunpowder and skill buttons and of the notices.
-  void buttonUpdate() {}
-  /// One-second refresh of the notices.
-  void noticeUpdate() {}
-  /// Stops its tweens.
+  /// The dice text and sprite, the tutorial locks of the animal-list and depot buttons, the skills.
+  void buttonUpdate();
+  /// The three badges: something to unlock, a train part to improve, an animal to rank up.
+  void noticeUpdate();
+  /// Skill button n pulses; skill 2 also brings out its header bar; then the skill row refreshes.
+  void skillStart(int32_t skillNo);
+  /// The skill row, the skill buttons and cooldowns, the header's skill bars, the charge button.
+  void skillButtonUpdate();
+  /// The capsule button's look (its draws come with the capsule screen).
+  void gachaUpdate() {}
+  void gachaButtonUpdate() {}
+  /// Stops the badges' pulses and the kept tweens.
   void _remove();
+
+  /// Whether the depot, station-list and animal-list badges are lit for this player state.
+  static bool stationListNoticeLit();
+  static bool penguinScoutNoticeLit();
+  static bool animalListNoticeLit();
 
  protected:
   void onStart() override;
+  void onDestroy() override { _remove(); }
+
+ private:
+  /// Sets an image's sprite from the footer atlas, when that atlas is loaded.
+  static void setFooterSprite(engine::Image* image, const std::string& name);
+  void lockUpdate(engine::Image* button, int32_t tutorialBit, const std::string& spriteStem);
+  void skillChargeButtonUpdate(bool allCooling);
 };

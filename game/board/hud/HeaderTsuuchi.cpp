@@ -103,7 +103,7 @@ int32_t Header::priorityTip(std::string& appended) {
       {footer && BoardViews::shown(footer->stationListButtonNotice), 2},
       {BoardViews::shown(jissekiButtonNotice) != nullptr, 3},
       {footer && BoardViews::shown(footer->animalListButtonNotice), 4},
-      {footer && BoardViews::shown(footer->syaryoukichiButtonNotice), 5},
+      {footer && BoardViews::shown(footer->penguinScoutButtonNotice), 5},
   };
   for (const auto& [applies, no] : rules)
     if (applies && pick(no)) return no;

@@ -12,4 +12,6 @@ class Tutorial : public engine::Component {
  public:
   /// State of the opening sequence; 0 idle.
   int32_t tutorialOpeningEvent = 0;
+  /// State of the station-unlock step machine; 0 idle.
+  int32_t tutorialStationKaihouEvent = 0;
 };

@@ -2,12 +2,16 @@
 
 #include "board/camera/CameraUI.h"
 #include "board/hud/Footer.h"
+#include "board/hud/Notice.h"
+#include "board/hud/SkillKujira.h"
 #include "board/hud/Tutorial.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/AnimalList.h"
 #include "board/progression/MokuhyouList.h"
 #include "board/progression/StationList.h"
 #include "board/scene/GameScene.h"
+#include "data/Pro.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -43,15 +47,115 @@ GameObject* label(GameObject* parent, const std::string& name, const std::string
   return &t->gameObject();
 }
 
+const engine::Sprite* footerSprite(const std::string& name) {
+  const engine::SpriteAtlas* atlas = Pro::spriteAtlasResources_mainFooter();
+  return atlas ? atlas->find(name) : nullptr;
+}
+
+// A footer button drawn by its sprite (a panel of the fallback colour while the atlas is missing),
+// with its caption along its foot.
+engine::Image* footerButton(GameObject* parent, const std::string& name, const std::string& spriteName,
+                            const std::string& caption, Color fallback, glm::vec2 pos, glm::vec2 size) {
+  const engine::Sprite* s = footerSprite(spriteName);
+  engine::Button* b = ui::button(parent, name, s ? Color(1, 1, 1) : fallback, pos, size, s);
+  if (!caption.empty()) label(&b->gameObject(), "label", caption, 20, {0, -size.y * 0.5f + 16}, {size.x, 26});
+  return b->gameObject().getComponent<engine::Image>();
+}
+
+engine::Ref<Notice> badge(engine::Image* button, const std::string& name) {
+  GameObject* b =
+      &ui::image(&button->gameObject(), name, Color::rgb255(230, 40, 40), {42, 36}, {28, 28})->gameObject();
+  b->getComponent<engine::Image>()->setRaycastTarget(false);
+  label(b, "label", "!", 20, {0, 0}, {28, 28});
+  auto* notice = b->addComponent<Notice>();
+  b->setActive(false);
+  return engine::Ref<Notice>(notice);
+}
+
+void buildSkillRow(Footer& f, GameObject* g) {
+  const engine::Sprite* bgSprite = footerSprite("メイン画面_スキル背景");
+  engine::Image* bg = ui::image(g, "skillBg", bgSprite ? Color(1, 1, 1) : Color(0.04f, 0.14f, 0.25f, 0.72f),
+                                {-160, -398}, {330, 108}, bgSprite);
+  bg->setRaycastTarget(false);
+  f.skillBg = engine::Ref<engine::Image>(bg);
+  const Color fallback[3] = {Color::rgb255(255, 138, 60), Color::rgb255(246, 192, 48),
+                             Color::rgb255(154, 90, 230)};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    engine::Image* b = footerButton(g, "skillButton" + n, "スキル" + n + "_a", "", fallback[i],
+                                    {-270 + 110 * static_cast<float>(i), -398}, {96, 96});
+    f.skillButtons[i] = engine::Ref<engine::Image>(b);
+    engine::Text* t =
+        ui::text(&b->gameObject(), "skillButtonIntervalText", "", 22, kInk, {0, -30}, {110, 30});
+    t->setRaycastTarget(false);
+    t->setOutline(Color::rgb255(10, 30, 50), 2);
+    f.skillButtonIntervalTexts[i] = engine::Ref<engine::Text>(t);
+    t->gameObject().setActive(false);
+  }
+  engine::Image* charge =
+      footerButton(g, "skillChargeButton", "メイン画面_スキルチャージボタン", "", Color::rgb255(255, 90, 150),
+                   {-160, Footer::SKILL_CHARGE_BUTTON_Y}, {150, 56});
+  label(&charge->gameObject(), "label", "スキルチャージ", 18, {12, 0}, {110, 40});
+  f.skillChargeButton = engine::Ref<engine::Image>(charge);
+  charge->gameObject().setActive(false);
+}
+
 void buildFooter(GameScene& scene, GameObject* layer) {
   GameObject* g = stageGroup(layer, "footer");
+  g->addComponent<engine::CanvasGroup>();
   auto* footer = g->addComponent<Footer>();
   footer->gameScene = engine::Ref<GameScene>(&scene);
-  ui::image(g, "footerBar", kBar, {0, -505}, {640, 110});
-  engine::Button* dice = ui::button(g, "diceButton", Color::rgb255(255, 170, 50), {0, -500}, {240, 84});
-  label(&dice->gameObject(), "label", "サイコロ", 34, {0, 0}, {240, 84});
-  footer->diceButton = ref(&dice->gameObject());
+  ui::image(g, "footerBar", kBar, {0, -505}, {640, 110})->setRaycastTarget(false);
+  buildSkillRow(*footer, g);
+  using Img = engine::Ref<engine::Image>;
+  engine::Image* depot = footerButton(g, "penguinScoutButton", "メイン画面_車両基地ボタンb", "車両基地",
+                                      Color::rgb255(74, 146, 230), {-256, -502}, {112, 96});
+  footer->penguinScoutButton = Img(depot);
+  footer->penguinScoutButtonNotice = badge(depot, "penguinScoutButtonNotice");
+  engine::Image* stations = footerButton(g, "stationListButton", "メイン画面_駅ボタン", "えき",
+                                         Color::rgb255(92, 200, 92), {-132, -502}, {112, 96});
+  footer->stationListButton = Img(stations);
+  footer->stationListButtonNotice = badge(stations, "stationListButtonNotice");
+  engine::Image* dice = footerButton(g, "diceButton", "サイコロボタンa", "", Color::rgb255(255, 154, 46),
+                                     {0, -494}, {140, 118});
+  footer->diceButton = Img(dice);
+  engine::Text* kayaku = ui::text(&dice->gameObject(), "kayakuText", "0", 30, kInk,
+                                  {Footer::KAYAKU_TEXT_STOCK_X, -36}, {120, 36});
+  kayaku->setRaycastTarget(false);
+  kayaku->setOutline(Color::rgb255(90, 40, 0), 2);
+  footer->kayakuText = engine::Ref<engine::Text>(kayaku);
+  engine::Image* animals = footerButton(g, "animalListButton", "メイン画面_生き物ボタンb", "なかま",
+                                        Color::rgb255(46, 195, 200), {132, -502}, {112, 96});
+  footer->animalListButton = Img(animals);
+  footer->animalListButtonNotice = badge(animals, "animalListButtonNotice");
+  engine::Image* gacha = footerButton(g, "gachaButton", "メイン画面_ガチャボタン", "ガチャ",
+                                      Color::rgb255(212, 102, 212), {256, -502}, {112, 96});
+  footer->gachaButton = Img(gacha);
   scene.footer = engine::Ref<Footer>(footer);
+}
+
+// The gold whale's money label: a coin and the amount, hidden until the whale pays.
+void buildSkillKujira(GameScene& scene, GameObject* layer) {
+  GameObject* g = ui::node(layer, "skillKujira", {-105, 200}, {300, 64});
+  g->addComponent<engine::CanvasGroup>();
+  auto* label = g->addComponent<SkillKujira>();
+  label->gameScene = engine::Ref<GameScene>(&scene);
+  engine::Image* plate = ui::image(g, "plate", Color(0.04f, 0.14f, 0.25f, 0.75f), {0, 0}, {300, 64});
+  plate->setRaycastTarget(false);
+  ui::image(g, "coin", Color::rgb255(255, 206, 64), {-118, 0}, {40, 40})->setRaycastTarget(false);
+  const Color gold = Color::rgb255(255, 214, 80);
+  const auto part = [&](const char* name, const char* text, float size, glm::vec2 pos, glm::vec2 box,
+                        engine::TextAnchor align) {
+    engine::Text* t = ui::text(g, name, text, size, gold, pos, box, align);
+    t->setRaycastTarget(false);
+    t->setOutline(Color::rgb255(90, 50, 0), 2);
+    return engine::Ref<engine::Text>(t);
+  };
+  label->moneyText1 = part("moneyText1", "+0.", 40, {-10, 0}, {160, 50}, engine::TextAnchor::MiddleRight);
+  label->moneyText2 = part("moneyText2", "00", 28, {90, -4}, {40, 40}, engine::TextAnchor::MiddleLeft);
+  label->moneyText3 = part("moneyText3", "", 40, {128, 0}, {40, 50}, engine::TextAnchor::MiddleLeft);
+  g->setActive(false);
+  scene.skillKujira = engine::Ref<SkillKujira>(label);
 }
 
 void buildCameraUI(GameScene& scene, GameObject* layer) {
@@ -114,6 +218,7 @@ void BoardLayout::buildHud(GameScene& scene, GameObject* uiLayer) {
   scene.uiLayerController = engine::Ref<UILayerController>(layer);
   BoardLayout::buildHeader(scene, root);
   buildFooter(scene, root);
+  buildSkillKujira(scene, root);
   buildCameraUI(scene, root);
   BoardLayout::buildDiceUI(scene, root);
   buildLists(scene, *layer, root);

@@ -32,6 +32,7 @@ class DiceUI;
 class DougaMissPop;
 class EventPop;
 class Footer;
+class GoldKujira;
 class Header;
 class HouchiBonusPop;
 class HouchiPop;
@@ -52,6 +53,7 @@ class Rail;
 class RewardMasPop;
 class Station;
 class StationKaihouJoukenTasseiPop;
+class SkillKujira;
 class SlotKakuninPop;
 class StationSyousaiPop;
 class TakaraBigSmallEventPop;
@@ -220,6 +222,9 @@ class GameScene : public SceneBase {
   std::vector<engine::Ref<Station>> stations;
   /// Entry n is animal n once befriended.
   std::vector<engine::Ref<Animal>> animals;
+  /// The money skill's golden whale (hidden between passes) and its money label.
+  engine::Ref<GoldKujira> goldKujira;
+  engine::Ref<SkillKujira> skillKujira;
   /// Fixed pickup slots; an empty slot holds nothing.
   std::vector<engine::Ref<WorldHeart>> worldHearts;
   std::vector<engine::Ref<WorldNeji>> worldNejis;
@@ -482,6 +487,10 @@ class GameScene : public SceneBase {
   // Event machine starts and steps (one file each).
   /// Starts the roulette machine.
   void rouletteEventStart();
+  /// The gold-whale visit after skill 2 paid: the camera on the whale, then its money label.
+  void skill2EventStart();
+  /// A swipe or pinch from state 2 on ends the visit where the camera stands, bars' buttons on.
+  void skill2EventCut();
   /// A question-mark square: one of the three chance events is drawn and its popup queued.
   void hatenaEventStart();
   /// The merchant penguin's loan, fixed when its event is drawn.
@@ -556,6 +565,10 @@ class GameScene : public SceneBase {
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void footerButtonUpdate();
+  /// A skill button's tap: skill 1, 2 or 3 starts when its cooldown is below 1 second.
+  void footerSkillStart(int32_t skillNo);
+  /// The footer buttons whose screens are not built yet (bit 2, 8, 0x40 or 0x80).
+  void footerStandIn(int32_t bit);
   void kayakuKaifukuPopUpdate();
   void slotKakuninPopUpdate();
   void dougaMissPopUpdate();

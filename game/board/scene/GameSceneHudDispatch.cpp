@@ -36,12 +36,6 @@ void GameScene::hudButtonUpdate() {
   standInPopsButtonUpdate();
 }
 
-void GameScene::footerButtonUpdate() {
-  if (!(BoardViews::takeBits(footer) & 4)) return;
-  confirm();
-  diceEventStart();
-}
-
 void GameScene::kayakuKaifukuPopUpdate() {
   if (!(BoardViews::takeBits(kayakuKaifukuPop) & 2)) return;
   confirm();

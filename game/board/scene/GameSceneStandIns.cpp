@@ -20,8 +20,8 @@
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (goal list, menu, share and warp popups) do nothing yet: the taps are dropped
-// silently, as refused taps are. The popups that already open as plain stand-ins (square events,
+// open (goal list, menu, share and warp popups; the footer's depot, station list, skill charge and
+// capsule) do nothing yet: the taps are dropped silently, as refused taps are. The popups that already open as plain stand-ins (square events,
 // the treasure and animal finds, the station's unlock condition) close on their buttons, so the
 // board is never left under one; the sequences those buttons would start come with their screens.
 // The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
@@ -32,6 +32,7 @@ void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::menuPopOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
 void GameScene::warpPopOpenStandIn(int32_t) {}
+void GameScene::footerStandIn(int32_t) {}
 
 void GameScene::rouletteEventStart() {
   engine::Log::info("roulette not built yet: the square pays nothing");

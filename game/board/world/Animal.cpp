@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/scene/BoardTap.h"
+
 namespace {
 
 glm::vec3 positionOf(const std::vector<engine::Ref<engine::GameObject>>& points, int32_t index,
@@ -29,7 +31,16 @@ void Animal::onUpdate() {
   if (moveFlg) gotoTargetPosition();
 }
 
+void Animal::onStart() {
+  BoardTap::listen(&gameObject(), {animalButtonDownFlg, downTime, downXY},
+                   [this](const MouseEvent&) { onButtonFlg |= 1; });
+}
+
 void Animal::gotoTargetPosition() {
+  if (legStep()) nextTargetPoint();
+}
+
+bool Animal::legStep() {
   dis = std::max(dis - moveSpeed, 0.0f);
   const float t = disMax > 0 ? dis / disMax : 0;
   if (t > 0) {
@@ -38,7 +49,7 @@ void Animal::gotoTargetPosition() {
     if (glm::distance(p, transform().position()) > 1e-5f) transform().lookAt(p);
     transform().setPosition(p);
   }
-  if (dis < 0.1f) nextTargetPoint();
+  return dis < 0.1f;
 }
 
 void Animal::remapRefs(const engine::CloneMap& map) {

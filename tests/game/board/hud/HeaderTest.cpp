@@ -33,7 +33,7 @@ struct Ticker {
   Ticker() {
     f.stationListButtonNotice = badge("stationListButtonNotice");
     f.animalListButtonNotice = badge("animalListButtonNotice");
-    f.syaryoukichiButtonNotice = badge("syaryoukichiButtonNotice");
+    f.penguinScoutButtonNotice = badge("penguinScoutButtonNotice");
     quiet();
   }
   engine::Ref<Notice> badge(const std::string& name) {
@@ -118,7 +118,7 @@ TEST(HeaderTicker, PicksTheFirstRuleThatApplies) {
       {"the footer's animal badge", [&] { show(t.f.animalListButtonNotice); }, 4, ""},
       {"the depot badge over gunpowder",
        [&] {
-         show(t.f.syaryoukichiButtonNotice);
+         show(t.f.penguinScoutButtonNotice);
          t.st.kayaku = 3;
        },
        5, ""},
@@ -139,7 +139,7 @@ TEST(HeaderTicker, PicksTheFirstRuleThatApplies) {
     t.quiet();
     layer.stationList->gameObject().setActive(false);
     layer.animalList->gameObject().setActive(false);
-    for (auto* n : {&t.f.stationListButtonNotice, &t.f.animalListButtonNotice, &t.f.syaryoukichiButtonNotice})
+    for (auto* n : {&t.f.stationListButtonNotice, &t.f.animalListButtonNotice, &t.f.penguinScoutButtonNotice})
       (*n)->gameObject().setActive(false);
     for (std::size_t s = 2; s < t.st.stationLevels.size(); ++s)
       t.st.stationLevels[s] = -1;
@@ -239,6 +239,8 @@ TEST(Header, TheRecordsBadgeShowsWhileAGoalsNextStarIsReached) {
 TEST(Header, SkillBarsStackInTheOrderTheyCameOut) {
   BoardFixture b;
   Header& h = *b.scene->header;
+  // The footer's refresh would take bars 1 and 3 away, their skills not running.
+  b.scene->footer->gameObject().setActive(false);
   const auto y = [&](int skill) {
     return h.skillBars[skill - 1]->gameObject().rectTransform()->anchoredPosition().y;
   };
