@@ -105,7 +105,8 @@ void buildFooter(GameScene& scene, GameObject* layer) {
   g->addComponent<engine::CanvasGroup>();
   auto* footer = g->addComponent<Footer>();
   footer->gameScene = engine::Ref<GameScene>(&scene);
-  ui::image(g, "footerBar", kBar, {0, -505}, {640, 110})->setRaycastTarget(false);
+  // The bar reaches far below the stage, so no world shows under it on tall screens.
+  ui::image(g, "footerBar", kBar, {0, -655}, {640, 410})->setRaycastTarget(false);
   buildSkillRow(*footer, g);
   using Img = engine::Ref<engine::Image>;
   engine::Image* depot = footerButton(g, "penguinScoutButton", "メイン画面_車両基地ボタンb", "車両基地",
