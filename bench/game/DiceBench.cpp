@@ -22,8 +22,8 @@ struct DiceBoard : BenchGame {
     scene->removeDices();
     scene->stopDice();
     scene->diceEventStart();
-    scene->setRewardDice3Hassha();
-    scene->rewardDice3HasshaClosed();
+    scene->rewardVideo->set(RewardKind::rewardDice3Hassha);
+    scene->rewardVideo->closed(RewardKind::rewardDice3Hassha);
     runUntil([this] { return scene->dices.size() == 3 && scene->diceEvent == 4; });
   }
 };

@@ -1,5 +1,6 @@
 #include "engine/app/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,12 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c) {
       return "pinch needs X Y FROM TO SECONDS";
     if (c.seconds > kMaxSeconds) return "pinch: at most " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds";
     c.kind = K::Pinch;
+  } else if (verb == "video") {
+    static const char* const kWords[] = {"available", "unavailable", "success", "stop", "fail", "loadfail"};
+    if (!args(1) || std::find(std::begin(kWords), std::end(kWords), w[1]) == std::end(kWords))
+      return "video needs available|unavailable|success|stop|fail|loadfail";
+    c.kind = K::Video;
+    c.name = w[1];
   } else {
     return "unknown command '" + verb + "'";
   }

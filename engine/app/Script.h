@@ -23,14 +23,15 @@ struct ScriptCommand {
     Quit,
     Wheel,
     Touch2,
-    Pinch
+    Pinch,
+    Video
   };
   Kind kind = Kind::Wait;
   int line = 0;
   double seconds = 0;  ///< Wait, Clock, Pinch duration; Wheel steps
   float x = 0, y = 0;
   float from = 0, to = 0;  ///< Pinch finger distances
-  std::string name;        ///< TapName object name, Screenshot path, Touch2 phase
+  std::string name;        ///< TapName object name, Screenshot path, Touch2 phase, Video word
   int index = 0;           ///< TapName index
 };
 

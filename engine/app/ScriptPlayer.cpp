@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ads/Mediation.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -149,7 +150,22 @@ void ScriptPlayer::run(World& world, const Step& s) {
     case K::Wheel:
       input.wheel(static_cast<float>(c.seconds));
       break;
+    case K::Video:
+      video(world, c.name);
+      break;
   }
+}
+
+void ScriptPlayer::video(World& world, const std::string& word) {
+  Mediation& m = world.module<Mediation>();
+  if (word == "available" || word == "unavailable")
+    m.setStock(word == "available");
+  else if (word == "loadfail")
+    m.failNextLoad();
+  else
+    m.steer(word == "success" ? Mediation::Outcome::Watched
+            : word == "stop"  ? Mediation::Outcome::Closed
+                              : Mediation::Outcome::Failed);
 }
 
 void ScriptPlayer::step(World& world) {

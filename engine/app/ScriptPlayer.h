@@ -42,6 +42,8 @@ class ScriptPlayer {
   };
   void run(World& world, const Step& s);
   void expand(World& world, const ScriptCommand& c);
+  /// The `video` command: the simulated video service's stock and outcomes.
+  static void video(World& world, const std::string& word);
 
   std::deque<Step> queue_;
   int waitFrames_ = 0;

@@ -6,6 +6,7 @@
 #include "app/TitleScene.h"
 #include "board/scene/GameScene.h"
 #include "services/InterAdScene.h"
+#include "services/PreInter.h"
 
 void registerGameContent(engine::World&) {
   registerLoadingTemplate();
@@ -13,6 +14,7 @@ void registerGameContent(engine::World&) {
   registerTitleScene();
   registerGameScene();
   registerInterAdScene();
+  registerPreInterTemplate();
 }
 
 void RuntimeInitializeApplication(engine::World& world) {

@@ -91,3 +91,21 @@ void AdManager::_start_jishaWall(engine::GameObject*) {
 void AdManager::start_jishaZengamen(engine::GameObject*) {
   ++zengamenDispCount;
 }
+
+void AdManager::willPlayVideo() {
+  chudanAll();
+  ignoreOneTimeInterAd = true;
+}
+
+void AdManager::chudanAll() {
+  _fukkiAction = false;
+}
+
+void AdManager::fukkiAll() {}
+
+void AdManager::onUpdate() {
+  if (_fukkiAction) {
+    _fukkiAction = false;
+    fukkiAll();
+  }
+}

@@ -37,6 +37,16 @@ class AdManager : public Singleton<AdManager> {
   bool isAvailableInterAdWebView() const;
   void onCloseInterAdMC(const engine::Message& msg);
   void onReboot() { zengamenDispCount = 0; }
+  /// Every slot parks and is paused; the next return to the foreground skips the resume rule.
+  void willPlayVideo();
+  /// Every slot is restored in the manager's next frame.
+  void endVideo() { _fukkiAction = true; }
+  void chudanAll();
+  void fukkiAll();
+  /// The video waiting panel (shown by no flow of the game).
+  void _stop_videoLoading() {}
+  bool ignoreOneTimeInterAd = false;
+  bool _fukkiAction = false;
   void setHouchiDisp(bool use, float seconds);
   void useInterAdMC();
   void useJishaWall(const std::string& background, const std::string& closeButton, const std::string& title);
@@ -45,6 +55,7 @@ class AdManager : public Singleton<AdManager> {
 
  protected:
   void onCreate() override;
+  void onUpdate() override;
 
  private:
   UniWebAd* makeSlot(const std::string& name, int width);

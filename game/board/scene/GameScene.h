@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "app/SceneBase.h"
+#include "board/scene/RewardVideo.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/render/SceneLook.h"
 #include "engine/tween/Tween.h"
@@ -208,8 +209,6 @@ class GameScene : public SceneBase {
   std::vector<float> diceEulerAngleZKakos;
   /// Per die, the face read once they lay still.
   std::vector<int32_t> diceResults;
-  /// The three-dice video was watched to the end.
-  bool rewardDice3HasshaAdFlg = false;
   /// Set to 1 when the three-dice shot is granted.
   int32_t rewardDice3Hassha = 0;
   /// The timed launch of the second and third die of the three-dice shot.
@@ -477,12 +476,11 @@ class GameScene : public SceneBase {
   void stopDice();
   /// Destroys every die of the throw and empties the per-die lists.
   void removeDices();
-  /// The three-dice video: its success flag, its grant (fires three dice when the flag is set)
-  /// and the video service's result and closed handlers.
-  void setRewardDice3Hassha() { rewardDice3HasshaAdFlg = true; }
-  void rewardDice3HasshaClosed();
-  void rewardDice3HasshaHandler(REWARD_RESULT result);
-  void rewardDice3HasshaClosedHandler();
+  /// The rewarded-video flows of every reward kind (RewardVideo.h), rows added at start-up.
+  std::unique_ptr<RewardVideo> rewardVideo;
+  /// The grants of the kinds built so far (what a watched video pays, step 3 of the flow).
+  void rewardDice3HasshaGrant();
+  void rewardHouchiBonusGrant();
 
   // Event machine starts and steps (one file each).
   /// Starts the roulette machine.
@@ -640,9 +638,8 @@ class GameScene : public SceneBase {
   void skill2EventUpdate();
   void trainCustomEventUpdate();
 
-  /// The video service's subscriptions of the three-dice handlers (0: none).
-  std::uint64_t rewardDice3HasshaHandlerId_ = 0;
-  std::uint64_t rewardDice3HasshaClosedHandlerId_ = 0;
+  /// Adds the reward rows of the kinds built so far.
+  void rewardVideoInit();
 };
 
 /// Registers the scene "GameScene".

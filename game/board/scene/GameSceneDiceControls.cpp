@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "app/MyUtil.h"
 #include "board/camera/CameraViewer.h"
 #include "board/events/Dice3RensyaPop.h"
-#include "board/events/DougaMissPop.h"
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
@@ -21,7 +19,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "services/VideoRewards.h"
 
 namespace {
 
@@ -112,54 +109,13 @@ void GameScene::followFirstDice() {
 }
 
 void GameScene::rewardDice3HasshaRequest() {
-  rewardDice3HasshaAdFlg = false;
-  VideoRewards* video = VideoRewards::Instance();
-  if (!video->isAvailable_Reward()) {
-    if (DougaMissPop* p = dougaMissPop.get()) p->open();
-    return;
-  }
-  // One subscription of each at a time: a completion left behind by a failed video would
-  // otherwise grant this video's shot a second time.
-  video->onRewardHandler.remove(rewardDice3HasshaHandlerId_);
-  video->OnRewardComplete.remove(rewardDice3HasshaClosedHandlerId_);
-  rewardDice3HasshaHandlerId_ =
-      video->onRewardHandler.add([this](REWARD_RESULT result) { rewardDice3HasshaHandler(result); }, life());
-  rewardDice3HasshaClosedHandlerId_ =
-      video->OnRewardComplete.add([this] { rewardDice3HasshaClosedHandler(); }, life());
   // The controls wait while the video plays.
-  if (DiceUI* d = diceUI.get()) d->buttonSetMouseEnable(false);
-  video->playReward();
+  if (rewardVideo->request(RewardKind::rewardDice3Hassha))
+    if (DiceUI* d = diceUI.get()) d->buttonSetMouseEnable(false);
 }
 
-void GameScene::rewardDice3HasshaHandler(REWARD_RESULT result) {
-  switch (result) {
-    case REWARD_RESULT::FAILED:
-      engine::Log::info("再生失敗");
-      if (DougaMissPop* p = dougaMissPop.get()) p->open();
-      break;
-    case REWARD_RESULT::STOP:
-      engine::Log::info("全部見てない");
-      break;
-    case REWARD_RESULT::SUCCESS:
-      rewardDice3HasshaAdFlg = true;
-      break;
-  }
-  if (result != REWARD_RESULT::SUCCESS && diceEvent == 1)
-    if (DiceUI* d = diceUI.get()) d->buttonSetMouseEnable(true);
-  VideoRewards::Instance()->onRewardHandler.remove(rewardDice3HasshaHandlerId_);
-  rewardDice3HasshaHandlerId_ = 0;
-}
-
-void GameScene::rewardDice3HasshaClosedHandler() {
-  rewardDice3HasshaClosed();
-  VideoRewards::Instance()->OnRewardComplete.remove(rewardDice3HasshaClosedHandlerId_);
-  rewardDice3HasshaClosedHandlerId_ = 0;
-}
-
-void GameScene::rewardDice3HasshaClosed() {
-  if (!rewardDice3HasshaAdFlg) return;
+void GameScene::rewardDice3HasshaGrant() {
   rewardDice3Hassha = 1;
-  statusManager->addMokuhyouTasseiJoukyous(4, 1);
   // The camera stays behind the cannon.
   cameraViewer->cameraControlFlg = false;
   const auto launch = [this] {
@@ -182,9 +138,6 @@ void GameScene::rewardDice3HasshaClosed() {
   if (DiceUI* d = diceUI.get()) d->close();
   if (MapUI* m = BoardViews::shown(mapUI)) m->close();
   diceEvent = 2;
-  MyUtil::SendCustomEvent("rewardDice3Hassha");
-  statusManager->rewardDice3HasshaLog += 1;
-  statusManager->addLog("動画：サイコロ3発", std::to_string(statusManager->rewardDice3HasshaLog));
 }
 
 // The three-dice notice (opened once the third station has opened): OK closes it.

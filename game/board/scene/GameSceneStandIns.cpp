@@ -43,8 +43,11 @@ void GameScene::houchiPopButtonUpdate() {
     if (HouchiPop* p = houchiPop.get()) p->open();
     houchiPopOpenFlg = false;
   }
-  // Bit 1, the video bonus, waits for the video flows.
-  if (BoardViews::firstBit(BoardViews::takeBits(houchiPop), {1, 2}) == 2) {
+  const int32_t bit = BoardViews::firstBit(BoardViews::takeBits(houchiPop), {1, 2});
+  if (bit == 1) {
+    confirm();
+    rewardVideo->request(RewardKind::rewardHouchiBonus);
+  } else if (bit == 2) {
     confirm();
     houchiPop->close();
   }

@@ -108,6 +108,7 @@ engine::Routine GameScene::dataInit() {
 }
 
 void GameScene::boardBuild() {
+  rewardVideoInit();
   listsInit();
   worldPickupsInit();
   if (UILayerController* layer = uiLayerController.get()) layer->uiPositionSet();

@@ -13,6 +13,7 @@
 #include "services/UniWebAd.h"
 #include "services/VideoRewards.h"
 #include "support/GameHarness.h"
+#include "support/VideoService.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ TEST(SceneFlow, VideoInterstitialPlaysOverTheLoadedSceneBeforeItStarts) {
   ASSERT_TRUE(h.until(settled));
   AdManager::Instance()->setCheckOK(true);
   StatusManager::Instance()->sceneChangeShowInterFlg = true;
-  VideoRewards::Instance()->standInStock(false, true);
+  awakenVideoService(h.world());
+  ASSERT_TRUE(VideoRewards::Instance()->isAvailable_InterAd());
   TestScene::starts = 0;
   engine::Log::clearCaptured();
   controller()->toScene("TestScene");

@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "services/VideoRewards.h"
+#include "support/VideoService.h"
 
 namespace {
 
@@ -160,9 +161,8 @@ TEST(DiceEvent, ThreeDiceAfterAWatchedVideoLaunchAtHalfSecondStepsAndAddUp) {
       st.stationLevels[n] = 1;
   });
   GameScene& s = *b.scene;
-  VideoRewards& video = *VideoRewards::Instance();
-  video.standInStock(true, false);
-  video.standInNextResult(REWARD_RESULT::SUCCESS, INTERAD_RESULT::STOP);
+  engine::Mediation& video = awakenVideoService(b.h.world());
+  video.steer(engine::Mediation::Outcome::Watched);
   b.st().kayaku = 2;
   b.openControls();
   b.press(0x10);
@@ -209,15 +209,16 @@ TEST(DiceEvent, AFailedVideoFiresNothingAndTheNextWatchedOneFiresThreeDiceOnce) 
       st.stationLevels[n] = 1;
   });
   GameScene& s = *b.scene;
-  VideoRewards& video = *VideoRewards::Instance();
+  engine::Mediation& video = awakenVideoService(b.h.world());
+  video.setStock(false);
   b.openControls();
   b.press(0x20);
   b.press(1);
   EXPECT_TRUE(shown(s.dougaMissPop.get())) << "no video in stock";
   s.dougaMissPop->onButtonFlg = 2;
   b.seconds(0.5);
-  video.standInStock(true, false);
-  video.standInNextResult(REWARD_RESULT::FAILED, INTERAD_RESULT::STOP);
+  video.setStock(true);
+  video.steer(engine::Mediation::Outcome::Failed);
   b.press(1);
   b.seconds(1.5);
   EXPECT_TRUE(shown(s.dougaMissPop.get()));
@@ -227,8 +228,7 @@ TEST(DiceEvent, AFailedVideoFiresNothingAndTheNextWatchedOneFiresThreeDiceOnce) 
   EXPECT_TRUE(b.ui().buttonEnable) << "the controls are back";
   s.dougaMissPop->onButtonFlg = 2;
   b.seconds(0.5);
-  video.standInStock(true, false);
-  video.standInNextResult(REWARD_RESULT::SUCCESS, INTERAD_RESULT::STOP);
+  video.steer(engine::Mediation::Outcome::Watched);
   b.press(1);
   b.seconds(3);
   EXPECT_EQ(s.dices.size(), 3u);
@@ -241,9 +241,8 @@ TEST(DiceEvent, AVideoClosedEarlyGrantsNothing) {
     for (int n = 1; n <= 3; ++n)
       st.stationLevels[n] = 1;
   });
-  VideoRewards& video = *VideoRewards::Instance();
-  video.standInStock(true, false);
-  video.standInNextResult(REWARD_RESULT::STOP, INTERAD_RESULT::STOP);
+  engine::Mediation& video = awakenVideoService(b.h.world());
+  video.steer(engine::Mediation::Outcome::Closed);
   b.openControls();
   b.press(0x10);
   b.press(1);

@@ -1,0 +1,36 @@
+#include "board/scene/GameScene.h"
+
+#include "board/events/DougaMissPop.h"
+#include "board/hud/DiceUI.h"
+#include "board/progression/HouchiBonusPop.h"
+#include "board/progression/HouchiPop.h"
+#include "data/Pro.h"
+#include "data/StatusManager.h"
+
+void GameScene::rewardVideoInit() {
+  rewardVideo = std::make_unique<RewardVideo>(life(), [this] {
+    if (DougaMissPop* p = dougaMissPop.get()) p->open();
+  });
+  rewardVideo->addRow(RewardKind::rewardDice3Hassha,
+                      {"rewardDice3Hassha", "動画：サイコロ3発", &StatusManager::rewardDice3HasshaLog,
+                       [this] { rewardDice3HasshaGrant(); },
+                       [this](REWARD_RESULT result) {
+                         // The controls come back unless the shot follows.
+                         if (result != REWARD_RESULT::SUCCESS && diceEvent == 1)
+                           if (DiceUI* d = diceUI.get()) d->buttonSetMouseEnable(true);
+                       }});
+  rewardVideo->addRow(RewardKind::rewardHouchiBonus,
+                      {"rewardHouchiBonus", "動画：放置ボーナス", &StatusManager::rewardHouchiBonusLog,
+                       [this] { rewardHouchiBonusGrant(); }, nullptr});
+}
+
+void GameScene::rewardHouchiBonusGrant() {
+  Pro::Instance()->setDeactiveOK_money(1);
+  // The single amount was credited when the board opened; the bonus pays it a second time, so
+  // the player ends with twice the idle income and houchiMoney shows that doubled amount.
+  const double single = houchiMoney;
+  houchiMoney = 2 * single;
+  addMoney(single);
+  if (HouchiBonusPop* p = houchiBonusPop.get()) p->open();
+  if (HouchiPop* p = houchiPop.get()) p->close();
+}
