@@ -95,7 +95,8 @@ void dicePops(GameScene& s, GameObject* l) {
   s.ticketKakuninPop->messageText = engine::Ref<GameObject>(s.ticketKakuninPop->waku->find("title"));
   s.slotKakuninPop =
       pop<SlotKakuninPop>(s, l, "slotKakuninPop", "スロットでサイコロチケットをゲット", {{"もどる", 4}});
-  s.dougaMissPop = pop<DougaMissPop>(s, l, "dougaMissPop", "いまは動画を再生できません", {{"もどる", 2}});
+  s.dougaMissPop = engine::Ref<DougaMissPop>(buildDougaMissPop(l));
+  s.dougaMissPop->gameScene = engine::Ref<GameScene>(&s);
   s.dice3RensyaPop =
       pop<Dice3RensyaPop>(s, l, "dice3RensyaPop", "サイコロ3れんしゃが使えるようになった！", {{"OK", 1}});
 }
