@@ -51,7 +51,7 @@ class BoardPop : public engine::Component {
   void open();
   /// Disables the buttons, then the closing animation of the variant, which hides the view.
   void close();
-  void buttonSetMouseEnable(bool enable);
+  virtual void buttonSetMouseEnable(bool enable);
   /// Stops the running animation where it is.
   void _remove();
 

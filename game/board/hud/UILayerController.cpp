@@ -84,7 +84,7 @@ void UILayerController::uiPositionSet() {
   if (StationList* s = stationList.get()) {
     placeAt(s->header.get(), {0, 486 + adjY});
     placeAt(s->footer.get(), {0, -559 - adjY});
-    growBy(s->stationListScroll.get(), 2 * adjY);
+    growBy(objectOf(s->stationListScroll), 2 * adjY);
   }
   if (AnimalList* a = animalList.get()) {
     placeAt(a->footer.get(), {0, -559 - adjY});
