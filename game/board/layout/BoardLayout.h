@@ -6,6 +6,7 @@ class World;
 }  // namespace engine
 
 class GameScene;
+class UILayerController;
 
 /// The board scene's layout, written in code: each builder adds one part of the scene and fills
 /// the scene's references to it. Object names are the scene's field names.
@@ -46,6 +47,13 @@ struct BoardLayout {
   static void buildMap(GameScene& scene, engine::GameObject* uiRoot);
   /// The popups the board opens, hidden, under the popup layer.
   static void buildPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The station list with its recycled rows, hidden (a list screen of the main-UI layer).
+  static void buildStationList(GameScene& scene, UILayerController& layer, engine::GameObject* parent);
+  /// The station detail, condition-met, build and extension popups and the completion
+  /// presentations, hidden.
+  static void buildStationPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The white-out over everything, hidden.
+  static void buildWhiteOut(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
 };

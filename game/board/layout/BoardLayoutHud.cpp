@@ -189,11 +189,7 @@ GameObject* listScreen(GameObject* layer, const std::string& name, const std::st
 }
 
 void buildLists(GameScene& scene, UILayerController& layer, GameObject* parent) {
-  GameObject* s = listScreen(parent, "stationList", "えき");
-  auto* stations = s->addComponent<StationList>();
-  stations->header = ref(s->find("header"));
-  stations->footer = ref(s->find("footer"));
-  stations->stationListScroll = ref(s->find("scroll"));
+  BoardLayout::buildStationList(scene, layer, parent);
   GameObject* a = listScreen(parent, "animalList", "なかま");
   auto* animals = a->addComponent<AnimalList>();
   animals->footer = ref(a->find("footer"));
@@ -202,7 +198,6 @@ void buildLists(GameScene& scene, UILayerController& layer, GameObject* parent) 
   auto* goals = m->addComponent<MokuhyouList>();
   goals->header = ref(m->find("header"));
   goals->footer = ref(m->find("footer"));
-  layer.stationList = engine::Ref<StationList>(stations);
   layer.animalList = engine::Ref<AnimalList>(animals);
   layer.mokuhyouList = engine::Ref<MokuhyouList>(goals);
 }

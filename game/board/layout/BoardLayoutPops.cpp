@@ -23,8 +23,6 @@
 #include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
 #include "board/progression/MoneyHeartDougaRewardPop.h"
-#include "board/progression/StationKaihouJoukenTasseiPop.h"
-#include "board/progression/StationSyousaiPop.h"
 #include "board/scene/GameScene.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -102,15 +100,12 @@ void dicePops(GameScene& s, GameObject* l) {
 }
 
 void progressionPops(GameScene& s, GameObject* l) {
-  s.stationKaihouJoukenTasseiPop = pop<StationKaihouJoukenTasseiPop>(
-      s, l, "stationKaihouJoukenTasseiPop", "駅をたてられるようになった！", {{"はい", 1}, {"いいえ", 2}});
   s.animalGetPop = pop<AnimalGetPop>(s, l, "animalGetPop", "なかまを見つけた！", {{"OK", 1}});
   s.houchiPop = pop<HouchiPop>(s, l, "houchiPop", "るすのあいだのしゅうにゅう", {{"ボーナス", 1}, {"OK", 2}});
   s.houchiBonusPop = pop<HouchiBonusPop>(s, l, "houchiBonusPop", "ボーナス！", {{"OK", 1}});
   s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
   s.moneyHeartDougaRewardPop = pop<MoneyHeartDougaRewardPop>(
       s, l, "moneyHeartDougaRewardPop", "どうがでごほうび", {{"コイン", 2}, {"ハート", 4}, {"もどる", 8}});
-  s.stationSyousaiPop = pop<StationSyousaiPop>(s, l, "stationSyousaiPop", "駅のしょうさい", {{"もどる", 2}});
   s.partsToritsukePop =
       pop<PartsToritsukePop>(s, l, "partsToritsukePop", "パーツをとりつけた！", {{"もどる", 1}});
   s.mokutekichiPop = pop<MokutekichiPop>(s, l, "mokutekichiPop", "つぎのもくてきち", {{"OK", 1}});
@@ -124,4 +119,6 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   progressionPops(scene, popLayer);
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);
+  BoardLayout::buildStationPops(scene, popLayer);
+  BoardLayout::buildWhiteOut(scene, popLayer);
 }

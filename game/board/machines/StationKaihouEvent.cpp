@@ -1,4 +1,197 @@
+#include "app/SoundManager.h"
+#include "board/camera/CameraViewer.h"
+#include "board/events/WhiteOutEnsyutsu.h"
+#include "board/hud/Footer.h"
+#include "board/hud/Header.h"
+#include "board/machines/StationSequences.h"
+#include "board/progression/StationKaihouJoukenTasseiPop.h"
+#include "board/progression/StationRules.h"
 #include "board/scene/GameScene.h"
+#include "board/world/Station.h"
+#include "data/StatusManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+
+using namespace StationSteps;
+
+void GameScene::stationKaihouEventStart() {
+  SoundManager::Instance()->playBGM("BGM_駅工事中1");
+  boardControls(*this, false);
+  trainCarsShow(*this, false);
+  const StationKaihouEnjoPop* enjo = stationKaihouEnjoPop.get();
+  stationSequences.stationKaihouStationNo = enjo ? enjo->stationNo : 0;
+  animalsShow(*this, false);
+  stationSequences.stationKaihouEventTontenkantenCount = 0;
+  stationSequences.daikuMoveWaitTime = 0;
+  stationKaihouEvent = 1;
+  stationKaihouEventKeikaTime = stationDoujiKaihouFlg ? 1 : 2;
+  stationDoujiKaihouFlg = false;
+}
+
+void GameScene::stationKaihouEventSyougaibutsuDeactive(int32_t stationNo) {
+  if (stationNo != 2 || stations.size() <= 4) return;
+  if (Station* s = stations[4].get())
+    if (engine::GameObject* sign = s->kensetsuYoteichiKanban.get()) sign->setActive(false);
+}
+
+void GameScene::stationEventRestore(int32_t stationNo) {
+  stationSequences.stageOf(*this).remove(stationNo);
+  if (engine::ParticleSystem* p = starFieldParticle.get()) p->gameObject().setActive(false);
+  stationUpdate();
+  StatusManager::Instance()->setTotalSpec();
+  if (CameraViewer* rig = cameraViewer.get()) followView(*this, rig->cameraViewChild.get(), 18, 20);
+  cameraViewMode = 0;
+  if (Header* h = header.get()) h->headerUpdate();
+  boardControls(*this, true);
+  if (Header* h = header.get()) h->open();
+  headerUnderOpen();
+  if (Footer* f = footer.get()) f->open();
+  trainCarsShow(*this, true);
+  animalsShow(*this, true);
+}
+
+namespace {
+
+// The sparkle over the finished station's camera point, played.
+void starField(GameScene& scene, engine::GameObject* point) {
+  engine::ParticleSystem* p = scene.starFieldParticle.get();
+  if (!p) return;
+  p->gameObject().setActive(true);
+  if (point) p->transform().setPosition(point->transform().position());
+  p->play();
+}
+
+}  // namespace
 
 // One frame of the station unlock construction (`stationKaihouEvent`).
-void GameScene::stationKaihouEventUpdate() {}
+void GameScene::stationKaihouEventUpdate() {
+  int32_t& state = stationKaihouEvent;
+  float& t = stationKaihouEventKeikaTime;
+  if (state <= 0) return;
+  StationSequences& q = stationSequences;
+  const int32_t k = q.stationKaihouStationNo;
+  StationStage& stage = q.stageOf(*this);
+  const float dt = world().time().deltaTime;
+  t += dt;
+  const auto next = [&](float after) {
+    if (t < after) return false;
+    ++state;
+    t = 0;
+    return true;
+  };
+  switch (state) {
+    case 1:
+      if (next(2)) stage.setPenguinDaiku(k);
+      break;
+    case 2:
+      if (next(1.5f)) {
+        SoundManager::Instance()->playSE("コミカルに走る");
+        other1(*this, stage.penguinDaikuC(k), 6, 20);
+      }
+      break;
+    case 3:
+      if (next(3)) {
+        followView(*this, cameraPoint(*this, k, 0), 18, 20);
+        q.daikuMoveWaitTime = 0;
+      }
+      break;
+    case 4:
+      if (daikuArrived(stage, k, q.daikuMoveWaitTime, dt)) {
+        SoundManager::Instance()->playSE("工事中4");
+        stage.startTontenkanten(k, StationRules::rank(k));
+        state = 5;
+        t = 0;
+      }
+      break;
+    case 5:
+      if (tontenkantenStep(stage, k, StationRules::rank(k), q.stationKaihouEventTontenkantenCount, t)) {
+        state = 6;
+        t = 0;
+      }
+      break;
+    case 6:
+      if (next(2))
+        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->open(engine::Color(1, 1, 1, 1));
+      break;
+    case 7:
+      if (next(1)) {
+        stage.remove(k);
+        stationUpdate();
+        starField(*this, cameraPoint(*this, k, 0));
+        stage.setSyunkoushiki(k);
+        stationKaihouEventSyougaibutsuDeactive(k);
+        Station* station = static_cast<std::size_t>(k) < stations.size() ? stations[static_cast<std::size_t>(k)].get()
+                                                                          : nullptr;
+        engine::GameObject* ball = station ? station->kusudama.get() : nullptr;
+        engine::GameObject* set = station ? station->syunkoushiki.get() : nullptr;
+        if (CameraViewer* rig = cameraViewer.get(); rig && ball)
+          rig->startFollowView(ball, false, 4, engine::BlendStyle::EaseInOut);
+        lookAt(*this, ball, 4, 10, set ? set->transform().eulerAngles().y + 90 : 90);
+        if (Header* h = header.get()) h->close();
+        if (Footer* f = footer.get()) f->close();
+        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
+      }
+      break;
+    case 8: {
+      const WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get();
+      if (!w || !w->isShown()) {
+        stage.kusudamaWaru(k);
+        state = 9;
+        t = 0;
+      }
+      break;
+    }
+    case 9:
+      if (next(3)) {
+        Station* station = static_cast<std::size_t>(k) < stations.size() ? stations[static_cast<std::size_t>(k)].get()
+                                                                          : nullptr;
+        other1(*this, station ? station->kusudama.get() : nullptr, 5, 10);
+      }
+      break;
+    case 10:
+      if (next(3)) {
+        engine::GameObject* point = cameraPoint(*this, k, 0);
+        CameraViewer* rig = cameraViewer.get();
+        if (point && rig && rig->cameraViewChild) {
+          const glm::vec3 p = point->transform().position();
+          rig->cameraViewChild->transform().setPosition({p.x, 0, p.z});
+        }
+        lookAt(*this, point, getStationKaihouZouchikuEventKanryouCameraFieldOfView(k, 1), 10, 0);
+      }
+      break;
+    case 11:
+      if (next(1)) SoundManager::Instance()->playSE("セレモニー_完成キラキラ");
+      break;
+    case 12: {
+      StatusManager* sm = StatusManager::Instance();
+      // TUTORIAL INTERIM: the station tutorial's chapter ends here, 4 s in, until the tutorial
+      // sets the bit itself.
+      if (t >= 4 && !(sm->tutorialFlg & StatusManager::TUTORIAL_STATION_KAIHOU_END))
+        sm->tutorialFlg |= StatusManager::TUTORIAL_STATION_KAIHOU_END;
+      if (t >= 2 && (sm->tutorialFlg & StatusManager::TUTORIAL_STATION_KAIHOU_END)) {
+        stage.stationKaihouKanryouOpen(k);
+        state = 13;
+        t = 0;
+      }
+      break;
+    }
+    case 13:
+      if (t >= 1) {
+        stationEventRestore(k);
+        state = ojamaKaihouOshiraseRailIndex >= 1 ? 14 : 0;
+        t = 0;
+      }
+      break;
+    case 14:
+      if (!stage.stationKaihouKanryouShown()) {
+        ojamaKaihouOshiraseEventStart();
+        state = 0;
+        t = 0;
+      }
+      break;
+    default:
+      state = 0;
+      break;
+  }
+}

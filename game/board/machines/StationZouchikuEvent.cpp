@@ -1,4 +1,133 @@
+#include "app/SoundManager.h"
+#include "board/events/WhiteOutEnsyutsu.h"
+#include "board/hud/Footer.h"
+#include "board/hud/Header.h"
+#include "board/machines/StationSequences.h"
+#include "board/progression/StationRules.h"
+#include "board/progression/StationZouchikuPop.h"
 #include "board/scene/GameScene.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
+
+using namespace StationSteps;
+
+void GameScene::stationZouchikuEventStart() {
+  SoundManager::Instance()->playBGM("BGM_駅工事中1");
+  boardControls(*this, false);
+  trainCarsShow(*this, false);
+  const StationZouchikuPop* pop = stationZouchikuPop.get();
+  stationSequences.stationZouchikuStationNo = pop ? pop->stationNo : 0;
+  animalsShow(*this, false);
+  stationSequences.stationZouchikuEventTontenkantenCount = 0;
+  stationSequences.daikuMoveWaitTime = 0;
+  stationZouchikuEvent = 1;
+  stationZouchikuEventKeikaTime = 0;
+}
 
 // One frame of the station extension construction (`stationZouchikuEvent`).
-void GameScene::stationZouchikuEventUpdate() {}
+void GameScene::stationZouchikuEventUpdate() {
+  int32_t& state = stationZouchikuEvent;
+  float& t = stationZouchikuEventKeikaTime;
+  if (state <= 0) return;
+  StationSequences& q = stationSequences;
+  const int32_t k = q.stationZouchikuStationNo;
+  const int32_t r = StationRules::rank(k);
+  StationStage& stage = q.stageOf(*this);
+  const float dt = world().time().deltaTime;
+  t += dt;
+  const auto next = [&](float after) {
+    if (t < after) return false;
+    ++state;
+    t = 0;
+    return true;
+  };
+  switch (state) {
+    case 1:
+      if (next(0)) other1(*this, cameraPoint(*this, k, r - 1), 18, 10);
+      break;
+    case 2:
+      if (next(2)) stage.stationAshibaFall(k, r);
+      break;
+    case 3:
+      if (next(0.3f)) stage.juukiFall(k);
+      break;
+    case 4:
+      if (next(0.3f)) {
+        stage.penguinChousaFall(k);
+        followView(*this, cameraPoint(*this, k, r - 1), 18, 10);
+      }
+      break;
+    case 5:
+      if (next(1)) stage.setPenguinDaiku(k);
+      break;
+    case 6:
+      if (next(1)) {
+        SoundManager::Instance()->playSE("コミカルに走る");
+        other1(*this, stage.penguinDaikuC(k), 6, 10);
+      }
+      break;
+    case 7:
+      if (next(4)) {
+        followView(*this, cameraPoint(*this, k, r - 1), 18, 10);
+        q.daikuMoveWaitTime = 0;
+      }
+      break;
+    case 8:
+      if (daikuArrived(stage, k, q.daikuMoveWaitTime, dt)) {
+        SoundManager::Instance()->playSE("工事中4");
+        stage.startTontenkanten(k, r);
+        state = 9;
+        t = 0;
+      }
+      break;
+    case 9:
+      if (tontenkantenStep(stage, k, r, q.stationZouchikuEventTontenkantenCount, t)) {
+        state = 10;
+        t = 0;
+      }
+      break;
+    case 10:
+      if (next(2))
+        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->open(engine::Color(1, 1, 1, 1));
+      break;
+    case 11:
+      if (next(1)) {
+        stage.remove(k);
+        stationUpdate();
+        if (engine::ParticleSystem* p = starFieldParticle.get()) {
+          p->gameObject().setActive(true);
+          if (engine::GameObject* point = cameraPoint(*this, k, r - 1))
+            p->transform().setPosition(point->transform().position());
+          p->play();
+        }
+        if (Header* h = header.get()) h->close();
+        if (Footer* f = footer.get()) f->close();
+        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
+      }
+      break;
+    case 12: {
+      const WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get();
+      if (!w || !w->isShown()) {
+        SoundManager::Instance()->playSE("セレモニー_完成キラキラ");
+        lookAt(*this, cameraPoint(*this, k, r - 1), getStationKaihouZouchikuEventKanryouCameraFieldOfView(k, r), 10,
+               0);
+        state = 13;
+        t = 0;
+      }
+      break;
+    }
+    case 13:
+      if (next(3)) stage.stationZouchikuKanryouOpen(k);
+      break;
+    case 14:
+      if (t >= 1) {
+        stationEventRestore(k);
+        state = 0;
+        t = 0;
+      }
+      break;
+    default:
+      state = 0;
+      break;
+  }
+}

@@ -7,8 +7,8 @@
 #include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
 #include "app/WritingStyle.h"
-#include "board/BoardTap.h"
-#include "board/GameScene.h"
+#include "board/scene/BoardTap.h"
+#include "board/scene/GameScene.h"
 #include "board/progression/StationArt.h"
 #include "board/progression/StationRules.h"
 #include "board/progression/StationZouchikuPop.h"
@@ -133,7 +133,7 @@ void StationChild::buttonUpdate() {
   const int32_t rank = StationRules::rank(index);
   if (level >= 1 && level < StatusManager::STATION_LV_MAX) {
     StationArt::show(zouchikuPriceText1, true);
-    StationArt::show(zouchikuPriceText2);
+    StationArt::show(zouchikuPriceText2, true);
     StationArt::show(zouchikuPriceText3, true);
     StationArt::show(zouchikuButton, true);
     const double price = data->getLvupPrice(level);
@@ -147,7 +147,7 @@ void StationChild::buttonUpdate() {
     StationArt::enable(zouchikuButton, affordable && buttonEnable);
     if (!affordable) zouchikuButtonDownFlg = 0;
   } else if (level >= StatusManager::STATION_LV_MAX) {
-    StationArt::show(zouchikuPriceText1);
+    StationArt::show(zouchikuPriceText1, false);
     StationArt::show(zouchikuPriceText2, false);
     StationArt::show(zouchikuPriceText3, false);
     StationArt::show(zouchikuButton, false);

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "app/SceneBase.h"
+#include "board/machines/StationSequences.h"
 #include "board/scene/RewardVideo.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/render/SceneLook.h"
@@ -57,6 +58,11 @@ class StationKaihouJoukenTasseiPop;
 class SkillKujira;
 class SlotKakuninPop;
 class StationSyousaiPop;
+class StationKaihouEnjoPop;
+class StationZouchikuPop;
+class WhiteOutEnsyutsu;
+class StationKaihouKanryouEnsyutsu;
+class StationZouchikuKanryouEnsyutsu;
 class TakaraBigSmallEventPop;
 class TakaraGetPop;
 class TicketKakuninPop;
@@ -105,6 +111,10 @@ class GameScene : public SceneBase {
   float itemGetPopOpenDelayTime = 0;
   bool stationKaihouJoukenTasseiPopOpenFlg = false;
   int32_t stationKaihouJoukenTasseiStationNo = 0;
+  /// The build was chosen from the condition-met popup: its presentation chains into the unlock.
+  bool stationDoujiKaihouFlg = false;
+  /// The rail index of an obstacle the latest unlock made removable (0: none).
+  int32_t ojamaKaihouOshiraseRailIndex = 0;
   bool takaraGetPopOpenFlg = false;
   bool animalGetPopOpenFlg = false;
   bool penguinMoneyEventPopOpenFlg = false;
@@ -331,6 +341,13 @@ class GameScene : public SceneBase {
   engine::Ref<KayakuKaifukuPop> kayakuKaifukuPop;
   engine::Ref<MoneyHeartDougaRewardPop> moneyHeartDougaRewardPop;
   engine::Ref<StationSyousaiPop> stationSyousaiPop;
+  engine::Ref<StationKaihouEnjoPop> stationKaihouEnjoPop;
+  engine::Ref<StationZouchikuPop> stationZouchikuPop;
+  engine::Ref<WhiteOutEnsyutsu> whiteOutEnsyutsu;
+  engine::Ref<StationKaihouKanryouEnsyutsu> stationKaihouKanryouEnsyutsu;
+  engine::Ref<StationZouchikuKanryouEnsyutsu> stationZouchikuKanryouEnsyutsu;
+  /// The sparkle over a finished station.
+  engine::Ref<engine::ParticleSystem> starFieldParticle;
   engine::Ref<PartsToritsukePop> partsToritsukePop;
   engine::Ref<MokutekichiPop> mokutekichiPop;
   engine::Ref<TicketPop> ticketPop;
@@ -491,6 +508,22 @@ class GameScene : public SceneBase {
   void skill2EventCut();
   /// A question-mark square: one of the three chance events is drawn and its popup queued.
   void hatenaEventStart();
+
+  // The station sequences (machines/StationSequences.h): condition met, unlock, extension.
+  StationSequences stationSequences;
+  void stationKaihouJoukenTasseiEventStart();
+  void stationKaihouEventStart();
+  void stationZouchikuEventStart();
+  /// Unlocking station 2 also hides station 4's planned-site sign.
+  void stationKaihouEventSyougaibutsuDeactive(int32_t stationNo);
+  /// The level-up of a list row or the detail popup (price and threshold checked): None when
+  /// unaffordable, Extension when the extension confirmation opened, LevelUp when levelled.
+  enum class StationLvup { None, Extension, LevelUp };
+  StationLvup stationLvupPurchase(int32_t stationNo);
+  /// The obstacle notice after an unlock (stand-in until its sequence is built).
+  void ojamaKaihouOshiraseEventStart();
+  /// The rail index of the obstacle an unlock of the station makes removable, 0 for none.
+  int32_t getOjamaKaihouRailIndex(int32_t stationNo) const;
   /// The merchant penguin's loan, fixed when its event is drawn.
   double penguinMoneyEventPrice = 0;
 
@@ -552,6 +585,11 @@ class GameScene : public SceneBase {
   void itemGetPopButtonUpdate();
   void itemSetsumeiPopButtonUpdate();
   void standInPopsButtonUpdate();
+  /// The station list, its rows and the station popups (scene/GameSceneStationDispatch.cpp).
+  void stationListButtonUpdate();
+  void stationPopsButtonUpdate();
+  /// The restore step of the unlock and the extension: the board back behind the presentation.
+  void stationEventRestore(int32_t stationNo);
   void houchiPopButtonUpdate();
   /// The view pivot over the front car (y 0).
   void cameraViewChildToTrain1();

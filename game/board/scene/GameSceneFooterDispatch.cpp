@@ -1,6 +1,8 @@
 #include "board/scene/GameScene.h"
 
 #include "board/hud/Footer.h"
+#include "board/hud/UILayerController.h"
+#include "board/progression/StationList.h"
 #include "board/scene/BoardViews.h"
 #include "board/world/GoldKujira.h"
 #include "data/StatusManager.h"
@@ -15,6 +17,11 @@ void GameScene::footerButtonUpdate() {
     case 4:
       confirm();
       diceEventStart();
+      break;
+    case 8:
+      confirm();
+      if (StationList* list = uiLayerController ? uiLayerController->stationList.get() : nullptr) list->open();
+      headerUnderClose();
       break;
     case 0x20:
       footerSkillStart(skillNo);

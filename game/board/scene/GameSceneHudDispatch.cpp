@@ -6,8 +6,10 @@
 #include "board/events/SlotKakuninPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/PartsToritsukePop.h"
+#include "board/hud/UILayerController.h"
 #include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
+#include "board/progression/StationList.h"
 #include "board/scene/BoardViews.h"
 
 void GameScene::confirm() {
@@ -23,6 +25,7 @@ void GameScene::hudButtonUpdate() {
   cameraUIButtonUpdate();
   headerButtonUpdate();
   footerButtonUpdate();
+  stationListButtonUpdate();
   diceUIUpdate();
   mapUIButtonUpdate();
   kayakuKaifukuPopUpdate();
@@ -33,6 +36,7 @@ void GameScene::hudButtonUpdate() {
   slotKakuninPopUpdate();
   dice3RensyaPopUpdate();
   dougaMissPopUpdate();
+  stationPopsButtonUpdate();
   standInPopsButtonUpdate();
 }
 

@@ -1,5 +1,6 @@
 #include "board/scene/GameScene.h"
 
+#include "app/SoundManager.h"
 #include "board/events/CoinHeartNejiMasPop.h"
 #include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
@@ -14,15 +15,16 @@
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/MokutekichiPop.h"
-#include "board/progression/StationKaihouJoukenTasseiPop.h"
-#include "board/progression/StationList.h"
+#include "board/progression/StationKaihouKanryouEnsyutsu.h"
+#include "board/progression/StationZouchikuKanryouEnsyutsu.h"
 #include "board/scene/BoardViews.h"
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (goal list, menu, share and warp popups; the footer's depot, station list, skill charge and
-// capsule) do nothing yet: the taps are dropped silently, as refused taps are. The popups that already open as plain stand-ins (square events,
-// the treasure and animal finds, the station's unlock condition) close on their buttons, so the
+// open (goal list, menu, share and warp popups; the footer's depot, skill charge and capsule) do
+// nothing yet: the taps are dropped silently, as refused taps are. The popups that already open as
+// plain stand-ins (square events, the treasure and animal finds, the station completion notices)
+// close on their buttons, so the
 // board is never left under one; the sequences those buttons would start come with their screens.
 // The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
 // the popup only tells of it, and its OK closes it. The roulette square's wheel is not built: its
@@ -33,6 +35,16 @@ void GameScene::menuPopOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
 void GameScene::warpPopOpenStandIn(int32_t) {}
 void GameScene::footerStandIn(int32_t) {}
+
+// The obstacle notice after an unlock, and which obstacle an unlock makes removable, come with the
+// obstacle gates.
+void GameScene::ojamaKaihouOshiraseEventStart() {
+  engine::Log::info("obstacle notice not built yet: rail ", ojamaKaihouOshiraseRailIndex);
+  ojamaKaihouOshiraseRailIndex = 0;
+}
+int32_t GameScene::getOjamaKaihouRailIndex(int32_t) const {
+  return 0;
+}
 
 void GameScene::rouletteEventStart() {
   engine::Log::info("roulette not built yet: the square pays nothing");
@@ -64,7 +76,9 @@ void GameScene::standInPopsButtonUpdate() {
     pop->close();
     return true;
   };
-  if (closeOn(stationKaihouJoukenTasseiPop, 2)) headerUnderOpen();
+  // The completion presentations close on OK (their music, saves and follow-ups come with them).
+  if (closeOn(stationKaihouKanryouEnsyutsu, 1) || closeOn(stationZouchikuKanryouEnsyutsu, 1))
+    SoundManager::Instance()->playBGM("BGM_珊瑚礁");
   closeOn(takaraGetPop, 1);
   closeOn(animalGetPop, 1);
   closeOn(penguinMoneyEventPop, 1);

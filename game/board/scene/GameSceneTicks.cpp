@@ -63,7 +63,9 @@ void GameScene::buttonUpdate() {
   if (Header* h = BoardViews::shown(header)) h->skillBarUpdate();
   if (Footer* f = BoardViews::shown(footer)) f->buttonUpdate();
   if (const UILayerController* layer = uiLayerController.get())
-    if (StationList* list = BoardViews::shown(layer->stationList)) list->buttonUpdate();
+    if (StationList* list = BoardViews::shown(layer->stationList))
+      for (std::size_t i = 1; i < list->stationListNodes.size(); ++i)
+        if (StationListNode* node = list->stationListNodes[i].get()) node->buttonUpdate();
   if (DiceUI* d = BoardViews::shown(diceUI)) d->buttonUpdate();
   if (StationKaihouJoukenTasseiPop* pop = BoardViews::shown(stationKaihouJoukenTasseiPop))
     pop->buttonUpdate();

@@ -49,7 +49,7 @@ TEST(UILayerController, TallScreensMoveTheHudAndListsByTheOffsetOnce) {
     EXPECT_EQ(atC(s.cameraUI), glm::vec2(0, -adjY));
     EXPECT_EQ(at(layer.stationList->header), glm::vec2(0, 486 + adjY));
     EXPECT_EQ(at(layer.stationList->footer), glm::vec2(0, -559 - adjY));
-    EXPECT_FLOAT_EQ(layer.stationList->stationListScroll->rectTransform()->size().y, 860 + 2 * adjY);
+    EXPECT_FLOAT_EQ(layer.stationList->stationListScroll->rectTransform()->size().y, 1000 + 2 * adjY);
     EXPECT_FLOAT_EQ(layer.animalList->animalListScroll->rectTransform()->size().y, 860 + adjY);
     EXPECT_EQ(at(layer.animalList->animalListScroll), glm::vec2(0, -30 - 0.5f * adjY));
     EXPECT_EQ(at(layer.mokuhyouList->header), glm::vec2(0, adjY));
