@@ -120,13 +120,13 @@ void buildRow(GameScene& scene, GameObject* content, StationListNode*& nodeOut, 
   GameObject* kaihou = ui::node(body, "kaihou", {0, 0}, {600, kRowHeight});
   c->kaihou = engine::Ref<GameObject>(kaihou);
   c->stars = starRow(kaihou, {160, 74}, 24);
-  c->kaihouPenguinImage = picture(kaihou, "kaihouPenguinImage", "ペンギンアイコン_1", {-100, 22}, {60, 60});
-  c->kaihouPenguinNameText = text(kaihou, "kaihouPenguinNameText", "", 18, {-100, -22}, {110, 24}, kInkBlue);
-  text(kaihou, "lvLabel", "Lv.", 22, {-38, 30}, {40, 30}, kInkBlue, TextAnchor::MiddleRight);
-  c->lvText = text(kaihou, "lvText", "", 30, {4, 30}, {70, 34}, kInkBlue, TextAnchor::MiddleLeft);
+  c->kaihouPenguinImage = picture(kaihou, "kaihouPenguinImage", "ペンギンアイコン_1", {-105, 26}, {56, 56});
+  c->kaihouPenguinNameText = text(kaihou, "kaihouPenguinNameText", "", 16, {-105, -14}, {90, 22}, kInkBlue);
+  text(kaihou, "lvLabel", "Lv.", 22, {-30, 30}, {40, 30}, kInkBlue, TextAnchor::MiddleRight);
+  c->lvText = text(kaihou, "lvText", "", 30, {-8, 30}, {70, 34}, kInkBlue, TextAnchor::MiddleLeft);
   money(kaihou, "kaihouSpecText", {120, 30}, 24, kSpec, c->kaihouSpecText1, c->kaihouSpecText2, c->kaihouSpecText3);
   text(kaihou, "specUnit", "/秒", 18, {218, 28}, {40, 24}, kSpec, TextAnchor::MiddleLeft);
-  c->expBar = bar(kaihou, {10, -8}, {260, 18});
+  c->expBar = bar(kaihou, {40, -8}, {220, 18});
   text(kaihou, "nextRankLevelText1", "あと", 20, {-82, -40}, {50, 26}, kInkBlue, TextAnchor::MiddleRight);
   c->nextRankLevelText2 =
       text(kaihou, "nextRankLevelText2", "", 26, {-30, -40}, {60, 30}, Color::rgb255(200, 60, 40));
@@ -134,7 +134,7 @@ void buildRow(GameScene& scene, GameObject* content, StationListNode*& nodeOut, 
                                TextAnchor::MiddleLeft);
   money(kaihou, "zouchikuPriceText", {200, -22}, 22, kMoney, c->zouchikuPriceText1, c->zouchikuPriceText2,
         c->zouchikuPriceText3);
-  c->zouchikuButton = artButton(kaihou, "zouchikuButton", "リスト画面_整備ボタンa", {215, -68}, {150, 64});
+  c->zouchikuButton = artButton(kaihou, "zouchikuButton", "リスト画面_整備ボタンa", {215, -68}, {150, 64}, 20);
   c->lvupAnimationImages = flash(kaihou, {215, -68}, {150, 64});
   c->stationLvupx10SelectImage =
       picture(kaihou, "stationLvupx10SelectImage", "ランクアップx5_mini", {270, -36}, {60, 32});
@@ -150,7 +150,7 @@ void buildRow(GameScene& scene, GameObject* content, StationListNode*& nodeOut, 
   text(jouken, "priceLabel", "建設費", 18, {60, -30}, {160, 24}, kInkBlue);
   money(jouken, "kaihouPriceText", {60, -56}, 24, kMoney, c->kaihouPriceText1, c->kaihouPriceText2,
         c->kaihouPriceText3);
-  c->kaihouButton = artButton(jouken, "kaihouButton", "リスト画面_建設ボタンa", {215, -50}, {150, 64});
+  c->kaihouButton = artButton(jouken, "kaihouButton", "リスト画面_建設ボタンa", {215, -50}, {150, 64}, 22);
 
   GameObject* mikaihou = ui::node(body, "mikaihou", {0, 0}, {600, kRowHeight});
   c->mikaihou = engine::Ref<GameObject>(mikaihou);
@@ -173,7 +173,7 @@ void BoardLayout::buildStationList(GameScene& scene, UILayerController& layer, G
   list->gameScene = engine::Ref<GameScene>(&scene);
   screenImage(g, "background", Color::rgb255(220, 238, 248), {0, 0}, {640, 1400});
   // The scroll area: rows start 100 under its top, under the list's header.
-  engine::Image* viewport = screenImage(g, "stationListScroll", Color(0, 0, 0, 0), {0, -30}, {620, 1000});
+  engine::Image* viewport = screenImage(g, "stationListScroll", Color(0, 0, 0, 0), {0, 95}, {620, 1000});
   GameObject* content = ui::node(&viewport->gameObject(), "content", {0, 0}, {600, 0});
   content->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
   content->rectTransform()->setPivot({0.5f, 1});
