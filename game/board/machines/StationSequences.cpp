@@ -1,5 +1,7 @@
 #include "board/machines/StationSequences.h"
 
+#include <vector>
+
 #include "board/camera/CameraViewer.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
@@ -7,10 +9,12 @@
 #include "board/progression/StationZouchikuKanryouEnsyutsu.h"
 #include "board/scene/GameScene.h"
 #include "board/world/Animal.h"
+#include "board/world/PenguinDaiku.h"
 #include "board/world/Station.h"
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
 
 namespace {
 
@@ -50,10 +54,24 @@ class BoardStationStage : public StationStage {
   void remove(int32_t n) override {
     if (Station* s = station(n)) s->_remove();
   }
-  // STAND-IN: no carpenters walk until the station crew is built.
-  bool penguinDaikuMoving(int32_t) override { return false; }
-  void penguinDaikuToWorkPoints(int32_t) override {}
-  engine::GameObject* penguinDaikuC(int32_t) override { return nullptr; }
+  bool penguinDaikuMoving(int32_t n) override {
+    for (PenguinDaiku* d : daikus(n))
+      if (d->moveFlg) return true;
+    return false;
+  }
+  void penguinDaikuToWorkPoints(int32_t n) override {
+    for (PenguinDaiku* d : daikus(n)) {
+      if (!d->moveFlg) continue;
+      if (engine::NavMeshAgent* agent = d->navMeshAgent.get()) agent->resetPath();
+      d->transform().setPosition(d->targetPosition);
+      d->moveFlg = false;
+    }
+  }
+  engine::GameObject* penguinDaikuC(int32_t n) override {
+    Station* s = station(n);
+    PenguinDaiku* c = s ? s->penguinDaikuC.get() : nullptr;
+    return c ? &c->gameObject() : nullptr;
+  }
   void stationKaihouKanryouOpen(int32_t n) override {
     if (GameScene* s = scene_.get())
       if (auto* p = s->stationKaihouKanryouEnsyutsu.get()) p->open(n);
@@ -69,6 +87,13 @@ class BoardStationStage : public StationStage {
   }
 
  private:
+  std::vector<PenguinDaiku*> daikus(int32_t n) const {
+    std::vector<PenguinDaiku*> out;
+    if (Station* s = station(n))
+      for (const auto* d : {&s->penguinDaikuA, &s->penguinDaikuB, &s->penguinDaikuC, &s->penguinDaikuD, &s->penguinDaikuE})
+        if (PenguinDaiku* p = d->get()) out.push_back(p);
+    return out;
+  }
   Station* station(int32_t n) const {
     GameScene* s = scene_.get();
     if (!s || n < 1 || static_cast<std::size_t>(n) >= s->stations.size()) return nullptr;

@@ -161,20 +161,6 @@ engine::SequenceHandle Station::stepSequence() {
   return s;
 }
 
-// STAND-IN: the presentation steps are empty until the crew and the sets are built; the ceremony
-// set only shows.
-void Station::stationAshibaFall(int32_t) {}
-void Station::juukiFall() {}
-void Station::penguinChousaFall() {}
-void Station::setPenguinDaiku() {}
-void Station::startTontenkanten(int32_t) {}
-void Station::changeTontenkantenPoint() {}
-void Station::playWhiteOutParticle(int32_t) {}
-void Station::setSyunkoushiki() {
-  show(syunkoushiki, true);
-}
-void Station::kusudamaWaru() {}
-
 void Station::remapRefs(const engine::CloneMap& map) {
   map.remap(gameScene);
   for (auto* r : {&stationKanban, &kensetsuYoteichiKanban, &syunkoushiki, &kusudama})

@@ -127,18 +127,6 @@ class Station : public engine::Component {
   /// The four clean-ups, and the steps' running sequences stopped.
   virtual void _remove();
 
-  // STAND-IN: the presentation steps the board's station sequences call, empty until the
-  // station's crew and sets are built (Station.cpp, marked there too).
-  void stationAshibaFall(int32_t rank);
-  void juukiFall();
-  void penguinChousaFall();
-  void setPenguinDaiku();
-  void startTontenkanten(int32_t rank);
-  void changeTontenkantenPoint();
-  void playWhiteOutParticle(int32_t rank);
-  void setSyunkoushiki();
-  void kusudamaWaru();
-
   void remapRefs(const engine::CloneMap& map) override;
 
  protected:

@@ -227,7 +227,9 @@ TEST(StationList, RowsBeyondTheRangeHideAndComeBackWhenTheRangeGrows) {
   ASSERT_LT(range, 7);
   // Rows bound beyond the range are hidden.
   for (const auto& node : list(b).stationListNodes)
-    if (node) EXPECT_EQ(node->gameObject().activeSelf(), node->index <= range) << node->index;
+    if (node) {
+      EXPECT_EQ(node->gameObject().activeSelf(), node->index <= range) << node->index;
+    }
   // The range grows (as clearing an obstacle makes it): the next binding shows the row again.
   StationListNode* beyond = nullptr;
   for (const auto& node : list(b).stationListNodes)
