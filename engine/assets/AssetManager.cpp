@@ -222,7 +222,7 @@ const Sprite* AssetManager::addVectorSprite(SpriteAtlas& atlas, const std::strin
     Log::error("sprite source ", path, " does not parse: ", error);
     bmp = vector_image::missingMark(px.x, px.y);
   }
-  return atlas.add(name, std::move(bmp), stageSize, path);
+  return atlas.add(name, std::move(bmp), stageSize, path, vector_image::documentBorder(text));
 }
 
 SpriteAtlas* AssetManager::loadAtlas(const std::string& name) {

@@ -17,7 +17,7 @@ const Sprite* SpriteAtlas::add(const std::string& sprite, std::shared_ptr<const 
 }
 
 const Sprite* SpriteAtlas::add(const std::string& sprite, std::shared_ptr<const Bitmap> bitmap, glm::vec2 size,
-                               const std::string& source) {
+                               const std::string& source, glm::vec4 border) {
   auto& slot = sprites_[sprite];
   if (!slot) slot = std::make_shared<Sprite>();
   Sprite& s = *slot;
@@ -28,6 +28,7 @@ const Sprite* SpriteAtlas::add(const std::string& sprite, std::shared_ptr<const 
   s.bitmap = std::move(bitmap);
   s.size = size;
   s.source = source;
+  s.border = border;
   return &s;
 }
 

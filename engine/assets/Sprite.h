@@ -19,6 +19,10 @@ struct Sprite {
   int x = 0, y = 0, width = 0, height = 0;  ///< area in the bitmap, pixels, row 0 at the top
   glm::vec2 size{0, 0};                     ///< native size, stage units
   glm::vec2 pivot{0.5f, 0.5f};
+  /// Left, bottom, right and top borders in stage units: a sprite with one is drawn in nine parts,
+  /// its corners kept at their native size when an image is sized otherwise.
+  glm::vec4 border{0, 0, 0, 0};
+  bool sliced() const { return border.x + border.y + border.z + border.w > 0; }
   std::string source;  ///< the vector source file ("" for a bitmap made by code or a PNG)
 };
 
@@ -36,7 +40,7 @@ class SpriteAtlas {
   const Sprite* add(const std::string& sprite, std::shared_ptr<const Bitmap> bitmap);
   /// Adds a whole bitmap shown at a stage size, drawn from a source file.
   const Sprite* add(const std::string& sprite, std::shared_ptr<const Bitmap> bitmap, glm::vec2 size,
-                    const std::string& source);
+                    const std::string& source, glm::vec4 border = glm::vec4(0));
   std::vector<std::string> names() const;
   std::size_t size() const { return sprites_.size(); }
   /// The pixel scale the vector sprites were rasterised at.

@@ -111,25 +111,58 @@ std::string checkWellFormed(std::string_view svg) {
   return "";
 }
 
-std::optional<glm::vec2> documentSize(std::string_view svg) {
+namespace {
+
+// The root element's start tag (without its brackets), or nullopt.
+std::optional<std::string_view> rootTag(std::string_view svg) {
   std::size_t at = 0;
   for (;;) {
     at = svg.find("<svg", at);
     if (at == std::string_view::npos) return std::nullopt;
     const char next = at + 4 < svg.size() ? svg[at + 4] : '\0';
-    if (std::isspace(static_cast<unsigned char>(next)) || next == '>') break;
+    if (std::isspace(static_cast<unsigned char>(next)) || next == '>' || next == '/') break;
     at += 4;
   }
   const std::size_t close = svg.find('>', at);
   if (close == std::string_view::npos) return std::nullopt;
-  const std::string_view tag = svg.substr(at, close - at);
-  const auto w = attribute(tag, "width"), h = attribute(tag, "height");
+  return svg.substr(at, close - at);
+}
+
+}  // namespace
+
+std::optional<glm::vec2> documentSize(std::string_view svg) {
+  const auto tag = rootTag(svg);
+  if (!tag) return std::nullopt;
+  const auto w = attribute(*tag, "width"), h = attribute(*tag, "height");
   if (w && h) {
     const auto wl = length(*w), hl = length(*h);
     if (wl && hl) return glm::vec2(*wl, *hl);
   }
-  if (const auto box = attribute(tag, "viewBox")) return viewBoxSize(*box);
+  if (const auto box = attribute(*tag, "viewBox")) return viewBoxSize(*box);
   return std::nullopt;
+}
+
+glm::vec4 documentBorder(std::string_view svg) {
+  const auto tag = rootTag(svg);
+  if (!tag) return glm::vec4(0);
+  const auto value = attribute(*tag, "data-border");
+  if (!value) return glm::vec4(0);
+  float n[4];
+  int count = 0;
+  const char* p = value->data();
+  const char* end = p + value->size();
+  while (count < 4) {
+    while (p < end && (std::isspace(static_cast<unsigned char>(*p)) || *p == ',')) ++p;
+    if (p >= end) break;
+    const auto r = std::from_chars(p, end, n[count]);
+    if (r.ec != std::errc() || !(n[count] >= 0) || !std::isfinite(n[count])) return glm::vec4(0);
+    p = r.ptr;
+    ++count;
+  }
+  if (count == 1) return glm::vec4(n[0]);
+  if (count != 4) return glm::vec4(0);
+  // Written top, right, bottom, left; kept as left, bottom, right, top.
+  return {n[3], n[2], n[1], n[0]};
 }
 
 glm::ivec2 pixelSize(glm::vec2 stageSize, float pixelScale) {

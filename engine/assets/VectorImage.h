@@ -22,6 +22,10 @@ constexpr int kMaxPixels = 4096;
 /// sprite takes as its stage size; nullopt when the text has no usable root element.
 std::optional<glm::vec2> documentSize(std::string_view svg);
 
+/// The nine-part border of the root's `data-border` ("top right bottom left" or one number for all,
+/// stage units) as left, bottom, right, top; zero when absent or malformed.
+glm::vec4 documentBorder(std::string_view svg);
+
 /// "" when the text is a well-formed document with an <svg> root, else what is wrong (the rasteriser
 /// itself draws whatever it understands of a broken file).
 std::string checkWellFormed(std::string_view svg);

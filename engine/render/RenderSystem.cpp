@@ -311,31 +311,64 @@ void RenderSystem::drawImage(Image& image, float alpha) {
     return Vertex{p.x, p.y, color, u, v};
   };
   const Bitmap* texture = sprite && sprite->bitmap ? sprite->bitmap.get() : nullptr;
+  // Breakpoints across and up the rectangle, each with its texture coordinate. A sprite with a
+  // border is drawn in nine parts: the corners at their native size, the edges and the middle
+  // stretched (the borders shrink together when the rectangle is smaller than both).
+  struct Stop {
+    float at, uv;
+  };
+  std::vector<Stop> xs{{rect.x, u0}, {rect.x + rect.width, u1}};
+  std::vector<Stop> ys{{rect.y, v1}, {rect.y + rect.height, v0}};
+  if (texture && sprite->sliced() && !image.filled() && !image.preserveAspect()) {
+    const glm::vec4 b = sprite->border;  // left, bottom, right, top
+    const float kx = std::min(1.0f, rect.width / std::max(b.x + b.z, 1e-3f));
+    const float ky = std::min(1.0f, rect.height / std::max(b.y + b.w, 1e-3f));
+    const float du = (u1 - u0) / sprite->size.x, dv = (v1 - v0) / sprite->size.y;
+    xs = {{rect.x, u0},
+          {rect.x + b.x * kx, u0 + b.x * du},
+          {rect.x + rect.width - b.z * kx, u1 - b.z * du},
+          {rect.x + rect.width, u1}};
+    ys = {{rect.y, v1},
+          {rect.y + b.y * ky, v1 - b.y * dv},
+          {rect.y + rect.height - b.w * ky, v0 + b.w * dv},
+          {rect.y + rect.height, v0}};
+  }
   // The software rasteriser loses texture coordinates on very large triangles, so big textured
   // images are drawn as a grid of cells at most kCellPixels across.
   constexpr float kCellPixels = 512;
-  int nx = 1, ny = 1;
-  if (texture) {
-    const Vertex a = corner(rect.x, rect.y, 0, 0),
-                 b = corner(rect.x + rect.width, rect.y + rect.height, 0, 0);
-    nx = std::clamp(static_cast<int>(std::ceil(std::fabs(b.x - a.x) / kCellPixels)), 1, 16);
-    ny = std::clamp(static_cast<int>(std::ceil(std::fabs(b.y - a.y) / kCellPixels)), 1, 16);
-  }
+  auto split = [&](const std::vector<Stop>& stops, bool across) {
+    std::vector<Stop> out{stops.front()};
+    for (std::size_t k = 1; k < stops.size(); ++k) {
+      const Stop& s0 = stops[k - 1];
+      const Stop& s1 = stops[k];
+      if (s1.at <= s0.at) continue;
+      int n = 1;
+      if (texture) {
+        const Vertex a = across ? corner(s0.at, rect.y, 0, 0) : corner(rect.x, s0.at, 0, 0);
+        const Vertex c = across ? corner(s1.at, rect.y, 0, 0) : corner(rect.x, s1.at, 0, 0);
+        n = std::clamp(static_cast<int>(std::ceil(std::hypot(c.x - a.x, c.y - a.y) / kCellPixels)), 1, 16);
+      }
+      for (int i = 1; i <= n; ++i) {
+        const float f = static_cast<float>(i) / n;
+        out.push_back({s0.at + (s1.at - s0.at) * f, s0.uv + (s1.uv - s0.uv) * f});
+      }
+    }
+    return out;
+  };
+  xs = split(xs, true);
+  ys = split(ys, false);
   std::vector<Vertex> cells;
-  cells.reserve(static_cast<std::size_t>(nx * ny * 6));
-  for (int j = 0; j < ny; ++j) {
-    for (int i = 0; i < nx; ++i) {
-      const float fx0 = static_cast<float>(i) / nx, fx1 = static_cast<float>(i + 1) / nx;
-      const float fy0 = static_cast<float>(j) / ny, fy1 = static_cast<float>(j + 1) / ny;
-      auto at = [&](float fx, float fy) {
-        return corner(rect.x + rect.width * fx, rect.y + rect.height * fy, u0 + (u1 - u0) * fx,
-                      v1 + (v0 - v1) * fy);
-      };
-      const Vertex bl = at(fx0, fy0), tl = at(fx0, fy1), tr = at(fx1, fy1), br = at(fx1, fy0);
+  cells.reserve((xs.size() - 1) * (ys.size() - 1) * 6);
+  for (std::size_t j = 1; j < ys.size(); ++j) {
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+      const Vertex bl = corner(xs[i - 1].at, ys[j - 1].at, xs[i - 1].uv, ys[j - 1].uv);
+      const Vertex tl = corner(xs[i - 1].at, ys[j].at, xs[i - 1].uv, ys[j].uv);
+      const Vertex tr = corner(xs[i].at, ys[j].at, xs[i].uv, ys[j].uv);
+      const Vertex br = corner(xs[i].at, ys[j - 1].at, xs[i].uv, ys[j - 1].uv);
       cells.insert(cells.end(), {bl, tl, tr, bl, tr, br});
     }
   }
-  drawTriangles(cells.data(), static_cast<int>(cells.size()), texture);
+  if (!cells.empty()) drawTriangles(cells.data(), static_cast<int>(cells.size()), texture);
 }
 
 void RenderSystem::endFrame(World&) {

@@ -17,10 +17,61 @@ void TriangleList::begin(const Projection& projection) {
 
 void TriangleList::addProjected(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth,
                                 int order) {
+  // Corners just past the near plane project tens of thousands of pixels away, where the screen's
+  // rasteriser drops the triangle and leaves a hole: such triangles are cut to a band around the
+  // target first.
+  const glm::vec2 lo = -projection_.size, hi = 2.0f * projection_.size;
+  bool inside = true;
+  for (const glm::vec2& p : pixels)
+    inside = inside && p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y;
+  if (!inside) {
+    addGuarded(pixels, colors, depth, order, lo, hi);
+    return;
+  }
+  push(pixels, colors, depth, order);
+}
+
+void TriangleList::push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order) {
   const bool blend = colors[0].a < kOpaque || colors[1].a < kOpaque || colors[2].a < kOpaque;
   entries_.push_back({depth, order, static_cast<std::uint32_t>(vertices_.size()), blend});
   for (int i = 0; i < 3; ++i)
     vertices_.push_back({pixels[i].x, pixels[i].y, colors[i]});
+}
+
+void TriangleList::addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order,
+                              glm::vec2 lo, glm::vec2 hi) {
+  // Sutherland-Hodgman against the four sides of the band; colours follow linearly on screen.
+  std::vector<glm::vec2> pts(pixels, pixels + 3), nextPts;
+  std::vector<Color> cols(colors, colors + 3), nextCols;
+  for (int side = 0; side < 4 && !pts.empty(); ++side) {
+    const int axis = side % 2;
+    const float limit = side < 2 ? lo[axis] : hi[axis];
+    auto in = [&](const glm::vec2& p) { return side < 2 ? p[axis] >= limit : p[axis] <= limit; };
+    nextPts.clear();
+    nextCols.clear();
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const std::size_t j = (i + 1) % pts.size();
+      const bool aIn = in(pts[i]), bIn = in(pts[j]);
+      if (aIn) {
+        nextPts.push_back(pts[i]);
+        nextCols.push_back(cols[i]);
+      }
+      if (aIn != bIn) {
+        const float t = (limit - pts[i][axis]) / (pts[j][axis] - pts[i][axis]);
+        nextPts.push_back(pts[i] + (pts[j] - pts[i]) * t);
+        nextCols.push_back(cols[i] + (cols[j] - cols[i]) * t);
+      }
+    }
+    pts.swap(nextPts);
+    cols.swap(nextCols);
+  }
+  for (glm::vec2& p : pts)
+    p = glm::clamp(p, lo, hi);  // rounding may leave a corner a hair outside
+  for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
+    const glm::vec2 px[3] = {pts[0], pts[i], pts[i + 1]};
+    const Color c[3] = {cols[0], cols[i], cols[i + 1]};
+    push(px, c, depth, order);
+  }
 }
 
 int TriangleList::add(const glm::vec3 (&corners)[3], const Color (&colors)[3], int order) {

@@ -47,6 +47,9 @@ class TriangleList {
     bool blend;
   };
   void addClippedPolygon(const glm::vec3* points, const Color* colors, int count, int order);
+  void push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order);
+  void addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order, glm::vec2 lo,
+                  glm::vec2 hi);
 
   Projection projection_;
   std::vector<Entry> entries_;

@@ -4,6 +4,7 @@
 
 #include "board/events/TicketPop.h"
 #include "board/hud/DiceUI.h"
+#include "board/layout/HudParts.h"
 #include "board/scene/GameScene.h"
 #include "data/Pro.h"
 #include "engine/assets/Sprite.h"
@@ -111,8 +112,7 @@ void BoardLayout::buildTicketPop(GameScene& scene, GameObject* popLayer) {
   auto* pop = root->addComponent<TicketPop>();
   pop->gameScene = engine::Ref<GameScene>(&scene);
   ui::image(root, "dim", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000});
-  GameObject* waku =
-      &ui::image(root, "waku", Color::rgb255(250, 246, 232), {0, 30}, {560, 580})->gameObject();
+  GameObject* waku = &HudParts::frame(root, "waku", {0, 30}, {560, 580})->gameObject();
   pop->waku = ref(waku);
   ui::text(waku, "title", "サイコロチケット", 36, Color::rgb255(40, 60, 90), {0, 230}, {500, 60})
       ->setRaycastTarget(false);
@@ -125,9 +125,7 @@ void BoardLayout::buildTicketPop(GameScene& scene, GameObject* popLayer) {
     pop->ticketTexts[n - 1] = ref(label(waku, "ticketNum" + std::to_string(n), "×0", 28,
                                         at + glm::vec2(0, -78), {120, 36}, Color::rgb255(40, 60, 90)));
   }
-  engine::Button* close = ui::button(waku, "closeButton", Color::rgb255(255, 170, 50), {0, -225}, {200, 80});
-  ui::text(&close->gameObject(), "label", "とじる", 30, Color(1, 1, 1), {0, 0}, {200, 80})
-      ->setRaycastTarget(false);
+  engine::Image* close = HudParts::button(waku, "closeButton", "とじる", HudParts::kButton, {0, -225}, {200, 80}, 30);
   pop->addButton(&close->gameObject(), 2);
   root->setActive(false);
   scene.ticketPop = engine::Ref<TicketPop>(pop);

@@ -25,8 +25,6 @@ using Img = engine::Ref<engine::Image>;
 using Txt = engine::Ref<engine::Text>;
 
 const Color kCoin = Color::rgb255(255, 206, 64);
-const Color kHeart = Color::rgb255(238, 70, 110);
-const Color kNeji = Color::rgb255(170, 180, 196);
 const Color kGroupPlate = Color::rgb255(22, 84, 132);
 
 // An amount in three texts whose whole part ends at `right`.
@@ -40,8 +38,8 @@ void moneyTexts(GameObject* parent, const std::string& name, float right, float 
                            TextAnchor::MiddleLeft, true));
 }
 
-void token(GameObject* parent, const std::string& name, Color color, glm::vec2 at) {
-  HudParts::plate(parent, name, color, at, {26, 26});
+void token(GameObject* parent, const std::string& name, const char* sprite, glm::vec2 at) {
+  HudParts::plate(parent, name, Color(1, 1, 1), at, {26, 26})->setSprite(HudParts::sprite(sprite));
 }
 
 // A group below the bar: its plate (hanging from behind the bar) and its holder with one button.
@@ -54,7 +52,7 @@ GroupParts group(GameObject* header, const std::string& name, const std::string&
                  float plateY, const std::string& caption) {
   // The plates differ in length; each ends 8 units below its button.
   const float height = 2 * (plateY - 344);
-  engine::Image* plate = HudParts::plate(header, name, kGroupPlate, {x, plateY}, {68, height});
+  engine::Image* plate = HudParts::panel(header, name, kGroupPlate, {x, plateY}, {68, height});
   GameObject* holder = ui::node(header, name + "Buttons", {x, 384}, {64, 64});
   engine::Image* button =
       HudParts::button(holder, buttonName, caption, HudParts::kCancel, {0, 0}, {60, 60}, 20);
@@ -96,7 +94,7 @@ void buildSkillBars(Header& h, GameObject* g) {
                             Color::rgb255(90, 170, 110)};
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    engine::Image* bar = HudParts::plate(parent, "skillBar" + n, colours[i], {-518, -163}, {400, 58});
+    engine::Image* bar = HudParts::panel(parent, "skillBar" + n, colours[i], {-518, -163}, {400, 58});
     GameObject* b = &bar->gameObject();
     engine::Text* setsumei = HudParts::label(b, "skillBarSetsumeiText", "", 17, {-60, 0}, {270, 54},
                                              HudParts::kInk, TextAnchor::MiddleLeft, true);
@@ -110,13 +108,13 @@ void buildSkillBars(Header& h, GameObject* g) {
 }
 
 void buildPlates(Header& h, GameObject* g) {
-  engine::Image* mas = HudParts::plate(g, "masCount", Color::rgb255(200, 60, 60), {-20, 579}, {130, 64});
+  engine::Image* mas = HudParts::panel(g, "masCount", Color::rgb255(200, 60, 60), {-20, 579}, {130, 64});
   HudParts::label(&mas->gameObject(), "caption", "のこり", 16, {0, 18}, {120, 20}, HudParts::kInk);
   h.masText = Txt(HudParts::label(&mas->gameObject(), "masText", "0", 30, {0, -8}, {120, 36}, HudParts::kInk,
                                   TextAnchor::MiddleCenter, true));
   h.masCount = Img(mas);
   mas->gameObject().setActive(false);
-  engine::Image* bank = HudParts::plate(g, "bankYokinzandaka", kGroupPlate, {-215, 760}, {200, 56});
+  engine::Image* bank = HudParts::panel(g, "bankYokinzandaka", kGroupPlate, {-215, 760}, {200, 56});
   GameObject* b = &bank->gameObject();
   HudParts::label(b, "caption", "よきん", 16, {-72, 0}, {50, 40}, HudParts::kInk);
   moneyTexts(b, "zandakaText", 34, -4, 24, kCoin, h.zandakaText1, h.zandakaText2, h.zandakaText3);
@@ -124,19 +122,21 @@ void buildPlates(Header& h, GameObject* g) {
 }
 
 void buildBar(Header& h, GameObject* g) {
-  engine::Image* bar = ui::image(g, "header", HudParts::kBar, {0, 495}, {640, 130});
+  engine::Image* bar = ui::image(g, "header", Color(1, 1, 1), {0, 495}, {HudParts::kBarWidth, 130},
+                                 HudParts::sprite("ヘッダー_背景"));
+  HudParts::edgeStrip(&bar->gameObject(), HudParts::kBarEdge, true);
   h.header = Img(bar);
-  token(g, "moneyIcon", kCoin, {-296, 532});
+  token(g, "moneyIcon", "ヘッダー_コイン", {-296, 532});
   moneyTexts(g, "headerMoneyText", -150, 532, 30, kCoin, h.headerMoneyText1, h.headerMoneyText2,
              h.headerMoneyText3);
   moneyTexts(g, "totalSpecText", 10, 532, 24, HudParts::kInk, h.totalSpecText1, h.totalSpecText2,
              h.totalSpecText3);
   HudParts::label(g, "totalSpecCaption", "/秒", 18, {84, 530}, {40, 24}, HudParts::kInk,
                   TextAnchor::MiddleLeft, true);
-  token(g, "heartIcon", kHeart, {-296, 494});
+  token(g, "heartIcon", "ヘッダー_ハート", {-296, 494});
   h.heartText = Txt(HudParts::label(g, "heartText", "0", 26, {-220, 494}, {120, 32}, HudParts::kInk,
                                     TextAnchor::MiddleLeft, true));
-  token(g, "nejiIcon", kNeji, {-140, 494});
+  token(g, "nejiIcon", "ヘッダー_ねじ", {-140, 494});
   h.nejiText = Txt(HudParts::label(g, "nejiText", "0", 26, {-64, 494}, {120, 32}, HudParts::kInk,
                                    TextAnchor::MiddleLeft, true));
   h.jishaWallButton = Img(
@@ -145,16 +145,14 @@ void buildBar(Header& h, GameObject* g) {
       Img(HudParts::button(g, "jissekiButton", "実績", HudParts::kButton, {232, 505}, {56, 56}, 20));
   h.menuButton =
       Img(HudParts::button(g, "menuButton", "設定", Color::rgb255(90, 160, 90), {294, 505}, {56, 56}, 20));
-  GameObject* badge = &HudParts::plate(&h.jissekiButton->gameObject(), "jissekiButtonNotice",
+  GameObject* badge = &HudParts::panel(&h.jissekiButton->gameObject(), "jissekiButtonNotice",
                                        Color::rgb255(230, 40, 40), {22, 22}, {22, 22})
                            ->gameObject();
   HudParts::label(badge, "label", "!", 18, {0, 0}, {22, 22}, HudParts::kInk);
   h.jissekiButtonNotice = engine::Ref<Notice>(badge->addComponent<Notice>());
   badge->setActive(false);
-  engine::Image* penguin =
-      HudParts::plate(g, "penguinIcon", Color::rgb255(30, 30, 44), {-296, 449}, {30, 30});
-  HudParts::plate(&penguin->gameObject(), "belly", Color(1, 1, 1), {0, -3}, {18, 20});
-  HudParts::plate(&penguin->gameObject(), "beak", Color::rgb255(255, 170, 40), {0, 6}, {8, 5});
+  engine::Image* penguin = HudParts::plate(g, "penguinIcon", Color(1, 1, 1), {-296, 449}, {30, 30});
+  penguin->setSprite(HudParts::sprite("ヘッダー_ペンギン"));
   h.penguinIcon = Img(penguin);
   GameObject* strip = ui::node(g, "tsuuchiMask", {10, 449}, {570, 32});
   strip->addComponent<engine::RectMask>();

@@ -6,6 +6,7 @@
 #include "board/hud/SkillKujira.h"
 #include "board/hud/Tutorial.h"
 #include "board/hud/UILayerController.h"
+#include "board/layout/HudParts.h"
 #include "board/progression/AnimalList.h"
 #include "board/progression/MokuhyouList.h"
 #include "board/progression/StationList.h"
@@ -26,7 +27,6 @@ namespace ui = engine::ui;
 
 namespace {
 
-const Color kBar = Color::rgb255(14, 58, 96);
 const Color kInk = Color::rgb255(250, 250, 246);
 const Color kPanel = Color::rgb255(230, 244, 250);
 
@@ -105,8 +105,11 @@ void buildFooter(GameScene& scene, GameObject* layer) {
   g->addComponent<engine::CanvasGroup>();
   auto* footer = g->addComponent<Footer>();
   footer->gameScene = engine::Ref<GameScene>(&scene);
-  // The bar reaches far below the stage, so no world shows under it on tall screens.
-  ui::image(g, "footerBar", kBar, {0, -655}, {640, 410})->setRaycastTarget(false);
+  // The bar's edge strip reaches far below the stage, so no world shows under it on tall screens.
+  engine::Image* bar = ui::image(g, "footerBar", Color(1, 1, 1), {0, -505}, {HudParts::kBarWidth, 110},
+                                 HudParts::sprite("フッター_背景"));
+  bar->setRaycastTarget(false);
+  HudParts::edgeStrip(&bar->gameObject(), HudParts::kBarEdge, false);
   buildSkillRow(*footer, g);
   using Img = engine::Ref<engine::Image>;
   engine::Image* depot = footerButton(g, "penguinScoutButton", "メイン画面_車両基地ボタンb", "車両基地",
@@ -164,12 +167,10 @@ void buildCameraUI(GameScene& scene, GameObject* layer) {
   g->addComponent<engine::CanvasGroup>();
   auto* overlay = g->addComponent<CameraUI>();
   overlay->gameScene = engine::Ref<GameScene>(&scene);
-  engine::Button* shutter =
-      ui::button(g, "shutterButton", Color::rgb255(250, 250, 250), {0, -470}, {120, 120});
-  ui::image(&shutter->gameObject(), "lens", Color::rgb255(230, 70, 70), {0, 0}, {70, 70})
-      ->setRaycastTarget(false);
-  engine::Button* back = ui::button(g, "returnButton", Color::rgb255(70, 130, 200), {-240, -470}, {120, 70});
-  label(&back->gameObject(), "label", "もどる", 28, {0, 0}, {120, 70});
+  engine::Button* shutter = ui::button(g, "shutterButton", Color(1, 1, 1), {0, -470}, {120, 120},
+                                       HudParts::sprite("写真_シャッターボタン"));
+  engine::Image* back =
+      HudParts::button(g, "returnButton", "もどる", HudParts::kCancel, {-240, -470}, {120, 70});
   overlay->shutterButton = ref(&shutter->gameObject());
   overlay->returnButton = ref(&back->gameObject());
   g->setActive(false);
@@ -179,10 +180,15 @@ void buildCameraUI(GameScene& scene, GameObject* layer) {
 // A hidden list screen with its header bar, footer bar and scroll area.
 GameObject* listScreen(GameObject* layer, const std::string& name, const std::string& title) {
   GameObject* g = stageGroup(layer, name);
-  ui::image(g, "background", kPanel, {0, 0}, {640, 1120});
-  GameObject* head = &ui::image(g, "header", kBar, {0, 486}, {640, 148})->gameObject();
+  ui::image(g, "background", kPanel, {0, 0}, {4000, 4000});
+  engine::Image* headBar = ui::image(g, "header", Color(1, 1, 1), {0, 486}, {HudParts::kBarWidth, 148},
+                                     HudParts::sprite("ヘッダー_背景"));
+  HudParts::edgeStrip(&headBar->gameObject(), HudParts::kBarEdge, true);
+  GameObject* head = &headBar->gameObject();
   label(head, "title", title, 36, {0, 0}, {600, 60});
-  ui::image(g, "footer", kBar, {0, -559}, {640, 100});
+  engine::Image* footBar = ui::image(g, "footer", Color(1, 1, 1), {0, -559}, {HudParts::kBarWidth, 100},
+                                     HudParts::sprite("フッター_背景"));
+  HudParts::edgeStrip(&footBar->gameObject(), HudParts::kBarEdge, false);
   ui::node(g, "scroll", {0, -30}, {600, 860});
   g->setActive(false);
   return g;

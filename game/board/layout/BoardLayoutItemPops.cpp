@@ -33,8 +33,7 @@ T* popRoot(GameScene& scene, GameObject* layer, const std::string& name, glm::ve
   T* p = root->addComponent<T>();
   p->gameScene = engine::Ref<GameScene>(&scene);
   ui::image(root, "dim", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000})->setRaycastTarget(true);
-  p->waku =
-      engine::Ref<GameObject>(&ui::image(root, "waku", HudParts::kPaper, {0, wakuY}, wakuSize)->gameObject());
+  p->waku = engine::Ref<GameObject>(&HudParts::frame(root, "waku", {0, wakuY}, wakuSize)->gameObject());
   return p;
 }
 
@@ -51,7 +50,7 @@ void moneyLine(GameObject* parent, const std::string& prefix, glm::vec2 at, floa
 
 void itemSlot(ItemGetPop& p, GameObject* waku, int32_t i) {
   const auto s = static_cast<std::size_t>(i);
-  engine::Image* frame = HudParts::plate(waku, "itemWaku" + std::to_string(i + 1),
+  engine::Image* frame = HudParts::panel(waku, "itemWaku" + std::to_string(i + 1),
                                          Color::rgb255(255, 236, 190), {0, 0}, {208, 156});
   GameObject* f = &frame->gameObject();
   p.itemWakus[s] = Img(frame);
@@ -109,15 +108,14 @@ void buildItemSetsumeiPop(GameScene& scene, GameObject* layer) {
 void buildEventPop(GameScene& scene, GameObject* layer) {
   auto* p = popRoot<EventPop>(scene, layer, "eventPop", {560, 460});
   GameObject* waku = p->waku.get();
-  engine::Image* present =
-      HudParts::plate(waku, "presentIcon", Color::rgb255(240, 110, 90), {0, 200}, {70, 70});
-  HudParts::label(&present->gameObject(), "label", "！", 44, {0, 0}, {70, 70}, HudParts::kInk);
+  engine::Image* present = HudParts::plate(waku, "presentIcon", Color(1, 1, 1), {0, 200}, {70, 70});
+  present->setSprite(HudParts::sprite("イベント_プレゼント"));
   p->presentIcon = Img(present);
   p->eventText = Txt(HudParts::label(waku, "eventText", "", 28, {0, 70}, {520, 150}, HudParts::kDarkInk));
   moneyLine(waku, "priceText", {-40, -20}, 32, Color::rgb255(180, 60, 30), p->priceText1, p->priceText2,
             p->priceText3);
   engine::Image* frame =
-      HudParts::plate(waku, "moneyWaku", Color::rgb255(255, 236, 190), {0, -30}, {360, 70});
+      HudParts::panel(waku, "moneyWaku", Color::rgb255(255, 236, 190), {0, -30}, {360, 70});
   p->moneyWaku = Img(frame);
   moneyLine(&frame->gameObject(), "moneyText", {-40, 0}, 36, Color::rgb255(150, 70, 10), p->moneyText1,
             p->moneyText2, p->moneyText3);

@@ -123,7 +123,8 @@ void buildBadges(MapUI& map, GameObject* content) {
 }
 
 void buildBubble(GameScene& scene, MapUI& map, GameObject* content) {
-  engine::Image* bg = ui::image(content, "masCountFukidashi", kBubble, {0, 0}, {250, 156});
+  engine::Image* bg = ui::image(content, "masCountFukidashi", kBubble, {0, 0}, {250, 156},
+                                HudParts::sprite("共通_プレート"));
   bg->setRaycastTarget(true);
   GameObject* g = &bg->gameObject();
   auto* b = g->addComponent<MasCountFukidashi>();
@@ -196,7 +197,7 @@ void buildCompletion(MapUI& map, GameObject* bar) {
       HudParts::plate(edge, "railTasseiPercentBar", Color::rgb255(90, 210, 120), {0, 0}, {420, 18}));
   fill->setFilled(true);
   map.railTasseiPercentBar = Img(fill);
-  engine::Image* bubble = pivotLeft(HudParts::plate(edge, "railTasseiPercentFukidashi",
+  engine::Image* bubble = pivotLeft(HudParts::panel(edge, "railTasseiPercentFukidashi",
                                                     Color::rgb255(255, 251, 236), {-70, 30}, {140, 30}));
   map.railTasseiPercentFukidashi = Img(bubble);
   GameObject* b = &bubble->gameObject();
@@ -209,12 +210,12 @@ void buildCompletion(MapUI& map, GameObject* bar) {
 void buildPanel(MapUI& map, GameObject* header) {
   GameObject* holder = ui::node(header, "mokutekichiHolder", {0, -140}, {10, 10});
   engine::Image* panel =
-      HudParts::plate(holder, "mokutekichiImage", Color::rgb255(255, 246, 220), {0, 564}, {440, 96});
+      HudParts::panel(holder, "mokutekichiImage", Color::rgb255(255, 246, 220), {0, 564}, {440, 96});
   GameObject* p = &panel->gameObject();
   map.mokutekichiImage = Img(panel);
   HudParts::label(p, "caption", "つぎの目的地", 16, {-130, 32}, {160, 24}, kPanelInk);
   engine::Image* number =
-      HudParts::plate(p, "stationNoPlate", Color::rgb255(230, 120, 40), {-180, -8}, {50, 40});
+      HudParts::panel(p, "stationNoPlate", Color::rgb255(230, 120, 40), {-180, -8}, {50, 40});
   map.mokutekichiStationNoText =
       Txt(HudParts::label(&number->gameObject(), "mokutekichiStationNoText", "", 24, {0, 0}, {50, 40},
                           HudParts::kInk, TextAnchor::MiddleCenter, true));
@@ -230,12 +231,14 @@ void buildPanel(MapUI& map, GameObject* header) {
 }
 
 void buildFooter(MapUI& map, GameObject* root) {
-  engine::Image* footer = ui::image(root, "mapFooter", HudParts::kBar, {0, -510}, {640, 100});
+  engine::Image* footer = ui::image(root, "mapFooter", Color(1, 1, 1), {0, -510}, {HudParts::kBarWidth, 100},
+                                    HudParts::sprite("フッター_背景"));
+  HudParts::edgeStrip(&footer->gameObject(), HudParts::kBarEdge, false);
   GameObject* f = &footer->gameObject();
   map.footer = Img(footer);
   map.returnButton =
       Img(HudParts::button(f, "returnButton", "もどる", HudParts::kCancel, {220, 0}, {160, 70}));
-  engine::Image* plate = HudParts::plate(f, "masCount", Color::rgb255(200, 60, 60), {-60, 0}, {260, 70});
+  engine::Image* plate = HudParts::panel(f, "masCount", Color::rgb255(200, 60, 60), {-60, 0}, {260, 70});
   plate->gameObject().addComponent<engine::CanvasGroup>();
   HudParts::label(&plate->gameObject(), "caption", "すすむマス", 20, {-50, 0}, {130, 40}, HudParts::kInk,
                   TextAnchor::MiddleCenter, true);
@@ -256,13 +259,15 @@ void BoardLayout::buildMap(GameScene& scene, GameObject* uiRoot) {
   auto* drag = root->addComponent<MultiDraggable>();
   auto* map = root->addComponent<MapUI>();
   map->gameScene = engine::Ref<GameScene>(&scene);
-  engine::Image* backdrop = ui::image(root, "mapImage", kSea, {0, 0}, {640, 1600});
+  engine::Image* backdrop = ui::image(root, "mapImage", kSea, {0, 0}, {4000, 4000});
   map->mapImage = engine::Ref<GameObject>(&backdrop->gameObject());
   buildContent(scene, *map, *drag, root);
   GameObject* header = HudParts::stageGroup(root, "mapHeader");
   map->header = engine::Ref<GameObject>(header);
-  buildCompletion(*map,
-                  &ui::image(header, "mapHeaderBar", HudParts::kBar, {0, 505}, {640, 110})->gameObject());
+  engine::Image* bar = ui::image(header, "mapHeaderBar", Color(1, 1, 1), {0, 505}, {HudParts::kBarWidth, 110},
+                                 HudParts::sprite("ヘッダー_背景"));
+  HudParts::edgeStrip(&bar->gameObject(), HudParts::kBarEdge, true);
+  buildCompletion(*map, &bar->gameObject());
   buildPanel(*map, header);
   buildFooter(*map, root);
   buildMapTemplates(*map, root);

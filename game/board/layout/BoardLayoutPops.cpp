@@ -17,6 +17,7 @@
 #include "board/events/TicketPop.h"
 #include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
+#include "board/layout/HudParts.h"
 #include "board/progression/AnimalGetPop.h"
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
@@ -52,8 +53,7 @@ engine::Ref<T> pop(GameScene& scene, GameObject* layer, const std::string& name,
   auto* p = root->addComponent<T>();
   p->gameScene = engine::Ref<GameScene>(&scene);
   ui::image(root, "dim", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000});
-  GameObject* waku =
-      &ui::image(root, "waku", Color::rgb255(250, 246, 232), {0, 40}, {540, 420})->gameObject();
+  GameObject* waku = &HudParts::frame(root, "waku", {0, 40}, {540, 420})->gameObject();
   p->waku = engine::Ref<GameObject>(waku);
   engine::Text* t = ui::text(waku, "title", title, 34, Color::rgb255(40, 60, 90), {0, 90}, {500, 120});
   t->setWrap(true);
@@ -61,11 +61,7 @@ engine::Ref<T> pop(GameScene& scene, GameObject* layer, const std::string& name,
   const float width = 200, gap = 30;
   float x = -(static_cast<float>(buttons.size()) - 1) * (width + gap) * 0.5f;
   for (const PopButton& b : buttons) {
-    engine::Button* button =
-        ui::button(waku, std::string(b.label), Color::rgb255(255, 170, 50), {x, -120}, {width, 80});
-    engine::Text* l =
-        ui::text(&button->gameObject(), "label", b.label, 30, Color(1, 1, 1), {0, 0}, {width, 80});
-    l->setRaycastTarget(false);
+    engine::Image* button = HudParts::button(waku, b.label, b.label, HudParts::kButton, {x, -120}, {width, 80}, 30);
     p->addButton(&button->gameObject(), b.bit);
     x += width + gap;
   }

@@ -1,6 +1,9 @@
 #include "board/layout/HudParts.h"
 
+#include "data/Pro.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
@@ -14,6 +17,7 @@ const Color HudParts::kPaper = Color::rgb255(250, 246, 232);
 const Color HudParts::kDarkInk = Color::rgb255(40, 60, 90);
 const Color HudParts::kButton = Color::rgb255(255, 170, 50);
 const Color HudParts::kCancel = Color::rgb255(70, 130, 200);
+const Color HudParts::kBarEdge = Color::rgb255(14, 58, 96);
 
 engine::Text* HudParts::label(engine::GameObject* parent, const std::string& name, const std::string& text,
                               float size, glm::vec2 pos, glm::vec2 box, Color color, engine::TextAnchor align,
@@ -31,10 +35,41 @@ engine::Image* HudParts::plate(engine::GameObject* parent, const std::string& na
   return img;
 }
 
+const engine::Sprite* HudParts::sprite(const std::string& name) {
+  Pro::Instance()->spriteAtlasLoad();
+  const engine::SpriteAtlas* atlas = Pro::spriteAtlasResources_high();
+  return atlas ? atlas->find(name) : nullptr;
+}
+
+engine::Image* HudParts::panel(engine::GameObject* parent, const std::string& name, Color color, glm::vec2 pos,
+                               glm::vec2 size) {
+  engine::Image* img = plate(parent, name, color, pos, size);
+  img->setSprite(sprite("共通_プレート"));
+  return img;
+}
+
+engine::Image* HudParts::frame(engine::GameObject* parent, const std::string& name, glm::vec2 pos,
+                               glm::vec2 size) {
+  engine::Image* img = ui::image(parent, name, Color(1, 1, 1), pos, size, sprite("共通_ポップ枠"));
+  return img;
+}
+
+engine::Image* HudParts::edgeStrip(engine::GameObject* bar, Color color, bool up) {
+  constexpr float kReach = 1000;
+  engine::Image* strip = plate(bar, up ? "edgeUp" : "edgeDown", color, {0, 0}, {0, kReach});
+  engine::RectTransform* r = strip->gameObject().rectTransform();
+  // Stretched across the bar, hanging from its top edge upwards or its bottom edge downwards.
+  r->setAnchors({0, up ? 1.0f : 0.0f}, {1, up ? 1.0f : 0.0f});
+  r->setPivot({0.5f, up ? 0.0f : 1.0f});
+  r->setAnchoredPosition({0, 0});
+  r->setSizeDelta({0, kReach});
+  return strip;
+}
+
 engine::Image* HudParts::button(engine::GameObject* parent, const std::string& name,
                                 const std::string& caption, Color color, glm::vec2 pos, glm::vec2 size,
                                 float fontSize) {
-  engine::Button* b = ui::button(parent, name, color, pos, size);
+  engine::Button* b = ui::button(parent, name, color, pos, size, sprite("共通_ボタン"));
   if (!caption.empty())
     label(&b->gameObject(), "label", caption, fontSize, {0, 0}, size, kInk, engine::TextAnchor::MiddleCenter,
           true);

@@ -10,6 +10,7 @@
 namespace engine {
 class GameObject;
 class Image;
+struct Sprite;
 }  // namespace engine
 
 /// Builders of the board's interface parts shared by the HUD and popup layouts: labels, plates and
@@ -21,16 +22,30 @@ struct HudParts {
   static const engine::Color kDarkInk;  ///< text on frames
   static const engine::Color kButton;   ///< the usual button
   static const engine::Color kCancel;   ///< close and return buttons
+  static const engine::Color kBarEdge;  ///< the bars' colour at their outer edges
+  /// Bars are this wide (their pictures are even across), so they reach the sides of wide screens.
+  static constexpr float kBarWidth = 2400;
 
   /// A text that takes no hits, outlined for bars when `outline`.
   static engine::Text* label(engine::GameObject* parent, const std::string& name, const std::string& text,
                              float size, glm::vec2 pos, glm::vec2 box, engine::Color color,
                              engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                              bool outline = false);
+  /// A sprite of the board's atlas (loaded on first use); nullptr when absent.
+  static const engine::Sprite* sprite(const std::string& name);
   /// An image that takes no hits.
   static engine::Image* plate(engine::GameObject* parent, const std::string& name, engine::Color color,
                               glm::vec2 pos, glm::vec2 size);
-  /// A clickable image with a white caption (empty: none); the caption is its child "label".
+  /// A rounded panel (the atlas's "共通_プレート", drawn in nine parts) in a colour, taking no hits.
+  static engine::Image* panel(engine::GameObject* parent, const std::string& name, engine::Color color,
+                              glm::vec2 pos, glm::vec2 size);
+  /// A popup's frame ("共通_ポップ枠").
+  static engine::Image* frame(engine::GameObject* parent, const std::string& name, glm::vec2 pos, glm::vec2 size);
+  /// A plain strip in a colour, as wide as the bar, from its top (up) or bottom (down) edge to far
+  /// past the screen's edge, so nothing shows past a bar on tall screens.
+  static engine::Image* edgeStrip(engine::GameObject* bar, engine::Color color, bool up);
+  /// A clickable image with a white caption (empty: none); the caption is its child "label". Its
+  /// picture is the atlas's glossy "共通_ボタン" tinted in the colour.
   static engine::Image* button(engine::GameObject* parent, const std::string& name,
                                const std::string& caption, engine::Color color, glm::vec2 pos, glm::vec2 size,
                                float fontSize = 28);

@@ -8,6 +8,9 @@
 #include "engine/assets/SpriteCheck.h"
 #include "engine/assets/VectorImage.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TempDir.h"
 
@@ -161,6 +164,58 @@ TEST(VectorSprite, ASourceThatDoesNotParseIsAnErrorNamingTheFileAndShowsTheMissi
     EXPECT_EQ(s->bitmap->at(s->bitmap->width() / 8, 0), engine::Color(1, 0, 1, 1));
   }
   engine::Log::setCapture(false);
+}
+
+TEST(VectorImage, TheNinePartBorderIsReadFromTheRoot) {
+  struct Case {
+    const char* svg;
+    glm::vec4 border;  // left, bottom, right, top
+  } cases[] = {
+      {"<svg width=\"9\" height=\"9\" data-border=\"24\">", glm::vec4(24)},
+      {"<svg width=\"9\" height=\"9\" data-border=\"1 2 3 4\">", {4, 3, 2, 1}},
+      {"<svg width=\"9\" height=\"9\" data-border=\"1 2\">", glm::vec4(0)},
+      {"<svg width=\"9\" height=\"9\" data-border=\"-1\">", glm::vec4(0)},
+      {"<svg width=\"9\" height=\"9\">", glm::vec4(0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.svg);
+    EXPECT_EQ(vi::documentBorder(c.svg), c.border);
+  }
+}
+
+// A bordered frame drawn far wider and taller than its source keeps its corners: the rim stays as
+// thick as drawn, the middle is the fill.
+TEST(VectorSprite, ABorderedSpriteKeepsItsCornersAtAnySize) {
+  SpriteRoot root;
+  // A 40 x 40 frame: a 6-unit blue rim around white, with a 12-unit border.
+  root.add("atlas", "frame",
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" data-border=\"12\">"
+           "<rect width=\"40\" height=\"40\" fill=\"#0000ff\"/>"
+           "<rect x=\"6\" y=\"6\" width=\"28\" height=\"28\" fill=\"#ffffff\"/></svg>");
+  engine::World world;
+  world.screen() = {640, 1120};
+  engine::RenderSystem& render = world.module<engine::RenderSystem>();
+  ASSERT_TRUE(render.open("sliced", 640, 1120, true));
+  render.setClearColor(engine::Color(0, 0, 0, 1));
+  auto& assets = world.module<AssetManager>();
+  assets.setRoots({root.dir.path()});
+  const engine::Sprite* frame = assets.loadAtlas("atlas")->find("frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->sliced());
+  engine::GameObject* canvas = engine::ui::canvas(world, "UILayer", 0);
+  // 400 x 300 centred: pixels 120..520 across, 410..710 down.
+  engine::ui::image(canvas, "frame", engine::Color(), {0, 0}, {400, 300}, frame);
+  world.frame(1.0f / 60);
+  render.render();
+  const engine::Bitmap shot = render.capture();
+  auto blue = [&](int x, int y) { return shot.at(x, y).b > 0.9f && shot.at(x, y).r < 0.1f; };
+  auto white = [&](int x, int y) { return shot.at(x, y).r > 0.9f && shot.at(x, y).b > 0.9f; };
+  for (const auto& [x, y] : {std::pair{123, 413}, std::pair{517, 413}, std::pair{123, 707}, std::pair{517, 707},
+                             std::pair{320, 413}, std::pair{123, 560}})
+    EXPECT_TRUE(blue(x, y)) << x << "," << y;
+  // Stretched plainly, the rim would be 6 x 10 = 60 pixels wide across: at 8 pixels in it is white.
+  for (const auto& [x, y] : {std::pair{130, 420}, std::pair{510, 700}, std::pair{320, 560}, std::pair{200, 500}})
+    EXPECT_TRUE(white(x, y)) << x << "," << y;
 }
 
 TEST(SpriteCheck, ListsEveryRequestedNameThatNoSourceProvides) {
