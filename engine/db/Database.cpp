@@ -27,6 +27,10 @@ DbStatus DbStatus::cannotOpen(std::string message) {
   return {SQLITE_CANTOPEN, std::move(message)};
 }
 
+DbStatus DbStatus::heldElsewhere(std::string message) {
+  return {SQLITE_BUSY, std::move(message)};
+}
+
 DbStatus DbStatus::misuse(std::string message) {
   return {SQLITE_MISUSE, std::move(message)};
 }

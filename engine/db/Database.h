@@ -30,6 +30,8 @@ struct [[nodiscard]] DbStatus {
 
   /// A file that cannot be opened or used as a database file, with the reason.
   static DbStatus cannotOpen(std::string message);
+  /// The file is held by another process (busy() is true).
+  static DbStatus heldElsewhere(std::string message);
   /// A call the program should not have made.
   static DbStatus misuse(std::string message);
 };

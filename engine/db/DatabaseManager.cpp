@@ -1,5 +1,10 @@
 #include "engine/db/DatabaseManager.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -21,8 +26,36 @@ std::string markedName(const std::filesystem::path& file, const std::string& mar
 DatabaseManager::DatabaseManager(const DatabaseManager& other)
     : Component(other), databaseFile_(other.databaseFile_) {}
 
+DbStatus DatabaseManager::claimFile() {
+  if (lockFile_ >= 0) return {};
+  const std::string path = databaseFile_ + ".lock";
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Where no lock file can be made (a read-only folder), the database cannot be written either;
+  // opening it tells.
+  if (fd < 0) return {};
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) return DbStatus::heldElsewhere("another copy of the game is using " + databaseFile_);
+    return {};
+  }
+  lockFile_ = fd;
+  return {};
+}
+
+DatabaseManager::~DatabaseManager() {
+  onDestroy();
+}
+
+void DatabaseManager::onDestroy() {
+  close();
+  if (lockFile_ >= 0) ::close(lockFile_);
+  lockFile_ = -1;
+}
+
 DbStatus DatabaseManager::open(int busyMilliseconds) {
   close();
+  if (DbStatus claimed = claimFile(); !claimed.ok()) return claimed;
   auto opened = Database::open(databaseFile_, Database::Mode::ReadWriteCreate);
   if (!opened.ok()) return opened.status;
   database_ = std::move(opened.value);

@@ -18,6 +18,7 @@ class DatabaseManager : public Component {
   DatabaseManager() = default;
   /// Copies the configured file name; the copy opens its own database.
   DatabaseManager(const DatabaseManager& other);
+  ~DatabaseManager() override;
 
   /// The path of the database file this manager opens.
   const std::string& databaseFile() const { return databaseFile_; }
@@ -25,7 +26,10 @@ class DatabaseManager : public Component {
   void setDatabaseFile(std::string path) { databaseFile_ = std::move(path); }
 
   /// Opens the configured file for reading and writing (created when absent), closing any open
-  /// database first. Lock waits last at most busyMilliseconds.
+  /// database first. Lock waits last at most busyMilliseconds. The file is first claimed for this
+  /// process through a lock on the file beside it (its name + ".lock"), held until the component
+  /// is destroyed and dropped by the system when the process dies: while another process holds
+  /// it, open fails with a busy status and the file is left alone.
   DbStatus open(int busyMilliseconds);
   /// Uses a private in-memory database from now on; the file is not touched. When the file can
   /// be read whole (not locked, not damaged), the in-memory database starts as a copy of it, else
@@ -46,11 +50,14 @@ class DatabaseManager : public Component {
   bool inMemory() const { return database_ && database_->path().empty(); }
 
  protected:
-  void onDestroy() override { close(); }
+  void onDestroy() override;
 
  private:
+  DbStatus claimFile();
+
   std::string databaseFile_;
   std::unique_ptr<Database> database_;
+  int lockFile_ = -1;
 };
 
 }  // namespace engine
