@@ -8,6 +8,7 @@
 #include "app/MyClickManager.h"
 #include "app/MyLoading.h"
 #include "app/MyUtil.h"
+#include "app/SaveNoticePop.h"
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "app/TitleSceneLayout.h"
@@ -67,6 +68,7 @@ void TitleScene::remapRefs(const engine::CloneMap& map) {
   map.remap(linePop);
   map.remap(sharePop);
   map.remap(gashitsuSettingPop);
+  map.remap(saveNoticePop);
 }
 
 void TitleScene::onStart() {
@@ -107,6 +109,7 @@ void TitleScene::_start() {
   shift(lineButton.get(), -adjY);
   shift(shareButton.get(), -adjY);
   startBubbles();
+  if (SaveNoticePop* pop = saveNoticePop.get(); pop && main && main->so) pop->openFor(*main->so);
 }
 
 bool TitleScene::saveHas(const char* key) const {
@@ -228,6 +231,17 @@ void TitleScene::onUpdate() {
   linePopButtons();
   sharePopButtons();
   gashitsuButtons();
+  saveNoticeButtons();
+}
+
+void TitleScene::saveNoticeButtons() {
+  SaveNoticePop* pop = saveNoticePop.get();
+  if (!isShown(pop)) return;
+  if (pop->onButtonFlg & 1) {
+    SoundManager::Instance()->playSE(kConfirm);
+    pop->close();
+  }
+  pop->onButtonFlg = 0;
 }
 
 void TitleScene::ownButtons() {
@@ -297,6 +311,7 @@ void TitleScene::_remove() {
   Log::info("TitleScene._remove()");
   if (LinePop* pop = linePop.get()) pop->_remove();
   if (SharePop* pop = sharePop.get()) pop->_remove();
+  if (SaveNoticePop* pop = saveNoticePop.get()) pop->_remove();
   for (auto* seq : {&logoSequence, &startImageSequence})
     if (*seq) (*seq)->kill(), seq->reset();
   for (auto* list : {&bubbleSequencesX, &bubbleSequencesY})

@@ -9,6 +9,7 @@
 class GashitsuSettingPop;
 class LinePop;
 class LoadingCoverImage;
+class SaveNoticePop;
 class SharePop;
 
 /// The title scene: the logo bobbing over the seabed, bubbles, a blinking start prompt and three
@@ -34,6 +35,8 @@ class TitleScene : public SceneBase {
   engine::Ref<LinePop> linePop;
   engine::Ref<SharePop> sharePop;
   engine::Ref<GashitsuSettingPop> gashitsuSettingPop;
+  /// Tells once a run that the save was set aside as damaged or cannot be written.
+  engine::Ref<SaveNoticePop> saveNoticePop;
   bool _startFlg = false;
   std::int32_t onButtonFlg = 0;
   engine::SequenceHandle logoSequence;
@@ -81,6 +84,7 @@ class TitleScene : public SceneBase {
   void linePopButtons();
   void sharePopButtons();
   void gashitsuButtons();
+  void saveNoticeButtons();
   void startGame();
 };
 

@@ -6,6 +6,7 @@
 #include "app/LinePop.h"
 #include "app/LoadingCoverImage.h"
 #include "app/MyLoading.h"
+#include "app/SaveNoticePop.h"
 #include "app/TitleScene.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/World.h"
@@ -162,6 +163,24 @@ void buildSharePop(TitleScene& scene, GameObject* popLayer) {
   scene.sharePop = Ref<SharePop>(pop);
 }
 
+void buildSaveNoticePop(TitleScene& scene, GameObject* popLayer) {
+  GameObject* root = popupRoot(popLayer, "saveNoticePop");
+  auto* pop = root->addComponent<SaveNoticePop>();
+  // The dimmer takes the taps that would otherwise reach the title below.
+  pop->bg = Ref<GameObject>(dimmer(root, "bg"));
+  GameObject* waku = &picture(root, "waku", "frameSaveNotice", {0, 0}, {520, 480})->gameObject();
+  pop->titleText = Ref<GameObject>(&ui::text(waku, "title", "セーブデータ", 40, kInk, {0, 170}, {460, 64})->gameObject());
+  pop->titleText->getComponent<Text>()->setBold(true);
+  pop->messageText =
+      Ref<GameObject>(&ui::text(waku, "message", "", 24, kInk, {0, 45}, {470, 170})->gameObject());
+  pop->fileText =
+      Ref<GameObject>(&ui::text(waku, "file", "", 19, kInk, {0, -75}, {470, 60})->gameObject());
+  pop->okButton = Ref<GameObject>(control(waku, "okButton", "okButton", {0, -170}, {240, 92}, "OK", 40));
+  pop->waku = Ref<GameObject>(waku);
+  root->setActive(false);
+  scene.saveNoticePop = Ref<SaveNoticePop>(pop);
+}
+
 }  // namespace
 
 void buildTitleScene(World& world) {
@@ -176,6 +195,7 @@ void buildTitleScene(World& world) {
   buildGashitsuPop(*scene, popLayer);
   buildLinePop(*scene, popLayer);
   buildSharePop(*scene, popLayer);
+  buildSaveNoticePop(*scene, popLayer);
   scene->UILayer = Ref<GameObject>(uiLayer);
   scene->popLayer = Ref<GameObject>(popLayer);
   scene->adLayer = Ref<GameObject>(ui::canvas(world, "adLayer", 20));
