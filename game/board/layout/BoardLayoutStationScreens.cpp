@@ -123,7 +123,7 @@ void buildRow(GameScene& scene, GameObject* content, StationListNode*& nodeOut, 
   c->kaihouPenguinImage = picture(kaihou, "kaihouPenguinImage", "ペンギンアイコン_1", {-105, 26}, {56, 56});
   c->kaihouPenguinNameText = text(kaihou, "kaihouPenguinNameText", "", 16, {-105, -14}, {90, 22}, kInkBlue);
   text(kaihou, "lvLabel", "Lv.", 22, {-30, 30}, {40, 30}, kInkBlue, TextAnchor::MiddleRight);
-  c->lvText = text(kaihou, "lvText", "", 30, {-8, 30}, {70, 34}, kInkBlue, TextAnchor::MiddleLeft);
+  c->lvText = text(kaihou, "lvText", "", 30, {28, 30}, {70, 34}, kInkBlue, TextAnchor::MiddleLeft);
   money(kaihou, "kaihouSpecText", {120, 30}, 24, kSpec, c->kaihouSpecText1, c->kaihouSpecText2, c->kaihouSpecText3);
   text(kaihou, "specUnit", "/秒", 18, {218, 28}, {40, 24}, kSpec, TextAnchor::MiddleLeft);
   c->expBar = bar(kaihou, {40, -8}, {220, 18});
@@ -228,7 +228,7 @@ void buildSyousaiPop(GameScene& scene, GameObject* layer) {
   p->kaihou = engine::Ref<GameObject>(kaihou);
   p->stars = starRow(kaihou, {-64, 84}, 32);
   text(kaihou, "lvLabel", "Lv.", 26, {-40, 40}, {50, 34}, kInkBlue, TextAnchor::MiddleRight);
-  p->lvText = text(kaihou, "lvText", "", 36, {10, 40}, {90, 40}, kInkBlue, TextAnchor::MiddleLeft);
+  p->lvText = text(kaihou, "lvText", "", 36, {46, 40}, {90, 40}, kInkBlue, TextAnchor::MiddleLeft);
   p->expBar = bar(kaihou, {0, 4}, {420, 22});
   text(kaihou, "nextRankLevelText1", "あと", 22, {-80, -30}, {60, 30}, kInkBlue, TextAnchor::MiddleRight);
   p->nextRankLevelText2 = text(kaihou, "nextRankLevelText2", "", 30, {-20, -30}, {70, 34}, Color::rgb255(200, 60, 40));
