@@ -54,6 +54,8 @@ struct BoardLayout {
   static void buildStationPops(GameScene& scene, engine::GameObject* popLayer);
   /// The white-out over everything, hidden.
   static void buildWhiteOut(GameScene& scene, engine::GameObject* popLayer);
+  /// The completion presentations, hidden, under the popup layer.
+  static void buildKanryouEnsyutsus(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
 };

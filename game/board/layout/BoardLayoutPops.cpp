@@ -116,5 +116,6 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);
   BoardLayout::buildStationPops(scene, popLayer);
+  buildKanryouEnsyutsus(scene, popLayer);
   BoardLayout::buildWhiteOut(scene, popLayer);
 }

@@ -8,10 +8,8 @@
 #include "board/progression/StationArt.h"
 #include "board/progression/StationChild.h"
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
-#include "board/progression/StationKaihouKanryouEnsyutsu.h"
 #include "board/progression/StationList.h"
 #include "board/progression/StationSyousaiPop.h"
-#include "board/progression/StationZouchikuKanryouEnsyutsu.h"
 #include "board/progression/StationZouchikuPop.h"
 #include "board/scene/GameScene.h"
 #include "engine/core/World.h"
@@ -330,19 +328,6 @@ void buildZouchikuPop(GameScene& scene, GameObject* layer) {
   scene.stationZouchikuPop = engine::Ref<StationZouchikuPop>(p);
 }
 
-// STAND-IN: the completion presentations as plain notices until they are built.
-template <class T>
-engine::Ref<T> kanryouStandIn(GameScene& scene, GameObject* layer, const std::string& name,
-                              const std::string& title) {
-  auto* p = popRoot<T>(scene, layer, name, {520, 360});
-  GameObject* w = p->waku.get();
-  text(w, "title", title, 32, {0, 60}, {480, 60}, kInkBlue);
-  engine::Image* ok = HudParts::button(w, "okButton", "OK", HudParts::kButton, {0, -100}, {200, 76}, 30);
-  p->addButton(&ok->gameObject(), 1);
-  p->gameObject().setActive(false);
-  return engine::Ref<T>(p);
-}
-
 void buildWhiteOut(GameScene& scene, GameObject* layer) {
   GameObject* root = ui::fill(layer, "whiteOutEnsyutsu");
   engine::Image* image = ui::image(root, "image", Color(1, 1, 1), {0, 0}, {0, 0});
@@ -362,10 +347,6 @@ void BoardLayout::buildStationPops(GameScene& scene, GameObject* popLayer) {
   buildSyousaiPop(scene, popLayer);
   buildEnjoPop(scene, popLayer);
   buildZouchikuPop(scene, popLayer);
-  scene.stationKaihouKanryouEnsyutsu = kanryouStandIn<StationKaihouKanryouEnsyutsu>(
-      scene, popLayer, "stationKaihouKanryouEnsyutsu", "駅がかんせいしました！");
-  scene.stationZouchikuKanryouEnsyutsu = kanryouStandIn<StationZouchikuKanryouEnsyutsu>(
-      scene, popLayer, "stationZouchikuKanryouEnsyutsu", "駅が増築されました！");
 }
 
 void BoardLayout::buildWhiteOut(GameScene& scene, GameObject* popLayer) {

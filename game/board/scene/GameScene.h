@@ -22,6 +22,16 @@ class ParticleSystem;
 }  // namespace engine
 
 class Animal;
+class KanryouEnsyutsu;
+class TakaraGetKanryouEnsyutsu;
+class StationZouchikuKanryouEnsyutsu;
+class StationKaihouKanryouEnsyutsu;
+class RouletteKanryouEnsyutsu;
+class RewardMasKanryouEnsyutsu;
+class MokuhyouPresentKanryouEnsyutsu;
+class KansyasaiKanryouEnsyutsu;
+class AnimalRankUpKanryouEnsyutsu;
+class AnimalGetKanryouEnsyutsu;
 class BoardPop;
 class MapData;
 class AnimalGetPop;
@@ -61,8 +71,6 @@ class StationSyousaiPop;
 class StationKaihouEnjoPop;
 class StationZouchikuPop;
 class WhiteOutEnsyutsu;
-class StationKaihouKanryouEnsyutsu;
-class StationZouchikuKanryouEnsyutsu;
 class TakaraBigSmallEventPop;
 class TakaraGetPop;
 class TicketKakuninPop;
@@ -355,6 +363,14 @@ class GameScene : public SceneBase {
   engine::Ref<Dice3RensyaPop> dice3RensyaPop;
   engine::Ref<SlotKakuninPop> slotKakuninPop;
   engine::Ref<DougaMissPop> dougaMissPop;
+  /// The completion presentations.
+  engine::Ref<AnimalGetKanryouEnsyutsu> animalGetKanryouEnsyutsu;
+  engine::Ref<AnimalRankUpKanryouEnsyutsu> animalRankUpKanryouEnsyutsu;
+  engine::Ref<MokuhyouPresentKanryouEnsyutsu> mokuhyouPresentKanryouEnsyutsu;
+  engine::Ref<RouletteKanryouEnsyutsu> rouletteKanryouEnsyutsu;
+  engine::Ref<RewardMasKanryouEnsyutsu> rewardMasKanryouEnsyutsu;
+  engine::Ref<KansyasaiKanryouEnsyutsu> kansyasaiKanryouEnsyutsu;
+  engine::Ref<TakaraGetKanryouEnsyutsu> takaraGetKanryouEnsyutsu;
 
   /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
   void _start() override;
@@ -612,6 +628,22 @@ class GameScene : public SceneBase {
   void ticketPopUpdate();
   void ticketKakuninPopUpdate();
   void dice3RensyaPopUpdate();
+  /// The completion presentations' bits (GameSceneKanryouDispatch.cpp).
+  void kanryouEnsyutsuButtonUpdate();
+  /// Every completion presentation, for the scene's removal.
+  std::vector<KanryouEnsyutsu*> kanryouEnsyutsus() const;
+  /// Asks the scene controller for an interstitial and marks that one was asked for.
+  void interRequest();
+  /// A presentation's OK: delayed, an interstitial when `minStations` or more stations are open,
+  /// the buttons off, a save and the close 0.5 s later; otherwise the close at once. `then` runs
+  /// after the close.
+  void kanryouEnsyutsuClose(KanryouEnsyutsu& pop, int32_t minStations, bool delayed,
+                            std::function<void()> then = {});
+  /// After a station built with n stations open: the ending, the three-dice notice or the review.
+  void stationKaihouKanryouFollowUp(int32_t n);
+  /// The ending and the review request are not built yet (GameSceneStandIns.cpp).
+  void endingEnsyutsuOpenStandIn();
+  void reviewPopOpenStandIn();
 
   /// The launch button in one-die mode with gunpowder: spends one and fires a die.
   void diceHassha();

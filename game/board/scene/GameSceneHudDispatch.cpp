@@ -37,6 +37,7 @@ void GameScene::hudButtonUpdate() {
   dice3RensyaPopUpdate();
   dougaMissPopUpdate();
   stationPopsButtonUpdate();
+  kanryouEnsyutsuButtonUpdate();
   standInPopsButtonUpdate();
 }
 

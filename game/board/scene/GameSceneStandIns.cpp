@@ -15,16 +15,14 @@
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/MokutekichiPop.h"
-#include "board/progression/StationKaihouKanryouEnsyutsu.h"
-#include "board/progression/StationZouchikuKanryouEnsyutsu.h"
 #include "board/scene/BoardViews.h"
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (goal list, menu, share and warp popups; the footer's depot, skill charge and capsule) do
-// nothing yet: the taps are dropped silently, as refused taps are. The popups that already open as
-// plain stand-ins (square events, the treasure and animal finds, the station completion notices)
-// close on their buttons, so the
+// open (goal list, menu, share and warp popups; the footer's depot, skill charge and capsule; the
+// ending and the review request) do nothing yet: the taps are dropped silently, as refused taps
+// are. The popups that already open as plain stand-ins (square events, the treasure and animal
+// finds) close on their buttons, so the
 // board is never left under one; the sequences those buttons would start come with their screens.
 // The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
 // the popup only tells of it, and its OK closes it. The roulette square's wheel is not built: its
@@ -33,6 +31,12 @@
 void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::menuPopOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
+void GameScene::endingEnsyutsuOpenStandIn() {
+  engine::Log::info("ending not built yet: every station is open");
+}
+void GameScene::reviewPopOpenStandIn() {
+  engine::Log::info("review request not built yet");
+}
 void GameScene::warpPopOpenStandIn(int32_t) {}
 void GameScene::footerStandIn(int32_t) {}
 
@@ -76,9 +80,6 @@ void GameScene::standInPopsButtonUpdate() {
     pop->close();
     return true;
   };
-  // The completion presentations close on OK (their music, saves and follow-ups come with them).
-  if (closeOn(stationKaihouKanryouEnsyutsu, 1) || closeOn(stationZouchikuKanryouEnsyutsu, 1))
-    SoundManager::Instance()->playBGM("BGM_珊瑚礁");
   closeOn(takaraGetPop, 1);
   closeOn(animalGetPop, 1);
   closeOn(penguinMoneyEventPop, 1);

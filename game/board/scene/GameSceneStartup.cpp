@@ -39,6 +39,7 @@
 #include "board/progression/MoneyHeartDougaRewardPop.h"
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
 #include "board/progression/StationSyousaiPop.h"
+#include "board/progression/KanryouEnsyutsu.h"
 #include "board/world/Station.h"
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
@@ -264,6 +265,8 @@ void GameScene::removeViews() {
   if (DiceUI* d = diceUI.get()) d->_remove();
   if (MapUI* m = mapUI.get()) m->_remove();
   for (BoardPop* pop : pops())
+    if (pop) pop->_remove();
+  for (KanryouEnsyutsu* pop : kanryouEnsyutsus())
     if (pop) pop->_remove();
   if (Train1* t = train1.get()) t->_remove();
   if (Train2* t = train2.get()) t->_remove();
