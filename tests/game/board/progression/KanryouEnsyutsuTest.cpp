@@ -80,7 +80,9 @@ TEST(KanryouEnsyutsu, TheRevealShowsOkAtFourAndAHalfSecondsInTheCurtainMembersAn
     EXPECT_TRUE(c.pop->buttonEnable) << "enabled from init, though hidden";
     EXPECT_FALSE(shown(c.pop->okButton->gameObject()));
     b.seconds(0.9);
-    if (c.pop->curtain1) EXPECT_FLOAT_EQ(y(c.pop->curtain1.get()), 970);
+    if (c.pop->curtain1) {
+      EXPECT_FLOAT_EQ(y(c.pop->curtain1.get()), 970);
+    }
     EXPECT_FLOAT_EQ(y(c.pop->lamp1.get()), 1354);
     b.seconds(c.okAt - 0.9 - 0.1);
     EXPECT_FALSE(shown(c.pop->okButton->gameObject()));
@@ -326,7 +328,9 @@ TEST(KanryouEnsyutsu, OkDecidesTheInterstitialTheSaveAndTheClose) {
     b.frame();
     EXPECT_EQ(GameHarness::logCount("ShowInterNow") - requests, c.request ? 1 : 0);
     EXPECT_EQ(saveRows(b.h.dataDir())["reviewFlg"].first == "1", c.save);
-    if (c.request) EXPECT_TRUE(st->showInterOnceFlg);
+    if (c.request) {
+      EXPECT_TRUE(st->showInterOnceFlg);
+    }
     if (c.closesAfter > 0) {
       EXPECT_FALSE(pop->buttonEnable);
       b.seconds(0.4);
@@ -366,7 +370,9 @@ TEST(KanryouEnsyutsu, AStationBuiltLeadsToTheThreeDiceNoticeTheReviewOnceOrTheEn
     EXPECT_FALSE(s.dice3RensyaPop->gameObject().activeSelf()) << "the follow-up waits for the close";
     b.seconds(0.2);
     EXPECT_EQ(s.dice3RensyaPop->gameObject().activeSelf(), c.dice3);
-    if (c.log) EXPECT_EQ(GameHarness::logCount(c.log), logs + 1);
+    if (c.log) {
+      EXPECT_EQ(GameHarness::logCount(c.log), logs + 1);
+    }
     const bool reviewShown = c.log && std::string(c.log).find("review") != std::string::npos;
     EXPECT_EQ(StatusManager::Instance()->reviewFlg, c.reviewed || reviewShown ? 1 : 0);
   }
