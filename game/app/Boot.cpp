@@ -5,6 +5,7 @@
 #include "app/PreTitleScene.h"
 #include "app/TitleScene.h"
 #include "board/scene/GameScene.h"
+#include "services/InterAdMC.h"
 #include "services/InterAdScene.h"
 #include "services/PreInter.h"
 
@@ -15,6 +16,7 @@ void registerGameContent(engine::World&) {
   registerGameScene();
   registerInterAdScene();
   registerPreInterTemplate();
+  registerInterAdMCTemplate();
 }
 
 void RuntimeInitializeApplication(engine::World& world) {

@@ -79,7 +79,7 @@ void MainEngine::useHouseAds() {
   AdManager* ads = AdManager::Instance();
   ads->useJishaWall("wall_haikei", "wall_botan_tojiru", "wall_rogo_jisya");
   ads->useInterAdMC();
-  ads->chudanFukkiOn = true;
+  ads->_chudanFukkiOn = true;
 }
 
 void MainEngine::openSaveStore() {
@@ -135,18 +135,19 @@ void MainEngine::OnApplicationPause(bool paused) {
 
 bool MainEngine::callSceneChange(const std::string& before, const std::string& next) {
   VideoRewards* video = VideoRewards::Instance();
-  Log::info("シーンチェンジ回数：", SceneController::Instance()->getLastInterChangeCnt(),
-            " 前回のインステからの経過時間：", video->duration_Inter);
+  Log::info("sceneChangeCnt: ", SceneController::Instance()->sceneChangeCnt, ", 経過時間：", video->duration_Inter);
+  Log::info("BeforeScene: ", before, ", nextScene ", next);
   lastSceneName = before;
   if (before == TITLE_SCENE_NAME || next == TITLE_SCENE_NAME) return false;
   StatusManager* state = StatusManager::Instance();
-  if (state->sceneChangeShowInterFlg && (video->duration_Inter >= 60 || !state->showInterOnceFlg)) {
-    Log::info("インステ再生条件満たしてます");
-    state->showInterOnceFlg = true;
-    state->sceneChangeShowInterFlg = false;
-    return true;
-  }
-  return false;
+  const bool show =
+      state->sceneChangeShowInterFlg && (video->duration_Inter >= 60 || !state->showInterOnceFlg);
+  // The flag is used up by the first change that neither leaves nor enters the title.
+  state->sceneChangeShowInterFlg = false;
+  if (!show) return false;
+  Log::info("インステ再生条件満たしてます");
+  state->showInterOnceFlg = true;
+  return true;
 }
 
 bool MainEngine::callInterNow() {
@@ -158,11 +159,13 @@ bool MainEngine::callInterNow() {
 }
 
 void MainEngine::callInterStart(bool video, int kind) {
+  Log::info("************** Main callInterStart ***************");
   Log::info(video ? "動画インタースティシャル再生開始 区分＝" : "通常のインタースティシャル再生開始 区分＝",
             kind);
 }
 
 void MainEngine::callInterEnd(bool video, int kind) {
+  Log::info("************** Main callInterEnd ***************");
   Log::info(video ? "動画インタースティシャル再生終了 区分＝" : "通常のインタースティシャル再生終了 区分＝",
             kind);
 }

@@ -28,6 +28,8 @@ class MainEngine : public Singleton<MainEngine> {
   static constexpr const char* appName = "Dorvalin";
   static constexpr const char* appPrefix = "dorvalin";
   static constexpr const char* version = "1.1.0";
+  /// The word naming the client platform in the promotion host's queries.
+  static constexpr const char* platformName = "desktop";
   static std::string push_app_id() { return std::string("qz-") + appPrefix; }
   static constexpr const char* TITLE_SCENE_NAME = "TitleScene";
   static constexpr bool TEST_FLG = false;

@@ -87,7 +87,7 @@ engine::Routine TitleScene::promotionRoutine() {
 void TitleScene::_start() {
   SceneBase::_start();
   AdManager* ads = AdManager::Instance();
-  ads->chudanFukkiOn = false;
+  ads->_chudanFukkiOn = false;
   ads->setHouchiDisp(false, 60);
   SoundManager* sound = SoundManager::Instance();
   sound->stopSEAll();

@@ -1,68 +1,92 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/MyEventDispatcher.h"
 #include "app/Singleton.h"
+#include "services/UniWebAd.h"
 
 class AD_NG;
-class UniWebAd;
+class InterAdMC;
 
-/// The advertising manager: web-view slots, the promotion wall and full-screen, the web-view
-/// interstitial and review mode.
+/// The manager of every web-view ad slot: makes the slots with their addresses on the promotion
+/// host, sets them up once the advertising identifier is known, parks and restores them around
+/// videos, panels and scene changes, counts idle time (the idle interstitial), applies the resume
+/// rule, and shows the web interstitial panel. Review mode: checkOKFlg() is false until some slot
+/// has shown an ad page.
 class AdManager : public Singleton<AdManager> {
   ENGINE_COMPONENT(AdManager)
 
  public:
-  /// May show a web-view interstitial on resume.
-  bool chudanFukkiOn = false;
-  /// Kind of the interstitial shown last (1 idle, 2 resume, 3 scene change, 4 on request).
-  int lastInterKind = 0;
-  int zengamenDispCount = 0;
-  bool houchiUse = false;
-  float houchiSeconds = 60;
-
-  /// False until an ad slot has loaded its page with a block list; false is review mode.
-  bool checkOKFlg() const { return checkOK_; }
-  /// For tests and the ad block list: leaves or enters review mode.
-  void setCheckOK(bool ok) { checkOK_ = ok; }
-
-  /// The ad block list, on its own object "AD_NG" made with the manager.
+  /// Every slot whose set-up has finished, in that order.
+  std::vector<engine::Ref<UniWebAd>> ads;
+  engine::Ref<UniWebAd> interWebView;
+  std::string ad_id;
   engine::Ref<AD_NG> adNg;
-
-  UniWebAd* addRectangle(int width);
-  UniWebAd* addFooter();
-  void callInterAdMC(int kind);
-  void _stop_interAdMC();
-  bool isAvailableInterAdWebView() const;
-  void onCloseInterAdMC(const engine::Message& msg);
-  void onReboot() { zengamenDispCount = 0; }
-  /// Every slot parks and is paused; the next return to the foreground skips the resume rule.
-  void willPlayVideo();
-  /// Every slot is restored in the manager's next frame.
-  void endVideo() { _fukkiAction = true; }
-  void chudanAll();
-  void fukkiAll();
-  /// The video waiting panel (shown by no flow of the game).
-  void _stop_videoLoading() {}
+  bool _useInterAd = false;
+  engine::Ref<InterAdMC> interAdMC;
+  engine::Ref<engine::GameObject> escapePoint;
+  int zengamenDispCount = 0;
+  float _houchiDispSec = 60;
+  bool _useHouchiDisp = false;
+  float houchiChuSec = 0;
+  bool _chudanFukkiOn = false;
+  std::string _bgpath, _btnpath, _titlepath;
+  /// Kind (1 idle, 2 resume, 3 scene change, 4 on demand) of the last interstitial request.
+  int interKubun = 0;
   bool ignoreOneTimeInterAd = false;
   bool _fukkiAction = false;
-  void setHouchiDisp(bool use, float seconds);
+  bool isActive = true;
+  /// Local wall-clock ticks of the last pause.
+  std::int64_t deactiveTime = 0;
+
+  /// Review-mode flag: set by the first slot that shows an ad page; never cleared.
+  bool checkOKFlg() const { return checkOK_; }
+  void setCheckOK(bool ok) { checkOK_ = ok; }
+
+  UniWebAd* addRectangle(float width);
+  UniWebAd* addFooter();
   void useInterAdMC();
-  void useJishaWall(const std::string& background, const std::string& closeButton, const std::string& title);
-  void _start_jishaWall(engine::GameObject* adLayer);
+  void chudanAll();
+  void fukkiAll();
+  void stopAdAll();
+  bool isAvailableInterAdWebView() const;
+  engine::GameObject* getEscapePoint() const { return escapePoint.get(); }
+  void setHouchiDisp(bool use, float seconds);
+  void willPlayVideo();
+  void endVideo() { _fukkiAction = true; }
+  /// The video waiting panel: only the unused loading wait shows it, so nothing is on show.
+  void _stop_videoLoading() {}
+  bool _is_disp_videoLoading() const { return false; }
+  void useJishaWall(const std::string& bg, const std::string& closeButton, const std::string& title);
+  void _start_jishaWall(engine::GameObject* anchor);
   void start_jishaZengamen(engine::GameObject* anchor);
+  bool _is_disp_jishaWall() const { return false; }
+  bool _is_disp_jishaZengamen() const { return false; }
+  void onReboot() { zengamenDispCount = 0; }
+
+  /// The web interstitial panel over the current scene (kinds 1, 2 and 4).
+  void callInterAdMC(int kind);
+  bool _is_disp_interAdMC() const;
+  void onCloseInterAdMC(const engine::Message& msg);
+  void _stop_interAdMC();
+
+  /// The promotion-host page of a rectangle of this width or of the footer, with its query keys.
+  static std::string rectangleUrl(float width);
+  static std::string footerUrl();
 
  protected:
   void onCreate() override;
   void onUpdate() override;
 
  private:
-  UniWebAd* makeSlot(const std::string& name, int width);
+  UniWebAd* makeSlot(const std::string& name, UniWebAd::AD_TYPE type, const std::string& url, float width,
+                     float height);
+  engine::Routine setUp(engine::Ref<UniWebAd> slot, std::string url, float width, float height);
+  void onActiveHandler();
+  void houchiUpdate();
   bool checkOK_ = false;
-  bool interAdUsed_ = false;
-  engine::Ref<UniWebAd> interSlot_;
-  bool interShown_ = false;
   MyEventDispatcher::ListenerId closeListener_ = 0;
-  std::string wallImages_[3];
 };

@@ -82,7 +82,7 @@ void GameScene::_start() {
     Pro::Instance()->spriteAtlasLoad();
   }
   AdManager* ads = AdManager::Instance();
-  ads->chudanFukkiOn = true;
+  ads->_chudanFukkiOn = true;
   ads->setHouchiDisp(true, 60);
   if (main && main->ad_footer) main->ad_footer->_start();
 }

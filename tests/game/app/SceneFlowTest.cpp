@@ -62,7 +62,7 @@ TEST(SceneFlow, BootReachesTheTitleAndStartsItOnceAfterTheApplicationStart) {
   const int gate = GameHarness::logIndex("準備完了、ゲームがスタートします currentScene:TitleScene");
   ASSERT_GE(appStart, 0);
   EXPECT_LT(gate, appStart);
-  EXPECT_FALSE(AdManager::Instance()->chudanFukkiOn) << "the title's start comes after the application start";
+  EXPECT_FALSE(AdManager::Instance()->_chudanFukkiOn) << "the title's start comes after the application start";
   EXPECT_FALSE(FadeManager::loading()->activeSelf());
 }
 
@@ -168,7 +168,7 @@ TEST(SceneFlow, WebViewInterstitialShowsItsSceneThenLoadsTheNextAfterClose) {
     AdManager* ads = AdManager::Instance();
     ads->setCheckOK(true);
     ads->useInterAdMC();
-    h.world().find("interAdWebView")->getComponent<UniWebAd>()->pageReady = true;
+    h.world().find("interAdWebView")->getComponent<UniWebAd>()->status = UniWebAd::VIEWING;
     StatusManager::Instance()->sceneChangeShowInterFlg = true;
     controller()->toScene("TestScene");
     ASSERT_TRUE(h.until([] { return controller()->interAdScene != nullptr; }));

@@ -100,7 +100,7 @@ TEST(TitleScene, FirstRunChoosesAQualityThenStartsTheBoard) {
   t.boot();
   EXPECT_TRUE(t.h.until([&] { return contains(t.played(), "BGM_珊瑚礁"); }, 120))
       << "the title's music plays";
-  EXPECT_FALSE(AdManager::Instance()->chudanFukkiOn);
+  EXPECT_FALSE(AdManager::Instance()->_chudanFukkiOn);
   t.tap(t.scene->titleUI_bg.get());
   GashitsuSettingPop* pop = t.scene->gashitsuSettingPop.get();
   ASSERT_TRUE(pop->gameObject().activeSelf()) << "no saved game: the tap opens the quality popup";

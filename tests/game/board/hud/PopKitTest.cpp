@@ -157,14 +157,14 @@ TEST(PopKit, AFullScreenPresentationFadesOverHalfASecondAndPausesTheFooterBanner
   banner->_start();
   pop->open();
   EXPECT_EQ(pop->inits, 1);
-  EXPECT_FALSE(banner->shown) << "stopped at once, not after the fade";
+  EXPECT_FALSE(banner->is_start()) << "stopped at once, not after the fade";
   b.frame(15);
   EXPECT_GT(alphaOf(*pop), 0.3f);
   EXPECT_LT(alphaOf(*pop), 0.95f) << "still fading at 0.25 s";
   b.frame(16);
   EXPECT_NEAR(alphaOf(*pop), 1, 1e-3);
   pop->close();
-  EXPECT_TRUE(banner->shown);
+  EXPECT_TRUE(banner->is_start());
   b.frame(28);
   EXPECT_TRUE(shown(*pop));
   b.frame(4);
