@@ -99,13 +99,20 @@ std::string WebView::firstLink(const std::string& html) {
   return link;
 }
 
-std::string WebView::metaRefresh(const std::string& html) {
+std::string WebView::metaRefresh(const std::string& html, double* delay) {
   std::string target;
   forEachTag(html, "meta", [&](const std::string& tag) {
     if (lower(attribute(tag, "http-equiv")) != "refresh") return true;
     const std::string content = attribute(tag, "content");
     const std::size_t at = lower(content).find("url=");
     if (at != std::string::npos) target = content.substr(at + 4);
+    if (delay) {
+      try {
+        *delay = std::max(0.0, std::stod(content));
+      } catch (...) {
+        *delay = 0;
+      }
+    }
     return target.empty();
   });
   if (!target.empty() && (target.front() == '\'' || target.front() == '"')) target = target.substr(1);
@@ -168,6 +175,7 @@ void WebView::loadUrl(const std::string& url) {
 }
 
 void WebView::navigate(const std::string& url, bool pushHistory) {
+  refreshLeft_ = -1;
   if (request_) request_->abort();
   request_.reset();
   if (pushHistory && !url_.empty()) previousUrl_ = url_;
@@ -177,6 +185,7 @@ void WebView::navigate(const std::string& url, bool pushHistory) {
 }
 
 void WebView::stop() {
+  refreshLeft_ = -1;
   if (request_) request_->abort();
   request_.reset();
   pendingFetch_ = false;
@@ -220,10 +229,11 @@ void WebView::finish() {
   redraw();
   pageFinished.raise(status, url_);
   if (status >= 400 || request_ || pendingFetch_) return;
-  const std::string refresh = metaRefresh(pageHtml_);
+  double delay = 0;
+  const std::string refresh = metaRefresh(pageHtml_, &delay);
   if (!refresh.empty() && redirects_ < kMaxSelfNavigations) {
-    ++redirects_;
-    navigate(resolve(url_, refresh), false);
+    refreshUrl_ = resolve(url_, refresh);
+    refreshLeft_ = delay;
   }
 }
 
@@ -278,6 +288,13 @@ void WebView::onUpdate() {
     if (input->primaryReleased()) {
       if (pressInside_ && contains(topDown)) tap();
       pressInside_ = false;
+    }
+  }
+  if (refreshLeft_ >= 0) {
+    refreshLeft_ -= world().time().deltaTime;
+    if (refreshLeft_ < 0) {
+      ++redirects_;
+      navigate(refreshUrl_, false);
     }
   }
   if (pendingFetch_) fetch();

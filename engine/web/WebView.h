@@ -70,9 +70,10 @@ class WebView : public Component {
   /// The page asks to close the view; handlers answer whether it may (the view stays when none does).
   Event<bool&> closeRequested;
 
-  /// The first link (href) and the meta-refresh target of an HTML text ("" when none).
+  /// The first link (href) and the meta-refresh target of an HTML text ("" when none); the
+  /// refresh's delay in seconds goes to delay.
   static std::string firstLink(const std::string& html);
-  static std::string metaRefresh(const std::string& html);
+  static std::string metaRefresh(const std::string& html, double* delay = nullptr);
   /// The text of an HTML page: the title, then the body's text, tags and scripts dropped.
   static std::string textOf(const std::string& html);
 
@@ -94,6 +95,8 @@ class WebView : public Component {
   std::shared_ptr<HttpRequest> request_;
   bool pendingFetch_ = false;
   int redirects_ = 0;
+  std::string refreshUrl_;
+  double refreshLeft_ = -1;  // seconds until a meta refresh navigates; negative: none
   bool pressInside_ = false;
   bool visible_ = false;
   Frame frame_;

@@ -81,3 +81,36 @@ TEST(VideoRewardE2E, AWatchedVideoFiresThreeDiceAndTheSaveCountsIt) {
   EXPECT_NE(rows.at("logEventNames").first.find("動画：サイコロ3発"), std::string::npos);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
+
+// The footer banner from a loopback promotion host once the advertising id is known; a tap on it
+// sends its link to the outside browser (recorded in a headless run).
+TEST(BannerE2E, TheFooterBannerShowsItsPageAndATapOpensItsLink) {
+  const std::string dir = makeTempDir();
+  writeThreeStationSave(dir + "/data");
+  LoopbackServer host;
+  host.http().Get("/ad/dorvalin/dorvalin_fotter.php", [&host](const httplib::Request&, httplib::Response& res) {
+    res.set_content("<html><head><title>PR</title></head><body><a href=\"http://" + host.host() +
+                        "/shop\">海の底の新しい駅がオープン！ いますぐチェック</a></body></html>",
+                    "text/html");
+  });
+  host.http().Get("/api_v1/ad_ng_list.php", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("jump.example\r\n", "text/plain");
+  });
+  host.start();
+  writeFile(dir + "/play.txt",
+            "wait 3\ntap 320 560\nwait 5\ntap OK\nwait 1\ntap OK\nwait 2\n"
+            "screenshot " + dir + "/banner.png\n"
+            "tap 320 1070\nwait 1\nquit\n");
+  std::string out;
+  const int code = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log", dir + "/log.txt",
+                            "--set", "domain=" + host.host(), "--script", dir + "/play.txt"},
+                           &out);
+  const std::string log = readFile(dir + "/log.txt");
+  ASSERT_EQ(code, 0) << out << log;
+  EXPECT_NE(log.find("__ad_footerセットアップ完了"), std::string::npos) << log;
+  EXPECT_NE(log.find("フッター位置へ移動！！"), std::string::npos) << log;
+  EXPECT_NE(log.find("URL:http://" + host.host() + "/shop"), std::string::npos) << "the tap went outside";
+  EXPECT_NE(log.find("AD_NG取得成功"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/banner.png"));
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
