@@ -114,14 +114,14 @@ TEST(KanryouEnsyutsu, LayoutFollowsReviewModeAndTheRectangleStartsAtOnePointFive
     EXPECT_FLOAT_EQ(y(p.penguinImage), review ? 184 : 384);
     EXPECT_FLOAT_EQ(y(p.specWaku), review ? -67 : 133);
     EXPECT_FLOAT_EQ(y(p.shareButton), review ? -49 : 151);
-    EXPECT_FALSE(rect->shown);
+    EXPECT_FALSE(rect->is_start());
     b.seconds(1.45);
-    EXPECT_FALSE(rect->shown);
+    EXPECT_FALSE(rect->is_start());
     b.seconds(0.1);
-    EXPECT_TRUE(rect->shown);
+    EXPECT_TRUE(rect->is_start());
     b.seconds(3.5);
     p.close();
-    EXPECT_FALSE(rect->shown);
+    EXPECT_FALSE(rect->is_start());
     b.seconds(0.6);
   }
 }
