@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderImpl.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -263,6 +264,8 @@ void RenderSystem::drawCanvas(Canvas& canvas) {
     }
     if (auto* image = dynamic_cast<Image*>(item.graphic))
       drawImage(*image, item.alpha);
+    else if (auto* overlay = dynamic_cast<HoleOverlay*>(item.graphic))
+      drawHoleOverlay(*overlay, item.alpha);
     else if (auto* text = dynamic_cast<Text*>(item.graphic))
       drawText(*text, item.alpha);
   }
@@ -369,6 +372,24 @@ void RenderSystem::drawImage(Image& image, float alpha) {
     }
   }
   if (!cells.empty()) drawTriangles(cells.data(), static_cast<int>(cells.size()), texture);
+}
+
+void RenderSystem::drawHoleOverlay(HoleOverlay& overlay, float alpha) {
+  Color color = overlay.color() * overlay.tint();
+  color.a *= alpha;
+  if (color.a <= 0) return;
+  UiSystem& ui = world_.module<UiSystem>();
+  // Far enough out to pass every corner of any screen the stage is shown on.
+  const glm::vec2 corner = ui.stageFromPixel({0, 0});
+  const float reach = 2 * glm::length(corner) + 2000;
+  const std::vector<glm::vec2> tris = overlay.coverTriangles(reach);
+  std::vector<Vertex> v;
+  v.reserve(tris.size());
+  for (const glm::vec2& p : tris) {
+    const glm::vec2 px = ui.pixelFromStage(p);
+    v.push_back(Vertex{px.x, px.y, color, 0, 0});
+  }
+  drawTriangles(v.data(), static_cast<int>(v.size()), nullptr);
 }
 
 void RenderSystem::endFrame(World&) {

@@ -13,6 +13,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class HoleOverlay;
 class Image;
 class Text;
 
@@ -74,6 +75,7 @@ class RenderSystem : public WorldModule {
   struct Impl;
   void drawCanvas(Canvas& canvas);
   void drawImage(Image& image, float alpha);
+  void drawHoleOverlay(HoleOverlay& overlay, float alpha);
   void drawText(Text& text, float alpha);
   void drawWorld();
 
