@@ -12,8 +12,8 @@ float normalizeDegrees(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   if (d < 0) d += 360.0f;
   if (d >= 360.0f) d -= 360.0f;
-  // Values like 359.99997 from float noise read as 0, which is what comparisons expect.
-  if (360.0f - d < 1e-4f) d = 0;
+  // Values like 359.99997 or 0.00001 from float noise read as 0, which is what comparisons expect.
+  if (360.0f - d < 1e-4f || d < 1e-4f) d = 0;
   return d;
 }
 

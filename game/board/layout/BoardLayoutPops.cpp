@@ -5,11 +5,13 @@
 #include "board/events/CoinHeartNejiMasPop.h"
 #include "board/events/Dice3RensyaPop.h"
 #include "board/events/DougaMissPop.h"
+#include "board/events/EventStartEnsyutsu.h"
 #include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
 #include "board/events/PenguinBankMasPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RewardMasPop.h"
+#include "board/events/RouletteEnsyutsu.h"
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
@@ -110,6 +112,8 @@ void progressionPops(GameScene& s, GameObject* l) {
 }  // namespace
 
 void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
+  // The full-screen games lie under every popup; the iris over everything.
+  scene.rouletteEnsyutsu = engine::Ref<RouletteEnsyutsu>(buildRouletteEnsyutsu(scene, popLayer));
   buildItemPops(scene, popLayer);
   squarePops(scene, popLayer);
   progressionPops(scene, popLayer);
@@ -118,4 +122,5 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildStationPops(scene, popLayer);
   buildKanryouEnsyutsus(scene, popLayer);
   BoardLayout::buildWhiteOut(scene, popLayer);
+  scene.eventStartEnsyutsu = engine::Ref<EventStartEnsyutsu>(buildEventStartEnsyutsu(popLayer));
 }

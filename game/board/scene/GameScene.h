@@ -43,6 +43,7 @@ class CoinHeartNejiMasPop;
 class DiceUI;
 class DougaMissPop;
 class EventPop;
+class EventStartEnsyutsu;
 class Footer;
 class GoldKujira;
 class Header;
@@ -62,6 +63,7 @@ class PartsToritsukePop;
 class PenguinBankMasPop;
 class PenguinMoneyEventPop;
 class Rail;
+class RouletteEnsyutsu;
 class RewardMasPop;
 class Station;
 class StationKaihouJoukenTasseiPop;
@@ -371,6 +373,9 @@ class GameScene : public SceneBase {
   engine::Ref<RewardMasKanryouEnsyutsu> rewardMasKanryouEnsyutsu;
   engine::Ref<KansyasaiKanryouEnsyutsu> kansyasaiKanryouEnsyutsu;
   engine::Ref<TakaraGetKanryouEnsyutsu> takaraGetKanryouEnsyutsu;
+  /// The iris over the board, and the full-screen games it opens.
+  engine::Ref<EventStartEnsyutsu> eventStartEnsyutsu;
+  engine::Ref<RouletteEnsyutsu> rouletteEnsyutsu;
 
   /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
   void _start() override;
@@ -518,6 +523,8 @@ class GameScene : public SceneBase {
   // Event machine starts and steps (one file each).
   /// Starts the roulette machine.
   void rouletteEventStart();
+  /// The wheel has shown its prize: the roulette's last step (state 5).
+  void rouletteEnd();
   /// The gold-whale visit after skill 2 paid: the camera on the whale, then its money label.
   void skill2EventStart();
   /// A swipe or pinch from state 2 on ends the visit where the camera stands, bars' buttons on.
@@ -601,6 +608,10 @@ class GameScene : public SceneBase {
   void itemGetPopButtonUpdate();
   void itemSetsumeiPopButtonUpdate();
   void standInPopsButtonUpdate();
+  /// The roulette wheel's drag bits.
+  void rouletteEnsyutsuButtonUpdate();
+  /// Header and footer buttons and the player's camera control, on or off, for an event.
+  void eventBarsEnable(bool on);
   /// The station list, its rows and the station popups (scene/GameSceneStationDispatch.cpp).
   void stationListButtonUpdate();
   void stationPopsButtonUpdate();

@@ -38,6 +38,7 @@ void GameScene::hudButtonUpdate() {
   dougaMissPopUpdate();
   stationPopsButtonUpdate();
   kanryouEnsyutsuButtonUpdate();
+  rouletteEnsyutsuButtonUpdate();
   standInPopsButtonUpdate();
 }
 

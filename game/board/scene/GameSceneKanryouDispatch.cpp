@@ -3,6 +3,7 @@
 #include "board/events/Dice3RensyaPop.h"
 #include "board/events/KansyasaiKanryouEnsyutsu.h"
 #include "board/events/RewardMasKanryouEnsyutsu.h"
+#include "board/events/RouletteEnsyutsu.h"
 #include "board/events/RouletteKanryouEnsyutsu.h"
 #include "board/events/TakaraGetKanryouEnsyutsu.h"
 #include "board/progression/AnimalGetKanryouEnsyutsu.h"
@@ -120,7 +121,12 @@ void GameScene::kanryouEnsyutsuButtonUpdate() {
     if (!pop || !(std::exchange(pop->onButtonFlg, 0) & 1)) continue;
     confirm();
     boardMusic();
-    kanryouEnsyutsuClose(*pop, 2, interIntervalPassed());
+    std::function<void()> wheelClose;
+    if (pop == rouletteKanryouEnsyutsu.get())
+      wheelClose = [this] {
+        if (RouletteEnsyutsu* r = rouletteEnsyutsu.get()) r->close();
+      };
+    kanryouEnsyutsuClose(*pop, 2, interIntervalPassed(), std::move(wheelClose));
   }
   for (KanryouEnsyutsu* pop : {static_cast<KanryouEnsyutsu*>(BoardViews::shown(rewardMasKanryouEnsyutsu)),
                                static_cast<KanryouEnsyutsu*>(BoardViews::shown(kansyasaiKanryouEnsyutsu))}) {

@@ -25,8 +25,7 @@
 // finds) close on their buttons, so the
 // board is never left under one; the sequences those buttons would start come with their screens.
 // The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
-// the popup only tells of it, and its OK closes it. The roulette square's wheel is not built: its
-// machine is not started (it would hold the board busy for ever) and the square pays nothing.
+// the popup only tells of it, and its OK closes it.
 
 void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::menuPopOpenStandIn() {}
@@ -48,10 +47,6 @@ void GameScene::ojamaKaihouOshiraseEventStart() {
 }
 int32_t GameScene::getOjamaKaihouRailIndex(int32_t) const {
   return 0;
-}
-
-void GameScene::rouletteEventStart() {
-  engine::Log::info("roulette not built yet: the square pays nothing");
 }
 
 void GameScene::houchiPopButtonUpdate() {

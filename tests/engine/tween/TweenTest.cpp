@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -113,4 +115,50 @@ TEST(Tween, RotationTakesTheShortWayOrTheFullDifference) {
   spin->setEase(Ease::Linear).onUpdate([&] { turned = std::max(turned, t.localEulerAngles().z); });
   run(world, 1.2f);
   EXPECT_GT(turned, 300.0f) << "the full-difference spin passes every angle";
+}
+
+// The roulette's spin: thousands of degrees the whole way round, resting at the end angle reduced
+// into [0, 360), and an angle of 0 set reads back as 0, never 360.
+TEST(Tween, AFullDifferenceSpinTurnsThousandsOfDegreesAndRestsReduced) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  t.setLocalEulerAngles({0, 0, 30});
+  float last = 30, turned = 0;
+  auto spin = tweens::rotateLocal(t, {0, 0, 3000}, 8, RotateMode::FastBeyond360);
+  spin->setEase(Ease::Linear).onUpdate([&] {
+    float z = t.localEulerAngles().z;
+    float d = z - last;
+    if (d < -180) d += 360;
+    turned += d;
+    last = z;
+  });
+  run(world, 8.5f);
+  EXPECT_NEAR(turned, 2970, 2) << "from 30 to 3000, no short way";
+  EXPECT_NEAR(t.localEulerAngles().z, 120, 0.01f);
+  for (float z : {0.0f, 360.0f, -360.0f, 720.0f}) {
+    t.setLocalEulerAngles({0, 0, z});
+    EXPECT_EQ(t.localEulerAngles().z, 0.0f) << z;
+  }
+}
+
+// The roulette's hand hint: one ease over a whole looping sequence, each pass from the start.
+TEST(Tween, AnEasedSequenceLoopsFromItsStartEachPass) {
+  World world;
+  Transform& t = world.createObject("t")->transform();
+  t.setLocalX(95);
+  SequenceHandle seq = tweens::sequence(world);
+  seq->append(tweens::moveLocalX(t, -80, 2));
+  seq->setEase(Ease::InSine);
+  seq->setLoops(-1, LoopType::Restart);
+  // The sequence's in-sine bends its timeline; the move keeps its own default ease (out-quad).
+  const auto at = [](float f) {
+    const float inSine = 1 - std::cos(f * 3.14159265f / 2);
+    return 95 - 175 * (1 - (1 - inSine) * (1 - inSine));
+  };
+  run(world, 1.0f);
+  EXPECT_NEAR(t.localPosition().x, at(0.5f), 1);
+  run(world, 1.5f);
+  EXPECT_NEAR(t.localPosition().x, at(0.25f), 1) << "the second pass starts at 95 again";
+  run(world, 4.0f);
+  EXPECT_TRUE(seq->isActive());
 }

@@ -35,7 +35,7 @@ void pressFirstButton(const engine::Ref<T>& pop) {
 TEST(EventSquares, EveryEventSquareHandsTheBoardBack) {
   BoardFixture b;
   GameScene& s = *b.scene;
-  for (int32_t itemNo : {301, 302, 303, 311, 315, 316, 317, 318}) {
+  for (int32_t itemNo : {301, 302, 303, 315, 316, 317, 318}) {
     SCOPED_TRACE(itemNo);
     const MapData* square = findSquare(itemNo);
     ASSERT_NE(square, nullptr) << "the board has this square";

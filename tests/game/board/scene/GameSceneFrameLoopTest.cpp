@@ -120,7 +120,7 @@ TEST(GameSceneFrameLoop, QueuedPopupsOpenInOrderOnlyOnceTheItemGetPopupIsGone) {
   EXPECT_TRUE(s.rouletteEventStartFlg) << "the close's own frame still held the queue";
   b.frame();
   EXPECT_FALSE(s.rouletteEventStartFlg);
-  EXPECT_TRUE(engine::Log::capturedContains("roulette not built yet"));
+  EXPECT_EQ(s.rouletteEvent, 1) << "the roulette has started";
   EXPECT_TRUE(shownPop(s.takaraGetPop));
 
   // Several requests of one frame all open in that frame; the warp square keeps its number.
