@@ -89,29 +89,29 @@ TEST(RouletteE2E, FireRideFlickAndThePrizeInTheSave) {
             "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
             "tap masMarkImagePrefab " + std::to_string(start.mark) + "\nwait 14\n"
             "screenshot " + dir + "/wheel.png\n" +
-            flickScript(20, 6) + "wait 4\nscreenshot " + dir + "/prize.png\nwait 6\nquit\n");
+            flickScript(20, 6) + "wait 4\nscreenshot " + dir + "/prize.png\nwait 4\n"
+            "screenshot " + dir + "/kanryou.png\ntap okButton\nwait 2\nscreenshot " + dir + "/board.png\nquit\n");
   std::string out;
   const int code = runGame({"--headless", "--seed", "11", "--data-dir", dir + "/data", "--log", dir + "/log.txt",
                             "--script", dir + "/play.txt"},
                            &out);
   const std::string log = readFile(dir + "/log.txt");
   ASSERT_EQ(code, 0) << out << log;
-  const auto granted = log.find("roulette prize ");
-  ASSERT_NE(granted, std::string::npos) << dir;
-  const int32_t prize = std::stoi(log.substr(granted + 15));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/prize.png"));
   const auto rows = saveRows(dir + "/data");
   ASSERT_FALSE(rows.empty());
-  EXPECT_TRUE(std::filesystem::exists(dir + "/prize.png"));
-  if (prize > 260) {
-    const auto count = [&](const auto& r) {
-      std::stringstream s(r.at("items").first);
-      std::string item;
-      for (int32_t i = 0; i <= prize && std::getline(s, item, ','); ++i) {
-      }
-      return std::stoi(item);
-    };
-    EXPECT_EQ(count(rows), count(before) + 1) << "ticket " << prize;
-  }
+  // Whatever the wheel gave, one currency or one ticket count went up in the save.
+  const auto item = [](const auto& r, int32_t no) {
+    std::stringstream s(r.at("items").first);
+    std::string v;
+    for (int32_t i = 0; i <= no && std::getline(s, v, ',');) ++i;
+    return std::stoll(v);
+  };
+  bool paid = std::stod(rows.at("money").first) > std::stod(before.at("money").first) ||
+              std::stoi(rows.at("heart").first) > std::stoi(before.at("heart").first) ||
+              std::stoi(rows.at("neji").first) > std::stoi(before.at("neji").first);
+  for (int32_t no = 261; no <= 267; ++no) paid = paid || item(rows, no) == item(before, no) + 1;
+  EXPECT_TRUE(paid || std::stoi(rows.at("kayaku").first) != std::stoi(before.at("kayaku").first)) << dir;
   if (!std::getenv("KEEP_E2E")) std::filesystem::remove_all(dir);
   else std::printf("%s\n", dir.c_str());
 }

@@ -7,6 +7,7 @@
 #include "../BoardFixture.h"
 #include "board/events/EventStartEnsyutsu.h"
 #include "board/events/RouletteEnsyutsu.h"
+#include "board/events/RouletteKanryouEnsyutsu.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "engine/ui/Image.h"
@@ -113,8 +114,11 @@ TEST(Roulette, FlicksAsATable) {
     b.h.until([&] { return r.rouletteFlg == 3; }, static_cast<int>(seconds * 60) + 10);
     EXPECT_EQ(r.getItemNo, r.rouletteItemNos[static_cast<std::size_t>(RouletteEnsyutsu::sectorOf(wheelZ(r)))]);
     b.h.until([&] { return r.rouletteFlg == 0; }, 5 * 60);
-    // The board takes its report in the next frame and closes the wheel with its prize.
-    b.h.until([&] { return !r.isShown() && b.scene->rouletteEvent == 0; }, 2 * 60);
+    // The board takes its report in the next frame and opens the prize's presentation over the wheel.
+    b.h.until([&] { return b.scene->rouletteEvent == 0; }, 2 * 60);
+    b.scene->rouletteKanryouEnsyutsu->close();
+    r.close();
+    b.h.until([&] { return !r.isShown(); }, 60);
   }
 }
 
@@ -196,16 +200,20 @@ TEST(Roulette, TheSquaresEventFromStartToPrize) {
   ASSERT_EQ(r.rouletteFlg, 1);
   b.h.until([&] { return r.rouletteFlg == 4; }, 20 * 60);
   EXPECT_TRUE(r.spotBg->gameObject().activeSelf()) << "the prize scene";
-  const int32_t prize = r.getItemNo;
-  const int32_t before = s.statusManager->items[static_cast<std::size_t>(prize)];
-  const double money = s.statusManager->money;
   b.h.until([&] { return s.rouletteEvent == 0; }, 4 * 60);
   EXPECT_TRUE(s.header->buttonEnable);
   EXPECT_TRUE(s.footer->buttonEnable);
   EXPECT_TRUE(s.cameraViewer->cameraControlFlg);
-  const bool paid = s.statusManager->items[static_cast<std::size_t>(prize)] > before || s.statusManager->money > money ||
-                    prize == 52 || prize == 53 || prize == 54;
-  EXPECT_TRUE(paid) << "prize " << prize;
+  RouletteKanryouEnsyutsu& k = *s.rouletteKanryouEnsyutsu;
+  EXPECT_TRUE(k.isShown());
+  EXPECT_EQ(k.itemNo, r.getItemNo) << "the presentation shows the wheel's prize";
+  EXPECT_TRUE(r.isShown()) << "the wheel stays under its presentation";
+  b.seconds(1);
+  k.onButtonFlg = 1;
+  b.seconds(1.5);
+  EXPECT_FALSE(k.isShown());
+  EXPECT_FALSE(r.isShown()) << "the presentation's OK closes the wheel too";
+  EXPECT_FALSE(s.ensyutsuFlg);
 }
 
 // The same flick by a finger on the screen: the listeners record, the board steps once a frame.
