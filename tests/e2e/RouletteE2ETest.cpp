@@ -89,14 +89,14 @@ TEST(RouletteE2E, FireRideFlickAndThePrizeInTheSave) {
             "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
             "tap masMarkImagePrefab " + std::to_string(start.mark) + "\nwait 14\n"
             "screenshot " + dir + "/wheel.png\n" +
-            flickScript(20, 6) + "wait 4\nscreenshot " + dir + "/prize.png\nwait 4\n"
+            flickScript(20, 6) + "wait 4\nscreenshot " + dir + "/prize.png\nwait 8\n"
             "screenshot " + dir + "/kanryou.png\ntap okButton\nwait 2\nscreenshot " + dir + "/board.png\nquit\n");
   std::string out;
   const int code = runGame({"--headless", "--seed", "11", "--data-dir", dir + "/data", "--log", dir + "/log.txt",
                             "--script", dir + "/play.txt"},
                            &out);
   const std::string log = readFile(dir + "/log.txt");
-  ASSERT_EQ(code, 0) << out << log;
+  ASSERT_EQ(code, 0) << dir << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
   EXPECT_TRUE(std::filesystem::exists(dir + "/prize.png"));
   const auto rows = saveRows(dir + "/data");
   ASSERT_FALSE(rows.empty());
