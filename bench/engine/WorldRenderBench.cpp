@@ -110,8 +110,11 @@ void renderFrames(benchmark::State& state, bool dense) {
   scene.render.setWorldRenderScale(static_cast<float>(state.range(0)) / 100.0f);
   scene.world.frame(1.0f / 60);
   scene.render.render();
+  scene.render.present();
+  // Drawn and presented: SDL queues the draw calls until the present.
   for (auto _ : state) {
     scene.render.render();
+    scene.render.present();
     benchmark::ClobberMemory();
   }
   const auto& stats = scene.world.module<engine::WorldRenderer>().stats();

@@ -43,7 +43,7 @@ void BM_BoardFrameUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardFrameUpdate)->Unit(benchmark::kMillisecond);
 
-// The render alone, at the widest zoom, seen at the default pitch and from overhead.
+// The render alone, drawn and presented, at the widest zoom, seen at the default pitch and from overhead.
 void BM_BoardFrameRender(benchmark::State& state) {
   BoardWorld b;
   b.widest(static_cast<float>(state.range(0)));
@@ -52,6 +52,7 @@ void BM_BoardFrameRender(benchmark::State& state) {
     b.world().update(1.0f / 60);
     state.ResumeTiming();
     b.render()->render();
+    b.render()->present();  // SDL queues the draw calls until the present
     state.PauseTiming();
     b.world().endFrame();
     state.ResumeTiming();
@@ -62,6 +63,23 @@ void BM_BoardFrameRender(benchmark::State& state) {
   state.counters["triangles"] = stats.triangles;
 }
 BENCHMARK(BM_BoardFrameRender)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
+
+// The CPU part of the same frame: the draw calls made and queued, not yet drawn.
+void BM_BoardFrameCpu(benchmark::State& state) {
+  BoardWorld b;
+  b.widest(static_cast<float>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.world().update(1.0f / 60);
+    state.ResumeTiming();
+    b.render()->render();
+    state.PauseTiming();
+    b.render()->present();
+    b.world().endFrame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BoardFrameCpu)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
 
 // From the player state's load to the board built: lists, pickups, stations, every rail piece with
 // its marker, the navigation bake, the train and the camera (the frame of the start-up's build).
