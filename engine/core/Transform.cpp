@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -7,6 +8,11 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> lastWorldVersion{0};
+
+}  // namespace
 
 float normalizeDegrees(float degrees) {
   float d = std::fmod(degrees, 360.0f);
@@ -32,9 +38,30 @@ glm::mat4 Transform::localMatrix() const {
   return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::localToWorld() const {
+void Transform::setLocalScale(const glm::vec3& s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  invalidate();
+}
+
+void Transform::invalidate() {
+  if (stale_) return;
+  stale_ = true;
+  for (const auto& child : owner_->children())
+    child->transform().invalidate();
+}
+
+void Transform::refreshWorld() const {
   const Transform* p = parent();
-  return p ? p->localToWorld() * localMatrix() : localMatrix();
+  world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+  worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+  worldVersion_ = lastWorldVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+  stale_ = false;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+  if (stale_) refreshWorld();
+  return world_;
 }
 
 glm::vec3 Transform::position() const {
@@ -48,13 +75,13 @@ void Transform::setPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  if (stale_) refreshWorld();
+  return worldRotation_;
 }
 
 void Transform::setRotation(const glm::quat& q) {
   const Transform* p = parent();
-  localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+  assignLocalRotation(glm::normalize(p ? glm::inverse(p->rotation()) * q : q));
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -65,7 +92,7 @@ glm::vec3 Transform::lossyScale() const {
 void Transform::rotate(const glm::vec3& degrees, Space space) {
   const glm::quat r = rotationOf(degrees);
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * r);
+    assignLocalRotation(glm::normalize(localRotation_ * r));
   } else {
     setRotation(r * rotation());
   }

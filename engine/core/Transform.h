@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,23 +28,24 @@ class Transform {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    invalidate();
   }
   /// The parent's transform, or nullptr for a root object.
   Transform* parent() const;
   void setParent(Transform* parent, bool worldPositionStays = true);
 
   glm::vec3 localPosition() const { return localPosition_; }
-  virtual void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  virtual void setLocalPosition(const glm::vec3& p) { assignLocalPosition(p); }
   void setLocalX(float x) { setLocalPosition({x, localPosition_.y, localPosition_.z}); }
   void setLocalY(float y) { setLocalPosition({localPosition_.x, y, localPosition_.z}); }
   void setLocalZ(float z) { setLocalPosition({localPosition_.x, localPosition_.y, z}); }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(const glm::quat& q) { assignLocalRotation(glm::normalize(q)); }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
-  void setLocalScale(float uniform) { localScale_ = glm::vec3(uniform); }
+  void setLocalScale(const glm::vec3& s);
+  void setLocalScale(float uniform) { setLocalScale(glm::vec3(uniform)); }
   glm::vec3 localEulerAngles() const { return eulerOf(localRotation_); }
-  void setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = rotationOf(degrees); }
+  void setLocalEulerAngles(const glm::vec3& degrees) { assignLocalRotation(rotationOf(degrees)); }
 
   glm::vec3 position() const;
   void setPosition(const glm::vec3& p);
@@ -54,7 +57,14 @@ class Transform {
   glm::vec3 lossyScale() const;
 
   glm::mat4 localMatrix() const;
-  glm::mat4 localToWorld() const;
+  /// The world matrix, kept until this transform or one above it changes.
+  const glm::mat4& localToWorld() const;
+  /// Changes whenever the world matrix does; unique across transforms, so a cache keyed on it
+  /// (world bounds) is never taken for another object's.
+  std::uint64_t worldVersion() const {
+    if (stale_) refreshWorld();
+    return worldVersion_;
+  }
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
   glm::vec3 transformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1)); }
   glm::vec3 inverseTransformPoint(const glm::vec3& p) const {
@@ -77,11 +87,35 @@ class Transform {
   static glm::quat rotationOf(const glm::vec3& degrees);
   static glm::vec3 eulerOf(const glm::quat& q);
 
+  /// Marks the cached world pose of this transform and everything below it as stale; called when
+  /// the pose or the parent changes.
+  void invalidate();
+
  protected:
+  void assignLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    invalidate();
+  }
+  void assignLocalRotation(const glm::quat& q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    invalidate();
+  }
+
   GameObject* owner_;
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+
+ private:
+  void refreshWorld() const;
+
+  // A stale transform has only stale transforms below it, so invalidation stops at the first one.
+  mutable glm::mat4 world_{1};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable std::uint64_t worldVersion_ = 0;
+  mutable bool stale_ = true;
 };
 
 /// Normalises an angle in degrees to [0, 360).

@@ -88,6 +88,8 @@ GameObject* World::createUIObject(const std::string& name, GameObject* parent) {
 }
 
 void World::adopt(std::unique_ptr<GameObject> object, GameObject* parent, int rootKind) {
+  // The cached world pose of the moved subtree was made under the old parent.
+  object->transform().invalidate();
   if (parent) {
     object->parent_ = parent;
     object->rootKind_ = kSceneRoot;

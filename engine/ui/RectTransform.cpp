@@ -40,8 +40,7 @@ glm::vec2 RectTransform::anchorReference() const {
 
 void RectTransform::relayout() {
   const glm::vec2 ref = anchorReference();
-  localPosition_.x = ref.x + anchoredPosition_.x;
-  localPosition_.y = ref.y + anchoredPosition_.y;
+  assignLocalPosition({ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, localPosition_.z});
   relayoutChildren();
 }
 
@@ -53,7 +52,7 @@ void RectTransform::relayoutChildren() {
 void RectTransform::setLocalPosition(const glm::vec3& p) {
   const glm::vec2 ref = anchorReference();
   anchoredPosition_ = glm::vec2(p.x, p.y) - ref;
-  localPosition_ = p;
+  assignLocalPosition(p);
 }
 
 // Setting a value a rectangle already has lays nothing out again: the canvases are set to the
@@ -74,8 +73,7 @@ void RectTransform::setPivot(glm::vec2 p) {
 void RectTransform::setAnchoredPosition(glm::vec2 p) {
   anchoredPosition_ = p;
   const glm::vec2 ref = anchorReference();
-  localPosition_.x = ref.x + p.x;
-  localPosition_.y = ref.y + p.y;
+  assignLocalPosition({ref.x + p.x, ref.y + p.y, localPosition_.z});
 }
 
 void RectTransform::setSizeDelta(glm::vec2 s) {
