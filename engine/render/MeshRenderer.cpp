@@ -10,11 +10,17 @@ namespace engine {
 
 bool MeshRenderer::worldBounds(glm::vec3& centre, float& radius) const {
   if (!mesh_ || mesh_->positions().empty()) return false;
-  const glm::mat4 m = transform().localToWorld();
-  centre = glm::vec3(m * glm::vec4(mesh_->boundsCenter(), 1));
-  const float scale =
-      std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-  radius = glm::length(mesh_->boundsExtents()) * scale;
+  const Transform& t = transform();
+  if (boundsVersion_ != t.worldVersion()) {
+    const glm::mat4& m = t.localToWorld();
+    boundsCentre_ = glm::vec3(m * glm::vec4(mesh_->boundsCenter(), 1));
+    const float scale =
+        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    boundsRadius_ = glm::length(mesh_->boundsExtents()) * scale;
+    boundsVersion_ = t.worldVersion();
+  }
+  centre = boundsCentre_;
+  radius = boundsRadius_;
   return true;
 }
 

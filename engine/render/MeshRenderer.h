@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -9,6 +11,8 @@
 
 namespace engine {
 
+class WorldRenderer;
+
 /// Draws a mesh at its object's transform with one material (see MaterialHolder), flat-shaded.
 /// Turning the component off (setEnabled) hides it. Template copies share the mesh.
 class MeshRenderer : public MaterialHolder {
@@ -16,9 +20,13 @@ class MeshRenderer : public MaterialHolder {
 
  public:
   const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
-  void setMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+  void setMesh(std::shared_ptr<const Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    boundsVersion_ = 0;
+  }
 
-  /// A world-space sphere around the mesh (for culling); false without a mesh.
+  /// A world-space sphere around the mesh (for culling); false without a mesh. Kept until the
+  /// mesh or the world matrix changes.
   bool worldBounds(glm::vec3& centre, float& radius) const;
 
  protected:
@@ -26,7 +34,21 @@ class MeshRenderer : public MaterialHolder {
   void onDisable() override;
 
  private:
+  friend class WorldRenderer;
+  /// Where the renderer sits in the view's list while it is shown; a copy is in no list yet.
+  struct Slot {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t index = kNone;
+    Slot() = default;
+    Slot(const Slot&) {}
+    Slot& operator=(const Slot&) { return *this; }
+  };
+
   std::shared_ptr<const Mesh> mesh_;
+  Slot slot_;
+  mutable glm::vec3 boundsCentre_{0};
+  mutable float boundsRadius_ = 0;
+  mutable std::uint64_t boundsVersion_ = 0;  // the transform's world version they were made at
 };
 
 }  // namespace engine

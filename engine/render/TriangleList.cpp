@@ -119,13 +119,46 @@ void TriangleList::addClippedPolygon(const glm::vec3* points, const Color* color
   }
 }
 
-void TriangleList::draw(RenderSystem& render) {
-  if (entries_.empty()) return;
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+void TriangleList::sortEntries() {
+  const auto before = [](const Entry& a, const Entry& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.first < b.first;  // equal depths keep the order they came in, frame after frame
-  });
+  };
+  // While the view holds, last frame's order is still sorted, or nearly (a few objects moved):
+  // put the entries in that order and finish with an insertion sort, given a budget of moves; past
+  // the budget (the view turned) a full sort. The order is total, so each way gives the same sequence.
+  bool kept = false;
+  if (lastOrder_.size() == entries_.size()) {
+    candidate_.clear();
+    for (std::uint32_t k : lastOrder_)
+      candidate_.push_back(entries_[k]);
+    std::size_t budget = candidate_.size() * 4;
+    kept = true;
+    for (std::size_t i = 1; i < candidate_.size() && kept; ++i) {
+      if (!before(candidate_[i], candidate_[i - 1])) continue;
+      const Entry e = candidate_[i];
+      std::size_t j = i;
+      for (; j > 0 && before(e, candidate_[j - 1]); --j) {
+        candidate_[j] = candidate_[j - 1];
+        if (budget-- == 0) {
+          kept = false;
+          break;
+        }
+      }
+      candidate_[j] = e;
+    }
+    if (kept) entries_.swap(candidate_);
+  }
+  if (!kept) std::sort(entries_.begin(), entries_.end(), before);
+  lastOrder_.clear();
+  for (const Entry& e : entries_)
+    lastOrder_.push_back(e.first / 3);
+}
+
+void TriangleList::draw(RenderSystem& render) {
+  if (entries_.empty()) return;
+  sortEntries();
   sorted_.clear();
   sorted_.reserve(vertices_.size());
   std::size_t runStart = 0;

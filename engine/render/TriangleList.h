@@ -43,18 +43,21 @@ class TriangleList {
   struct Entry {
     float depth;
     int order;
-    std::uint32_t first;  // index of the first vertex in vertices_
+    std::uint32_t first;  // index of the first vertex in vertices_ (three per entry)
     bool blend;
   };
   void addClippedPolygon(const glm::vec3* points, const Color* colors, int count, int order);
   void push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order);
   void addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order, glm::vec2 lo,
                   glm::vec2 hi);
+  void sortEntries();
 
   Projection projection_;
   std::vector<Entry> entries_;
   std::vector<RenderSystem::Vertex> vertices_;
   std::vector<RenderSystem::Vertex> sorted_;
+  std::vector<std::uint32_t> lastOrder_;  // last frame's entries, by index in the order they were added
+  std::vector<Entry> candidate_;
 };
 
 }  // namespace engine

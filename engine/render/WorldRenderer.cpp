@@ -103,10 +103,29 @@ void WorldRenderer::remove(Light* l) {
   removeItem(lights_, l);
 }
 void WorldRenderer::add(MeshRenderer* r) {
-  addUnique(renderers_, r);
+  if (!r || r->slot_.index != MeshRenderer::Slot::kNone) return;
+  r->slot_.index = renderers_.size();
+  renderers_.push_back(r);
 }
+
 void WorldRenderer::remove(MeshRenderer* r) {
-  removeItem(renderers_, r);
+  if (!r || r->slot_.index >= renderers_.size() || renderers_[r->slot_.index] != r) return;
+  renderers_[r->slot_.index] = nullptr;
+  r->slot_.index = MeshRenderer::Slot::kNone;
+  ++rendererHoles_;
+  // Compacting once the holes outnumber the renderers keeps a removal O(1) amortised.
+  if (rendererHoles_ > 64 && rendererHoles_ * 2 > renderers_.size()) compactRenderers();
+}
+
+void WorldRenderer::compactRenderers() {
+  std::size_t kept = 0;
+  for (MeshRenderer* r : renderers_) {
+    if (!r) continue;
+    r->slot_.index = kept;
+    renderers_[kept++] = r;
+  }
+  renderers_.resize(kept);
+  rendererHoles_ = 0;
 }
 void WorldRenderer::add(ParticleSystem* p) {
   addUnique(particleSystems_, p);
@@ -141,7 +160,7 @@ void WorldRenderer::draw(RenderSystem& render) {
   if (!camera) return;
   const Frame frame = makeFrame(*camera, size);
   for (const MeshRenderer* r : renderers_)
-    drawMesh(*r, frame);
+    if (r) drawMesh(*r, frame);
   for (const ParticleSystem* p : particleSystems_)
     drawParticles(*p, frame);
   triangles_.draw(render);
@@ -150,38 +169,41 @@ void WorldRenderer::draw(RenderSystem& render) {
 void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size) {
   const Skybox& sky = world_.module<SceneLook>().skybox();
   const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+  // Every band goes out in one opaque draw call.
+  std::vector<RenderSystem::Vertex>& quads = skyScratch_;
+  quads.clear();
   auto band = [&](float y0, float y1, Color c) {
     c.a = 1;
-    const RenderSystem::Vertex quad[6] = {{0, y0, c}, {w, y0, c}, {w, y1, c},
-                                          {0, y0, c}, {w, y1, c}, {0, y1, c}};
-    render.drawTriangles(quad, 6, nullptr, false);
+    quads.insert(quads.end(), {{0, y0, c}, {w, y0, c}, {w, y1, c}, {0, y0, c}, {w, y1, c}, {0, y1, c}});
   };
   if (!camera || (sky.top == sky.horizon && sky.horizon == sky.bottom)) {
     band(0, h, sky.horizon);
-    return;
+  } else {
+    const glm::quat rotation = camera->transform().rotation();
+    const float tanY = camera->halfFieldTangents().y;
+    for (int y = 0; y < size.y; y += kSkyBandPixels) {
+      const float y1 = std::min(h, static_cast<float>(y + kSkyBandPixels));
+      const float ndc = 1.0f - (static_cast<float>(y) + y1) / h;  // band centre, +1 top .. -1 bottom
+      const glm::vec3 dir = glm::normalize(rotation * glm::vec3(0, ndc * tanY, 1));
+      band(static_cast<float>(y), y1, sky.colorAt(glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)))));
+    }
   }
-  const glm::quat rotation = camera->transform().rotation();
-  const float tanY = camera->halfFieldTangents().y;
-  for (int y = 0; y < size.y; y += kSkyBandPixels) {
-    const float y1 = std::min(h, static_cast<float>(y + kSkyBandPixels));
-    const float ndc = 1.0f - (static_cast<float>(y) + y1) / h;  // band centre, +1 top .. -1 bottom
-    const glm::vec3 dir = glm::normalize(rotation * glm::vec3(0, ndc * tanY, 1));
-    band(static_cast<float>(y), y1, sky.colorAt(glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)))));
-  }
+  render.drawTriangles(quads.data(), static_cast<int>(quads.size()), nullptr, false);
 }
 
 void WorldRenderer::drawMesh(const MeshRenderer& renderer, const Frame& f) {
   const Mesh* mesh = renderer.mesh().get();
   if (!mesh || mesh->triangleCount() == 0) return;
-  const glm::mat4 model = renderer.transform().localToWorld();
-  const glm::mat4 mv = f.view * model;
-  const float scale = std::max(
-      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
-  const glm::vec3 centre = glm::vec3(mv * glm::vec4(mesh->boundsCenter(), 1));
-  if (outsideView(centre, glm::length(mesh->boundsExtents()) * scale, f.halfTan, f.nearClip, f.farClip)) {
+  // Culled on the cached world sphere first: most renderers of a wide view end here.
+  glm::vec3 worldCentre;
+  float radius = 0;
+  if (!renderer.worldBounds(worldCentre, radius)) return;
+  const glm::vec3 centre = glm::vec3(f.view * glm::vec4(worldCentre, 1));
+  if (outsideView(centre, radius, f.halfTan, f.nearClip, f.farClip)) {
     ++stats_.renderersCulled;
     return;
   }
+  const glm::mat4 mv = f.view * renderer.transform().localToWorld();
   const glm::mat3 linear(mv);
   if (std::fabs(glm::determinant(linear)) < 1e-20f) return;
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));

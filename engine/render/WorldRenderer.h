@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TriangleList.h"
 
 namespace engine {
@@ -62,15 +63,19 @@ class WorldRenderer : public WorldModule {
   void drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size);
   void drawMesh(const MeshRenderer& renderer, const Frame& frame);
   void drawParticles(const ParticleSystem& system, const Frame& frame);
+  void compactRenderers();
 
   World& world_;
   RenderSystem* render_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
+  // In the order they were shown; a hidden one leaves a null until the list is compacted.
   std::vector<MeshRenderer*> renderers_;
+  std::size_t rendererHoles_ = 0;
   std::vector<ParticleSystem*> particleSystems_;
   TriangleList triangles_;
   std::vector<glm::vec3> scratch_;  // one mesh's vertices in camera space
+  std::vector<RenderSystem::Vertex> skyScratch_;
   Stats stats_;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "RenderedWorld.h"
 #include "engine/core/Log.h"
@@ -364,4 +366,136 @@ TEST(WorldRenderer, VertexColoursTintTheMaterialAndMirroredObjectsStillShowTheir
   mirrored->transform().setLocalScale({-1, 1, 1});
   EXPECT_TRUE(colorNear(r.shot().at(160, 280), kRed));
   EXPECT_EQ(r.stats().triangles, 2);
+}
+
+// Coplanar renderers tie on depth, so the one shown last covers the others: the draw order is the
+// order they were shown, through hides, shows and a compaction of the list after many removals.
+TEST(WorldRenderer, RenderersAtOneDepthDrawInTheOrderTheyWereShown) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.cameraLookingAt({0, 10, 0.001f}, {0, 0, 0});
+  std::vector<MeshRenderer*> behind;
+  auto addFillers = [&] {
+    for (int i = 0; i < 100; ++i)
+      behind.push_back(r.box({0, 50, 0}, kRed));  // above the camera: culled
+  };
+  addFillers();
+  MeshRenderer* red = r.add(meshes::plane({4, 4}), {0, 0, 0}, kRed);
+  addFillers();
+  r.add(meshes::plane({4, 4}), {0, 0, 0}, kGreen);
+  addFillers();
+  MeshRenderer* blue = r.add(meshes::plane({4, 4}), {0, 0, 0}, kBlue);
+  const glm::ivec2 p = r.pixelOf({0, 0, 0});
+  EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
+  for (MeshRenderer* m : behind)
+    r.world.destroy(&m->gameObject());
+  EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
+  EXPECT_EQ(r.stats().renderersDrawn, 3);
+  EXPECT_EQ(r.stats().renderersCulled, 0);
+  blue->setEnabled(false);
+  EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'g');
+  blue->setEnabled(true);
+  EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
+  red->gameObject().setActive(false);
+  red->gameObject().setActive(true);
+  EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'r');
+  r.world.destroy(&red->gameObject());
+  EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
+  blue->setEnabled(false);
+  EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'g');
+}
+
+// The culling sphere is cached with the world pose: moving the object, or a parent above it,
+// moves what is drawn.
+TEST(WorldRenderer, CullingFollowsTheObjectAndItsParents) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.camera({}, {})->setClipPlanes(0.3f, 100);
+  GameObject* parent = r.world.createObject("parent");
+  MeshRenderer* box = r.box({0, 0, 10}, kRed);
+  box->gameObject().setParent(parent, false);
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool drawn;
+  } steps[] = {
+      {"ahead", [] {}, true},
+      {"moved behind",
+       [&] {
+         box->transform().setLocalPosition({0, 0, -10});
+       },
+       false},
+      {"parent moved forward",
+       [&] {
+         parent->transform().setLocalPosition({0, 0, 20});
+       },
+       true},
+      {"parent raised out of the view",
+       [&] {
+         parent->transform().setLocalPosition({0, 100, 20});
+       },
+       false},
+      {"parent back and turned round",
+       [&] {
+         parent->transform().setLocalPosition({0, 0, 0});
+         parent->transform().setLocalEulerAngles({0, 180, 0});
+       },
+       true},
+      {"mesh swapped for an empty one", [&] { box->setMesh(std::make_shared<Mesh>()); }, false},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    r.shot();
+    EXPECT_EQ(r.stats().renderersDrawn, s.drawn ? 1 : 0) << s.name;
+  }
+}
+
+// The painter's order is carried from frame to frame while the view holds; whether little or much
+// moved, each frame must show exactly what a renderer drawing it for the first time shows.
+TEST(WorldRenderer, AFrameDrawsAsIfSortedAfreshWhateverMovedSinceTheLast) {
+  struct Pose {
+    glm::vec3 camera{0, 6, -14};
+    std::vector<glm::vec3> boxes;
+  };
+  auto build = [](RenderedWorld& r, const Pose& pose, std::vector<MeshRenderer*>& boxes) {
+    Camera* camera = r.cameraLookingAt(pose.camera, {0, 0, 0});
+    r.light({50, -30, 0});
+    const Color colors[] = {kRed, kGreen, kBlue};
+    for (std::size_t i = 0; i < pose.boxes.size(); ++i)
+      boxes.push_back(r.box(pose.boxes[i], colors[i % 3], 1.5f));
+    return camera;
+  };
+  Pose pose;
+  for (int i = 0; i < 40; ++i)
+    pose.boxes.push_back({static_cast<float>(i % 7) - 3.0f, 0.2f * static_cast<float>(i % 3),
+                          static_cast<float>(i / 7) - 3.0f});
+  RenderedWorld kept;
+  ASSERT_TRUE(kept.opened);
+  std::vector<MeshRenderer*> keptBoxes;
+  Camera* keptCamera = build(kept, pose, keptBoxes);
+  const std::function<void(Pose&)> steps[] = {
+      [](Pose&) {},                            // nothing moved
+      [](Pose& p) { p.boxes[3].y += 0.3f; },   // one object moved
+      [](Pose& p) { p.boxes[10].x -= 2.5f; },  // one object moved far
+      [](Pose& p) { p.camera.x += 0.2f; },     // the view shifted a little
+      [](Pose& p) {
+        p.camera = {12, 8, 3};
+      },  // the view turned round
+      [](Pose& p) {
+        for (glm::vec3& b : p.boxes)
+          b.z += 0.37f * b.x;
+      },
+  };
+  for (std::size_t s = 0; s < std::size(steps); ++s) {
+    steps[s](pose);
+    keptCamera->transform().setPosition(pose.camera);
+    keptCamera->transform().lookAt({0, 0, 0});
+    for (std::size_t i = 0; i < keptBoxes.size(); ++i)
+      keptBoxes[i]->transform().setPosition(pose.boxes[i]);
+    RenderedWorld fresh;
+    std::vector<MeshRenderer*> freshBoxes;
+    build(fresh, pose, freshBoxes);
+    const Bitmap a = kept.shot(), b = fresh.shot();
+    EXPECT_TRUE(a.pixels() == b.pixels()) << "step " << s;
+  }
 }
