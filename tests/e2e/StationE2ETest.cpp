@@ -56,7 +56,7 @@ TEST(StationE2E, BuildingAStationFromTheListPaysLevelsAndLogsIt) {
   ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap OK\nwait 1\n"
                   "tap stationListButton\nwait 1\nscreenshot " + dir + "/list.png\n"
                   "tap kaihouButton\nwait 1\ntap yesButton\nwait 14\nscreenshot " + dir + "/ceremony.png\n"
-                  "wait 13\ntap okButton\nwait 1\ntap stationListButton\nwait 1\nscreenshot " + dir + "/list2.png\n"
+                  "wait 20\ntap okButton\nwait 1\ntap stationListButton\nwait 1\nscreenshot " + dir + "/list2.png\n"
                   "pause\nwait 1\nquit\n",
                   "log2.txt"));
   for (const char* shot : {"/list.png", "/ceremony.png", "/list2.png"})

@@ -125,6 +125,7 @@ void registerGameScene() {
     BoardLayout::buildTemplates(*scene, templates);
     BoardLayout::buildScenery(*scene);
     BoardLayout::buildStations(*scene);
+    BoardLayout::buildStarField(*scene);
     BoardLayout::buildTrain(*scene);
     BoardLayout::buildHud(*scene, scene->UILayer.get());
     BoardLayout::buildPops(*scene, scene->popLayer.get());

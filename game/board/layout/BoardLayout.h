@@ -52,6 +52,8 @@ struct BoardLayout {
   /// The station detail, condition-met, build and extension popups and the completion
   /// presentations, hidden.
   static void buildStationPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The sparkle over a finished station, hidden under the seabed root.
+  static void buildStarField(GameScene& scene);
   /// The white-out over everything, hidden.
   static void buildWhiteOut(GameScene& scene, engine::GameObject* popLayer);
   /// The completion presentations, hidden, under the popup layer.

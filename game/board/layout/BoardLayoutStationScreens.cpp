@@ -4,6 +4,7 @@
 #include "board/events/WhiteOutEnsyutsu.h"
 #include "board/hud/UILayerController.h"
 #include "board/layout/BoardLayout.h"
+#include "board/layout/BoardModels.h"
 #include "board/layout/HudParts.h"
 #include "board/progression/StationArt.h"
 #include "board/progression/StationChild.h"
@@ -13,6 +14,7 @@
 #include "board/progression/StationZouchikuPop.h"
 #include "board/scene/GameScene.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -351,4 +353,27 @@ void BoardLayout::buildStationPops(GameScene& scene, GameObject* popLayer) {
 
 void BoardLayout::buildWhiteOut(GameScene& scene, GameObject* popLayer) {
   ::buildWhiteOut(scene, popLayer);
+}
+
+void BoardLayout::buildStarField(GameScene& scene) {
+  GameObject* g = BoardModels::node(scene.dorvalin.get(), "starFieldParticle");
+  g->setActive(false);
+  auto* p = g->addComponent<engine::ParticleSystem>();
+  engine::ParticleSettings& s = p->settings();
+  s.looping = true;
+  s.playOnEnable = false;
+  s.duration = 1;
+  s.rate = 30;
+  s.lifetimeMin = 1.0f;
+  s.lifetimeMax = 2.0f;
+  s.speedMin = 1;
+  s.speedMax = 3;
+  s.sizeMin = 0.3f;
+  s.sizeMax = 0.7f;
+  s.sizeAtEnd = 0.2f;
+  s.coneAngle = 70;
+  s.radius = 3;
+  s.gravity = -0.5f;
+  s.colorOverLife = engine::ColorGradient::fadeOut(Color::rgb255(255, 240, 150));
+  scene.starFieldParticle = engine::Ref<engine::ParticleSystem>(p);
 }
