@@ -32,6 +32,9 @@ BenchGame::BenchGame(Screen screen) {
   w.clock().setManual(engine::WallClock::realLocalTicks());
   w.module<engine::Platform>().setHeadless(true);
   w.module<engine::Platform>().setDataDir(dir_);
+  // Nothing leaves the machine: the outside hosts are a closed loopback port.
+  w.module<engine::Platform>().setSetting("domain", "127.0.0.1:1");
+  w.module<engine::Platform>().setSetting("video_key_url", "https://127.0.0.1:1/api_v1/get_kestrim.php");
   w.module<engine::Input>();
   w.module<engine::UiSystem>();
   w.module<engine::AssetManager>();

@@ -25,10 +25,15 @@ void UniWebAd::log(const std::string& text) const {
 }
 
 bool UniWebAd::autoJumpListCheck(const std::vector<std::string>& list, const std::string& url) {
+  constexpr const char* kBlanks = " \t\n\r";
   for (std::size_t i = 1; i < list.size(); ++i) {
-    const std::string entry = MyUtil::trim(list[i]);
-    if (!entry.empty() && url.find(entry) != std::string::npos) {
-      Log::info("@@勝手に飛ぶ広告です　:", entry);
+    // Trimmed in place: no copy per entry.
+    const std::string& raw = list[i];
+    const std::size_t first = raw.find_first_not_of(kBlanks);
+    if (first == std::string::npos) continue;
+    const std::size_t length = raw.find_last_not_of(kBlanks) - first + 1;
+    if (url.find(raw.data() + first, 0, length) != std::string::npos) {
+      Log::info("@@勝手に飛ぶ広告です　:", raw.substr(first, length));
       return true;
     }
   }
