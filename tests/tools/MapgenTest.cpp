@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -68,6 +69,9 @@ TEST(Mapgen, CheckFindsBrokenBoards) {
       {"the first throw ends on a plain square",
        [](const std::string& t) { return setCell(t, 7, 99, "1,0,0,0"); },
        "the first throw (4) from station 1 can end on (7, 99)"},
+      {"a first throw of 1 ends on a plain square",
+       [](const std::string& t) { return setCell(t, 7, 96, "1,0,0,0"); },
+       "the first throw (1) from station 1 can end on (7, 96)"},
       {"a station moved off its cell",
        [](const std::string& t) { return setCell(setCell(t, 46, 106, "1,0,0,0"), 45, 106, "1,1,2,0"); },
        "station square 2 at (45, 106) is not at its station's cell"},
@@ -98,6 +102,59 @@ TEST(Mapgen, CheckFindsBrokenBoards) {
   EXPECT_EQ(cellOf(packagedMap(), 7, 95), "1,1,1,0");
 }
 
+// The gunpowder pickups on the way from station 1 to station 2 turned into hearts.
+std::string withoutPowderToStationTwo(std::string table) {
+  const auto swap = [&](int x, int y) {
+    if (cellOf(table, x, y) == "1,3,54,0") table = setCell(table, x, y, "1,3,52,0");
+  };
+  for (int y = 88; y <= 104; ++y)
+    swap(7, y);
+  for (int x = 9; x <= 62; ++x)
+    swap(x, 106);
+  return table;
+}
+
+struct Pace {
+  int reached = 0, games = 0;
+  double medianThrows = 0, worstThrows = 0, medianMinutes = 0, worstMinutes = 0;
+};
+
+// The pace line of a station in the tool's output.
+Pace paceOf(const std::string& output, int station) {
+  Pace p;
+  const std::string key = "pace: " + std::string(7 - std::to_string(station).size(), ' ') + std::to_string(station);
+  const std::size_t at = output.find(key);
+  if (at == std::string::npos) return p;
+  std::sscanf(output.c_str() + at + key.size(), " %d/%d %lf %lf %lf %lf", &p.reached, &p.games, &p.medianThrows,
+              &p.worstThrows, &p.medianMinutes, &p.worstMinutes);
+  return p;
+}
+
+// Seeded games of a new player who always heads for the next station: the packaged board has the
+// first station built within ten minutes (median) and twenty (worst) of play after the opening,
+// and prints the pace of the two after it; a board without its gunpowder squares is refused.
+TEST(Mapgen, NewPlayerBuildsStationTwoInTheFirstSitting) {
+  std::string output;
+  EXPECT_EQ(check(packagedMap(), &output), 0) << output;
+  const Pace two = paceOf(output, 2);
+  EXPECT_EQ(two.games, 200) << output;
+  EXPECT_EQ(two.reached, 200) << output;
+  EXPECT_GT(two.medianMinutes, 0) << output;
+  EXPECT_LE(two.medianMinutes, 10) << output;
+  EXPECT_LE(two.worstMinutes, 20) << output;
+  for (int station : {3, 4}) {
+    const Pace later = paceOf(output, station);
+    EXPECT_EQ(later.reached, 200) << station << "\n" << output;
+    EXPECT_GT(later.medianMinutes, two.medianMinutes) << station << "\n" << output;
+  }
+
+  const std::string noPowder = withoutPowderToStationTwo(packagedMap());
+  ASSERT_NE(noPowder, packagedMap());
+  EXPECT_EQ(check(noPowder, &output), 1) << output;
+  EXPECT_NE(output.find("board check: passed"), std::string::npos) << output;
+  EXPECT_NE(output.find("pace: station 2 must be built within"), std::string::npos) << output;
+}
+
 TEST(Mapgen, LayoutFaultsNameTheirLine) {
   const std::string dir = makeTempDir();
   struct Case {
@@ -110,6 +167,8 @@ TEST(Mapgen, LayoutFaultsNameTheirLine) {
       {"\nline a 10,10 30,10\nstation 1 40,10\n", "layout line 3: (40, 10) is not a straight square"},
       {"line a 10,10 30,10 30,12 40,12\n", "two pieces overlap at (30, 11)"},
       {"frobnicate 3\n", "layout line 1: cannot read"},
+      {"line a 10,10 30,10\nrun 54 12,10 14,12\n", "layout line 2: a run must be straight"},
+      {"line a 10,10 30,10\nrun 54 free 20,10 34,10\n", "layout line 2: (31, 10) is not on the track"},
   };
   for (const Case& c : cases) {
     writeFile(dir + "/bad.layout", c.layout);

@@ -306,15 +306,19 @@ void Checker::checkLandings() {
   });
 }
 
+// A new game's first throw shows 4, but its opening waits for a pickup whatever the throw, so every
+// end of a throw of 1 to 6 from the new game's square holds one.
 void Checker::checkFirstThrow() {
   const PlaceXY s1 = Pro::getStationPlaceXY(1);
-  const auto ends = routeEnds({s1.x, s1.y, TrainHoukou::Bottom}, 4, 0);
-  if (ends.empty()) fault("the first throw (4) from station 1 has nowhere to land");
-  for (PlaceXY e : ends) {
-    const MapData* c = cell(e);
-    if (!c || c->masType() != 3 || c->itemNo() < 51 || c->itemNo() > 54)
-      fault("the first throw (4) from station 1 can end on " + cellText(e) +
-            ", which holds no currency pickup");
+  for (int count = 1; count <= 6; ++count) {
+    const auto ends = routeEnds({s1.x, s1.y, TrainHoukou::Bottom}, count, 0);
+    if (ends.empty()) fault("the first throw (" + std::to_string(count) + ") from station 1 has nowhere to land");
+    for (PlaceXY e : ends) {
+      const MapData* c = cell(e);
+      if (!c || c->masType() != 3 || c->itemNo() < 51 || c->itemNo() > 54)
+        fault("the first throw (" + std::to_string(count) + ") from station 1 can end on " + cellText(e) +
+              ", which holds no currency pickup");
+    }
   }
 }
 

@@ -14,7 +14,7 @@
 /// - with the obstacles before it cleared, every station and the next obstacle reachable from
 ///   station 1 by the walks of the dice, and nothing shown later (a higher kaihouLevel);
 /// - from every square, in both directions, a throw of 1 to 18 always has a square to land on;
-/// - every end of the fixed first throw (4 from station 1, heading down) holds a currency pickup;
+/// - every end of a first throw of 1 to 6 (from station 1, heading down) holds a currency pickup;
 /// - every kind of square the board uses, each sea animal exactly once.
 class BoardCheck {
  public:

@@ -107,6 +107,23 @@ bool BoardLayout::parseStatement(const std::vector<std::string>& w, int number, 
     placements_.push_back({kind, n, p, number});
     return true;
   }
+  if (op == "run" && w.size() >= 4) {
+    BoardLayout::Run run{{}, {}, {}, number};
+    for (std::size_t i = 1; i + 2 < w.size(); ++i) {
+      if (w[i] == "free") {
+        run.items.push_back(0);
+        continue;
+      }
+      if (!parseInt(w[i], n) || n <= 0) return error = at(number) + "not an item number: " + w[i], false;
+      run.items.push_back(n);
+    }
+    if (!parsePoint(w[w.size() - 2], run.from)) return error = at(number) + "not a point: " + w[w.size() - 2], false;
+    if (!parsePoint(w[w.size() - 1], run.to)) return error = at(number) + "not a point: " + w.back(), false;
+    if (run.from.x != run.to.x && run.from.y != run.to.y)
+      return error = at(number) + "a run must be straight", false;
+    runs_.push_back(run);
+    return true;
+  }
   if (op == "specials" && w.size() >= 2) {
     for (std::size_t i = 1; i < w.size(); ++i) {
       if (!parseInt(w[i], n)) return error = at(number) + "not an item number: " + w[i], false;
@@ -331,6 +348,21 @@ bool BoardBuilder::laySquares(std::string& error) {
     if (c.masType() != 0)
       return error = at(pl.sourceLine) + cellText(pl.at) + " holds a square already", false;
     c = MapData(1, pl.kind, pl.itemNo, c.kaihouLevel());
+  }
+  for (const auto& run : layout_.runs_) {
+    const PlaceXY d = {(run.to.x > run.from.x) - (run.to.x < run.from.x),
+                       (run.to.y > run.from.y) - (run.to.y < run.from.y)};
+    std::size_t next = 0;
+    for (PlaceXY p = run.from;; p = add(p, d)) {
+      if (!inGrid(p) || grid_[p.y][p.x].railType() == 0)
+        return error = at(run.sourceLine) + cellText(p) + " is not on the track", false;
+      MapData& c = grid_[p.y][p.x];
+      if (c.railType() == 1 && c.masType() == 0) {
+        const int item = run.items[next++ % run.items.size()];
+        c = item == 0 ? MapData(1, 9, 0, c.kaihouLevel()) : MapData(1, 3, item, c.kaihouLevel());
+      }
+      if (p == run.to) break;
+    }
   }
   return true;
 }

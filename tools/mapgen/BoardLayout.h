@@ -18,6 +18,9 @@
 ///   station N X,Y               station N's square
 ///   gate ITEM X,Y               an obstacle square; the line's cells after it are in area K + 1
 ///   square ITEM X,Y             an item square
+///   run ITEM ... X,Y X,Y        the items in turn, over and over, on the straight squares from the
+///                               first cell to the second (a straight stretch of track) that hold
+///                               no square yet; "free" for a square passed without a step
 ///   specials ITEM ...           items spread evenly over the plain squares of the current area
 ///   pickups COIN HEART SCREW POWDER   per-mille shares of the currency pickups on plain squares
 class BoardLayout {
@@ -48,6 +51,12 @@ class BoardLayout {
   };
   std::vector<Line> lines_;
   std::vector<Placement> placements_;
+  struct Run {
+    std::vector<int> items;  // 0: a free square
+    PlaceXY from, to;
+    int sourceLine = 0;
+  };
+  std::vector<Run> runs_;
   std::map<int, std::vector<int>> specials_;
   int pickupShares_[4] = {300, 120, 120, 60};
 

@@ -1,15 +1,20 @@
 // mapgen: builds the board table from its layout, or checks a board table.
 //   mapgen build LAYOUT OUT [PREVIEW.png]   write the table (and a picture of it), then check it
 //   mapgen check TABLE                      check a table
-// Exit code 0 when the board passes every check.
+// A check is the board's rules, then the pace of a new player's first stations (PaceSim), played
+// with the packaged station and item tables. Exit code 0 when the board passes every check.
 
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <sstream>
 
 #include "BoardCheck.h"
 #include "BoardLayout.h"
+#include "PaceSim.h"
+#include "data/ItemData.h"
 #include "data/Pro.h"
+#include "data/StationData.h"
 #include "data/TextLoader.h"
 #include "engine/render/Bitmap.h"
 
@@ -81,12 +86,52 @@ void savePreview(const MapGrid& grid, const std::string& path) {
   bmp.savePng(path);
 }
 
+constexpr int kPaceGames = 200;
+
+// The rows of a packaged master-data table, its heading row dropped; empty when unreadable.
+TextRows packagedTable(const std::string& name) {
+  std::string text;
+  if (!readFile(std::string(DORVALIN_CONTENT_DIR) + "/TEXT/" + name + ".txt", text)) return {};
+  TextRows rows = TextLoader::split(text, "\t");
+  if (!rows.empty()) rows.erase(rows.begin());
+  return rows;
+}
+
+// The pace of the first stations; 0 when station 2 is reached within the limits.
+int pace(const MapGrid& grid) {
+  std::vector<std::unique_ptr<StationData>> owned;
+  std::vector<const StationData*> stations(1, nullptr);
+  for (const auto& row : packagedTable("stationData")) {
+    if (row.size() <= 200 || stations.size() > 4) continue;
+    owned.push_back(std::make_unique<StationData>(row));
+    stations.push_back(owned.back().get());
+  }
+  int32_t doorStations = -1;
+  for (const auto& row : packagedTable("itemData"))
+    if (row.size() >= 3 && ItemData(row).index() == 201) doorStations = ItemData(row).setsumeiNumber();
+  if (stations.size() <= 4 || doorStations < 0) {
+    std::cerr << "pace: cannot read the packaged station and item tables\n";
+    return 1;
+  }
+  const PaceSim sim(grid, stations, doorStations);
+  const auto figures = sim.run(kPaceGames);
+  std::cout << PaceSim::table(figures);
+  const PaceSim::Figures& first = figures.front();
+  if (first.reached == first.games && first.medianMinutes <= PaceSim::kMedianMinutesMax &&
+      first.worstMinutes <= PaceSim::kWorstMinutesMax)
+    return 0;
+  std::cerr << "pace: station 2 must be built within " << PaceSim::kMedianMinutesMax << " minutes (median) and "
+            << PaceSim::kWorstMinutesMax << " (worst) of every game\n";
+  return 1;
+}
+
 int report(const MapGrid& grid) {
   const auto faults = BoardCheck::check(grid);
   for (const auto& f : faults)
     std::cerr << "board check: " << f << "\n";
-  if (faults.empty()) std::cout << "board check: passed\n";
-  return faults.empty() ? 0 : 1;
+  if (!faults.empty()) return 1;
+  std::cout << "board check: passed\n";
+  return pace(grid);
 }
 
 }  // namespace
