@@ -36,7 +36,7 @@ Start beforeARouletteSquare() {
   };
   std::vector<RailPos> frontier{{7, 95, TrainHoukou::Bottom}};
   std::set<std::tuple<int32_t, int32_t, int>> seen;
-  for (std::size_t i = 0; i < frontier.size() && i < 400; ++i) {
+  for (std::size_t i = 0; i < frontier.size() && i < 5000; ++i) {
     const RailPos p = frontier[i];
     const auto marks = ends(p, 4);
     for (std::size_t m = 0; m < marks.size(); ++m)
