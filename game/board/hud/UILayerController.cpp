@@ -6,6 +6,7 @@
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/progression/AnimalList.h"
+#include "board/progression/AnimalListScroll.h"
 #include "board/progression/MokuhyouList.h"
 #include "board/progression/StationList.h"
 #include "board/scene/BoardTap.h"
@@ -88,8 +89,9 @@ void UILayerController::uiPositionSet() {
   }
   if (AnimalList* a = animalList.get()) {
     placeAt(a->footer.get(), {0, -559 - adjY});
-    growBy(a->animalListScroll.get(), adjY);
-    moveBy(a->animalListScroll.get(), {0, -0.5f * adjY});
+    engine::GameObject* scroll = a->animalListScroll ? &a->animalListScroll->gameObject() : nullptr;
+    growBy(scroll, adjY);
+    moveBy(scroll, {0, -0.5f * adjY});
   }
   if (MokuhyouList* m = mokuhyouList.get()) {
     placeAt(m->header.get(), {0, adjY});

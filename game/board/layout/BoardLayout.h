@@ -5,6 +5,7 @@ class GameObject;
 class World;
 }  // namespace engine
 
+class AnimalList;
 class GameScene;
 class UILayerController;
 
@@ -31,6 +32,10 @@ struct BoardLayout {
   static void buildCannon(GameScene& scene, engine::GameObject* car);
   /// The dice controls, hidden.
   static void buildDiceUI(GameScene& scene, engine::GameObject* parent);
+  /// The animal list screen, hidden, with its rows' template.
+  static AnimalList* buildAnimalList(GameScene& scene, engine::GameObject* parent);
+  /// The animal get and rank-up popups, hidden.
+  static void buildAnimalPops(GameScene& scene, engine::GameObject* popLayer);
   /// The dice-ticket popup, hidden.
   static void buildTicketPop(GameScene& scene, engine::GameObject* popLayer);
   /// The construction crew's templates: carpenter, handcart, lumber, surveyor, ceremony penguin, dust.

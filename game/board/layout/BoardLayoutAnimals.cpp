@@ -3,14 +3,22 @@
 #include <cmath>
 
 #include "board/layout/BoardModels.h"
+#include "board/layout/PenguinModel.h"
 #include "board/scene/GameScene.h"
 #include "board/world/Animal.h"
+#include "board/world/AnimalGet.h"
+#include "board/world/AnimalRankUp.h"
 #include "board/world/AnimalSpecies.h"
 #include "board/world/GoldKujira.h"
 #include "data/Pro.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Timeline.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -136,6 +144,108 @@ void buildGoldKujira(GameScene& scene, GameObject* points) {
   scene.goldKujira = engine::Ref<GoldKujira>(whale);
 }
 
+// The stages stand high above the board, where nothing of it comes between them and the camera.
+constexpr glm::vec3 kAnimalGetStage{0, 2000, 0};
+constexpr glm::vec3 kAnimalRankUpStage{300, 2000, 0};
+
+// One burst of sparkles when played, nothing on its own.
+engine::ParticleSettings burstSettings(int count, Color color) {
+  engine::ParticleSettings p;
+  p.duration = 2;
+  p.looping = false;
+  p.playOnEnable = false;
+  p.rate = 0;
+  p.bursts = {{0, count}};
+  p.lifetimeMin = 0.8f;
+  p.lifetimeMax = 1.4f;
+  p.coneAngle = 80;
+  p.colorOverLife = engine::ColorGradient::fadeOut(color);
+  return p;
+}
+
+GameObject* stageFloor(GameObject* g) {
+  BoardModels::part(g, "floor", meshes::cylinder(14, 1, 24), Color::rgb255(222, 200, 150), {0, -0.5f, 0});
+  for (int k = 0; k < 6; ++k) {
+    const float a = 1.047f * static_cast<float>(k);
+    BoardModels::part(g, "coral", meshes::cone(0.8f, 2.6f, 6), Color::rgb255(240, 110, 120),
+                      {10 * std::cos(a), 1.3f, 10 * std::sin(a)});
+  }
+  return g;
+}
+
+// The container a new animal swims out of: the lid pops off and flies away, the animal rises out.
+void buildAnimalGet(GameScene& scene, GameObject* parent) {
+  GameObject* g = BoardModels::node(parent, "animalGet", kAnimalGetStage);
+  auto* stage = g->addComponent<AnimalGet>();
+  stage->gameScene = engine::Ref<GameScene>(&scene);
+  stageFloor(g);
+  BoardModels::part(g, "bin", meshes::cylinder(2.4f, 5, 16), Color::rgb255(150, 220, 230), {0, 2.5f, 0});
+  BoardModels::part(g, "label", meshes::cylinder(2.45f, 1.4f, 16), Color::rgb255(250, 240, 200),
+                    {0, 2.2f, 0});
+  GameObject* futaPivot = BoardModels::node(g, "futaPivot", {0, 5, 0});
+  GameObject* lid = BoardModels::part(futaPivot, "futa", meshes::cylinder(2.6f, 0.8f, 16),
+                                      Color::rgb255(200, 80, 60), {0, 0.4f, 0});
+  stage->futa = engine::Ref<engine::MeshRenderer>(lid->getComponent<engine::MeshRenderer>());
+  GameObject* swim = BoardModels::node(g, "animalSwimPoint", {0, 2.5f, 0});
+  stage->animalSwimPoint = engine::Ref<GameObject>(swim);
+  stage->cameraPoint = engine::Ref<GameObject>(BoardModels::node(g, "cameraPoint", {0, 4, 0}));
+  GameObject* sparkle = BoardModels::node(g, "kirakiraParticle", {0, 6, 0});
+  auto* particles = sparkle->addComponent<engine::ParticleSystem>();
+  particles->settings() = burstSettings(40, Color::rgb255(255, 240, 140));
+  particles->settings().speedMin = 1.5f;
+  particles->settings().speedMax = 4;
+  // The lid pops at 2.5 s and flies off; the animal rises out from 4.5 s; sparkles at 6 s.
+  auto lidClip = std::make_shared<engine::AnimationClip>("futaOpen", 1.3f, false);
+  lidClip->track("", engine::TrackProperty::LocalPosition,
+                 {{0, {0, 5, 0}}, {0.3f, {0, 7, 0}}, {1.3f, {6, 14, 2}}});
+  lidClip->track("", engine::TrackProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {1.3f, {200, 0, 80}}});
+  auto swimClip = std::make_shared<engine::AnimationClip>("swimOut", 2.0f, false);
+  swimClip->track("", engine::TrackProperty::LocalPosition, {{0, {0, 2.5f, 0}}, {2.0f, {0, 7, 1}}});
+  auto timeline = std::make_shared<engine::Timeline>(8.0f);
+  timeline->track("futaPivot", lidClip, 2.5f)
+      .track("animalSwimPoint", swimClip, 4.5f)
+      .cue(2.5f, "futaOpen")
+      .cue(6.0f, "kirakira");
+  g->addComponent<engine::TimelinePlayer>()->setTimeline(timeline);
+  g->setActive(false);
+  scene.animalGet = engine::Ref<AnimalGet>(stage);
+}
+
+// A penguin on a rock throws a heart to the animal in front of it; the heart bursts.
+void buildAnimalRankUp(GameScene& scene, GameObject* parent) {
+  GameObject* g = BoardModels::node(parent, "animalRankUp", kAnimalRankUpStage);
+  auto* stage = g->addComponent<AnimalRankUp>();
+  stage->gameScene = engine::Ref<GameScene>(&scene);
+  stageFloor(g);
+  BoardModels::part(g, "rock", meshes::cylinder(2.2f, 10.5f, 10), Color::rgb255(120, 110, 130),
+                    {0, 5.25f, 0});
+  GameObject* penguin = PenguinModel::build(g, "penguin", -1);
+  penguin->transform().setLocalEulerAngles({0, -90, 0});
+  stage->penguin = engine::Ref<GameObject>(penguin);
+  GameObject* heart = BoardModels::part(penguin, "heart", BoardModels::heart(0.3f),
+                                        Color::rgb255(240, 70, 110), {-0.9f, 1.35f, -0.63f});
+  stage->heart = engine::Ref<GameObject>(heart);
+  stage->animalPoint = engine::Ref<GameObject>(BoardModels::node(g, "animalPoint", {-14, 4, 0}));
+  stage->cameraPoint = engine::Ref<GameObject>(BoardModels::node(g, "cameraPoint", {-7, 6, 0}));
+  GameObject* burst = BoardModels::node(g, "heartParticle", {-12, 6, 0});
+  auto* particles = burst->addComponent<engine::ParticleSystem>();
+  particles->settings() = burstSettings(30, Color::rgb255(255, 120, 160));
+  particles->settings().speedMin = 2;
+  particles->settings().speedMax = 5;
+  // The throw at 1 s: the heart arcs from the penguin's flipper to the animal (penguin space,
+  // which is turned to face it), bursts at 2.2 s and is gone.
+  auto throwClip = std::make_shared<engine::AnimationClip>("heartThrow", 1.4f, false);
+  throwClip->track("", engine::TrackProperty::LocalPosition,
+                   {{0, {-0.9f, 1.35f, -0.63f}}, {0.6f, {0, 6, -6}}, {1.2f, {0, -4.5f, -12}}});
+  throwClip->track("", engine::TrackProperty::LocalScale,
+                   {{0, {1, 1, 1}}, {1.2f, {2.5f, 2.5f, 2.5f}}, {1.4f, {0, 0, 0}}});
+  auto timeline = std::make_shared<engine::Timeline>(6.0f);
+  timeline->track("penguin/heart", throwClip, 1.0f).cue(1.0f, "heartNageru").cue(2.2f, "heartHajikeru");
+  g->addComponent<engine::TimelinePlayer>()->setTimeline(timeline);
+  g->setActive(false);
+  scene.animalRankUp = engine::Ref<AnimalRankUp>(stage);
+}
+
 }  // namespace
 
 void BoardLayout::buildAnimalTemplates(GameScene& scene, GameObject* templates) {
@@ -150,4 +260,6 @@ void BoardLayout::buildAnimalTemplates(GameScene& scene, GameObject* templates) 
     scene.animalTemplates.emplace_back(root);
   }
   buildGoldKujira(scene, points);
+  buildAnimalGet(scene, scene.dorvalin.get());
+  buildAnimalRankUp(scene, scene.dorvalin.get());
 }

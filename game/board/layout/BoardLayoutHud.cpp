@@ -75,7 +75,7 @@ engine::Ref<Notice> badge(engine::Image* button, const std::string& name) {
 void buildSkillRow(Footer& f, GameObject* g) {
   const engine::Sprite* bgSprite = footerSprite("メイン画面_スキル背景");
   engine::Image* bg = ui::image(g, "skillBg", bgSprite ? Color(1, 1, 1) : Color(0.04f, 0.14f, 0.25f, 0.72f),
-                                {-160, -398}, {330, 108}, bgSprite);
+                                {-150, -398}, {330, 108}, bgSprite);
   bg->setRaycastTarget(false);
   f.skillBg = engine::Ref<engine::Image>(bg);
   const Color fallback[3] = {Color::rgb255(255, 138, 60), Color::rgb255(246, 192, 48),
@@ -83,7 +83,7 @@ void buildSkillRow(Footer& f, GameObject* g) {
   for (std::size_t i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     engine::Image* b = footerButton(g, "skillButton" + n, "スキル" + n + "_a", "", fallback[i],
-                                    {-270 + 110 * static_cast<float>(i), -398}, {96, 96});
+                                    {-255 + 105 * static_cast<float>(i), -398}, {96, 96});
     f.skillButtons[i] = engine::Ref<engine::Image>(b);
     engine::Text* t =
         ui::text(&b->gameObject(), "skillButtonIntervalText", "", 22, kInk, {0, -30}, {110, 30});
@@ -94,7 +94,7 @@ void buildSkillRow(Footer& f, GameObject* g) {
   }
   engine::Image* charge =
       footerButton(g, "skillChargeButton", "メイン画面_スキルチャージボタン", "", Color::rgb255(255, 90, 150),
-                   {-160, Footer::SKILL_CHARGE_BUTTON_Y}, {150, 56});
+                   {-150, Footer::SKILL_CHARGE_BUTTON_Y}, {150, 56});
   label(&charge->gameObject(), "label", "スキルチャージ", 18, {12, 0}, {110, 40});
   f.skillChargeButton = engine::Ref<engine::Image>(charge);
   charge->gameObject().setActive(false);
@@ -196,10 +196,7 @@ GameObject* listScreen(GameObject* layer, const std::string& name, const std::st
 
 void buildLists(GameScene& scene, UILayerController& layer, GameObject* parent) {
   BoardLayout::buildStationList(scene, layer, parent);
-  GameObject* a = listScreen(parent, "animalList", "なかま");
-  auto* animals = a->addComponent<AnimalList>();
-  animals->footer = ref(a->find("footer"));
-  animals->animalListScroll = ref(a->find("scroll"));
+  AnimalList* animals = BoardLayout::buildAnimalList(scene, parent);
   GameObject* m = listScreen(parent, "mokuhyouList", "もくひょう");
   auto* goals = m->addComponent<MokuhyouList>();
   goals->header = ref(m->find("header"));

@@ -20,7 +20,6 @@
 #include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/layout/HudParts.h"
-#include "board/progression/AnimalGetPop.h"
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/KayakuKaifukuPop.h"
@@ -98,7 +97,6 @@ void dicePops(GameScene& s, GameObject* l) {
 }
 
 void progressionPops(GameScene& s, GameObject* l) {
-  s.animalGetPop = pop<AnimalGetPop>(s, l, "animalGetPop", "なかまを見つけた！", {{"OK", 1}});
   s.houchiPop = pop<HouchiPop>(s, l, "houchiPop", "るすのあいだのしゅうにゅう", {{"ボーナス", 1}, {"OK", 2}});
   s.houchiBonusPop = pop<HouchiBonusPop>(s, l, "houchiBonusPop", "ボーナス！", {{"OK", 1}});
   s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
@@ -123,4 +121,5 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   buildKanryouEnsyutsus(scene, popLayer);
   BoardLayout::buildWhiteOut(scene, popLayer);
   scene.eventStartEnsyutsu = engine::Ref<EventStartEnsyutsu>(buildEventStartEnsyutsu(popLayer));
+  BoardLayout::buildAnimalPops(scene, popLayer);
 }

@@ -2,7 +2,16 @@
 
 #include "board/events/BoardPop.h"
 
-/// The popup of a sea animal found on its square: bit 1 OK.
+/// The popup of a sea animal found on its square: a picture, a message and one yes button (bit 1),
+/// whose tap the board turns into the animal-get sequence.
 class AnimalGetPop : public BoardPop {
   ENGINE_COMPONENT(AnimalGetPop)
+
+ public:
+  engine::Ref<engine::GameObject> yesButton;
+
+  void remapRefs(const engine::CloneMap& map) override {
+    BoardPop::remapRefs(map);
+    map.remap(yesButton);
+  }
 };

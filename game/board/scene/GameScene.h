@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+enum class BlendStyle;
 class Light;
 class ParticleSystem;
 }  // namespace engine
@@ -34,7 +35,10 @@ class AnimalRankUpKanryouEnsyutsu;
 class AnimalGetKanryouEnsyutsu;
 class BoardPop;
 class MapData;
+class AnimalGet;
 class AnimalGetPop;
+class AnimalRankUp;
+class AnimalRankUpPop;
 class CameraUI;
 class CameraViewer;
 class Cannon;
@@ -161,6 +165,11 @@ class GameScene : public SceneBase {
   float animalGetEventKeikaTime = 0;
   int32_t animalRankUpEvent = 0;
   float animalRankUpEventKeikaTime = 0;
+  /// The animal being granted, and the one being ranked up.
+  int32_t animalGetAnimalNo = 0;
+  int32_t animalRankUpAnimalNo = 0;
+  /// The ranked-up animal's own scale, put back when its stage ends (the stage halves it).
+  glm::vec3 animalRankUpScale{1};
   int32_t takaraGetEvent = 0;
   float takaraGetEventKeikaTime = 0;
   int32_t trainWarpEvent = 0;
@@ -244,6 +253,9 @@ class GameScene : public SceneBase {
   /// The money skill's golden whale (hidden between passes) and its money label.
   engine::Ref<GoldKujira> goldKujira;
   engine::Ref<SkillKujira> skillKujira;
+  /// The stages of a new animal and of a friendship raise, hidden when idle.
+  engine::Ref<AnimalGet> animalGet;
+  engine::Ref<AnimalRankUp> animalRankUp;
   /// Fixed pickup slots; an empty slot holds nothing.
   std::vector<engine::Ref<WorldHeart>> worldHearts;
   std::vector<engine::Ref<WorldNeji>> worldNejis;
@@ -338,6 +350,7 @@ class GameScene : public SceneBase {
   engine::Ref<StationKaihouJoukenTasseiPop> stationKaihouJoukenTasseiPop;
   engine::Ref<TakaraGetPop> takaraGetPop;
   engine::Ref<AnimalGetPop> animalGetPop;
+  engine::Ref<AnimalRankUpPop> animalRankUpPop;
   engine::Ref<PenguinMoneyEventPop> penguinMoneyEventPop;
   engine::Ref<TakaraBigSmallEventPop> takaraBigSmallEventPop;
   engine::Ref<CoinHeartNejiMasPop> coinHeartNejiMasPop;
@@ -529,6 +542,12 @@ class GameScene : public SceneBase {
   void skill2EventStart();
   /// A swipe or pinch from state 2 on ends the visit where the camera stands, bars' buttons on.
   void skill2EventCut();
+  /// The lowest-numbered animal not yet owned is granted and swims out of its container; the
+  /// sequence ends in photo mode on it. With every animal owned nothing is granted or staged.
+  void animalGetEventStart();
+  /// The rank-up popup's animal (already raised and paid for) is staged with the flying hearts; the
+  /// sequence ends on its page of the animal list.
+  void animalRankUpEventStart();
   /// A question-mark square: one of the three chance events is drawn and its popup queued.
   void hatenaEventStart();
 
@@ -632,6 +651,17 @@ class GameScene : public SceneBase {
   void footerSkillStart(int32_t skillNo);
   /// The footer buttons whose screens are not built yet (bit 2, 8, 0x40 or 0x80).
   void footerStandIn(int32_t bit);
+  /// The animal list from the footer: animal 1 selected, the camera on it.
+  void animalListOpenFromFooter();
+  /// The animal list's, its rows', the rank-up popup's and the animal-get popup's bits.
+  void animalListButtonUpdate();
+  void animalRankUpPopUpdate();
+  void animalGetPopUpdate();
+  /// The animal list's close-up of animal n: it stops and rises by 1000 over the board, the camera
+  /// looks at it with that field of view and blend.
+  void animalListAnimalShow(int32_t animalNoTemp, float fieldOfView, engine::BlendStyle blend);
+  /// The shown animal (the list's selection) comes down and swims on.
+  void animalListAnimalReturn();
   void kayakuKaifukuPopUpdate();
   void slotKakuninPopUpdate();
   void dougaMissPopUpdate();

@@ -20,8 +20,12 @@ void GameScene::footerButtonUpdate() {
       break;
     case 8:
       confirm();
-      if (StationList* list = uiLayerController ? uiLayerController->stationList.get() : nullptr) list->open();
+      if (StationList* list = uiLayerController ? uiLayerController->stationList.get() : nullptr)
+        list->open();
       headerUnderClose();
+      break;
+    case 0x10:
+      animalListOpenFromFooter();
       break;
     case 0x20:
       footerSkillStart(skillNo);

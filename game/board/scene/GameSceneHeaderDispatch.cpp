@@ -5,8 +5,12 @@
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/MapUI.h"
+#include "board/hud/UILayerController.h"
+#include "board/progression/AnimalList.h"
 #include "board/scene/BoardViews.h"
+#include "board/world/Animal.h"
 #include "board/world/Train1.h"
+#include "engine/vcam/CameraBrain.h"
 #include "services/AdManager.h"
 
 void GameScene::cameraViewChildToTrain1() {
@@ -50,6 +54,22 @@ void GameScene::headerButtonUpdate() {
       if (CameraUI* c = cameraUI.get()) c->open();
       h.close();
       if (Footer* f = footer.get()) f->close();
+      if (AnimalList* list = BoardViews::shown(uiLayerController->animalList)) {
+        // The photo mode looks at the list's animal, brought down to the board.
+        const int32_t n = list->animalNo;
+        Animal* a = static_cast<std::size_t>(n) < animals.size() ? animals[static_cast<std::size_t>(n)].get()
+                                                                 : nullptr;
+        if (a)
+          rig.startFollowView(&a->gameObject(), true, getCameraUIAnimalCameraFieldOfView(n),
+                              engine::BlendStyle::EaseInOut);
+        rig.setViewLookEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_MIN);
+        rig.setViewLookEulerAnglesY(0);
+        cameraViewMode = 0;
+        h.headerUpdate();
+        animalListAnimalReturn();
+        list->close();
+        uiLayerController->animalListCameraAnimalNo = n;
+      }
       break;
     default:
       confirm();
@@ -72,6 +92,19 @@ void GameScene::cameraUIButtonUpdate() {
   confirm();
   cameraUI->close();
   CameraViewer& rig = *cameraViewer;
+  if (const int32_t n = uiLayerController->animalListCameraAnimalNo; n >= 1) {
+    // Back to the animal's page of the list it was entered from.
+    if (AnimalList* list = uiLayerController->animalList.get()) list->open(n);
+    animalListAnimalShow(n, getAnimalListCameraFieldOfView(n), engine::BlendStyle::Cut);
+    if (Header* h = header.get()) {
+      h->open();
+      h->headerUnderCameraOpen();
+      h->bankYokinzandakaOpen();
+    }
+    if (Footer* f = footer.get()) f->open();
+    uiLayerController->animalListCameraAnimalNo = 0;
+    return;
+  }
   if (rig.getLiveCameraNo() == 2) {
     cameraViewChildToTrain1();
     rig.startFollowViewInit();

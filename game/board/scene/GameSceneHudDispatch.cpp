@@ -39,6 +39,9 @@ void GameScene::hudButtonUpdate() {
   stationPopsButtonUpdate();
   kanryouEnsyutsuButtonUpdate();
   rouletteEnsyutsuButtonUpdate();
+  animalListButtonUpdate();
+  animalRankUpPopUpdate();
+  animalGetPopUpdate();
   standInPopsButtonUpdate();
 }
 

@@ -11,7 +11,6 @@
 #include "board/events/TakaraGetPop.h"
 #include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
-#include "board/progression/AnimalGetPop.h"
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/MokutekichiPop.h"
@@ -21,11 +20,10 @@
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
 // open (goal list, menu, share and warp popups; the footer's depot, skill charge and capsule; the
 // ending and the review request) do nothing yet: the taps are dropped silently, as refused taps
-// are. The popups that already open as plain stand-ins (square events, the treasure and animal
-// finds) close on their buttons, so the
-// board is never left under one; the sequences those buttons would start come with their screens.
-// The idle income is credited when it is found (in `houchi`) until its popup's screen is built:
-// the popup only tells of it, and its OK closes it.
+// are. The popups that already open as plain stand-ins (square events, the treasure find) close on
+// their buttons, so the board is never left under one; the sequences those buttons would start come
+// with their screens. The idle income is credited when it is found (in `houchi`) until its popup's
+// screen is built: the popup only tells of it, and its OK closes it.
 
 void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::menuPopOpenStandIn() {}
@@ -76,7 +74,6 @@ void GameScene::standInPopsButtonUpdate() {
     return true;
   };
   closeOn(takaraGetPop, 1);
-  closeOn(animalGetPop, 1);
   closeOn(penguinMoneyEventPop, 1);
   closeOn(takaraBigSmallEventPop, 1);
   closeOn(coinHeartNejiMasPop, 1);

@@ -32,6 +32,7 @@
 #include "board/hud/PartsToritsukePop.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/AnimalGetPop.h"
+#include "board/progression/AnimalRankUpPop.h"
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/KayakuKaifukuPop.h"
@@ -281,6 +282,7 @@ std::vector<BoardPop*> GameScene::pops() const {
           stationKaihouJoukenTasseiPop.get(),
           takaraGetPop.get(),
           animalGetPop.get(),
+          animalRankUpPop.get(),
           penguinMoneyEventPop.get(),
           takaraBigSmallEventPop.get(),
           coinHeartNejiMasPop.get(),

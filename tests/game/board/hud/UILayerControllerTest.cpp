@@ -7,6 +7,7 @@
 #include "board/hud/Header.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/AnimalList.h"
+#include "board/progression/AnimalListScroll.h"
 #include "board/progression/MokuhyouList.h"
 #include "board/progression/StationList.h"
 #include "engine/ui/RectTransform.h"
@@ -50,8 +51,8 @@ TEST(UILayerController, TallScreensMoveTheHudAndListsByTheOffsetOnce) {
     EXPECT_EQ(at(layer.stationList->header), glm::vec2(0, 486 + adjY));
     EXPECT_EQ(at(layer.stationList->footer), glm::vec2(0, -559 - adjY));
     EXPECT_FLOAT_EQ(layer.stationList->stationListScroll->rectTransform()->size().y, 1000 + 2 * adjY);
-    EXPECT_FLOAT_EQ(layer.animalList->animalListScroll->rectTransform()->size().y, 860 + adjY);
-    EXPECT_EQ(at(layer.animalList->animalListScroll), glm::vec2(0, -30 - 0.5f * adjY));
+    EXPECT_FLOAT_EQ(layer.animalList->animalListScroll->gameObject().rectTransform()->size().y, 420 + adjY);
+    EXPECT_EQ(atC(layer.animalList->animalListScroll), glm::vec2(0, -330 - 0.5f * adjY));
     EXPECT_EQ(at(layer.mokuhyouList->header), glm::vec2(0, adjY));
     EXPECT_EQ(at(layer.mokuhyouList->footer), glm::vec2(0, -559 - adjY));
   }
