@@ -85,8 +85,18 @@ Net::Net(World& world) : caFile_(world.module<Platform>().setting("ca_file")) {}
 Net::~Net() {
   for (auto& r : running_)
     r->shared->stop("aborted");
-  for (auto& r : running_)
-    if (r->worker.joinable()) r->worker.join();
+  // A worker stuck in a connect that the stop cannot reach is left to finish on its own (it owns
+  // its shared state); quitting does not wait for a silent host.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  for (auto& r : running_) {
+    while (!r->shared->finished && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!r->worker.joinable()) continue;
+    if (r->shared->finished)
+      r->worker.join();
+    else
+      r->worker.detach();
+  }
 }
 
 namespace {
@@ -156,7 +166,8 @@ std::shared_ptr<HttpRequest> Net::get(const std::string& url, HttpOptions option
       client.enable_server_certificate_verification(true);
       if (!caFile_.empty()) client.set_ca_cert_path(caFile_);
     }
-    running->worker = std::thread(runGet, std::ref(*shared), address.target, options.maxBytes);
+    running->worker = std::thread(
+        [shared, target = address.target, max = options.maxBytes] { runGet(*shared, target, max); });
   }
   running_.push_back(std::move(running));
   return request;

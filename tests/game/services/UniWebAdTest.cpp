@@ -116,10 +116,13 @@ TEST_F(UniWebAdTest, AnswersDecideTheState) {
     ASSERT_TRUE(reachStatus(c.status)) << c.what << " ended at " << slot->status;
     if (c.status == UniWebAd::FAILED) {
       const int hits = server.hits;
+      const char* retry = "@@失敗した為リロードします__adRect600";
+      const int retries = GameHarness::logCount(retry);
       h->seconds(9.5);
       EXPECT_EQ(slot->status, UniWebAd::FAILED) << c.what;
+      EXPECT_EQ(GameHarness::logCount(retry), retries) << c.what;
       h->seconds(0.6);
-      EXPECT_EQ(slot->status, UniWebAd::LOADING) << c.what << ": retried 10 s later";
+      EXPECT_EQ(GameHarness::logCount(retry), retries + 1) << c.what << ": retried 10 s later";
       setAnswer(page("<p>ad</p>"));
       ASSERT_TRUE(reachStatus(UniWebAd::VIEWING)) << c.what;
       EXPECT_GT(server.hits, hits);
@@ -170,12 +173,15 @@ TEST_F(UniWebAdTest, LostFocusHoldsRetries) {
   setAnswer(page("", 500));
   slot->_reload();
   ASSERT_TRUE(reachStatus(UniWebAd::FAILED));
+  const char* retry = "@@失敗した為リロードします__adRect600";
   h->world().applicationPause.raise(true);
+  const int retries = GameHarness::logCount(retry);
   h->seconds(30);
   EXPECT_EQ(slot->status, UniWebAd::FAILED) << "no retry in the background";
+  EXPECT_EQ(GameHarness::logCount(retry), retries);
   h->world().applicationPause.raise(false);
   h->frames(2);
-  EXPECT_EQ(slot->status, UniWebAd::LOADING);
+  EXPECT_EQ(GameHarness::logCount(retry), retries + 1) << "retried in the first frame back";
 }
 
 TEST_F(UniWebAdTest, NavigationsOfAPageOnView) {
