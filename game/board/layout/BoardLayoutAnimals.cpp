@@ -101,6 +101,124 @@ void model(GameObject* root, const AnimalLook& look) {
                     {l * 0.12f, l * 0.06f, l * 0.38f});
 }
 
+// What sets each animal's model apart from the plain swimmer: bands, shells, wings, domes,
+// tentacles, spikes, a tusk, a crest or long flippers, in the animal's colours.
+void features(GameObject* root, int n, const AnimalLook& look) {
+  const float l = look.length;
+  const Color white = Color::rgb255(250, 250, 250);
+  const auto add = [&](const char* name, std::shared_ptr<const engine::Mesh> mesh, Color c, glm::vec3 at,
+                       glm::vec3 euler = glm::vec3(0), glm::vec3 scale = glm::vec3(1)) {
+    BoardModels::part(root, name, std::move(mesh), c, at, euler, scale);
+  };
+  switch (n) {
+    case 1:  // white bands
+      for (float z : {0.18f, -0.15f})
+        add("band", meshes::cylinder(l * 0.19f, l * 0.08f, 10), white, {0, 0, z * l}, {90, 0, 0},
+            {1, 1, 0.85f});
+      break;
+    case 2:  // a shell and four flippers
+      add("shell", meshes::sphere(0.5f, 10, 5), look.fin, {0, l * 0.1f, 0}, {},
+          {l * 0.55f, l * 0.22f, l * 0.7f});
+      for (float x : {-1.0f, 1.0f})
+        for (float z : {0.25f, -0.25f})
+          add("flipper", meshes::box({l * 0.3f, l * 0.04f, l * 0.12f}), look.body, {x * l * 0.35f, 0, z * l});
+      break;
+    case 3:  // upright, with a curled tail and a snout
+      add("neck", meshes::capsule(l * 0.1f, l * 0.8f, 8), look.body, {0, l * 0.3f, l * 0.2f});
+      add("snout", meshes::cylinder(l * 0.04f, l * 0.25f, 6), look.fin, {0, l * 0.65f, l * 0.38f},
+          {90, 0, 0});
+      break;
+    case 4:  // tall fins above and below
+      for (float y : {1.0f, -1.0f})
+        add("sail", meshes::box({l * 0.04f, l * 0.45f, l * 0.2f}), look.fin, {0, y * l * 0.35f, -l * 0.3f});
+      break;
+    case 5:  // white spots
+      for (int k = 0; k < 6; ++k)
+        add("spot", meshes::sphere(l * 0.03f, 6, 3), white,
+            {(k % 2 ? 1.0f : -1.0f) * l * 0.12f, l * 0.12f, l * (0.3f - 0.12f * static_cast<float>(k))});
+      break;
+    case 6:  // a long thin eel
+      add("eel", meshes::capsule(l * 0.06f, l * 1.6f, 8), look.body, {0, l * 0.2f, 0}, {90, 0, 0});
+      break;
+    case 7:  // wings and a red heart
+      for (float x : {-1.0f, 1.0f})
+        add("wing", meshes::box({l * 0.45f, l * 0.03f, l * 0.25f}), look.fin,
+            {x * l * 0.3f, l * 0.05f, l * 0.15f});
+      add("core", meshes::sphere(l * 0.1f, 8, 4), Color::rgb255(240, 80, 80), {0, 0, l * 0.05f});
+      break;
+    case 8:  // a dome with trailing tentacles
+      add("dome", meshes::sphere(0.5f, 12, 6), look.body, {0, l * 0.2f, 0}, {},
+          {l * 0.9f, l * 0.4f, l * 0.9f});
+      for (int k = 0; k < 4; ++k)
+        add("tentacle", meshes::cylinder(l * 0.02f, l * 0.6f, 4), look.fin,
+            {l * 0.2f * std::cos(1.57f * static_cast<float>(k)), -l * 0.3f,
+             l * 0.2f * std::sin(1.57f * static_cast<float>(k))});
+      break;
+    case 9:  // ear fins and short legs
+      for (float x : {-1.0f, 1.0f})
+        add("ear", meshes::sphere(l * 0.12f, 6, 3), look.fin, {x * l * 0.2f, l * 0.2f, 0});
+      for (int k = 0; k < 8; ++k) {
+        const float a = 0.785f * static_cast<float>(k);
+        add("leg", meshes::cone(l * 0.05f, l * 0.25f, 4), look.body,
+            {l * 0.25f * std::cos(a), -l * 0.15f, l * 0.25f * std::sin(a)}, {180, 0, 0});
+      }
+      break;
+    case 10:  // tentacles behind a long mantle
+      for (int k = 0; k < 6; ++k)
+        add("tentacle", meshes::cylinder(l * 0.015f, l * 0.7f, 4), look.fin,
+            {l * 0.06f * static_cast<float>(k - 2.5f), 0, -l * 0.85f}, {90, 0, 0});
+      break;
+    case 11:  // a round melon head
+      add("melon", meshes::sphere(l * 0.2f, 10, 5), look.body, {0, l * 0.05f, l * 0.38f});
+      break;
+    case 12:  // wide flat wings
+      add("wings", meshes::box({l * 1.6f, l * 0.05f, l * 0.6f}), look.body, {0, 0, 0});
+      add("belly", meshes::box({l * 0.5f, l * 0.02f, l * 0.4f}), look.fin, {0, -l * 0.035f, 0});
+      break;
+    case 13:  // spikes all round
+      for (int k = 0; k < 10; ++k) {
+        const float a = 0.628f * static_cast<float>(k);
+        add("spike", meshes::cone(l * 0.04f, l * 0.2f, 4), look.fin,
+            {l * 0.22f * std::cos(a), l * 0.22f * std::sin(a), 0}, {0, 0, glm::degrees(a) - 90});
+      }
+      break;
+    case 14:  // orange frills along the back
+      for (int k = 0; k < 5; ++k)
+        add("frill", meshes::sphere(l * 0.07f, 6, 3), look.fin,
+            {0, l * 0.15f, l * (0.3f - 0.14f * static_cast<float>(k))});
+      break;
+    case 15:  // a head and a shell held on the belly
+      add("head", meshes::sphere(l * 0.16f, 8, 4), look.fin, {0, l * 0.05f, l * 0.5f});
+      add("clam", meshes::sphere(l * 0.08f, 6, 3), Color::rgb255(220, 200, 150), {0, l * 0.16f, l * 0.15f});
+      break;
+    case 16:  // dark spots and hind flippers
+      for (int k = 0; k < 5; ++k)
+        add("spot", meshes::sphere(l * 0.03f, 5, 3), look.fin,
+            {l * 0.08f * static_cast<float>(k - 2), l * 0.13f, l * 0.05f * static_cast<float>(k)});
+      add("flippers", meshes::box({l * 0.35f, l * 0.03f, l * 0.12f}), look.fin, {0, 0, -l * 0.5f});
+      break;
+    case 17:  // a long tusk
+      add("tusk", meshes::cone(l * 0.03f, l * 0.7f, 6), Color::rgb255(240, 236, 220), {0, 0, l * 0.85f},
+          {90, 0, 0});
+      break;
+    case 18:  // a red crest along the whole back
+      add("crest", meshes::box({l * 0.02f, l * 0.12f, l * 0.9f}), look.fin, {0, l * 0.17f, 0});
+      break;
+    case 19:  // a tall dorsal fin and white patches
+      add("dorsal", meshes::cone(l * 0.08f, l * 0.35f, 4), look.body, {0, l * 0.3f, -l * 0.05f});
+      for (float x : {-1.0f, 1.0f})
+        add("patch", meshes::sphere(l * 0.05f, 6, 3), white, {x * l * 0.13f, l * 0.07f, l * 0.3f});
+      break;
+    case 20:  // long pectoral flippers
+      for (float x : {-1.0f, 1.0f})
+        add("pectoral", meshes::box({l * 0.5f, l * 0.02f, l * 0.1f}), look.fin,
+            {x * l * 0.38f, -l * 0.05f, l * 0.1f}, {0, x * -20, x * -15});
+      break;
+    default:
+      break;
+  }
+}
+
 // The animal's loop: four legs round its home station, higher and wider for the big swimmers.
 void swimLoop(GameObject* points, Animal& animal, int n, const AnimalLook& look) {
   const PlaceXY home = Pro::getStationPlaceXY(n);
@@ -255,6 +373,7 @@ void BoardLayout::buildAnimalTemplates(GameScene& scene, GameObject* templates) 
     GameObject* root = BoardModels::node(templates, "animal" + std::to_string(n) + "Template");
     Animal* animal = kSpecies[n](root);
     model(root, kAnimals[n]);
+    features(root, n, kAnimals[n]);
     tapBox(root, kAnimals[n]);
     swimLoop(points, *animal, n, kAnimals[n]);
     scene.animalTemplates.emplace_back(root);

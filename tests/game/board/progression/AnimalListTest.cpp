@@ -5,6 +5,7 @@
 #include "../BoardFixture.h"
 #include "../hud/HudTaps.h"
 #include "app/SoundManager.h"
+#include "board/camera/CameraUI.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/UILayerController.h"
@@ -252,4 +253,37 @@ TEST(ZukanPop, OnlyTheReturnButtonFollowsTheSwitchAndAnimalButtonsGiveTheirKey) 
   HudTaps::tap(b, pop->animalButtons[1]->gameObject());
   EXPECT_EQ(pop->onButtonFlg, 8);
   EXPECT_EQ(pop->onButtonNo, 2);
+}
+
+TEST(AnimalList, PhotoModeFromTheListComesBackToTheSameAnimalsPage) {
+  BoardFixture b([](StatusManager& st) { someAnimals(st); });
+  GameScene& s = *b.scene;
+  someAnimals(*StatusManager::Instance());
+  s.animalUpdate();
+  closeDestinationPop(b);
+  s.footer->onButtonFlg = 0x10;
+  b.seconds(0.6);
+  AnimalList& list = *s.uiLayerController->animalList;
+  HudTaps::tap(b, rowChild(list, 1).thumbnailButtons[1]->gameObject(), 3);
+  ASSERT_EQ(list.animalNo, 2);
+  const float swimY = s.animals[2]->transform().localPosition().y - 1000;
+  s.header->onButtonFlg = 0x80;
+  b.frame();
+  EXPECT_EQ(s.uiLayerController->animalListCameraAnimalNo, 2);
+  EXPECT_TRUE(s.animals[2]->moveFlg) << "photo mode shows it swimming on the board";
+  b.seconds(0.6);
+  EXPECT_FALSE(list.gameObject().activeSelf());
+  s.cameraUI->onButtonFlg = 2;
+  b.frame();
+  // Back on animal 2's page (not animal 1's), raised again; animal 1 stays on the board.
+  EXPECT_TRUE(list.gameObject().activeSelf());
+  EXPECT_EQ(list.animalNo, 2);
+  EXPECT_FALSE(s.animals[2]->moveFlg);
+  EXPECT_NEAR(s.animals[2]->transform().localPosition().y, swimY + 1000, 2);
+  EXPECT_LT(s.animals[1]->transform().localPosition().y, 500);
+  EXPECT_EQ(s.uiLayerController->animalListCameraAnimalNo, 0);
+  list.onButtonFlg = 1;
+  b.frame();
+  EXPECT_TRUE(s.animals[2]->moveFlg);
+  EXPECT_LT(s.animals[2]->transform().localPosition().y, 500) << "the return lowers the animal it shows";
 }
