@@ -40,6 +40,8 @@ struct BoardLayout {
   static void buildTicketPop(GameScene& scene, engine::GameObject* popLayer);
   /// The construction crew's templates: carpenter, handcart, lumber, surveyor, ceremony penguin, dust.
   static void buildCrewTemplates(GameScene& scene, engine::GameObject* templates);
+  /// The tap effects and floating labels of collected hearts and screws.
+  static void buildPickupTapTemplates(GameScene& scene, engine::GameObject* templates);
   /// The twenty stations beside their squares.
   static void buildStations(GameScene& scene);
   /// The two cars of the train and the cannon.

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFactory.h"
 
 using engine::Color;
@@ -62,6 +63,7 @@ void buildRailTemplates(GameScene& scene, GameObject* templates) {
 void buildPickupTemplates(GameScene& scene, GameObject* templates) {
   GameObject* heart = BoardModels::node(templates, "worldHeartTemplate");
   heart->addComponent<WorldHeart>();
+  heart->addComponent<engine::SphereCollider>()->setRadius(2.2f);
   BoardModels::part(heart, "heart", BoardModels::heart(0.6f), Color::rgb255(238, 70, 110), {0, 0, 0.3f},
                     {-90, 0, 0}, glm::vec3(1.4f));
   BoardModels::part(heart, "shine", engine::meshes::sphere(0.3f, 8, 4), Color::rgb255(255, 200, 214),
@@ -70,6 +72,7 @@ void buildPickupTemplates(GameScene& scene, GameObject* templates) {
 
   GameObject* neji = BoardModels::node(templates, "worldNejiTemplate");
   neji->addComponent<WorldNeji>();
+  neji->addComponent<engine::SphereCollider>()->setRadius(2.2f);
   const Color steel = Color::rgb255(170, 180, 196);
   BoardModels::part(neji, "head", engine::meshes::cylinder(0.9f, 0.45f, 6), steel, {0, 0.9f, 0});
   BoardModels::part(neji, "slot", engine::meshes::box({1.4f, 0.12f, 0.25f}), Color::rgb255(70, 76, 90),
@@ -89,4 +92,5 @@ void BoardLayout::buildTemplates(GameScene& scene, GameObject* templates) {
   buildAnimalTemplates(scene, templates);
   buildDice(scene, templates);
   buildCrewTemplates(scene, templates);
+  buildPickupTapTemplates(scene, templates);
 }

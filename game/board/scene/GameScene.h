@@ -317,6 +317,11 @@ class GameScene : public SceneBase {
   engine::Ref<engine::GameObject> tontenkantenParticlePrefab;
   engine::Ref<engine::GameObject> tontenkantenBigParticlePrefab;
   std::vector<engine::Ref<engine::GameObject>> penguinPrefabs;
+  /// The effects and labels of a collected heart or screw.
+  engine::Ref<engine::GameObject> worldHeartTapParticleTemplate;
+  engine::Ref<engine::GameObject> worldNejiTapParticleTemplate;
+  engine::Ref<engine::GameObject> heartTapTemplate;
+  engine::Ref<engine::GameObject> nejiTapTemplate;
   std::vector<engine::Ref<engine::GameObject>> worldNejiPoints;
   /// How the train's navigation surface is baked from the rails.
   engine::NavBakeSettings navMeshSurface_train;
@@ -703,6 +708,20 @@ class GameScene : public SceneBase {
   /// Reads every die's face into `diceResults` and their sum into `masCount`.
   void diceResultRead();
   void worldTapUpdate();
+  /// The world taps in their order: squares, animals and stations, hearts and screws, the two cars.
+  void squareTapUpdate();
+  void animalStationTapUpdate();
+  void pickupTapUpdate();
+  void trainTapUpdate();
+  /// In photo mode, the look-at view eased onto a target not already followed (true when it acted).
+  bool photoModeLookAt(engine::GameObject* target, float fieldOfView);
+  /// A collected heart or screw: its amount, the goal step, the burst and the label, both cleaned
+  /// up 5 s later (the oldest of their kind).
+  void pickupTap(engine::GameObject& pickup, bool heart);
+  /// The obstacle notice of a tapped square and the train customise are not built yet
+  /// (GameSceneStandIns.cpp).
+  void ojamaKaihouOshirasePopOpenStandIn(int32_t itemNo);
+  void trainCustomEventStartStandIn();
   /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
   void masMarkUpdate();
   /// A throw whose search left no usable square ends at once.

@@ -31,6 +31,12 @@ void GameScene::sharePopOpenStandIn() {}
 void GameScene::endingEnsyutsuOpenStandIn() {
   engine::Log::info("ending not built yet: every station is open");
 }
+void GameScene::ojamaKaihouOshirasePopOpenStandIn(int32_t itemNo) {
+  engine::Log::info("obstacle notice not built yet: item ", itemNo);
+}
+void GameScene::trainCustomEventStartStandIn() {
+  engine::Log::info("train customise not built yet");
+}
 void GameScene::reviewPopOpenStandIn() {
   engine::Log::info("review request not built yet");
 }

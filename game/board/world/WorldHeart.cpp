@@ -1,6 +1,12 @@
 #include "board/world/WorldHeart.h"
 
+#include "board/scene/BoardTap.h"
 #include "engine/core/Transform.h"
+
+void WorldHeart::onStart() {
+  BoardTap::listen(&gameObject(), {heartButtonDownFlg, downTime, downXY},
+                   [this](const MouseEvent&) { onButtonFlg |= 1; });
+}
 
 void WorldHeart::setPosition(glm::vec3 localPositionTemp) {
   transform().setLocalPosition(localPositionTemp);
