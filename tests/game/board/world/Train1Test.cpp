@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../BoardFixture.h"
+#include "board/progression/MoneyHeartDougaRewardPop.h"
 #include "board/world/MasMark.h"
 #include "board/world/Rail.h"
 #include "board/world/Train1.h"
@@ -253,8 +254,11 @@ TEST(Train1, TapsOnTheCarFollowTheTapRule) {
     b.frame(c.holdFrames - c.holdFrames / 2);
     b.up(1, p + c.drag);
     b.frame(1);
-    // The board's poll of world taps may already have read and cleared the bit: catch it first.
-    EXPECT_EQ(t.onButtonFlg & 1, c.bits) << c.what;
+    // The board's poll of world taps reads and clears the bit in the frame of the release: a tap
+    // on the car opens the money-and-heart video offer.
+    BoardPop* offer = s.moneyHeartDougaRewardPop.get();
+    EXPECT_EQ(offer->isShown() ? 1 : 0, c.bits) << c.what;
+    offer->gameObject().setActive(false);
     b.frame(20);
   }
 }
