@@ -14,6 +14,7 @@
 #include "board/scene/BoardViews.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
+#include "engine/core/Log.h"
 #include "services/AdManager.h"
 #include "services/VideoRewards.h"
 
@@ -67,6 +68,7 @@ void GameScene::stationKaihouKanryouFollowUp(int32_t n) {
   if (n >= stationCount) {
     endingEnsyutsuOpenStandIn();
   } else if (n == 3) {
+    engine::Log::info("Dice3RensyaPop open");
     if (Dice3RensyaPop* p = dice3RensyaPop.get()) p->open();
   } else if (n >= 5 && st->reviewFlg <= 0 && AdManager::Instance()->checkOKFlg()) {
     reviewPopOpenStandIn();
