@@ -130,8 +130,9 @@ void InterAdMC::_stop() {
   if (trainImageSequence) trainImageSequence->kill();
 }
 
-InterAdMC* buildInterAdMC(GameObject* parent, const std::string& name) {
-  GameObject* root = ui::fill(parent, name);
+InterAdMC* buildInterAdMC(World& world, GameObject* parent, const std::string& name) {
+  GameObject* root = parent ? ui::fill(parent, name) : world.createUIObject(name);
+  if (!parent) root->rectTransform()->stretch();
   auto* panel = root->addComponent<InterAdMC>();
   Image* bg = ui::image(root, "bg", Color(0, 0.05f, 0.12f, 0.75f), {0, 0}, {4000, 4000});
   bg->gameObject().rectTransform()->stretch(-2000, -2000, -2000, -2000);
@@ -163,10 +164,6 @@ InterAdMC* buildInterAdMC(GameObject* parent, const std::string& name) {
 
 void registerInterAdMCTemplate() {
   AssetManager::registerTemplate("resources", "InterAdMC", [](World& world) {
-    GameObject* canvas = ui::canvas(world, "InterAdMCTemplate", 0);
-    InterAdMC* panel = buildInterAdMC(canvas, "InterAdMC");
-    panel->transform().setParent(nullptr, false);
-    world.destroyImmediate(canvas);
-    return &panel->gameObject();
+    return &buildInterAdMC(world, nullptr, "InterAdMC")->gameObject();
   });
 }

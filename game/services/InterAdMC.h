@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 
 class UniWebAd;
@@ -45,8 +46,8 @@ class InterAdMC : public BaseInterAdMC {
   void remapRefs(const engine::CloneMap& map) override;
 };
 
-/// Builds the panel's tree (hidden) under a parent: backdrop, board, signboard, train, the
-/// 600 x 500 placeholder and the close button.
-InterAdMC* buildInterAdMC(engine::GameObject* parent, const std::string& name);
+/// Builds the panel's tree (hidden) filling a parent (or as a root stretched over its parent-to-be):
+/// backdrop, board, signboard, train, the 600 x 500 placeholder and the close button.
+InterAdMC* buildInterAdMC(engine::World& world, engine::GameObject* parent, const std::string& name);
 /// Registers the "InterAdMC" template of the main bundle.
 void registerInterAdMCTemplate();

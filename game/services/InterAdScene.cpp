@@ -41,7 +41,7 @@ void registerInterAdScene() {
     using namespace engine;
     GameObject* root = world.createObject("InterstitialScene");
     GameObject* layer = ui::canvas(world, "adLayer", 0);
-    InterAdMC* panel = buildInterAdMC(layer, "InterAdMC");
+    InterAdMC* panel = buildInterAdMC(world, layer, "InterAdMC");
     panel->_inInterAdScene = true;
     InterAdScene* scene = root->addComponent<InterAdScene>();
     scene->adLayer = Ref<GameObject>(layer);
