@@ -56,6 +56,10 @@ void StationChild::onUpdate() {
     onButtonFlg |= 2;
 }
 
+void StationChild::onDisable() {
+  thumbnailButtonDownFlg = zouchikuButtonDownFlg = warpButtonDownFlg = kaihouButtonDownFlg = 0;
+}
+
 void StationChild::stationChildInit(int32_t indexTemp) {
   index = indexTemp;
   stationChildInit();

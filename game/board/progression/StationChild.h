@@ -83,5 +83,7 @@ class StationChild : public engine::Component {
  protected:
   void onStart() override;
   void onUpdate() override;
+  /// A hidden row drops its presses: a hold never resumes when the list opens again.
+  void onDisable() override;
   void onDestroy() override { _remove(); }
 };

@@ -77,5 +77,7 @@ class StationSyousaiPop : public BoardPop {
  protected:
   void onStart() override;
   void onUpdate() override;
+  /// A hidden popup drops its press: a hold never resumes when it opens again.
+  void onDisable() override { zouchikuButtonDownFlg = 0; }
   void onDestroy() override { _remove(); }
 };
