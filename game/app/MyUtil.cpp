@@ -1,6 +1,9 @@
 #include "app/MyUtil.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -109,4 +112,140 @@ std::string MyUtil::GetHierarchyPath(const engine::GameObject& self) {
   for (const engine::GameObject* g = self.parent(); g; g = g->parent())
     path = g->name() + "/" + path;
   return path;
+}
+
+std::string MyUtil::numberFormat(int64_t n) {
+  return std::to_string(n);
+}
+
+namespace {
+
+std::string twoDigits(int64_t v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+}  // namespace
+
+std::string MyUtil::MSecToMMSS(int64_t msec) {
+  const int64_t s = std::max<int64_t>(msec, 0) / 1000;
+  return twoDigits(s / 60) + ":" + twoDigits(s % 60);
+}
+
+std::string MyUtil::MSecToMSS(int64_t msec) {
+  const int64_t s = std::max<int64_t>(msec, 0) / 1000;
+  return std::to_string(s / 60) + ":" + twoDigits(s % 60);
+}
+
+std::string MyUtil::HanToZenNum(const std::string& s) {
+  std::string out;
+  out.reserve(s.size() * 3);
+  for (const char c : s) {
+    if (c >= '0' && c <= '9') {
+      // U+FF10 + d in UTF-8: EF BC 90+d.
+      out += '\xEF';
+      out += '\xBC';
+      out += static_cast<char>(0x90 + (c - '0'));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+int32_t MyUtil::Int(const char* s) {
+  if (!s) return 0;
+  std::string t = trim(s);
+  if (t.empty()) return 0;
+  std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  if (i == t.size()) return 0;
+  int64_t v = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return 0;
+    v = v * 10 + (t[i] - '0');
+    if (v > static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1) return 0;
+  }
+  if (t[0] == '-') v = -v;
+  if (v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min()) return 0;
+  return static_cast<int32_t>(v);
+}
+
+int32_t MyUtil::Int(float f) {
+  if (std::isnan(f)) return 0;
+  const double d = std::floor(static_cast<double>(f));
+  if (d >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (d <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(d);
+}
+
+namespace {
+
+// The older money format with `decimals` places.
+std::string oldMoneyFormat(double value, int decimals) {
+  if (!std::isfinite(value)) value = value > 0 ? std::numeric_limits<double>::max() : 0;
+  if (std::fabs(value) < 1000) return std::to_string(static_cast<int64_t>(value));
+  int step = 0;
+  while (std::fabs(value) / 1000 >= 1 && step < 26) {
+    value /= 1000;
+    ++step;
+  }
+  if (std::fabs(value) >= 1000) return std::string(decimals == 3 ? "999.999" : "999.99") + "Z";
+  const double scale = decimals == 3 ? 1000.0 : 100.0;
+  const double cut = std::trunc(value * scale) / scale;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, cut);
+  return std::string(buf) + static_cast<char>('A' + step - 1);
+}
+
+}  // namespace
+
+std::string MyUtil::getMoneyFormat(double tmp) {
+  return oldMoneyFormat(tmp, 3);
+}
+
+std::string MyUtil::getMoneyFormatL5(double tmp) {
+  return oldMoneyFormat(tmp, 2);
+}
+
+MyUtil::DateTime MyUtil::GetDayByMsec(int64_t msec) {
+  DateTime d;
+  if (msec < 0) return d;
+  constexpr int64_t kDay = 86400000;
+  int64_t days = msec / kDay;
+  int64_t rest = msec % kDay;
+  d.hour = static_cast<int>(rest / 3600000);
+  d.minute = static_cast<int>(rest / 60000 % 60);
+  d.second = static_cast<int>(rest / 1000 % 60);
+  d.millisecond = static_cast<int>(rest % 1000);
+  // Days from 0001-01-01 to a civil date (proleptic Gregorian), counted from 0000-03-01 as the
+  // usual era arithmetic does.
+  const int64_t z = days + 306;  // 0000-03-01 .. 0001-01-01 is 306 days
+  const int64_t era = z / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  d.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  d.year = static_cast<int>(yoe + era * 400 + (d.month <= 2 ? 1 : 0));
+  return d;
+}
+
+std::string MyUtil::ListListToString(const std::vector<std::vector<int32_t>>& lists) {
+  std::string out;
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    out += (i ? "\t" : "") + ListToString(lists[i]);
+  return out;
+}
+
+std::vector<std::vector<int32_t>> MyUtil::StringToListList(const std::string& tempStr) {
+  std::vector<std::vector<int32_t>> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = tempStr.find('\t', start);
+    const std::string piece = tempStr.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    out.push_back(piece.empty() ? std::vector<int32_t>{} : StringToList(piece));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return out;
 }

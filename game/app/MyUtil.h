@@ -46,4 +46,38 @@ class MyUtil {
   static std::string trim(const std::string& str);
   /// The names of an object and its parents from the root down, joined by "/".
   static std::string GetHierarchyPath(const engine::GameObject& self);
+
+  /// The decimal text of n, unchanged (no thousands separators).
+  static std::string numberFormat(int64_t n);
+  /// Whole minutes (at least two digits) ":" the remaining whole seconds (two digits); negative
+  /// counts show 00:00.
+  static std::string MSecToMMSS(int64_t msec);
+  /// The same with the minutes not padded ("0:05").
+  static std::string MSecToMSS(int64_t msec);
+  /// Every ASCII digit replaced by its full-width form (U+FF10 to U+FF19).
+  static std::string HanToZenNum(const std::string& s);
+  /// A text read as a 32-bit decimal integer (blanks and a sign allowed); 0 for a null or
+  /// unreadable text or one out of range.
+  static int32_t Int(const char* s);
+  static int32_t Int(const std::string& s) { return Int(s.c_str()); }
+  static int32_t Int(int32_t i) { return i; }
+  /// Rounded down (0 for NaN, clamped to the 32-bit range).
+  static int32_t Int(float f);
+  /// The older money format in units of thousands: below 1000 the whole amount; from 1000 on the
+  /// amount divided by 1000 as often as it stays at least 1 (at most 26 times), cut to three
+  /// decimals, with the letter of the step ("A" for thousands ... "Z" for 1000 to the 26th);
+  /// anything beyond shows "999.999Z".
+  static std::string getMoneyFormat(double tmp);
+  /// The same with two decimals ("999.99Z" beyond "Z").
+  static std::string getMoneyFormatL5(double tmp);
+  /// The local date and time of a GetMsec value.
+  struct DateTime {
+    int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, millisecond = 0;
+    bool operator==(const DateTime&) const = default;
+  };
+  static DateTime GetDayByMsec(int64_t msec);
+  /// Inner lists written by ListToString, separated by tabs.
+  static std::string ListListToString(const std::vector<std::vector<int32_t>>& lists);
+  /// The text split at tabs, each piece read by StringToList; an empty piece is an empty list.
+  static std::vector<std::vector<int32_t>> StringToListList(const std::string& tempStr);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 /// Base of every manager: one instance of T per world, found among the loaded objects or made on
@@ -43,5 +44,22 @@ class Singleton : public engine::Component {
     }
     world().keepAcrossLoads(&gameObject());
     return true;
+  }
+};
+
+/// The find-only variant: the instance of T among the loaded objects, never created. When there is
+/// none it logs the type's name followed by "is nothing" and gives nullptr.
+template <class T>
+class SingletonMonoBehaviour : public engine::Component {
+ public:
+  static T* Instance() {
+    engine::World& world = engine::World::current();
+    if (T* t = world.instanceOf<T>()) return t;
+    if (T* found = world.findObjectOfType<T>()) {
+      world.setInstance<T>(found);
+      return found;
+    }
+    engine::Log::error(T::kTypeName, "is nothing");
+    return nullptr;
   }
 };
