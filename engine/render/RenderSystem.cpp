@@ -358,6 +358,30 @@ void RenderSystem::drawImage(Image& image, float alpha) {
     }
     return out;
   };
+  // The software rasteriser also garbles the texture of triangles that cross the screen's side edge
+  // far past it: an upright image is cut at the screen's sides too, and the parts outside are dropped.
+  const glm::vec2 screen(static_cast<float>(world_.screen().width), static_cast<float>(world_.screen().height));
+  const Vertex p00 = corner(xs.front().at, ys.front().at, 0, 0), p11 = corner(xs.back().at, ys.back().at, 0, 0);
+  const Vertex p01 = corner(xs.front().at, ys.back().at, 0, 0);
+  const bool upright = texture && std::fabs(p00.x - p01.x) < 0.01f && std::fabs(p11.x - p00.x) > 0.5f &&
+                       std::fabs(p11.y - p01.y) < 0.01f && std::fabs(p01.y - p00.y) > 0.5f;
+  auto cutAt = [](std::vector<Stop>& stops, float local) {
+    for (std::size_t k = 1; k < stops.size(); ++k) {
+      const Stop& s0 = stops[k - 1];
+      const Stop& s1 = stops[k];
+      if (local > s0.at + 1e-3f && local < s1.at - 1e-3f) {
+        const float f = (local - s0.at) / (s1.at - s0.at);
+        stops.insert(stops.begin() + static_cast<long>(k), Stop{local, s0.uv + (s1.uv - s0.uv) * f});
+        return;
+      }
+    }
+  };
+  if (upright) {
+    // Cutting across at the top and bottom edges as well upsets the rasteriser in other ways, so
+    // only the side edges cut.
+    for (const float px : {-2.0f, screen.x + 2})
+      cutAt(xs, xs.front().at + (px - p00.x) / (p11.x - p00.x) * (xs.back().at - xs.front().at));
+  }
   xs = split(xs, true);
   ys = split(ys, false);
   std::vector<Vertex> cells;
@@ -368,6 +392,11 @@ void RenderSystem::drawImage(Image& image, float alpha) {
       const Vertex tl = corner(xs[i - 1].at, ys[j].at, xs[i - 1].uv, ys[j].uv);
       const Vertex tr = corner(xs[i].at, ys[j].at, xs[i].uv, ys[j].uv);
       const Vertex br = corner(xs[i].at, ys[j - 1].at, xs[i].uv, ys[j - 1].uv);
+      if (upright) {
+        const float cx0 = std::min(bl.x, tr.x), cx1 = std::max(bl.x, tr.x);
+        const float cy0 = std::min(bl.y, tr.y), cy1 = std::max(bl.y, tr.y);
+        if (cx1 <= 0.01f || cy1 <= 0.01f || cx0 >= screen.x - 0.01f || cy0 >= screen.y - 0.01f) continue;
+      }
       cells.insert(cells.end(), {bl, tl, tr, bl, tr, br});
     }
   }

@@ -5,6 +5,7 @@
 #include "app/GashitsuSettingPop.h"
 #include "app/LinePop.h"
 #include "app/LoadingCoverImage.h"
+#include "app/LoadingTemplate.h"
 #include "app/MyLoading.h"
 #include "app/SaveNoticePop.h"
 #include "app/TitleScene.h"
@@ -105,8 +106,13 @@ void buildCover(TitleScene& scene, GameObject* uiLayer) {
   GameObject* cover = ui::fill(uiLayer, "loadingCoverImage");
   cover->addComponent<CanvasGroup>();
   ui::image(cover, "bg", Color::rgb255(8, 40, 66), {0, 0}, {4000, 4000});
-  ui::text(cover, "label", "よみこみちゅう", 30, Color::rgb255(220, 244, 255), {0, -470}, {300, 60});
-  scene.loadingCoverImage = Ref<LoadingCoverImage>(cover->addComponent<LoadingCoverImage>());
+  // The same loading animation as the overlay, in the same place.
+  MyLoading* loading = buildLoadingPanel(cover);
+  // Hidden until the cover's first step has seen whether the overlay shows its own.
+  loading->gameObject().getComponent<CanvasGroup>()->setAlpha(0);
+  auto* coverImage = cover->addComponent<LoadingCoverImage>();
+  coverImage->loading = Ref<MyLoading>(loading);
+  scene.loadingCoverImage = Ref<LoadingCoverImage>(coverImage);
   cover->setActive(false);
 }
 
@@ -152,8 +158,10 @@ void buildSharePop(TitleScene& scene, GameObject* popLayer) {
   pop->bg = Ref<GameObject>(dimmer(root, "bg"));
   GameObject* waku = &picture(root, "waku", "frameShare", {0, 0}, {560, 760})->gameObject();
   pop->picture = Ref<GameObject>(&picture(waku, "picture", "", {0, 110}, {440, 440})->gameObject());
-  pop->shareText =
-      Ref<GameObject>(&ui::text(waku, "shareText", "", 20, kInk, {0, -170}, {480, 90})->gameObject());
+  // Lines break only where the share text has its breaks, never inside the address.
+  Text* shareText = ui::text(waku, "shareText", "", 20, kInk, {0, -170}, {500, 90});
+  shareText->setWrap(false);
+  pop->shareText = Ref<GameObject>(&shareText->gameObject());
   pop->shareButton =
       Ref<GameObject>(control(waku, "shareButton", "shareSendButton", {-110, -300}, {220, 84}, "シェアする", 28));
   pop->returnButton =
