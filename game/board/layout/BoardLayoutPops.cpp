@@ -12,7 +12,9 @@
 #include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RewardMasPop.h"
 #include "board/events/RouletteEnsyutsu.h"
+#include "board/events/SlotEnsyutsu.h"
 #include "board/events/SlotKakuninPop.h"
+#include "board/events/SlotTicketGetPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
 #include "board/events/TicketKakuninPop.h"
@@ -88,8 +90,8 @@ void squarePops(GameScene& s, GameObject* l) {
 void dicePops(GameScene& s, GameObject* l) {
   s.ticketKakuninPop = pop<TicketKakuninPop>(s, l, "ticketKakuninPop", "", {{"はい", 2}, {"いいえ", 4}});
   s.ticketKakuninPop->messageText = engine::Ref<GameObject>(s.ticketKakuninPop->waku->find("title"));
-  s.slotKakuninPop =
-      pop<SlotKakuninPop>(s, l, "slotKakuninPop", "スロットでサイコロチケットをゲット", {{"もどる", 4}});
+  s.slotKakuninPop = engine::Ref<SlotKakuninPop>(buildSlotKakuninPop(s, l));
+  s.slotTicketGetPop = engine::Ref<SlotTicketGetPop>(buildSlotTicketGetPop(s, l));
   s.dougaMissPop = engine::Ref<DougaMissPop>(buildDougaMissPop(l));
   s.dougaMissPop->gameScene = engine::Ref<GameScene>(&s);
   s.dice3RensyaPop =
@@ -112,6 +114,7 @@ void progressionPops(GameScene& s, GameObject* l) {
 void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   // The full-screen games lie under every popup; the iris over everything.
   scene.rouletteEnsyutsu = engine::Ref<RouletteEnsyutsu>(buildRouletteEnsyutsu(scene, popLayer));
+  scene.slotEnsyutsu = engine::Ref<SlotEnsyutsu>(buildSlotEnsyutsu(scene, popLayer));
   buildItemPops(scene, popLayer);
   squarePops(scene, popLayer);
   progressionPops(scene, popLayer);

@@ -72,7 +72,9 @@ class RewardMasPop;
 class Station;
 class StationKaihouJoukenTasseiPop;
 class SkillKujira;
+class SlotEnsyutsu;
 class SlotKakuninPop;
+class SlotTicketGetPop;
 class StationSyousaiPop;
 class StationKaihouEnjoPop;
 class StationZouchikuPop;
@@ -394,6 +396,8 @@ class GameScene : public SceneBase {
   /// The iris over the board, and the full-screen games it opens.
   engine::Ref<EventStartEnsyutsu> eventStartEnsyutsu;
   engine::Ref<RouletteEnsyutsu> rouletteEnsyutsu;
+  engine::Ref<SlotEnsyutsu> slotEnsyutsu;
+  engine::Ref<SlotTicketGetPop> slotTicketGetPop;
 
   /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
   void _start() override;
@@ -543,6 +547,10 @@ class GameScene : public SceneBase {
   void rouletteEventStart();
   /// The wheel has shown its prize: the roulette's last step (state 5).
   void rouletteEnd();
+  /// Starts the slot machine (the grant of its video).
+  void slotEventStart();
+  /// Both reels have shown their tickets: the slot's last step (state 5).
+  void slotEnd();
   /// The gold-whale visit after skill 2 paid: the camera on the whale, then its money label.
   void skill2EventStart();
   /// A swipe or pinch from state 2 on ends the visit where the camera stands, bars' buttons on.
@@ -634,6 +642,8 @@ class GameScene : public SceneBase {
   void standInPopsButtonUpdate();
   /// The roulette wheel's drag bits.
   void rouletteEnsyutsuButtonUpdate();
+  /// The slot's stop buttons (only while the reels are the player's) and its result's OK.
+  void slotEnsyutsuButtonUpdate();
   /// Header and footer buttons and the player's camera control, on or off, for an event.
   void eventBarsEnable(bool on);
   /// The station list, its rows and the station popups (scene/GameSceneStationDispatch.cpp).

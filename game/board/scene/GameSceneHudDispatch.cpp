@@ -42,6 +42,7 @@ void GameScene::hudButtonUpdate() {
   animalListButtonUpdate();
   animalRankUpPopUpdate();
   animalGetPopUpdate();
+  slotEnsyutsuButtonUpdate();
   standInPopsButtonUpdate();
 }
 
@@ -52,9 +53,13 @@ void GameScene::kayakuKaifukuPopUpdate() {
 }
 
 void GameScene::slotKakuninPopUpdate() {
-  if (!(BoardViews::takeBits(slotKakuninPop) & 5)) return;
+  const int32_t bit = BoardViews::firstBit(BoardViews::takeBits(slotKakuninPop), {1, 4, 2});
+  if (bit == 0) return;
   confirm();
-  slotKakuninPop->close();
+  if (bit == 2)
+    rewardVideo->request(RewardKind::rewardTicketGet);
+  else
+    slotKakuninPop->close();
 }
 
 void GameScene::dougaMissPopUpdate() {

@@ -19,6 +19,9 @@ void GameScene::rewardVideoInit() {
                          if (result != REWARD_RESULT::SUCCESS && diceEvent == 1)
                            if (DiceUI* d = diceUI.get()) d->buttonSetMouseEnable(true);
                        }});
+  rewardVideo->addRow(RewardKind::rewardTicketGet,
+                      {"rewardTicketGet", "動画：チケットゲット", &StatusManager::rewardTicketGetLog,
+                       [this] { slotEventStart(); }, nullptr});
   rewardVideo->addRow(RewardKind::rewardHouchiBonus,
                       {"rewardHouchiBonus", "動画：放置ボーナス", &StatusManager::rewardHouchiBonusLog,
                        [this] { rewardHouchiBonusGrant(); }, nullptr});
