@@ -28,6 +28,7 @@
 #include "board/progression/MokutekichiPop.h"
 #include "board/progression/MoneyHeartDougaRewardPop.h"
 #include "board/scene/GameScene.h"
+#include "board/world/TakaraGet.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -73,7 +74,7 @@ engine::Ref<T> pop(GameScene& scene, GameObject* layer, const std::string& name,
 }
 
 void squarePops(GameScene& s, GameObject* l) {
-  s.takaraGetPop = pop<TakaraGetPop>(s, l, "takaraGetPop", "たからばこを見つけた！", {{"OK", 1}});
+  s.takaraGetPop = engine::Ref<TakaraGetPop>(buildTakaraGetPop(s, l));
   s.penguinMoneyEventPop =
       pop<PenguinMoneyEventPop>(s, l, "penguinMoneyEventPop", "ペンギンがこまっている", {{"OK", 1}});
   s.takaraBigSmallEventPop =
@@ -115,6 +116,7 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   // The full-screen games lie under every popup; the iris over everything.
   scene.rouletteEnsyutsu = engine::Ref<RouletteEnsyutsu>(buildRouletteEnsyutsu(scene, popLayer));
   scene.slotEnsyutsu = engine::Ref<SlotEnsyutsu>(buildSlotEnsyutsu(scene, popLayer));
+  if (GameObject* seabed = scene.dorvalin.get()) scene.takaraGet = engine::Ref<TakaraGet>(buildTakaraGet(seabed));
   buildItemPops(scene, popLayer);
   squarePops(scene, popLayer);
   progressionPops(scene, popLayer);

@@ -80,6 +80,7 @@ class StationKaihouEnjoPop;
 class StationZouchikuPop;
 class WhiteOutEnsyutsu;
 class TakaraBigSmallEventPop;
+class TakaraGet;
 class TakaraGetPop;
 class TicketKakuninPop;
 class Dice3RensyaPop;
@@ -398,6 +399,9 @@ class GameScene : public SceneBase {
   engine::Ref<RouletteEnsyutsu> rouletteEnsyutsu;
   engine::Ref<SlotEnsyutsu> slotEnsyutsu;
   engine::Ref<SlotTicketGetPop> slotTicketGetPop;
+  /// The treasure chest's opening prop and the ticket it gave (0 before the draw).
+  engine::Ref<TakaraGet> takaraGet;
+  int32_t takaraGetItemNo = 0;
 
   /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
   void _start() override;
@@ -547,6 +551,10 @@ class GameScene : public SceneBase {
   void rouletteEventStart();
   /// The wheel has shown its prize: the roulette's last step (state 5).
   void rouletteEnd();
+  /// The treasure popup's OK: the chest opens and its ticket is drawn and granted at once.
+  void takaraGetEventStart();
+  /// The ticket of a roll of 1 to 100: 14 in 100 each for tickets 1 to 6, 16 for ticket 7.
+  static int32_t takaraGetTicket(int32_t roll);
   /// Starts the slot machine (the grant of its video).
   void slotEventStart();
   /// Both reels have shown their tickets: the slot's last step (state 5).
@@ -644,6 +652,10 @@ class GameScene : public SceneBase {
   void rouletteEnsyutsuButtonUpdate();
   /// The slot's stop buttons (only while the reels are the player's) and its result's OK.
   void slotEnsyutsuButtonUpdate();
+  /// The treasure popup's OK.
+  void takaraGetPopUpdate();
+  /// Both train cars shown or hidden.
+  void trainCarsActive(bool on);
   /// Header and footer buttons and the player's camera control, on or off, for an event.
   void eventBarsEnable(bool on);
   /// The station list, its rows and the station popups (scene/GameSceneStationDispatch.cpp).

@@ -43,6 +43,7 @@ void GameScene::hudButtonUpdate() {
   animalRankUpPopUpdate();
   animalGetPopUpdate();
   slotEnsyutsuButtonUpdate();
+  takaraGetPopUpdate();
   standInPopsButtonUpdate();
 }
 

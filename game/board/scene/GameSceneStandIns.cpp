@@ -79,7 +79,6 @@ void GameScene::standInPopsButtonUpdate() {
     pop->close();
     return true;
   };
-  closeOn(takaraGetPop, 1);
   closeOn(penguinMoneyEventPop, 1);
   closeOn(takaraBigSmallEventPop, 1);
   closeOn(coinHeartNejiMasPop, 1);
