@@ -192,7 +192,7 @@ void World::registerComponent(Component* c) {
     steps_[k].items.push_back(c);
   }
   if (deferDepth_ > 0) {
-    deferred_.push_back(c);
+    deferred_.emplace_back(c);
     return;
   }
   runCreation(c);
@@ -205,10 +205,7 @@ void World::beginDeferredCreation() {
 void World::endDeferredCreation() {
   if (--deferDepth_ > 0) return;
   std::vector<Ref<Component>> list;
-  list.reserve(deferred_.size());
-  for (Component* c : deferred_)
-    list.emplace_back(c);
-  deferred_.clear();
+  list.swap(deferred_);
   for (auto& ref : list)
     if (Component* c = ref.get()) runCreation(c);
 }

@@ -232,7 +232,8 @@ class World {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<GameObject>> pendingRefs_;
   std::vector<Ref<Component>> pendingComponentRefs_;
-  std::vector<Component*> deferred_;
+  // Checked handles: a component destroyed before its deferred creation is passed over.
+  std::vector<Ref<Component>> deferred_;
   int deferDepth_ = 0;
   std::uint64_t nextSerial_ = 1;
   double fixedAccumulator_ = 0;

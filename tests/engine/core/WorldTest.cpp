@@ -74,6 +74,21 @@ TEST_F(WorldTest, InactiveObjectsDeferCreationAndGetNoSteps) {
   EXPECT_EQ(events, (std::vector<std::string>{"p:disable"}));
 }
 
+// A template builder may throw away part of what it built before the deferred creation steps run:
+// only the survivors are created.
+TEST_F(WorldTest, DeferredCreationPassesOverObjectsDestroyedMeanwhile) {
+  World world;
+  world.beginDeferredCreation();
+  GameObject* scratch = world.createObject("scratch");
+  scratch->addComponent<Probe>()->tag = "gone";
+  GameObject* kept = world.createObject("kept");
+  kept->addComponent<Probe>()->tag = "kept";
+  world.destroyImmediate(scratch);
+  EXPECT_TRUE(events.empty());
+  world.endDeferredCreation();
+  EXPECT_EQ(events, (std::vector<std::string>{"kept:create", "kept:enable"}));
+}
+
 TEST_F(WorldTest, RefsExpireWhenTheObjectIsDestroyed) {
   World world;
   GameObject* g = world.createObject("a");
