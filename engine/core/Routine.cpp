@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Log.h"
 
@@ -101,6 +102,8 @@ RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKe
   entry->root.handle().promise().entry = entry.get();
   entry->stack.push_back(entry->root.handle());
   detail::RoutineEntry& e = *entry;
+  byId_.emplace(e.id, &e);
+  byOwner_[ownerKey].push_back(&e);
   entries_.push_back(std::move(entry));
   resume(e);
   return e.finished ? 0 : e.id;
@@ -128,15 +131,17 @@ void RoutineScheduler::resume(detail::RoutineEntry& e) {
 }
 
 void RoutineScheduler::stop(RoutineId id) {
-  for (auto& e : entries_)
-    if (e->id == id) e->finished = true;
-  sweep();
+  auto it = byId_.find(id);
+  if (it != byId_.end()) finish(*it->second);
+  compactIfSparse();
 }
 
 void RoutineScheduler::stopAllOf(const void* ownerKey) {
-  for (auto& e : entries_)
-    if (e->ownerKey == ownerKey) e->finished = true;
-  sweep();
+  auto it = byOwner_.find(ownerKey);
+  if (it == byOwner_.end()) return;
+  for (detail::RoutineEntry* e : it->second)
+    finish(*e);
+  compactIfSparse();
 }
 
 void RoutineScheduler::stopAll() {
@@ -145,9 +150,26 @@ void RoutineScheduler::stopAll() {
   sweep();
 }
 
+void RoutineScheduler::finish(detail::RoutineEntry& e) {
+  if (e.finished) return;
+  e.finished = true;
+  // Outside resumption the frame goes at once, as it did when every stop swept the list; the
+  // entry itself waits for a sweep.
+  if (running_ > 0) return;
+  e.stack.clear();
+  e.wait = {};
+  e.root = Routine();
+  ++finishedSinceSweep_;
+}
+
+void RoutineScheduler::compactIfSparse() {
+  // Sweeping once the stopped entries are half the list keeps stopping O(1) amortised.
+  if (finishedSinceSweep_ > 32 && finishedSinceSweep_ * 2 > entries_.size()) sweep();
+}
+
 bool RoutineScheduler::isRunning(RoutineId id) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const auto& e) { return e->id == id && !e->finished && !e->owner.expired(); });
+  auto it = byId_.find(id);
+  return it != byId_.end() && !it->second->finished && !it->second->owner.expired();
 }
 
 std::size_t RoutineScheduler::count() const {
@@ -157,7 +179,23 @@ std::size_t RoutineScheduler::count() const {
 void RoutineScheduler::sweep() {
   // Entries are erased only outside resumption: a routine may stop itself or others.
   if (running_ > 0) return;
-  std::erase_if(entries_, [](const auto& e) { return e->finished || e->owner.expired(); });
+  const auto dead = [](const detail::RoutineEntry* e) { return e->finished || e->owner.expired(); };
+  std::vector<const void*> owners;
+  for (const auto& e : entries_) {
+    if (!dead(e.get())) continue;
+    byId_.erase(e->id);
+    owners.push_back(e->ownerKey);
+  }
+  std::sort(owners.begin(), owners.end(), std::less<const void*>());
+  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+  for (const void* key : owners) {
+    auto owner = byOwner_.find(key);
+    if (owner == byOwner_.end()) continue;
+    std::erase_if(owner->second, dead);
+    if (owner->second.empty()) byOwner_.erase(owner);
+  }
+  std::erase_if(entries_, [&](const auto& e) { return dead(e.get()); });
+  finishedSinceSweep_ = 0;
 }
 
 void RoutineScheduler::beginFrame(std::int64_t frame, double time, double realTime) {

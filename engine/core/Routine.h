@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -141,7 +142,7 @@ class RoutineScheduler {
   RoutineId start(std::weak_ptr<void> owner, const void* ownerKey, Routine routine);
   /// Stops a routine; its frame is destroyed. Unknown or finished ids are ignored.
   void stop(RoutineId id);
-  /// Stops every routine of one owner.
+  /// Stops every routine of one owner; O(1) for an owner without routines.
   void stopAllOf(const void* ownerKey);
   void stopAll();
   bool isRunning(RoutineId id) const;
@@ -161,9 +162,15 @@ class RoutineScheduler {
 
  private:
   void resume(detail::RoutineEntry& e);
+  void finish(detail::RoutineEntry& e);
+  void compactIfSparse();
   void sweep();
 
   std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
+  // Running routines by id and by owner; an entry leaves them when it is erased.
+  std::unordered_map<RoutineId, detail::RoutineEntry*> byId_;
+  std::unordered_map<const void*, std::vector<detail::RoutineEntry*>> byOwner_;
+  std::size_t finishedSinceSweep_ = 0;  // stopped outside resumption, frames already destroyed
   RoutineId lastId_ = 0;
   std::int64_t frame_ = 0;
   double time_ = 0;

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,4 +87,89 @@ TEST(Routine, WaitUntilChecksOncePerFrame) {
   go = true;
   world.frame(0.016f);
   EXPECT_TRUE(done);
+}
+
+namespace {
+
+/// Sets its flag when the routine frame that holds it is destroyed.
+struct FrameGuard {
+  std::vector<char>& flags;
+  int index;
+  ~FrameGuard() { flags[index] = 1; }
+};
+
+}  // namespace
+
+// Many owners, stopped by destruction, deactivation and by another routine mid-frame: a stopped
+// routine never runs again, its frame goes at once, and the others run on in their order.
+TEST(Routine, StoppedRoutinesOfManyOwnersNeverRunAgain) {
+  World world;
+  constexpr int kHosts = 200;
+  std::vector<GameObject*> objects;
+  std::vector<Host*> hosts;
+  std::vector<int> ticks(kHosts, 0);
+  std::vector<int> order;
+  std::vector<char> frameGone(kHosts, 0);
+  auto loop = [&](int i) -> Routine {
+    FrameGuard guard{frameGone, i};
+    for (;;) {
+      ++ticks[i];
+      order.push_back(i);
+      co_await NextFrame{};
+    }
+  };
+  for (int i = 0; i < kHosts; ++i) {
+    objects.push_back(world.createObject("h" + std::to_string(i)));
+    hosts.push_back(objects.back()->addComponent<Host>());
+    hosts.back()->startRoutine(loop(i));
+  }
+  world.frame(0.016f);
+  for (int i = 0; i < kHosts; i += 2)
+    world.destroy(objects[i]);
+  world.frame(0.016f);  // the destroyed ones are torn down at the frame's end
+  for (int i = 0; i < kHosts; i += 2)
+    EXPECT_TRUE(frameGone[i]) << i;
+  for (int i = 1; i < kHosts; i += 4)
+    objects[i]->setActive(false);
+  for (int i = 1; i < kHosts; i += 4)
+    EXPECT_TRUE(frameGone[i]) << i;
+  const std::vector<int> stoppedAt = ticks;
+  order.clear();
+  for (int f = 0; f < 3; ++f)
+    world.frame(0.016f);
+  std::vector<int> expected;
+  for (int f = 0; f < 3; ++f)
+    for (int i = 3; i < kHosts; i += 4)
+      expected.push_back(i);
+  EXPECT_EQ(order, expected);
+  for (int i = 0; i < kHosts; ++i) {
+    if (i % 4 == 3) {
+      EXPECT_EQ(ticks[i], stoppedAt[i] + 3) << i;
+    } else {
+      EXPECT_EQ(ticks[i], stoppedAt[i]) << i;
+      EXPECT_TRUE(frameGone[i]) << i;
+    }
+  }
+  EXPECT_EQ(world.routines().count(), static_cast<std::size_t>(kHosts / 4));
+
+  // A routine that stops a later owner's routines keeps them from running in the same frame.
+  Host* killer = world.createObject("killer")->addComponent<Host>();
+  Host* victim = world.createObject("victim")->addComponent<Host>();
+  int victimTicks = 0;
+  auto stopVictim = [&]() -> Routine {
+    co_await NextFrame{};
+    victim->stopAllRoutines();
+  };
+  auto victimLoop = [&]() -> Routine {
+    for (;;) {
+      ++victimTicks;
+      co_await NextFrame{};
+    }
+  };
+  killer->startRoutine(stopVictim());
+  const RoutineId victimId = victim->startRoutine(victimLoop());
+  world.frame(0.016f);
+  world.frame(0.016f);
+  EXPECT_EQ(victimTicks, 1);  // its start only
+  EXPECT_FALSE(victim->isRoutineRunning(victimId));
 }
