@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -23,6 +24,33 @@ inline SDL_Color sdlColor(Color c) {
 }
 
 struct RenderSystem::Impl {
+  /// Open fonts are bounded: past this many sizes the least recently used one is closed.
+  static constexpr std::size_t kMaxFonts = 12;
+  struct CachedFont {
+    TTF_Font* font = nullptr;
+    std::int64_t lastUsed = 0;
+  };
+  /// A run of a laid-out line; `ownColor` false takes the text's colour.
+  struct PlacedRun {
+    std::string text;
+    Color color;
+    bool ownColor = false;
+    float x = 0;      // local units, from the line's left
+    float width = 0;  // local units
+  };
+  struct Line {
+    std::vector<PlacedRun> runs;
+    float width = 0;
+  };
+  struct CachedLayout {
+    std::vector<Line> lines;
+    std::int64_t lastUsed = 0;
+  };
+  /// The scale a text was last drawn at, to tell a scale that moves from one at rest.
+  struct SeenScale {
+    float scale = 0;
+    std::int64_t lastUsed = 0;
+  };
   struct CachedTexture {
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
@@ -32,8 +60,11 @@ struct RenderSystem::Impl {
   SDL_Renderer* sdl = nullptr;
   std::unordered_map<std::uint64_t, CachedTexture> bitmaps;  // by Bitmap::id
   std::unordered_map<std::string, CachedTexture> texts;      // by run key
-  std::map<int, TTF_Font*> fonts;                            // by pixel size (and bold bit)
-  SDL_Texture* worldTarget = nullptr;                        // the scaled 3-D view
+  std::map<int, CachedFont> fonts;                           // by pixel size (and bold bit)
+  std::unordered_map<std::string, CachedLayout> layouts;     // by layoutKey
+  std::unordered_map<const void*, SeenScale> textScales;     // by Text, only compared as a key
+  TextStats textStats;
+  SDL_Texture* worldTarget = nullptr;  // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
   std::vector<SDL_Vertex> scratch;  // drawTriangles' converted vertices
   std::int64_t frame = 0;
@@ -42,6 +73,9 @@ struct RenderSystem::Impl {
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
   TTF_Font* font(const std::string& path, int pixelSize, bool bold);
+  /// The lines of a text laid out with this font, cached until its string, size or box changes.
+  const std::vector<Line>& layoutOf(const Text& text, TTF_Font* font, int pixelSize, float toLocal,
+                                    float boxWidth);
   /// A white rendering of a text run (outline > 0: the outline only), cached.
   const CachedTexture* textTexture(const std::string& path, const std::string& text, int pixelSize, bool bold,
                                    int outline);

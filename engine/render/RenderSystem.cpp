@@ -31,7 +31,7 @@ RenderSystem::Impl::~Impl() {
   for (auto& [k, t] : texts)
     SDL_DestroyTexture(t.texture);
   for (auto& [k, f] : fonts)
-    TTF_CloseFont(f);
+    TTF_CloseFont(f.font);
   if (worldTarget) SDL_DestroyTexture(worldTarget);
 }
 
@@ -91,6 +91,13 @@ void evictUnused(Cache& cache, std::int64_t frame) {
 void RenderSystem::Impl::evict() {
   evictUnused(bitmaps, frame);
   evictUnused(texts, frame);
+  constexpr std::int64_t kKeepFrames = 300;
+  std::erase_if(layouts, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
+  std::erase_if(textScales, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
+}
+
+const RenderSystem::TextStats& RenderSystem::textStats() const {
+  return impl_->textStats;
 }
 
 RenderSystem::RenderSystem(World& world) : world_(world), impl_(std::make_unique<Impl>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,14 @@ class RenderSystem : public WorldModule {
 
   /// The path of the font used for texts.
   const std::string& fontPath() const { return fontPath_; }
+
+  /// Counters of the text drawing: fonts open now and opened so far, text layouts made so far.
+  struct TextStats {
+    std::size_t fontsOpen = 0;
+    std::uint64_t fontsOpened = 0;
+    std::uint64_t layoutsMade = 0;
+  };
+  const TextStats& textStats() const;
 
   void endFrame(World& world) override;
 

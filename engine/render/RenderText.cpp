@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,32 +24,87 @@ std::size_t utf8Length(unsigned char c) {
   return 1;
 }
 
-struct PlacedRun {
-  std::string text;
-  Color color;
-  float x = 0;      // local units, from the line's left
-  float width = 0;  // local units
-};
-
-struct Line {
-  std::vector<PlacedRun> runs;
-  float width = 0;
-};
+void appendBits(std::string& key, float v) {
+  char bytes[sizeof v];
+  std::memcpy(bytes, &v, sizeof v);
+  key.append(bytes, sizeof v);
+}
 
 }  // namespace
 
 TTF_Font* RenderSystem::Impl::font(const std::string& path, int pixelSize, bool bold) {
   const int key = pixelSize * 2 + (bold ? 1 : 0);
   auto it = fonts.find(key);
-  if (it != fonts.end()) return it->second;
+  if (it != fonts.end()) {
+    it->second.lastUsed = frame;
+    return it->second.font;
+  }
+  if (fonts.size() >= kMaxFonts) {
+    auto oldest = std::min_element(fonts.begin(), fonts.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    });
+    TTF_CloseFont(oldest->second.font);
+    fonts.erase(oldest);
+  }
   TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
   if (!f) {
     Log::error("font could not open: ", path, ": ", TTF_GetError());
     return nullptr;
   }
   if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  fonts[key] = f;
+  fonts[key] = {f, frame};
+  ++textStats.fontsOpened;
+  textStats.fontsOpen = fonts.size();
   return f;
+}
+
+auto RenderSystem::Impl::layoutOf(const Text& text, TTF_Font* f, int pixelSize, float toLocal, float boxWidth)
+    -> const std::vector<Line>& {
+  std::string key = std::to_string(pixelSize);
+  key += text.bold() ? 'b' : 'r';
+  key += text.wrap() ? 'w' : 'n';
+  appendBits(key, toLocal);
+  appendBits(key, text.wrap() ? boxWidth : 0.0f);
+  key += '|';
+  key += text.text();
+  CachedLayout& cached = layouts[key];
+  cached.lastUsed = frame;
+  if (!cached.lines.empty()) return cached.lines;
+  ++textStats.layoutsMade;
+  auto measure = [&](const std::string& s) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return w * toLocal;
+  };
+  // Lines of runs, wrapping on characters when a line is wider than the rectangle.
+  std::vector<Line>& lines = cached.lines;
+  for (const auto& parsed : Text::parse(text.text())) {
+    lines.emplace_back();
+    for (const TextRun& run : parsed) {
+      const bool ownColor = run.color != Color(1, 1, 1, 1);
+      std::string piece;
+      for (std::size_t i = 0; i < run.text.size();) {
+        const std::size_t n = utf8Length(static_cast<unsigned char>(run.text[i]));
+        const std::string ch = run.text.substr(i, n);
+        const float widthWith = lines.back().width + measure(piece + ch);
+        if (text.wrap() && widthWith > boxWidth && (lines.back().width > 0 || !piece.empty())) {
+          if (!piece.empty())
+            lines.back().runs.push_back({piece, run.color, ownColor, lines.back().width, measure(piece)});
+          lines.back().width += piece.empty() ? 0 : measure(piece);
+          piece.clear();
+          lines.emplace_back();
+        }
+        piece += ch;
+        i += n;
+      }
+      if (!piece.empty()) {
+        const float w = measure(piece);
+        lines.back().runs.push_back({piece, run.color, ownColor, lines.back().width, w});
+        lines.back().width += w;
+      }
+    }
+  }
+  return lines;
 }
 
 const RenderSystem::Impl::CachedTexture* RenderSystem::Impl::textTexture(const std::string& path,
@@ -86,8 +142,14 @@ void RenderSystem::drawText(Text& text, float alpha) {
   base.a *= alpha;
   if (base.a <= 0) return;
   UiSystem& ui = world_.module<UiSystem>();
-  const glm::vec3 scale = r->lossyScale();
-  const float unitsToPixels = ui.stage().scale * std::max(std::fabs(scale.y), 1e-4f);
+  const float scale = std::fabs(r->lossyScale().y);
+  if (scale < 1e-3f) return;  // too small to show a pixel
+  // A text whose scale moves (a popup's scale-in) is drawn from its glyphs at scale 1, stretched, so
+  // that no font opens and no run renders at each step; once its scale holds it is drawn at its size.
+  Impl::SeenScale& seen = impl_->textScales[&text];
+  const bool settled = seen.lastUsed != 0 && seen.scale == scale;
+  seen = {scale, impl_->frame};
+  const float unitsToPixels = ui.stage().scale * (scale == 1.0f || settled ? scale : 1.0f);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * unitsToPixels)));
   TTF_Font* f = impl_->font(fontPath_, pixelSize, text.bold());
   if (!f) return;
@@ -98,36 +160,10 @@ void RenderSystem::drawText(Text& text, float alpha) {
     return w * toLocal;
   };
   const Rect rect = r->rect();
-
-  // Lay out lines of runs, wrapping on characters when a line is wider than the rectangle.
-  std::vector<Line> lines;
-  for (const auto& parsed : Text::parse(text.text())) {
-    lines.emplace_back();
-    for (const TextRun& run : parsed) {
-      const Color runColor =
-          run.color == Color(1, 1, 1, 1) ? base : run.color.withAlpha(run.color.a * base.a);
-      std::string piece;
-      for (std::size_t i = 0; i < run.text.size();) {
-        const std::size_t n = utf8Length(static_cast<unsigned char>(run.text[i]));
-        const std::string ch = run.text.substr(i, n);
-        const float widthWith = lines.back().width + measure(piece + ch);
-        if (text.wrap() && widthWith > rect.width && (lines.back().width > 0 || !piece.empty())) {
-          if (!piece.empty())
-            lines.back().runs.push_back({piece, runColor, lines.back().width, measure(piece)});
-          lines.back().width += piece.empty() ? 0 : measure(piece);
-          piece.clear();
-          lines.emplace_back();
-        }
-        piece += ch;
-        i += n;
-      }
-      if (!piece.empty()) {
-        const float w = measure(piece);
-        lines.back().runs.push_back({piece, runColor, lines.back().width, w});
-        lines.back().width += w;
-      }
-    }
-  }
+  const std::vector<Impl::Line>& lines = impl_->layoutOf(text, f, pixelSize, toLocal, rect.width);
+  auto colorOf = [&](const Impl::PlacedRun& run) {
+    return run.ownColor ? run.color.withAlpha(run.color.a * base.a) : base;
+  };
 
   const float lineHeight = TTF_FontLineSkip(f) * toLocal * text.lineSpacing();
   const float totalHeight = lineHeight * static_cast<float>(lines.size());
@@ -137,7 +173,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
   if (row == 1) top = rect.y + rect.height * 0.5f + totalHeight * 0.5f;
   if (row == 2) top = rect.y + totalHeight;
   // Left edge of a line as the alignment places it (local units).
-  auto lineLeft = [&](const Line& line) {
+  auto lineLeft = [&](const Impl::Line& line) {
     if (column == 1) return rect.x + (rect.width - line.width) * 0.5f;
     if (column == 2) return rect.x + rect.width - line.width;
     return rect.x;
@@ -181,10 +217,10 @@ void RenderSystem::drawText(Text& text, float alpha) {
     std::vector<Color> colors;
     const float ascent = TTF_FontAscent(f) * toLocal;
     for (std::size_t li = 0; li < lines.size(); ++li) {
-      const Line& line = lines[li];
+      const Impl::Line& line = lines[li];
       const float left = lineLeft(line);
       const float y = top - lineHeight * static_cast<float>(li);
-      for (const PlacedRun& run : line.runs) {
+      for (const Impl::PlacedRun& run : line.runs) {
         for (std::size_t i = 0; i < run.text.size();) {
           const std::size_t n = utf8Length(static_cast<unsigned char>(run.text[i]));
           const std::string ch = run.text.substr(i, n);
@@ -195,7 +231,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
                            {glm::vec2(x0, y - h), glm::vec2(x0, y), glm::vec2(x1, y), glm::vec2(x1, y - h)},
                            y - ascent,
                            ch != " " && ch != "\u3000"});
-          colors.push_back(run.color);
+          colors.push_back(colorOf(run));
           i += n;
         }
       }
@@ -213,16 +249,16 @@ void RenderSystem::drawText(Text& text, float alpha) {
   }
 
   for (std::size_t li = 0; li < lines.size(); ++li) {
-    const Line& line = lines[li];
+    const Impl::Line& line = lines[li];
     const float left = lineLeft(line);
     const float y = top - lineHeight * static_cast<float>(li);
-    for (const PlacedRun& run : line.runs) {
+    for (const Impl::PlacedRun& run : line.runs) {
       if (outline > 0) {
         if (const auto* t = impl_->textTexture(fontPath_, run.text, pixelSize, text.bold(), outline))
           drawRun(*t, left + run.x, y, outlineColor, outline * toLocal);
       }
       if (const auto* t = impl_->textTexture(fontPath_, run.text, pixelSize, text.bold(), 0))
-        drawRun(*t, left + run.x, y, run.color, 0);
+        drawRun(*t, left + run.x, y, colorOf(run), 0);
     }
   }
 }

@@ -1,0 +1,107 @@
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RenderedWorld.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+using testing_render::RenderedWorld;
+
+namespace {
+
+/// Pixels of the frame that are not the clear colour.
+int inkedPixels(const Bitmap& b) {
+  int n = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x)
+      if (b.at(x, y).r > 0.5f) ++n;
+  return n;
+}
+
+struct TextWorld : RenderedWorld {
+  GameObject* canvas = ui::canvas(world, "ui", 0);
+  Text* label = ui::text(canvas, "label", "駅 12", 40, Color(1, 1, 1), {0, 0}, {300, 80});
+  const RenderSystem::TextStats& stats() const { return render.textStats(); }
+};
+
+}  // namespace
+
+// A text's layout is kept from frame to frame and made again only when its string, size or box
+// changes; its colour is applied at drawing and needs none.
+TEST(TextDrawing, LaidOutAgainOnlyWhenItsStringSizeOrBoxChanges) {
+  struct Step {
+    const char* name;
+    std::function<void(Text&)> change;
+    bool laidOut;
+  } steps[] = {
+      {"first frame", [](Text&) {}, true},
+      {"nothing changed", [](Text&) {}, false},
+      {"colour", [](Text& t) { t.setColor(Color(1, 0.6f, 0.6f)); }, false},
+      {"string", [](Text& t) { t.setText("駅 13"); }, true},
+      {"font size", [](Text& t) { t.setFontSize(44); }, true},
+      {"box width while wrapping",
+       [](Text& t) {
+         t.gameObject().rectTransform()->setSizeDelta({120, 80});
+       },
+       true},
+      {"wrapping off", [](Text& t) { t.setWrap(false); }, true},
+      {"box width without wrapping",
+       [](Text& t) {
+         t.gameObject().rectTransform()->setSizeDelta({140, 80});
+       },
+       false},
+  };
+  TextWorld w;
+  ASSERT_TRUE(w.opened);
+  for (const Step& s : steps) {
+    const auto before = w.stats().layoutsMade;
+    s.change(*w.label);
+    const Bitmap shot = w.shot();
+    EXPECT_EQ(w.stats().layoutsMade - before, s.laidOut ? 1u : 0u) << s.name;
+    EXPECT_GT(inkedPixels(shot), 50) << s.name;
+  }
+}
+
+// A popup scaling 0 -> 1.2 -> 1 draws its text from the glyphs at scale 1 all the way: no font opens.
+// A scale that then holds at another value is drawn at its own size, which opens that font once.
+TEST(TextDrawing, AScaleInOpensNoFontAndAHeldScaleOpensOne) {
+  TextWorld w;
+  ASSERT_TRUE(w.opened);
+  w.shot();
+  const auto opened = w.stats().fontsOpened;
+  std::vector<float> scales;
+  for (int i = 0; i <= 12; ++i)
+    scales.push_back(0.1f * static_cast<float>(i));
+  for (int i = 1; i <= 4; ++i)
+    scales.push_back(1.2f - 0.05f * static_cast<float>(i));
+  for (float s : scales) {
+    w.label->transform().setLocalScale(s);
+    w.shot();
+  }
+  EXPECT_EQ(w.stats().fontsOpened, opened);
+  w.label->transform().setLocalScale(0.5f);
+  w.shot();
+  EXPECT_EQ(w.stats().fontsOpened, opened);
+  const int inkStretched = inkedPixels(w.shot());
+  EXPECT_EQ(w.stats().fontsOpened, opened + 1);
+  EXPECT_GT(inkStretched, 10);
+}
+
+// Many sizes keep only a bounded number of fonts open; a size closed to make room opens again.
+TEST(TextDrawing, OpenFontsAreBoundedAndAClosedSizeOpensAgain) {
+  TextWorld w;
+  ASSERT_TRUE(w.opened);
+  for (int size = 10; size < 40; ++size) {
+    w.label->setFontSize(static_cast<float>(size));
+    EXPECT_GT(inkedPixels(w.shot()), 0) << size;
+    EXPECT_LE(w.stats().fontsOpen, 12u) << size;
+  }
+  w.label->setFontSize(10);
+  const auto opened = w.stats().fontsOpened;
+  EXPECT_GT(inkedPixels(w.shot()), 0);
+  EXPECT_EQ(w.stats().fontsOpened, opened + 1);
+}
