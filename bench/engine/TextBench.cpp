@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace {
+
+/// A 640 x 1120 headless screen with a canvas of 200 labels of a few Japanese characters each.
+struct LabelScreen {
+  engine::World world;
+  engine::RenderSystem& render = world.module<engine::RenderSystem>();
+  bool opened = false;
+  engine::GameObject* panel = nullptr;
+  LabelScreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    opened = render.open("bench", 640, 1120, true);
+    engine::GameObject* canvas = engine::ui::canvas(world, "ui", 0);
+    panel = engine::ui::node(canvas, "panel", {0, 0}, {640, 1120});
+    for (int i = 0; i < 200; ++i) {
+      const float x = -240.0f + 120.0f * static_cast<float>(i % 5);
+      const float y = 520.0f - 26.0f * static_cast<float>(i / 5);
+      engine::ui::text(panel, "label", "駅 " + std::to_string(i) + " レベル", 20, engine::Color(1, 1, 1),
+                       {x, y}, {118, 24});
+    }
+  }
+  void frame() {
+    world.frame(1.0f / 60);
+    render.render();
+    render.present();
+  }
+};
+
+// 200 labels that do not change, drawn and presented.
+void BM_TwoHundredStaticLabels(benchmark::State& state) {
+  LabelScreen s;
+  if (!s.opened) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  s.frame();
+  for (auto _ : state)
+    s.frame();
+  state.counters["fonts_opened"] = static_cast<double>(s.render.textStats().fontsOpened);
+}
+BENCHMARK(BM_TwoHundredStaticLabels)->Unit(benchmark::kMillisecond);
+
+// The 25 frames of a popup's scale-in (0 -> 1.2 in 0.2 s, then -> 1 in 0.2 s) of a panel of 200
+// labels, drawn and presented; fonts_opened counts the fonts the scale-ins opened.
+void BM_PopupScaleIn(benchmark::State& state) {
+  LabelScreen s;
+  if (!s.opened) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  s.frame();
+  const auto before = s.render.textStats().fontsOpened;
+  for (auto _ : state) {
+    for (int f = 0; f <= 24; ++f) {
+      const float t = static_cast<float>(f) / 12.0f;
+      s.panel->transform().setLocalScale(t <= 1 ? 1.2f * t : 1.2f - 0.2f * (t - 1));
+      s.frame();
+    }
+  }
+  state.counters["fonts_opened"] = static_cast<double>(s.render.textStats().fontsOpened - before);
+}
+BENCHMARK(BM_PopupScaleIn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
