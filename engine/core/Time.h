@@ -30,7 +30,7 @@ class WallClock {
   static constexpr std::int64_t kMinTicks = 0;
   static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
   /// The longest shift that can stay within the range, in seconds.
-  static constexpr double kMaxShiftSeconds = kMaxTicks / static_cast<double>(kTicksPerSecond);
+  static constexpr double kMaxShiftSeconds = static_cast<double>(kMaxTicks) / kTicksPerSecond;
 
   /// Ticks of the current local time.
   std::int64_t ticks() const;

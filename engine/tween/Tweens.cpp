@@ -85,7 +85,7 @@ Vec3Tween rotateLocal(Transform& t, glm::vec3 to, float duration, RotateMode mod
       t, [&t] { return t.localEulerAngles(); }, [&t](const glm::vec3& v) { t.setLocalEulerAngles(v); }, to,
       duration);
   // The end is fixed when the tween starts, from the angles it starts at.
-  tween->setEndResolver([&t, to, mode](const glm::vec3& from) { return eulerTarget(from, to, mode); });
+  tween->setEndResolver([to, mode](const glm::vec3& from) { return eulerTarget(from, to, mode); });
   return tween;
 }
 

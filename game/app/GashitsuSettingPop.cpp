@@ -22,7 +22,10 @@ void GashitsuSettingPop::onStart() {
       {highButton.get(), &GashitsuSettingPop::onHighButton},
       {normalButton.get(), &GashitsuSettingPop::onNormalButton},
       {lowButton.get(), &GashitsuSettingPop::onLowButton}};
-  for (const auto& [button, handler] : buttons) {
+  for (const auto& entry : buttons) {
+    // Plain names: Clang 14 cannot capture structured bindings in a lambda.
+    engine::GameObject* button = entry.first;
+    const auto handler = entry.second;
     if (!button) continue;
     cm->addEventListener(button, [this, handler](const MouseEvent&) { (this->*handler)(); });
     cm->setDownMeido(button, 1);

@@ -16,7 +16,10 @@ void LinePop::onStart() {
       {bg.get(), &LinePop::onBg},
       {returnButton.get(), &LinePop::onReturnButton},
       {friendButton.get(), &LinePop::onFriendButton}};
-  for (const auto& [button, handler] : buttons) {
+  for (const auto& entry : buttons) {
+    // Plain names: Clang 14 cannot capture structured bindings in a lambda.
+    engine::GameObject* button = entry.first;
+    const auto handler = entry.second;
     if (!button) continue;
     cm->addEventListener(button, [this, handler](const MouseEvent&) { (this->*handler)(); });
     cm->setDownMeido(button, 1);

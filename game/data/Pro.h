@@ -19,7 +19,7 @@
 #include "data/TutorialData.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class SpriteAtlas;
 }  // namespace engine
 

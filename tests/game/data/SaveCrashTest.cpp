@@ -131,9 +131,8 @@ TEST(SaveCrash, AKilledFlushLeavesOneWholeImage) {
   testing_support::TempDir dir;
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> delay(0, 6000);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(12);
   int rounds = 0;
-  while (rounds < 150 && std::chrono::steady_clock::now() < deadline) {
+  while (rounds < 150) {
     const Round round = runAndKill(dir.path(), std::chrono::microseconds(delay(random)));
     const std::int32_t n = checkOneWholeImage(dir.path());
     // The last reported flush is on disk; the one under way may have committed before the kill.
@@ -142,8 +141,7 @@ TEST(SaveCrash, AKilledFlushLeavesOneWholeImage) {
     if (HasFailure()) break;
     ++rounds;
   }
-  RecordProperty("rounds", rounds);
-  EXPECT_GE(rounds, 20);
+  EXPECT_EQ(rounds, 150);
 }
 
 }  // namespace
