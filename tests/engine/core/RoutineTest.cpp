@@ -103,13 +103,14 @@ struct FrameGuard {
 // Many owners, stopped by destruction, deactivation and by another routine mid-frame: a stopped
 // routine never runs again, its frame goes at once, and the others run on in their order.
 TEST(Routine, StoppedRoutinesOfManyOwnersNeverRunAgain) {
-  World world;
   constexpr int kHosts = 200;
-  std::vector<GameObject*> objects;
-  std::vector<Host*> hosts;
+  // Declared before the world: the routines still running when it goes write into them.
   std::vector<int> ticks(kHosts, 0);
   std::vector<int> order;
   std::vector<char> frameGone(kHosts, 0);
+  World world;
+  std::vector<GameObject*> objects;
+  std::vector<Host*> hosts;
   auto loop = [&](int i) -> Routine {
     FrameGuard guard{frameGone, i};
     for (;;) {
