@@ -71,8 +71,10 @@ std::string AssetBundle::path(const std::string& file) const {
 
 // ---- AssetManager -------------------------------------------------------------------------
 
-AssetManager::AssetManager(World& world) : world_(world) {
-  roots_ = {DORVALIN_CONTENT_DIR, DORVALIN_GENERATED_CONTENT_DIR};
+AssetManager::AssetManager(World& world) : world_(world), roots_(packagedRoots()) {}
+
+std::vector<std::string> AssetManager::packagedRoots() {
+  return {DORVALIN_CONTENT_DIR, DORVALIN_GENERATED_CONTENT_DIR};
 }
 
 std::map<std::string, std::map<std::string, TemplateBuilder>>& AssetManager::templateRegistry() {

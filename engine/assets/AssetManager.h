@@ -56,6 +56,9 @@ class AssetManager : public WorldModule {
  public:
   explicit AssetManager(World& world);
 
+  /// The packaged content roots: the committed content, then the content the build generates.
+  static std::vector<std::string> packagedRoots();
+
   /// Replaces the content roots (searched in order).
   void setRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
   const std::vector<std::string>& roots() const { return roots_; }

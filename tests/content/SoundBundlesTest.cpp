@@ -11,6 +11,7 @@
 
 #include "app/SoundManager.h"
 #include "app/VolumePreset.h"
+#include "engine/assets/AssetManager.h"
 #include "engine/audio/AudioFileInfo.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBundles = fs::path(DORVALIN_GENERATED_CONTENT_DIR) / "bundles";
+const fs::path kBundles = fs::path(engine::AssetManager::packagedRoots().back()) / "bundles";
 
 struct SceneSounds {
   const char* scene;

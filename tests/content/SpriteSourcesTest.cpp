@@ -12,6 +12,7 @@
 #include "engine/assets/SpriteCheck.h"
 #include "engine/assets/VectorImage.h"
 #include "game/board/BoardFixture.h"
+#include "support/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 // Every packaged sprite source is a well-formed document with a size that draws to its pixels.
 TEST(SpriteSources, EveryPackagedSourceParsesAndDraws) {
   int count = 0;
-  for (const auto& atlas : fs::directory_iterator(std::string(DORVALIN_SOURCE_DIR) + "/content/sprites")) {
+  for (const auto& atlas : fs::directory_iterator(build_paths::sourceDir() + "/content/sprites")) {
     for (const auto& file : fs::directory_iterator(atlas.path())) {
       SCOPED_TRACE(file.path().string());
       ASSERT_EQ(file.path().extension(), ".svg");

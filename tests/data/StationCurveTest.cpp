@@ -6,6 +6,7 @@
 
 #include "data/Pro.h"
 #include "engine/assets/AssetManager.h"
+#include "support/BuildPaths.h"
 #include "support/RunBinary.h"
 #include "support/RunTool.h"
 
@@ -17,12 +18,12 @@ TEST(StationCurve, TableIsTheToolsOutput) {
   std::string output;
   ASSERT_EQ(
       runTool("stationgen/stationgen",
-              {std::string(DORVALIN_SOURCE_DIR) + "/tools/stationgen/stations.tsv", dir + "/stationData.txt"},
+              {build_paths::sourceDir() + "/tools/stationgen/stations.tsv", dir + "/stationData.txt"},
               &output),
       0)
       << output;
   EXPECT_EQ(readFile(dir + "/stationData.txt"),
-            readFile(std::string(DORVALIN_SOURCE_DIR) + "/content/TEXT/stationData.txt"));
+            readFile(build_paths::sourceDir() + "/content/TEXT/stationData.txt"));
   std::filesystem::remove_all(dir);
 }
 

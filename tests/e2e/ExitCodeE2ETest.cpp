@@ -58,8 +58,9 @@ TEST(ExitCodeE2E, RefusedMasterDataEndsTheRunWithItsCode) {
   engine::AppConfig config;
   config.firstScene = "PreTitleScene";
   config.boot = [&content](engine::World& world) {
-    world.module<engine::AssetManager>().setRoots(
-        {content.root(), DORVALIN_CONTENT_DIR, DORVALIN_GENERATED_CONTENT_DIR});
+    std::vector<std::string> roots = engine::AssetManager::packagedRoots();
+    roots.insert(roots.begin(), content.root());
+    world.module<engine::AssetManager>().setRoots(roots);
     RuntimeInitializeApplication(world);
   };
   EXPECT_EQ(engine::Application::run(options, config), Pro::kRefusedTablesExitCode);

@@ -1,5 +1,7 @@
 #include "support/RunBinary.h"
 
+#include "support/BuildPaths.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,7 +46,7 @@ int runProgram(const std::string& path, const std::vector<std::string>& args, st
 }
 
 int startGame(const std::vector<std::string>& args, const std::string& outputPath) {
-  return spawn(DORVALIN_BINARY, args, outputPath);
+  return spawn(build_paths::gameBinary(), args, outputPath);
 }
 
 int waitForGame(int pid) {
@@ -59,7 +61,7 @@ int runGame(const std::vector<std::string>& args, std::string* output) {
   std::vector<std::string> all{"--set", "domain=127.0.0.1:1", "--set",
                                "video_key_url=https://127.0.0.1:1/api_v1/get_kestrim.php"};
   all.insert(all.end(), args.begin(), args.end());
-  return runProgram(DORVALIN_BINARY, all, output);
+  return runProgram(build_paths::gameBinary(), all, output);
 }
 
 std::string makeTempDir() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/BuildPaths.h"
 #include "support/RunBinary.h"
 
 /// A temporary content root holding copies of the packaged text tables, which a test may edit;
@@ -12,7 +13,7 @@ class TempContent {
   TempContent() : root_(makeTempDir()) {
     std::filesystem::create_directories(root_ + "/TEXT");
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(DORVALIN_SOURCE_DIR) + "/content/TEXT"))
+         std::filesystem::directory_iterator(build_paths::sourceDir() + "/content/TEXT"))
       std::filesystem::copy_file(entry.path(), root_ + "/TEXT/" + entry.path().filename().string());
   }
   ~TempContent() { std::filesystem::remove_all(root_); }

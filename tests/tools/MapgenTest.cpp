@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BuildPaths.h"
 #include "support/RunBinary.h"
 #include "support/RunTool.h"
 
 namespace {
 
-const std::string kSource = DORVALIN_SOURCE_DIR;
+const std::string kSource = build_paths::sourceDir();
 
 std::string packagedMap() {
   return readFile(kSource + "/content/TEXT/mapData.txt");

@@ -14,6 +14,7 @@
 #include "PaceSim.h"
 #include "data/ItemData.h"
 #include "data/Pro.h"
+#include "engine/assets/AssetManager.h"
 #include "data/StationData.h"
 #include "data/TextLoader.h"
 #include "engine/render/Bitmap.h"
@@ -91,7 +92,7 @@ constexpr int kPaceGames = 200;
 // The rows of a packaged master-data table, its heading row dropped; empty when unreadable.
 TextRows packagedTable(const std::string& name) {
   std::string text;
-  if (!readFile(std::string(DORVALIN_CONTENT_DIR) + "/TEXT/" + name + ".txt", text)) return {};
+  if (!readFile(engine::AssetManager::packagedRoots().front() + "/TEXT/" + name + ".txt", text)) return {};
   TextRows rows = TextLoader::split(text, "\t");
   if (!rows.empty()) rows.erase(rows.begin());
   return rows;
