@@ -84,6 +84,8 @@ void MultiDraggable::onUpdate() {
   }
   if (input.touchCount() == 0) glideStep();
   hardEdges();
+  // The wheel zooms as a pinch would; none while fingers are down.
+  if (input.touchCount() == 0 && input.wheelDelta() != 0) distanceControl += input.wheelDelta() * wheelSpeed;
   zoomStep(input.touchCount());
 }
 

@@ -44,6 +44,8 @@ class MultiDraggable : public engine::Component {
   float SCALE_MAX_OVER = 3.25f;
   /// Scale change per stage unit of change in the fingers' spread.
   float pinchSpeed = 0.002f;
+  /// Zoom speed a mouse-wheel step gives (away from the user zooms in), decaying like a pinch's.
+  float wheelSpeed = 0.03f;
   /// Per-frame decay of the glide and of the zoom speed.
   float slideGensoku = 0.9f;
   float pinchGensoku = 0.9f;

@@ -181,3 +181,17 @@ TEST(MultiDraggable, AfterAPinchTheFirstFingerStaysStillUntilPressedAgain) {
   g.move(0, {60, 0});
   EXPECT_GT(g.at().x, at.x + 20);
 }
+
+TEST(MultiDraggable, TheWheelZoomsInAndOutWithinTheSameLimits) {
+  Drag g({2000, 3000});
+  const float start = g.scale();
+  g.input().wheel(2);
+  g.h.frames(30);
+  EXPECT_GT(g.scale(), start + 0.3f) << "away from the user zooms in";
+  EXPECT_LE(g.scale(), g.d->SCALE_MAX);
+  g.input().wheel(-200);
+  g.h.frames(1);
+  EXPECT_GE(g.scale(), g.d->SCALE_MIN_OVER) << "never past the hard limit";
+  g.h.frames(120);
+  EXPECT_NEAR(g.scale(), g.d->SCALE_MIN, 0.01f) << "and springs back into range";
+}
