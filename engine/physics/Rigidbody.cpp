@@ -331,6 +331,22 @@ void Rigidbody::pullTransform() {
   placeBody(position, rotation);
 }
 
+void Rigidbody::teleport() {
+  State& s = *state_;
+  if (!s.registered) return;
+  const Transform& t = transform();
+  s.position = t.position();
+  s.rotation = t.rotation();
+  placeBody(s.position, s.rotation);
+  s.body.setInterpolationWorldTransform(s.body.getWorldTransform());
+  if (kinematic_) {
+    s.body.setLinearVelocity(btVector3(0, 0, 0));
+    s.body.setAngularVelocity(btVector3(0, 0, 0));
+    s.body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    s.body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  }
+}
+
 void Rigidbody::finishStep() {
   State& s = *state_;
   if (kinematic_ || !s.inWorld || !s.body.isActive()) return;

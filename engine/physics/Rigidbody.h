@@ -75,6 +75,11 @@ class Rigidbody : public Component {
   bool isSleeping() const;
   void wakeUp();
 
+  /// Puts the body on its transform's pose at once as a jump: a kinematic body derives no motion
+  /// from the move (bodies it pushes or is jointed to are not flung), a dynamic one keeps its
+  /// velocities. Without it, a kinematic body's move by code counts as motion over one step.
+  void teleport();
+
   /// The Bullet body and its bookkeeping, private to the physics module.
   struct State;
   State& state() const { return *state_; }
