@@ -6,6 +6,8 @@ namespace engine {
 
 /// One write transaction on a database: begun when made (taking the write lock at once), rolled
 /// back when dropped without a successful commit, so every change commits together or none does.
+/// Made inside another transaction, it is a savepoint of that one: its commit keeps its changes
+/// for the outer commit, its rollback undoes only its own.
 class Transaction {
  public:
   /// Begins at once; see status().
@@ -26,6 +28,7 @@ class Transaction {
   Database& database_;
   DbStatus begun_;
   bool open_ = false;
+  bool nested_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "data/MySQL.h"
+#include "data/MySQLLegacyImport.h"
 #include "data/MySqlLiteManager.h"
 #include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
@@ -83,6 +84,11 @@ void MainEngine::useHouseAds() {
 }
 
 void MainEngine::openSaveStore() {
+  MySqlLiteManager* stores = MySqlLiteManager::Instance();
+  // A player updating from the previous generation keeps the progress (imported once, when the
+  // table is made).
+  if (!stores->legacyImport)
+    stores->legacyImport = MySQLLegacyImport::hook(world().module<engine::Platform>().dataDir(), appPrefix);
   so = MySqlLiteManager::getLocal("SQLManager", std::string("game_") + appPrefix, false);
   if (!so) Log::error("the save store could not be opened; progress is not kept this run");
 }

@@ -86,12 +86,8 @@ engine::DbStatus MySQL::openTable(const LegacyImport& import) {
   dataLast.reset();
   if (!exists) {
     trace(name + " テーブルは未作成です");
-    engine::DbStatus created =
-        db->execute("CREATE TABLE IF NOT EXISTS " + name +
-                    "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))");
+    engine::DbStatus created = createTable(import);
     if (!created.ok()) return created;
-    trace("CCCCCCCCC");
-    if (import) import(*this);
   }
   trace("Caaaaaaaaaa");
   if (dataLast) return {};
@@ -99,6 +95,28 @@ engine::DbStatus MySQL::openTable(const LegacyImport& import) {
   engine::DbStatus loaded = load();
   if (!loaded.ok()) trace("トライnullチェックエラー");
   return loaded;
+}
+
+engine::DbStatus MySQL::createTable(const LegacyImport& import) {
+  engine::Database& db = *database();
+  const std::string create = "CREATE TABLE IF NOT EXISTS " + name +
+                             "(key  TEXT NOT NULL, value  TEXT, type  TEXT, PRIMARY KEY (key ASC))";
+  // The table commits with the import of older saves, so a run cut short during the import leaves
+  // no table and the next run imports again.
+  engine::Transaction transaction(db);
+  engine::DbStatus status = transaction.status();
+  if (status.ok()) status = db.execute(create);
+  if (!status.ok()) return status;
+  trace("CCCCCCCCC");
+  const bool imported = !import || import(*this);
+  if (imported) status = transaction.commit();
+  if (imported && status.ok()) return status;
+  transaction.rollback();
+  engine::Log::error("以前のセーブデータを取り込めませんでした。新しいゲームで始めます",
+                     imported ? ": " + status.message : std::string());
+  data.clear();
+  dataLast.reset();
+  return db.execute(create);
 }
 
 void MySQL::recover(const engine::DbStatus& failure, const LegacyImport& import) {

@@ -29,8 +29,10 @@ class MySQL {
   /// The write map and the stored image: key to value.
   using Image = std::map<std::string, SaveValue>;
   /// Runs once, when the table has just been created, to bring in older saves: it may insert rows
-  /// (InsertRecord; load then reads them) or fill `data` and flush (then nothing is loaded).
-  using LegacyImport = std::function<void(MySQL& store)>;
+  /// (InsertRecord; load then reads them) or fill `data` and flush (then nothing is loaded). The
+  /// table and the import commit together; returning false rolls the import back and leaves the
+  /// table empty.
+  using LegacyImport = std::function<bool(MySQL& store)>;
 
   /// What opening the store found.
   enum class OpenOutcome {
@@ -103,6 +105,7 @@ class MySQL {
   engine::Database* database() const;
   engine::DbStatus openFile();
   engine::DbStatus openTable(const LegacyImport& import);
+  engine::DbStatus createTable(const LegacyImport& import);
   void recover(const engine::DbStatus& failure, const LegacyImport& import);
   engine::DbResult<std::vector<etc_data>> readRows();
   std::vector<std::string> keysToWrite(const std::unordered_set<std::string>& rowKeys) const;

@@ -57,6 +57,20 @@ int32_t saturated(int64_t v) {
   return static_cast<int32_t>(v);
 }
 
+// The entries of a dictionary keyed "0" .. "n-1" (in any order) by index, as an imported save
+// holds a list; nullopt for any other keys.
+std::optional<std::vector<const SaveDictionaryValue*>> dictionaryAsList(const SaveDictionary& dictionary) {
+  std::vector<const SaveDictionaryValue*> elements(dictionary.size(), nullptr);
+  for (const auto& [key, value] : dictionary.entries()) {
+    const std::optional<int32_t> index = InvariantNumber::parseInt32(key);
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= elements.size() ||
+        InvariantNumber::toText(*index) != key || elements[*index])
+      return std::nullopt;
+    elements[*index] = &value;
+  }
+  return elements;
+}
+
 }  // namespace
 
 std::optional<int64_t> SaveValueReader::integer(const SaveValue& value, std::string& reason) {
@@ -94,6 +108,26 @@ std::optional<double> SaveValueReader::number(const SaveValue& value, std::strin
 std::optional<std::vector<int32_t>> SaveValueReader::integerList(const SaveValue& value, std::string& reason,
                                                                  int& unreadable) {
   if (const auto* text = std::get_if<std::string>(&value)) return MyUtil::StringToList(*text, &unreadable);
+  if (const auto* dictionary = std::get_if<SaveDictionary>(&value)) {
+    if (auto elements = dictionaryAsList(*dictionary)) {
+      std::vector<int32_t> list;
+      list.reserve(elements->size());
+      for (const SaveDictionaryValue* element : *elements) {
+        const std::optional<int64_t> whole = std::visit(
+            [](const auto& v) -> std::optional<int64_t> {
+              using T = std::decay_t<decltype(v)>;
+              if constexpr (kScalar<T>)
+                return scalarWhole(v);
+              else
+                return std::nullopt;
+            },
+            *element);
+        if (!whole) ++unreadable;
+        list.push_back(whole ? saturated(*whole) : 0);
+      }
+      return list;
+    }
+  }
   std::optional<std::vector<int32_t>> out = std::visit(
       [&unreadable](const auto& v) -> std::optional<std::vector<int32_t>> {
         using T = std::decay_t<decltype(v)>;
@@ -131,6 +165,17 @@ std::optional<std::vector<std::string>> SaveValueReader::textList(const SaveValu
     for (const auto& element : *list)
       out.push_back(element.value_or(""));
     return out;
+  }
+  if (const auto* dictionary = std::get_if<SaveDictionary>(&value)) {
+    auto elements = dictionaryAsList(*dictionary);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; elements && i < elements->size(); ++i) {
+      const SaveDictionaryValue& element = *(*elements)[i];
+      if (const auto* text = std::get_if<std::string>(&element)) out.push_back(*text);
+      else if (std::holds_alternative<SaveNull>(element)) out.emplace_back();
+      else elements.reset();
+    }
+    if (elements) return out;
   }
   reason = "no text list in a value of kind " + kindName(value);
   return std::nullopt;

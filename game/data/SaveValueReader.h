@@ -10,7 +10,8 @@
 /// Reads values of the save store's write map as the kind a caller needs, accepting the other
 /// kinds an older or imported save may hold for the same key: any number kind, a truth value or a
 /// number text for a number; a comma text or a list of numbers for an integer list; a list of
-/// texts (absent elements as "") for a text list. Anything else gives nullopt and the reason.
+/// texts (absent elements as "") for a text list; for either list, a dictionary keyed "0" .. "n-1"
+/// as an imported save holds one. Anything else gives nullopt and the reason.
 class SaveValueReader {
  public:
   /// A whole number (numbers with a fraction are truncated toward 0), saturated to 64 bits.

@@ -90,6 +90,37 @@ TEST(Database, TransactionsCommitWholeOrNotAtAll) {
   EXPECT_EQ(rows.value[0][0], "kept");
 }
 
+TEST(Database, ATransactionInsideAnotherIsPartOfIt) {
+  testing_support::TempDir dir;
+  auto db = tableIn(dir.file("x.db"));
+  {
+    engine::Transaction outer(*db);
+    ASSERT_TRUE(db->execute("INSERT INTO t VALUES ('outer', NULL)").ok());
+    {
+      engine::Transaction undone(*db);
+      ASSERT_TRUE(undone.status().ok());
+      ASSERT_TRUE(db->execute("INSERT INTO t VALUES ('undone', NULL)").ok());
+    }
+    {
+      engine::Transaction inner(*db);
+      ASSERT_TRUE(db->execute("INSERT INTO t VALUES ('inner', NULL)").ok());
+      ASSERT_TRUE(inner.commit().ok());
+    }
+    EXPECT_TRUE(db->inTransaction());
+  }
+  EXPECT_TRUE(db->query("SELECT a FROM t").value.empty()) << "the outer rollback takes the inner commit";
+  {
+    engine::Transaction outer(*db);
+    engine::Transaction inner(*db);
+    ASSERT_TRUE(db->execute("INSERT INTO t VALUES ('both', NULL)").ok());
+    ASSERT_TRUE(inner.commit().ok());
+    ASSERT_TRUE(outer.commit().ok());
+  }
+  auto rows = db->query("SELECT a FROM t");
+  ASSERT_EQ(rows.value.size(), 1u);
+  EXPECT_EQ(rows.value[0][0], "both");
+}
+
 TEST(DatabaseManager, SetsADamagedFileAsideWithItsLog) {
   testing_support::TempDir dir;
   engine::World world;

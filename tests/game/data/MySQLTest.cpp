@@ -159,11 +159,15 @@ TEST_F(SaveStore, LegacyImportRunsOnlyWhenTheTableIsCreated) {
   MySqlLiteManager::Instance()->legacyImport = [&](MySQL& store) {
     ++runs;
     EXPECT_TRUE(store.InsertRecord({"old", "5", "PI"}).ok());
+    return true;
   };
   EXPECT_TRUE(MySQLUtility::ValueEquals(open()->data.at("old"), std::int32_t{5}));
 
   restart();
-  MySqlLiteManager::Instance()->legacyImport = [&](MySQL&) { ++runs; };
+  MySqlLiteManager::Instance()->legacyImport = [&](MySQL&) {
+    ++runs;
+    return true;
+  };
   EXPECT_EQ(open()->data.size(), 1u);
   EXPECT_EQ(runs, 1);
 }
@@ -172,6 +176,7 @@ TEST_F(SaveStore, LegacyImportCanHandOverItsDataAndFlush) {
   MySqlLiteManager::Instance()->legacyImport = [](MySQL& store) {
     store.data["a"] = 1.5;
     EXPECT_TRUE(store.flush().ok());
+    return true;
   };
   MySQL* store = open();
   listen(*store);
