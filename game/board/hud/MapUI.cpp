@@ -1,5 +1,8 @@
 #include "board/hud/MapUI.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "app/MouseEvent.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTweens.h"
 
 namespace {
@@ -38,6 +42,16 @@ engine::RectTransform* rectOf(const MapUI::ImageRef& image) {
   return i ? i->gameObject().rectTransform() : nullptr;
 }
 
+/// An object's rectangle in stage units (origin at the screen's centre, y up), as laid out now.
+engine::Rect stageRect(const engine::GameObject& g) {
+  const engine::RectTransform* r = g.rectTransform();
+  if (!r) return {};
+  const engine::Rect local = r->rect();
+  const glm::vec3 a = r->transformPoint({local.x, local.y, 0});
+  const glm::vec3 b = r->transformPoint({local.x + local.width, local.y + local.height, 0});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 engine::CanvasGroup& groupOf(engine::GameObject& g) {
   auto* group = g.getComponent<engine::CanvasGroup>();
   return group ? *group : *g.addComponent<engine::CanvasGroup>();
@@ -48,6 +62,44 @@ engine::CanvasGroup& groupOf(engine::GameObject& g) {
 glm::vec2 MapUI::cellCenter(int32_t x, int32_t y) {
   const float w = MapData::MAP_BLOCK_WIDTH_HEIGHT;
   return {w * static_cast<float>(x - Pro::MAP_X / 2) - 9, w * static_cast<float>(Pro::MAP_Y / 2 - y) + 9};
+}
+
+glm::vec2 MapUI::stationBadgeOffset(PlaceXY cell, glm::vec2 size) {
+  const float w = MapData::MAP_BLOCK_WIDTH_HEIGHT;
+  const MapGrid& grid = Pro::Instance()->mapDatas;
+  const glm::vec2 centre = cellCenter(cell.x, cell.y);
+  // Cells within the badge's reach of the square, in whole cells.
+  const int reachX = static_cast<int>(std::ceil((size.x + w) / w)) + 3;
+  const int reachY = static_cast<int>(std::ceil((size.y + w) / w)) + 3;
+  const auto covered = [&](glm::vec2 offset) {
+    const glm::vec2 lo = centre + offset - size / 2.0f + 1.0f, hi = centre + offset + size / 2.0f - 1.0f;
+    int n = 0;
+    for (int y = cell.y - reachY; y <= cell.y + reachY; ++y) {
+      if (y < 0 || static_cast<std::size_t>(y) >= grid.size()) continue;
+      for (int x = cell.x - reachX; x <= cell.x + reachX; ++x) {
+        if (x < 0 || static_cast<std::size_t>(x) >= grid[y].size() || grid[y][x].railType() == 0) continue;
+        const glm::vec2 c = cellCenter(x, y);
+        if (c.x + w / 2 > lo.x && c.x - w / 2 < hi.x && c.y + w / 2 > lo.y && c.y - w / 2 < hi.y) ++n;
+      }
+    }
+    return n;
+  };
+  // Places around the square, nearest first: straight above (the usual place) wins when clear.
+  const float dx = w / 2 + size.x / 2 + 3, dy = w / 2 + size.y / 2 + 6, sx = size.x / 2 - w / 2;
+  const std::array<float, 7> xs{0, sx, -sx, dx, -dx, dx + w, -dx - w};
+  const std::array<float, 9> ys{0, dy, -dy, dy + w, -dy - w, dy + 2 * w, -dy - 2 * w, w, -w};
+  glm::vec2 best{0, dy};
+  float bestScore = -1;
+  for (float y : ys)
+    for (float x : xs) {
+      const glm::vec2 offset{x, y};
+      const float score = static_cast<float>(covered(offset)) * 1e4f + glm::length(offset);
+      if (bestScore < 0 || score < bestScore) {
+        best = offset;
+        bestScore = score;
+      }
+    }
+  return best;
 }
 
 std::string MapUI::masCountLabel(PlaceXY cell) {
@@ -243,7 +295,48 @@ void MapUI::masCountFukidashiOpen(int32_t itemImageNo) {
 }
 
 void MapUI::masCountFukidashiOpen(PlaceXY cell) {
-  if (MasCountFukidashi* bubble = masCountFukidashi.get()) bubble->open(cell);
+  if (MasCountFukidashi* bubble = masCountFukidashi.get()) {
+    bubble->open(cell);
+    fitBubble(*bubble, cell);
+  }
+}
+
+void MapUI::fitBubble(MasCountFukidashi& bubble, PlaceXY cell) {
+  engine::RectTransform* r = bubble.thisRectTransform;
+  engine::GameObject* content = bubble.gameObject().parent();
+  if (!r || !content) return;
+  // The view between the bars, below the destination panel while it shows, a margin inside.
+  constexpr float kMargin = 8;
+  const engine::StageMetrics& stage = world().module<engine::UiSystem>().stage();
+  float left = -stage.displayWidth / 2 + kMargin, right = stage.displayWidth / 2 - kMargin;
+  float top = stage.displayHeight / 2 - kMargin, bottom = -stage.displayHeight / 2 + kMargin;
+  if (engine::GameObject* h = header.get())
+    if (engine::GameObject* bar = h->find("mapHeaderBar")) top = std::min(top, stageRect(*bar).y - kMargin);
+  if (engine::Image* panel = mokutekichiImage.get(); panel && panel->gameObject().activeInHierarchy())
+    top = std::min(top, stageRect(panel->gameObject()).y - kMargin);
+  if (engine::Image* f = footer.get()) {
+    const engine::Rect fr = stageRect(f->gameObject());
+    bottom = std::max(bottom, fr.y + fr.height + kMargin);
+  }
+  // The bubble at its full size: the content's scale times its own rest scale of 1.
+  const float scale = content->transform().lossyScale().x;
+  if (scale <= 0) return;
+  const glm::vec2 size = r->size() * scale;
+  const glm::vec2 centre = cellCenter(cell.x, cell.y);
+  const auto stageOf = [&](glm::vec2 local) { return glm::vec2(content->transform().transformPoint({local, 0})); };
+  // Above the square; below it when the top would pass under the panel or off the screen.
+  glm::vec2 at{centre.x, centre.y + r->size().y / 2};
+  glm::vec2 s = stageOf(at);
+  if (s.y + size.y / 2 > top) {
+    at.y = centre.y - r->size().y / 2;
+    s = stageOf(at);
+  }
+  // Slid sideways to stay inside the screen.
+  if (s.x - size.x / 2 < left)
+    at.x += (left - (s.x - size.x / 2)) / scale;
+  else if (s.x + size.x / 2 > right)
+    at.x -= (s.x + size.x / 2 - right) / scale;
+  r->setAnchoredPosition(at);
 }
 
 void MapUI::onReturnButton(const MouseEvent&) {

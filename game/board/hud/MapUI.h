@@ -102,6 +102,9 @@ class MapUI : public engine::Component {
   /// Opens the bubble for square icon `itemImageNo`, or for a cell.
   void masCountFukidashiOpen(int32_t itemImageNo);
   void masCountFukidashiOpen(PlaceXY cell);
+  /// Places an opened bubble inside the view: above its square, below it where the top would pass
+  /// under the destination panel or the header, slid sideways to stay on the screen.
+  void fitBubble(MasCountFukidashi& bubble, PlaceXY cell);
   /// Removes everything drawn and stops every animation.
   void _remove();
   /// The map position of a cell's centre and of a board world position.
@@ -109,6 +112,9 @@ class MapUI : public engine::Component {
   static glm::vec2 worldToMap(glm::vec3 world);
   /// The squares from the train to a cell as the map writes them: the count, or "？" out of reach.
   static std::string masCountLabel(PlaceXY cell);
+  /// Where a station badge of `size` sits from its square's centre: above, right, left or below,
+  /// the first that covers the fewest rail cells.
+  static glm::vec2 stationBadgeOffset(PlaceXY cell, glm::vec2 size);
 
   void onReturnButton(const MouseEvent& e);
   void onMasMarkImageTap(const MouseEvent& e);

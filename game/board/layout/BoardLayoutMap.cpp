@@ -102,8 +102,9 @@ void buildBadges(MapUI& map, GameObject* content) {
   const auto& datas = Pro::Instance()->stationDatas;
   for (int32_t i = 1; i <= Pro::STATION_DATA_LENGTH; ++i) {
     const PlaceXY cell = Pro::getStationPlaceXY(i);
+    constexpr glm::vec2 kBadge{150, 30};
     GameObject* g = ui::node(content, "mapStation" + std::to_string(i),
-                             MapUI::cellCenter(cell.x, cell.y) + glm::vec2{0, 30}, {150, 30});
+                             MapUI::cellCenter(cell.x, cell.y) + MapUI::stationBadgeOffset(cell, kBadge), kBadge);
     auto* badge = g->addComponent<MapStation>();
     badge->stationImage =
         Img(HudParts::plate(g, "stationImage", Color(0.3f, 0.3f, 0.35f, 0.75f), {0, 0}, {150, 30}));

@@ -385,3 +385,68 @@ TEST(MapUI, TheDestinationPanelNamesTheNextStationOrTheFirstGate) {
     t.b.seconds(0.6);
   }
 }
+
+namespace {
+
+// An object's rectangle in stage units (origin at the screen's centre, y up).
+engine::Rect stageRectOf(const engine::GameObject& g) {
+  const engine::RectTransform* r = g.rectTransform();
+  const engine::Rect l = r->rect();
+  const glm::vec3 a = r->transformPoint({l.x, l.y, 0});
+  const glm::vec3 b = r->transformPoint({l.x + l.width, l.y + l.height, 0});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+TEST(MapUI, ABubbleNearAnEdgeStaysOnTheScreenAndClearOfTheDestinationPanel) {
+  Map t;
+  t.openAll();
+  t.b.seconds(1);
+  ASSERT_TRUE(t.on(t.m.mokutekichiImage));
+  const engine::Rect panel = stageRectOf(t.m.mokutekichiImage->gameObject());
+  const PlaceXY cell = Pro::getStationPlaceXY(1);
+  struct Case {
+    const char* name;
+    glm::vec2 screenAt;  // where the square is put on the screen (stage units from the centre)
+  } cases[] = {
+      {"at the left edge", {-310, 0}},
+      {"at the right edge", {310, 0}},
+      {"just under the destination panel", {0, panel.y - 20}},
+      {"in the top left corner under the panel", {-315, panel.y - 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.m.multiDraggable->setScale(1);
+    t.m.multiDraggable->setPosition(glm::vec3(MapUI::cellCenter(cell.x, cell.y) - c.screenAt, 0));
+    t.m.masCountFukidashiOpen(cell);
+    // Measured at its rest size, before the map's springs could move it.
+    t.bubble.transform().setLocalScale(glm::vec3(1, 1, 1));
+    const engine::Rect r = stageRectOf(t.bubble.gameObject());
+    EXPECT_GE(r.x, -320);
+    EXPECT_LE(r.x + r.width, 320);
+    EXPECT_LE(r.y + r.height, panel.y) << "not under the destination panel";
+  }
+}
+
+TEST(MapUI, NoStationBadgeCoversTheRail) {
+  Map t;
+  const MapGrid& grid = Pro::Instance()->mapDatas;
+  const float w = MapData::MAP_BLOCK_WIDTH_HEIGHT;
+  for (int32_t i = 1; i <= Pro::STATION_DATA_LENGTH; ++i) {
+    SCOPED_TRACE("station " + std::to_string(i));
+    const engine::Rect badge = stageRectOf(t.m.mapStations[static_cast<std::size_t>(i)]->gameObject());
+    const engine::GameObject& content = *t.m.mapStations[static_cast<std::size_t>(i)]->gameObject().parent();
+    int covered = 0;
+    for (std::size_t y = 0; y < grid.size(); ++y)
+      for (std::size_t x = 0; x < grid[y].size(); ++x) {
+        if (grid[y][x].railType() == 0) continue;
+        const glm::vec2 c = MapUI::cellCenter(static_cast<int32_t>(x), static_cast<int32_t>(y));
+        const glm::vec3 lo = content.transform().transformPoint({c.x - w / 2 + 1, c.y - w / 2 + 1, 0});
+        const glm::vec3 hi = content.transform().transformPoint({c.x + w / 2 - 1, c.y + w / 2 - 1, 0});
+        if (hi.x > badge.x && lo.x < badge.x + badge.width && hi.y > badge.y && lo.y < badge.y + badge.height)
+          ++covered;
+      }
+    EXPECT_EQ(covered, 0);
+  }
+}
