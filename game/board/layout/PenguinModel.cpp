@@ -162,6 +162,12 @@ GameObject* PenguinModel::model(GameObject* root) {
 }
 
 GameObject* PenguinModel::build(GameObject* parent, const std::string& name, int surface) {
+  GameObject* root = body(parent, name, surface);
+  root->addComponent<Penguin>();
+  return root;
+}
+
+GameObject* PenguinModel::body(GameObject* parent, const std::string& name, int surface) {
   GameObject* root = BoardModels::node(parent, name);
   model(root);
   auto* animator = root->addComponent<engine::Animator>();
@@ -175,6 +181,5 @@ GameObject* PenguinModel::build(GameObject* parent, const std::string& name, int
     agent->setRadius(0.4f);
     agent->setObstacleAvoidance(false);
   }
-  root->addComponent<Penguin>();
   return root;
 }

@@ -65,6 +65,8 @@ class MokutekichiPop;
 class MoneyHeartDougaRewardPop;
 class PartsToritsukePop;
 class PenguinBankMasPop;
+class Penguin;
+class PenguinMoneyEventObject;
 class PenguinMoneyEventPop;
 class Rail;
 class RouletteEnsyutsu;
@@ -360,6 +362,9 @@ class GameScene : public SceneBase {
   engine::Ref<AnimalGetPop> animalGetPop;
   engine::Ref<AnimalRankUpPop> animalRankUpPop;
   engine::Ref<PenguinMoneyEventPop> penguinMoneyEventPop;
+  /// The merchant's stage, and the banknote bundle he is handed.
+  engine::Ref<PenguinMoneyEventObject> penguinMoneyEventObject;
+  engine::Ref<engine::GameObject> satsutabaPrefab;
   engine::Ref<TakaraBigSmallEventPop> takaraBigSmallEventPop;
   engine::Ref<CoinHeartNejiMasPop> coinHeartNejiMasPop;
   engine::Ref<RewardMasPop> rewardMasPop;
@@ -571,6 +576,9 @@ class GameScene : public SceneBase {
   void animalRankUpEventStart();
   /// A question-mark square: one of the three chance events is drawn and its popup queued.
   void hatenaEventStart();
+  /// A penguin sent on an event walk has arrived: the merchant's return or departure, the refusing
+  /// merchant's exit, or the goal presentation's penguin at its chest; otherwise nothing.
+  void eventPenguinMoveEnd(Penguin& penguin);
 
   // The station sequences (machines/StationSequences.h): condition met, unlock, extension.
   StationSequences stationSequences;

@@ -6,6 +6,7 @@
 
 #include "app/SoundManager.h"
 #include "board/scene/GameScene.h"
+#include "board/world/StationPenguinRoutine.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -261,4 +262,67 @@ void Penguin::remapRefs(const engine::CloneMap& map) {
   for (auto& p : syaryoukichiPenguinPoints)
     map.remap(p);
   map.remap(oikakeruPenguin);
+}
+
+void Penguin::onUpdate() {
+  if (gameScene) {
+    if (eventFlg)
+      eventWalkUpdate();
+    else if (stationPenguinFlg)
+      stationPenguinRoutineUpdate();
+  }
+}
+
+void Penguin::setEventWalk(glm::vec3 position, State walkState) {
+  if (engine::NavMeshAgent* agent = navMeshAgent.get(); agent && agent->isActiveAndEnabled()) {
+    // An event walk has no rescue of its own: an old resident target must not be warped to.
+    targetPositionFlg = false;
+    noPathTime = 0;
+    agent->setDestination(position);
+  }
+  setState(walkState);
+  eventFlg = true;
+}
+
+void Penguin::eventWalkUpdate() {
+  if (state != State::Aruku && state != State::Hashiru && state != State::ItemDash && state != State::Syobon) return;
+  engine::NavMeshAgent* agent = navMeshAgent.get();
+  if (!agent || !agent->isActiveAndEnabled() || !isMoveEnd(0.1f)) return;
+  // Arrived: the agent stops steering, so a heading the board sets now stays.
+  agent->resetPath();
+  eventFlg = false;
+  setState(State::Idle);
+  if (GameScene* scene = gameScene.get()) scene->eventPenguinMoveEnd(*this);
+}
+
+void Penguin::setStationPenguinNextPoint() {
+  if (stationPenguinPointIndex < 0 || stationPenguinPointIndex >= static_cast<int32_t>(stationPenguinPoints.size()))
+    stationPenguinPointIndex = 0;
+  if (!stationPenguinPoints.empty())
+    if (const engine::GameObject* point = stationPenguinPoints[static_cast<std::size_t>(stationPenguinPointIndex)].get())
+      setTargetPosition(point->transform().position());
+  setState(stationPenguinWalkState);
+}
+
+void Penguin::shiminPenguin() {
+  const float dt = world().time().deltaTime;
+  if (state == State::Idle) {
+    stateTime += dt;
+    if (stateTime >= stateTimeMax) setState(State::Idle);
+    nextPointIntervalTime += dt;
+    if (nextPointIntervalTime >= nextPointIntervalTimeMax) {
+      ++stationPenguinPointIndex;
+      setStationPenguinNextPoint();
+    }
+    return;
+  }
+  const engine::NavMeshAgent* agent = navMeshAgent.get();
+  if (state != State::Aruku || !agent || !agent->isActiveAndEnabled() || !isMoveEnd(0.1f)) return;
+  setState(State::Idle);
+  nextPointIntervalTime = 0;
+  nextPointIntervalTimeMax = world().random().range(5.0f, 10.0f);
+}
+
+void Penguin::stationPenguinRoutineUpdate() {
+  StationPenguinRoutine::update(*this);
 }

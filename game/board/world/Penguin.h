@@ -210,6 +210,19 @@ class Penguin : public engine::Component, public engine::NamedMethods {
   /// Makes the penguin a walking resident of its station: it keeps the walk list (points in the
   /// scene) that its station routine follows.
   void setStationPenguinPoint(const std::vector<engine::Ref<engine::GameObject>>& points);
+  /// The state a resident walks to its next point in.
+  void setStationPenguinWalkState(State walkState) { stationPenguinWalkState = walkState; }
+  /// Sends the resident to point `stationPenguinPointIndex` (0 past the end) in its walk state.
+  void setStationPenguinNextPoint();
+  /// One frame of the townsfolk routine: pause in Idle, then walk to the next point.
+  void shiminPenguin();
+
+  /// Board event walk: with the agent on, the point becomes its destination; the state becomes
+  /// Aruku, Hashiru or ItemDash, and once within 0.1 of the point the penguin stops (Idle) and
+  /// reports to GameScene::eventPenguinMoveEnd, once.
+  void setEventAruku(glm::vec3 position) { setEventWalk(position, State::Aruku); }
+  void setEventHashiru(glm::vec3 position) { setEventWalk(position, State::Hashiru); }
+  void setEventItemDash(glm::vec3 position) { setEventWalk(position, State::ItemDash); }
   /// The depot mechanic's switch sound, fired by its animation.
   void switchPushOn();
   /// Hooks of event penguins, fired by their animations.
@@ -284,5 +297,13 @@ class Penguin : public engine::Component, public engine::NamedMethods {
 
  protected:
   void onCreate() override;
+  /// The behaviour of the scene the penguin lives in: on the board an event walk before the
+  /// resident routine.
+  void onUpdate() override;
   void onDestroy() override { _remove(); }
+
+ private:
+  void setEventWalk(glm::vec3 position, State walkState);
+  void eventWalkUpdate();
+  void stationPenguinRoutineUpdate();
 };
