@@ -5,6 +5,7 @@
 #include "app/PreTitleScene.h"
 #include "app/TitleScene.h"
 #include "board/scene/GameScene.h"
+#include "minigame/PenguinGetScene.h"
 #include "services/InterAdMC.h"
 #include "services/InterAdScene.h"
 #include "services/PreInter.h"
@@ -14,6 +15,7 @@ void registerGameContent(engine::World&) {
   registerPreTitleScene();
   registerTitleScene();
   registerGameScene();
+  registerPenguinGetScene();
   registerInterAdScene();
   registerPreInterTemplate();
   registerInterAdMCTemplate();

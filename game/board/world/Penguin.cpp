@@ -270,6 +270,8 @@ void Penguin::onUpdate() {
       eventWalkUpdate();
     else if (stationPenguinFlg)
       stationPenguinRoutineUpdate();
+  } else if (penguinGetScene) {
+    if (penguinGetFlg) penguinGetPenguinUpdate();
   }
 }
 

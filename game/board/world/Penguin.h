@@ -225,6 +225,13 @@ class Penguin : public engine::Component, public engine::NamedMethods {
   void setEventItemDash(glm::vec3 position) { setEventWalk(position, State::ItemDash); }
   /// The depot mechanic's switch sound, fired by its animation.
   void switchPushOn();
+  /// Minigame mode (PenguinMinigame.cpp): wander and rest on the ice, spot a lure, eat it, carry the
+  /// rest into the station.
+  void setPenguinGetPenguin();
+  void setPenguinGetAruku();
+  void setPenguinGetAruku(glm::vec3 point, bool itemHakkenFlgTemp);
+  void getItem();
+  void penguinGetPenguinUpdate();
   /// Hooks of event penguins, fired by their animations.
   virtual void presentVisible() {}
   virtual void presentSound() {}
@@ -298,7 +305,7 @@ class Penguin : public engine::Component, public engine::NamedMethods {
  protected:
   void onCreate() override;
   /// The behaviour of the scene the penguin lives in: on the board an event walk before the
-  /// resident routine.
+  /// resident routine; in the minigame its minigame mode.
   void onUpdate() override;
   void onDestroy() override { _remove(); }
 

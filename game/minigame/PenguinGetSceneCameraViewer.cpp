@@ -1,0 +1,177 @@
+#include "minigame/PenguinGetSceneCameraViewer.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/vcam/VirtualCamera.h"
+#include "minigame/PenguinGetScene.h"
+#include "minigame/PenguinGetSceneUILayerController.h"
+
+namespace {
+
+constexpr int kLivePriority = 11;
+constexpr int kIdlePriority = 1;
+constexpr glm::vec2 kScreen{0.5f, 0.4f};
+// Per-frame factors, applied whatever the frame's length.
+constexpr float kFollowDecay = 0.88f;
+constexpr float kLookDecay = 0.9f;
+constexpr float kFollowDrag = 0.012f;
+constexpr float kLookDrag = 0.03f;
+constexpr float kPinchZoom = 0.03f;
+constexpr float kSpring = 0.1f;
+constexpr float kRadiusPull = 0.0015f;
+
+}  // namespace
+
+engine::VirtualCamera& PenguinGetSceneCameraViewer::vcam(int number) const {
+  return *virtualCameras[static_cast<std::size_t>(number - 1)];
+}
+
+void PenguinGetSceneCameraViewer::onCreate() {
+  viewFollowEulerAnglesX = viewLookEulerAnglesX = 40;
+  viewFollowEulerAnglesY = viewLookEulerAnglesY = 0;
+}
+
+void PenguinGetSceneCameraViewer::setLocalAngles(int number, float pitch, float yaw) {
+  engine::Transform& t = vcam(number).transform();
+  t.setLocalEulerAngles({pitch, yaw, t.localEulerAngles().z});
+}
+
+bool PenguinGetSceneCameraViewer::startFollowView(engine::GameObject* targetTransform, bool lookAt,
+                                                   float cameraDistanceTemp) {
+  vcam(3).follow().clear();
+  vcam(3).lookAt().clear();
+  const int number = lookAt ? 2 : 1;
+  if (lookAt) {
+    vcam(2).copyPoseFrom(vcam(1));
+  } else {
+    vcam(1).copyPoseFrom(vcam(2));
+    setViewFollowEulerAnglesY(vcam(1).transform().eulerAngles().y);
+  }
+  for (int n = 1; n <= 3; ++n)
+    vcam(n).setPriority(n == number ? kLivePriority : kIdlePriority);
+  cameraState = lookAt ? 1 : 0;
+  engine::VirtualCamera& v = vcam(number);
+  v.follow().set(targetTransform);
+  v.lookAt().set(targetTransform);
+  v.setCameraDistance(cameraDistanceTemp);
+  v.body().zones.screenX = v.aim().zones.screenX = kScreen.x;
+  v.body().zones.screenY = v.aim().zones.screenY = kScreen.y;
+  return true;
+}
+
+void PenguinGetSceneCameraViewer::setViewFollowEulerAnglesX(float value) {
+  viewFollowEulerAnglesX = value;
+  setLocalAngles(1, value, vcam(1).transform().localEulerAngles().y);
+}
+
+void PenguinGetSceneCameraViewer::setViewFollowEulerAnglesY(float value) {
+  viewFollowEulerAnglesY = value;
+  engine::Transform& child = cameraViewChild->transform();
+  const glm::vec3 viewed = child.position();
+  cameraViewParent->transform().setLocalEulerAngles({0, value, 0});
+  child.setPosition(viewed);
+}
+
+void PenguinGetSceneCameraViewer::setViewLookEulerAnglesX(float value) {
+  viewLookEulerAnglesX = value;
+  setLocalAngles(2, value, vcam(2).transform().localEulerAngles().y);
+}
+
+void PenguinGetSceneCameraViewer::setViewLookEulerAnglesY(float value) {
+  viewLookEulerAnglesY = value;
+  setLocalAngles(2, vcam(2).transform().localEulerAngles().x, value);
+}
+
+bool PenguinGetSceneCameraViewer::getCameraControlEnable() const {
+  if (!cameraControlFlg) return false;
+  const PenguinGetScene* scene = penguinGetScene.get();
+  if (!scene || scene->catchNo > 0) return false;
+  const PenguinGetSceneUILayerController* layer = scene->penguinGetSceneUILayerController.get();
+  const auto* ui = world().findModule<engine::UiSystem>();
+  return layer && ui && layer->mainUI_bg && ui->currentSelected() == layer->mainUI_bg.get();
+}
+
+float PenguinGetSceneCameraViewer::getCameraDistance() const {
+  return vcam(1).priority() > vcam(2).priority() ? vcam(1).cameraDistance() : vcam(2).cameraDistance();
+}
+
+void PenguinGetSceneCameraViewer::onLateUpdate() {
+  if (!virtualCameras[0] || !virtualCameras[1] || !cameraViewParent || !cameraViewChild) return;
+  if (cameraState == 0)
+    followViewUpdate();
+  else if (cameraState == 1)
+    lookViewUpdate();
+}
+
+void PenguinGetSceneCameraViewer::followViewUpdate() {
+  engine::VirtualCamera& cam = vcam(1);
+  const engine::Input& input = world().module<engine::Input>();
+  if (getCameraControlEnable()) {
+    gesture.update(
+        input,
+        [&](glm::vec2 delta) {
+          const glm::vec2 d = delta * (cam.cameraDistance() / VCAM1_M_CAMERA_DISTANCE_MAX * kFollowDrag);
+          cameraPositionControl = {cameraPositionControl.x + d.x, 0, cameraPositionControl.z + d.y};
+        },
+        [&](float newDistance, float oldDistance) {
+          cameraPositionControl.x = cameraPositionControl.y = 0;
+          cameraDistanceControl = (newDistance - oldDistance) * kPinchZoom;
+        });
+  }
+  cameraViewParent->transform().setEulerAngles({0, viewFollowEulerAnglesY, 0});
+  cameraPositionControl *= kFollowDecay;
+  setLocalAngles(1, viewFollowEulerAnglesX, viewFollowEulerAnglesY);
+  cameraDistanceControl *= kFollowDecay;
+  engine::Transform& child = cameraViewChild->transform();
+  const glm::vec3 p = child.localPosition();
+  const float r = glm::length(p);
+  // Outside the soft radius, once no finger is down, a pull towards the centre replaces the inertia.
+  if (input.touchCount() == 0 && r > CAMERA_VIEW_CHILD_MOVE_HANKEI_MAX)
+    cameraPositionControl = -p * (r - CAMERA_VIEW_CHILD_MOVE_HANKEI_MAX) * kRadiusPull;
+  const glm::vec3 next = p + cameraPositionControl;
+  if (glm::length(next) <= CAMERA_VIEW_CHILD_MOVE_HANKEI_MAXMAX) child.setLocalPosition(next);
+  distanceUpdate(cam);
+}
+
+void PenguinGetSceneCameraViewer::lookViewUpdate() {
+  engine::VirtualCamera& cam = vcam(2);
+  const engine::Input& input = world().module<engine::Input>();
+  if (getCameraControlEnable()) {
+    gesture.update(
+        input,
+        [&](glm::vec2 delta) {
+          const glm::vec2 d = delta * (cam.cameraDistance() / VCAM1_M_CAMERA_DISTANCE_MAX * kLookDrag);
+          cameraRotationControl = {cameraRotationControl.x + d.y, cameraRotationControl.y - d.x, 0};
+        },
+        [&](float newDistance, float oldDistance) {
+          cameraPositionControl.x = cameraPositionControl.y = 0;
+          cameraDistanceControl = (newDistance - oldDistance) * kPinchZoom;
+        });
+  }
+  cameraRotationControl *= kLookDecay;
+  cam.transform().rotate(cameraRotationControl, engine::Space::Self);
+  const float pitch = cam.transform().eulerAngles().x;
+  if (pitch < 7 || pitch >= 270) {
+    setLocalAngles(2, 7, cam.transform().localEulerAngles().y);
+    cameraRotationControl.x = 0;
+  } else if (pitch > 50 && pitch <= 90) {
+    setLocalAngles(2, 50, cam.transform().localEulerAngles().y);
+    cameraRotationControl.x = 0;
+  }
+  cameraDistanceControl *= kLookDecay;
+  distanceUpdate(cam);
+}
+
+void PenguinGetSceneCameraViewer::distanceUpdate(engine::VirtualCamera& camera) {
+  const float distance = camera.cameraDistance();
+  if (world().module<engine::Input>().touchCount() <= 1) {
+    if (distance > VCAM1_M_CAMERA_DISTANCE_MAX)
+      cameraDistanceControl = (distance - VCAM1_M_CAMERA_DISTANCE_MAX) * kSpring;
+    else if (distance < VCAM1_M_CAMERA_DISTANCE_MIN)
+      cameraDistanceControl = (distance - VCAM1_M_CAMERA_DISTANCE_MIN) * kSpring;
+  }
+  camera.setCameraDistance(std::clamp(distance - cameraDistanceControl, VCAM1_M_CAMERA_DISTANCE_MINMIN,
+                                      VCAM1_M_CAMERA_DISTANCE_MAXMAX));
+}
