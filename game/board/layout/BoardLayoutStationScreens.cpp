@@ -171,7 +171,8 @@ void BoardLayout::buildStationList(GameScene& scene, UILayerController& layer, G
   g->addComponent<engine::CanvasGroup>();
   auto* list = g->addComponent<StationList>();
   list->gameScene = engine::Ref<GameScene>(&scene);
-  screenImage(g, "background", Color::rgb255(220, 238, 248), {0, 0}, {640, 1400});
+  // The backdrop and both bars reach past the stage to every edge of a taller or wider screen.
+  screenImage(g, "background", Color::rgb255(220, 238, 248), {0, 0}, {HudParts::kBarWidth, 4000});
   // The scroll area: rows start 100 under its top, under the list's header.
   engine::Image* viewport = screenImage(g, "stationListScroll", Color(0, 0, 0, 0), {0, 95}, {620, 1000});
   GameObject* content = ui::node(&viewport->gameObject(), "content", {0, 0}, {600, 0});
@@ -187,12 +188,14 @@ void BoardLayout::buildStationList(GameScene& scene, UILayerController& layer, G
   scroll->Range = 0;
   list->stationListScroll = engine::Ref<StationListScroll>(scroll);
 
-  GameObject* head = &screenImage(g, "header", HudParts::kBar, {0, 486}, {640, 148})->gameObject();
+  GameObject* head = &screenImage(g, "header", HudParts::kBar, {0, 486}, {HudParts::kBarWidth, 148})->gameObject();
+  HudParts::edgeStrip(head, HudParts::kBar, true);
   HudParts::label(head, "title", "駅リスト", 36, {0, 0}, {300, 60}, HudParts::kInk, TextAnchor::MiddleCenter, true);
   list->header = engine::Ref<GameObject>(head);
   list->returnButton = Img(HudParts::button(head, "returnButton", "もどる", HudParts::kCancel, {-230, 0}, {140, 64}));
   list->stationLvupx10SelectButton = artButton(head, "stationLvupx10SelectButton", "ランクアップx1", {230, 0}, {140, 60});
-  GameObject* foot = &screenImage(g, "footer", HudParts::kBar, {0, -559}, {640, 100})->gameObject();
+  GameObject* foot = &screenImage(g, "footer", HudParts::kBar, {0, -559}, {HudParts::kBarWidth, 100})->gameObject();
+  HudParts::edgeStrip(foot, HudParts::kBar, false);
   list->footer = engine::Ref<GameObject>(foot);
   g->setActive(false);
   layer.stationList = engine::Ref<StationList>(list);

@@ -1,0 +1,65 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Bitmap.h"
+#include "support/RunBinary.h"
+
+namespace {
+
+// The largest difference of one channel between a row's pixels and the colour at its middle.
+float rowSpread(const engine::Bitmap& shot, int y, engine::Color* middle) {
+  const engine::Color m = shot.at(shot.width() / 2, y);
+  if (middle) *middle = m;
+  float spread = 0;
+  for (int x = 0; x < shot.width(); ++x) {
+    const engine::Color p = shot.at(x, y);
+    spread = std::max({spread, std::abs(p.r - m.r), std::abs(p.g - m.g), std::abs(p.b - m.b)});
+  }
+  return spread;
+}
+
+bool near(engine::Color a, engine::Color b) {
+  return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+}
+
+}  // namespace
+
+// On a phone as tall as 1080 x 2340 the bars of the board, the map and the station list reach the
+// screen's top and bottom edges (no 3-D world shows past them: the edge rows are one flat bar
+// colour); the same holds at the stage's 640 x 1120.
+TEST(TallScreenE2E, TheBarsReachTheScreensEdges) {
+  const engine::Color bar = engine::Color::rgb255(14, 58, 96);
+  for (const char* screen : {"640x1120", "1080x2340"}) {
+    SCOPED_TRACE(screen);
+    const std::string dir = makeTempDir();
+    const auto play = [&](const std::string& name, const std::string& script) {
+      writeFile(dir + "/" + name + ".txt", "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n" + script);
+      std::string out;
+      EXPECT_EQ(runGame({"--headless", "--screen", screen, "--seed", "1", "--data-dir", dir + "/" + name,
+                         "--log", dir + "/" + name + ".log", "--script", dir + "/" + name + ".txt"},
+                        &out),
+                0)
+          << out;
+    };
+    play("lists", "screenshot " + dir + "/board.png\ntap stationListButton\nwait 1\nscreenshot " + dir +
+                      "/list.png\n");
+    play("map", "tap mapButton\nwait 2\nscreenshot " + dir + "/map.png\n");
+    const auto board = engine::Bitmap::loadPng(dir + "/board.png");
+    const auto list = engine::Bitmap::loadPng(dir + "/list.png");
+    const auto map = engine::Bitmap::loadPng(dir + "/map.png");
+    ASSERT_TRUE(board && list && map);
+    for (const auto& [name, shot] : {std::pair{"board", board}, std::pair{"list", list}, std::pair{"map", map}}) {
+      SCOPED_TRACE(name);
+      for (int y : {0, 1, shot->height() - 2, shot->height() - 1}) {
+        engine::Color middle;
+        EXPECT_LT(rowSpread(*shot, y, &middle), 0.03f) << "row " << y;
+        EXPECT_TRUE(near(middle, bar)) << "row " << y;
+      }
+    }
+    std::filesystem::remove_all(dir);
+  }
+}
