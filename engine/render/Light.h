@@ -18,6 +18,10 @@ class Light : public Component {
   /// Brightness factor of the colour (1: the colour as given; above 1 brightens, clamped per face).
   float intensity() const { return intensity_; }
   void setIntensity(float intensity) { intensity_ = intensity; }
+  /// The depth offset shadow lookups would use; kept for the scene's settings (the renderer casts
+  /// no shadows).
+  float shadowBias() const { return shadowBias_; }
+  void setShadowBias(float bias) { shadowBias_ = bias; }
   /// The unit direction the light travels in, in world space.
   glm::vec3 direction() const;
 
@@ -28,6 +32,7 @@ class Light : public Component {
  private:
   Color color_{1, 1, 1, 1};
   float intensity_ = 1;
+  float shadowBias_ = 0.05f;
 };
 
 }  // namespace engine

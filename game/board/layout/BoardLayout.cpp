@@ -128,6 +128,7 @@ void registerGameScene() {
     BoardLayout::buildStarField(*scene);
     BoardLayout::buildTrain(*scene);
     BoardLayout::buildHud(*scene, scene->UILayer.get());
+    BoardLayout::buildCompass(*scene);
     BoardLayout::buildPops(*scene, scene->popLayer.get());
   });
 }

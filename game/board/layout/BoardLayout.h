@@ -26,6 +26,8 @@ struct BoardLayout {
   static void buildAnimalTemplates(GameScene& scene, engine::GameObject* templates);
   /// Rocks, coral and kelp scattered over the seabed away from the track.
   static void buildScenery(GameScene& scene);
+  /// The compass under the header's left end, its needle following the camera's heading.
+  static void buildCompass(GameScene& scene);
   /// The seabed's collider and the dice templates (the physics die and the six ticket dice).
   static void buildDice(GameScene& scene, engine::GameObject* templates);
   /// The cannon on the rear car: turret, muzzle and the firing timeline.
