@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "board/scene/GameScene.h"
+#include "board/world/Penguin.h"
 #include "board/world/Station.h"
+#include "board/world/StationPenguinRoutine.h"
+#include "engine/nav/Navigation.h"
 #include "data/StatusManager.h"
 #include "support/BenchGame.h"
 
@@ -26,6 +29,28 @@ void BM_StationUpdateAllAtRank5(benchmark::State& state) {
     b.scene->stationUpdate();
 }
 BENCHMARK(BM_StationUpdateAllAtRank5)->Unit(benchmark::kMicrosecond);
+
+// One frame of the resident routines of twenty rank-5 stations, every walker an agent: each
+// resident's routine step, then the agents' move. The residents have strolled for 30 s first, so
+// they are spread over pauses, walks and activities.
+void BM_StationResidentRoutinesAtRank5(benchmark::State& state) {
+  StationsWorld b;
+  for (int i = 0; i < 30 * 60; ++i)
+    b.world().frame(1.0f / 60);
+  std::vector<Penguin*> walkers;
+  for (std::size_t n = 1; n < b.scene->stations.size(); ++n)
+    for (const auto& rank : b.scene->stations[n]->stationPenguins)
+      for (const auto& p : rank)
+        if (p && p->navMeshAgent && p->gameObject().activeInHierarchy()) walkers.push_back(p.get());
+  auto& nav = b.world().module<engine::Navigation>();
+  for (auto _ : state) {
+    for (Penguin* p : walkers)
+      StationPenguinRoutine::update(*p);
+    nav.afterUpdate(b.world());
+  }
+  state.counters["walkers"] = static_cast<double>(walkers.size());
+}
+BENCHMARK(BM_StationResidentRoutinesAtRank5)->Unit(benchmark::kMicrosecond);
 
 // One board frame's update while a station is being built: five carpenters running as agents,
 // the dust and white-out particles, every resident of twenty rank-5 stations, station 12's bicycle.

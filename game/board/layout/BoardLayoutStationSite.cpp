@@ -10,6 +10,7 @@
 #include "board/world/ShovelCar.h"
 #include "board/world/Station.h"
 #include "board/world/Station12.h"
+#include "board/world/StationPenguinRoutine.h"
 #include "board/world/StationResidents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -52,8 +53,17 @@ Station::Points koujiPoints(GameObject* root, int k) {
   return points;
 }
 
-// The residents of rank r: as many as its fixed activities need, at least two where it has walk
-// lists for them. Resident p stands in front of building part r; a walker gets three points nearby.
+// How many points a walker's list holds: what its routine row expects, three where it allows more.
+int walkPoints(const StationPenguinRoutine::Row* row) {
+  if (!row) return 3;
+  if (row->maxPoints() > 0) return row->maxPoints();
+  return std::max(row->minPoints(), 3);
+}
+
+// The residents of rank r: as many as its fixed activities and its routine rows need, at least two
+// where it has walk lists for them. Resident p stands in front of building part r. A walker with a
+// routine row is an agent of the site's ground and walks between points in front of the building;
+// other walkers get three points nearby.
 void residents(Station& s, GameObject* root, const StationResidentTable& table, int r) {
   const int lists = table.walkLists[static_cast<std::size_t>(r - 1)];
   int needed = 0;
@@ -63,28 +73,42 @@ void residents(Station& s, GameObject* root, const StationResidentTable& table, 
       needed = std::max(needed, a.index + 1);
       if (a.index < lists) fixed[static_cast<std::size_t>(a.index)] = true;
     }
+  for (int p = 1; p <= lists; ++p)
+    if (StationPenguinRoutine::find(s.stationNo, r, p)) needed = std::max(needed, p);
   const int count = std::min(lists, std::max(needed, 2));
   GameObject* part = s.stationObjects[static_cast<std::size_t>(r - 1)].get();
   auto& rank = s.stationPenguins[static_cast<std::size_t>(r - 1)];
   auto& walks = s.stationPenguinPoints[static_cast<std::size_t>(r - 1)];
   walks.assign(static_cast<std::size_t>(lists), {});
   for (int p = 0; p < count; ++p) {
+    const bool walker = !fixed[static_cast<std::size_t>(p)];
+    const StationPenguinRoutine::Row* row = walker ? StationPenguinRoutine::find(s.stationNo, r, p + 1) : nullptr;
     const glm::vec3 at{-4.5f + 2.2f * static_cast<float>(p) + 0.5f * static_cast<float>(r - 1), 0.6f,
                        0.3f + 0.4f * static_cast<float>((r + p) % 3)};
-    GameObject* g = PenguinModel::build(part, "stationPenguin" + std::to_string(r) + "_" + std::to_string(p + 1), -1);
+    const std::string name = "stationPenguin" + std::to_string(r) + "_" + std::to_string(p + 1);
+    GameObject* g = PenguinModel::build(part, name, row ? Station::NAV_SURFACE : -1);
     g->transform().setLocalPosition(at);
     g->transform().setLocalEulerAngles({0, 180.0f + 25.0f * static_cast<float>(p % 3 - 1), 0});
     Penguin* penguin = g->getComponent<Penguin>();
+    penguin->gameScene = s.gameScene;
     penguin->stationNo = s.stationNo;
     penguin->stationRankNo = r;
     penguin->penguinNo = p + 1;
     rank.emplace_back(penguin);
-    if (fixed[static_cast<std::size_t>(p)]) continue;
-    const std::string name = "stationPenguin" + std::to_string(r) + "_" + std::to_string(p + 1) + "Point";
+    if (!walker) continue;
     auto& walk = walks[static_cast<std::size_t>(p)];
-    for (int i = 0; i < 3; ++i)
-      walk.emplace_back(point(root, name + std::to_string(i + 1),
-                              at + glm::vec3{1.6f * static_cast<float>(i - 1), 0, i == 1 ? -1.4f : 0}));
+    const int n = walkPoints(row);
+    // Walkers of a row keep to the ground in front of the building, each on a stretch of its own.
+    const float cx = -7.5f + 3.75f * static_cast<float>((r + p) % 5);
+    for (int i = 0; i < n; ++i) {
+      const glm::vec3 point =
+          row ? glm::vec3{std::clamp(cx + 2.4f * (static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)), -10.0f,
+                                     10.0f),
+                          0, -1.6f - 1.1f * static_cast<float>((i + p) % 3)}
+              : at + glm::vec3{1.6f * static_cast<float>(i - 1), 0, i == 1 ? -1.4f : 0};
+      walk.emplace_back(BoardModels::node(root, name + "Point" + std::to_string(i + 1), point));
+    }
+    if (row) g->transform().setLocalPosition(walk.front()->transform().localPosition());
   }
 }
 

@@ -302,7 +302,7 @@ int32_t StationPenguinRoutine::Row::minPoints() const {
 }
 
 int32_t StationPenguinRoutine::Row::maxPoints() const {
-  return other.kind == Outcome::Kind::Nothing ? minPoints() : 0;
+  return !shimin && other.kind == Outcome::Kind::Nothing ? minPoints() : 0;
 }
 
 int32_t StationPenguinRoutine::nextPointIndex(const Row& row, int32_t before, int32_t station2Rank) {

@@ -223,6 +223,7 @@ TEST(StationPenguinRoutine, WalkStatesAndTheListsEachRowExpects) {
       {7, 2, 2, {S::Aruku}, 2, 2},
       {4, 2, 1, {S::Shopping}, 3, 0},
       {19, 5, 4, {S::Aruku, S::Hashiru}, 5, 0},
+      {1, 1, 1, {S::Aruku}, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.station << "/" << c.rank << "/" << c.no);
@@ -239,6 +240,54 @@ TEST(StationPenguinRoutine, WalkStatesAndTheListsEachRowExpects) {
   EXPECT_EQ(Routine::find(8, 3, 1), nullptr) << "station 8 has no rows";
   EXPECT_EQ(Routine::find(25, 1, 1), nullptr);
   EXPECT_TRUE(Routine::find(19, 3, 5)->shimin);
+}
+
+}  // namespace
+
+#include "../BoardFixture.h"
+#include "board/world/Station.h"
+#include "board/world/StationResidents.h"
+
+namespace {
+
+// Every row of the routine has its resident on the board, an agent of the station's ground with a
+// walk list of the length its row expects; residents with a fixed activity have no row.
+TEST(StationPenguinRoutineBoard, EveryWalkListFitsItsRow) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
+  for (const Routine::Entry& e : Routine::entries()) {
+    SCOPED_TRACE(testing::Message() << e.stationNo << "/" << e.rankNo << "/" << e.penguinNo);
+    ASSERT_LT(static_cast<std::size_t>(e.stationNo), s.stations.size());
+    const Station& st = *s.stations[static_cast<std::size_t>(e.stationNo)];
+    const auto& rank = st.stationPenguins[static_cast<std::size_t>(e.rankNo - 1)];
+    ASSERT_LE(static_cast<std::size_t>(e.penguinNo), rank.size());
+    const Penguin& p = *rank[static_cast<std::size_t>(e.penguinNo - 1)];
+    EXPECT_TRUE(p.stationPenguinFlg);
+    EXPECT_TRUE(p.navMeshAgent);
+    EXPECT_EQ(p.gameScene.get(), &s);
+    const auto size = static_cast<int32_t>(p.stationPenguinPoints.size());
+    EXPECT_GE(size, e.row->minPoints());
+    if (e.row->maxPoints() > 0) EXPECT_LE(size, e.row->maxPoints());
+  }
+  for (int32_t n = 1; n <= 20; ++n)
+    for (const StationResidentTable::Activity& a : StationResidentTable::of(n).activities)
+      EXPECT_EQ(Routine::find(n, a.rank, a.index + 1), nullptr) << n << "/" << a.rank << "/" << a.index + 1;
+}
+
+TEST(StationPenguinRoutineBoard, StationOnesTownsfolkStrollBetweenTheirPoints) {
+  BoardFixture b;
+  const Station& st = *b.scene->stations[1];
+  Penguin& p = *st.stationPenguins[0][0];
+  ASSERT_TRUE(p.gameObject().activeInHierarchy());
+  const glm::vec3 start = p.transform().position();
+  for (int n = 0; n < 60 * 20 && p.stationPenguinPointIndex == 0; ++n)
+    b.frame();
+  EXPECT_EQ(p.stationPenguinPointIndex, 1);
+  for (int n = 0; n < 60 * 20 && p.state == Penguin::State::Aruku; ++n)
+    b.frame();
+  EXPECT_EQ(p.state, Penguin::State::Idle);
+  EXPECT_GT(glm::distance(p.transform().position(), start), 1.5f);
+  EXPECT_LT(glm::distance(p.transform().position(), p.stationPenguinPoints[1]->transform().position()), 0.3f);
 }
 
 }  // namespace
