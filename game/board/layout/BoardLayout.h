@@ -67,6 +67,10 @@ struct BoardLayout {
   static void buildWhiteOut(GameScene& scene, engine::GameObject* popLayer);
   /// The completion presentations, hidden, under the popup layer.
   static void buildKanryouEnsyutsus(GameScene& scene, engine::GameObject* popLayer);
+  /// The minigame square's popup.
+  static void buildMiniGameMasPop(GameScene& scene, engine::GameObject* popLayer);
+  /// The penguin bank's stage and its five popups.
+  static void buildPenguinBankMas(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
 };

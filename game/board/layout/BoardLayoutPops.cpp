@@ -7,8 +7,6 @@
 #include "board/events/DougaMissPop.h"
 #include "board/events/EventStartEnsyutsu.h"
 #include "board/events/KansyasaiMasPop.h"
-#include "board/events/MiniGameMasPop.h"
-#include "board/events/PenguinBankMasPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RewardMasPop.h"
 #include "board/events/RouletteEnsyutsu.h"
@@ -83,8 +81,6 @@ void squarePops(GameScene& s, GameObject* l) {
       pop<CoinHeartNejiMasPop>(s, l, "coinHeartNejiMasPop", "コイン・ハート・ねじマス", {{"OK", 1}});
   s.rewardMasPop = pop<RewardMasPop>(s, l, "rewardMasPop", "プレゼントマス", {{"OK", 1}});
   s.kansyasaiMasPop = pop<KansyasaiMasPop>(s, l, "kansyasaiMasPop", "感謝祭マス", {{"OK", 1}});
-  s.penguinBankMasPop = pop<PenguinBankMasPop>(s, l, "penguinBankMasPop", "ペンギン銀行マス", {{"OK", 1}});
-  s.miniGameMasPop = pop<MiniGameMasPop>(s, l, "miniGameMasPop", "ミニゲームマス", {{"OK", 1}});
   s.warpEventMasPop = pop<WarpEventMasPop>(s, l, "warpEventMasPop", "ワープマス", {{"OK", 1}});
 }
 
@@ -119,6 +115,8 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   if (GameObject* seabed = scene.dorvalin.get()) scene.takaraGet = engine::Ref<TakaraGet>(buildTakaraGet(seabed));
   buildItemPops(scene, popLayer);
   squarePops(scene, popLayer);
+  BoardLayout::buildPenguinBankMas(scene, popLayer);
+  BoardLayout::buildMiniGameMasPop(scene, popLayer);
   progressionPops(scene, popLayer);
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);

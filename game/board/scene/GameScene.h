@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "app/SceneBase.h"
+#include "board/machines/PenguinBankMasEvent.h"
 #include "board/machines/StationSequences.h"
 #include "board/scene/RewardVideo.h"
 #include "engine/nav/NavTypes.h"
@@ -404,6 +405,8 @@ class GameScene : public SceneBase {
   engine::Ref<RouletteEnsyutsu> rouletteEnsyutsu;
   engine::Ref<SlotEnsyutsu> slotEnsyutsu;
   engine::Ref<SlotTicketGetPop> slotTicketGetPop;
+  /// The penguin bank's stage and popups (machines/PenguinBankMasEvent.h).
+  PenguinBankMas penguinBank;
   /// The treasure chest's opening prop and the ticket it gave (0 before the draw).
   engine::Ref<TakaraGet> takaraGet;
   int32_t takaraGetItemNo = 0;
@@ -579,6 +582,17 @@ class GameScene : public SceneBase {
   /// A penguin sent on an event walk has arrived: the merchant's return or departure, the refusing
   /// merchant's exit, or the goal presentation's penguin at its chest; otherwise nothing.
   void eventPenguinMoveEnd(Penguin& penguin);
+  /// The bank popup's OK: the stage and the teller, the header's lower row and footer away.
+  void penguinBankMasEventStart();
+  /// The minigame square's OK: lures 251, 252, 253 set to 5, 0, 0, the bars' buttons off, the
+  /// lure minigame loaded.
+  void miniGameMasEventStart();
+  /// The bank video's grant: twice the balance paid, the savings cleared.
+  void penguinBankMasRewardGrant();
+  /// Square events' staging: the look-at view on a stage's camera point at a field of view, low
+  /// pitch and yaw; the way back to the board view (header opened again with `headerOpen`).
+  void squareEventLookAt(engine::GameObject* cameraPoint, float fieldOfView, float yaw);
+  void squareEventBoardReturn(bool headerOpen = true);
 
   // The station sequences (machines/StationSequences.h): condition met, unlock, extension.
   StationSequences stationSequences;
@@ -662,6 +676,13 @@ class GameScene : public SceneBase {
   void slotEnsyutsuButtonUpdate();
   /// The treasure popup's OK.
   void takaraGetPopUpdate();
+  void miniGameMasPopUpdate();
+  /// Leaves for the lure minigame (GameSceneStandIns.cpp until its scene exists).
+  void penguinGetSceneOpen();
+  /// The bank's popups and messages; a deposit (false when no income measures it) and a withdrawal.
+  void penguinBankMasPopsButtonUpdate();
+  bool penguinBankMasDeposit(double nyuukin);
+  void penguinBankMasWithdraw(double times);
   /// Both train cars shown or hidden.
   void trainCarsActive(bool on);
   /// Header and footer buttons and the player's camera control, on or off, for an event.

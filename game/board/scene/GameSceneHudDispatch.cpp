@@ -44,6 +44,8 @@ void GameScene::hudButtonUpdate() {
   animalGetPopUpdate();
   slotEnsyutsuButtonUpdate();
   takaraGetPopUpdate();
+  penguinBankMasPopsButtonUpdate();
+  miniGameMasPopUpdate();
   standInPopsButtonUpdate();
 }
 

@@ -1,10 +1,10 @@
 #include "board/scene/GameScene.h"
 
+#include "app/SceneController.h"
 #include "app/SoundManager.h"
+#include "engine/core/World.h"
 #include "board/events/CoinHeartNejiMasPop.h"
 #include "board/events/KansyasaiMasPop.h"
-#include "board/events/MiniGameMasPop.h"
-#include "board/events/PenguinBankMasPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RewardMasPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
@@ -16,6 +16,7 @@
 #include "board/progression/MokutekichiPop.h"
 #include "board/scene/BoardViews.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
 // open (goal list, menu, share and warp popups; the footer's depot, skill charge and capsule; the
@@ -41,6 +42,16 @@ void GameScene::reviewPopOpenStandIn() {
   engine::Log::info("review request not built yet");
 }
 void GameScene::warpPopOpenStandIn(int32_t) {}
+
+// STAND-IN until the lure minigame's scene is registered: the board takes its buttons back.
+void GameScene::penguinGetSceneOpen() {
+  if (world().scenes().has("PenguinGetScene")) {
+    SceneController::Instance()->toScene("PenguinGetScene");
+    return;
+  }
+  engine::Log::info("lure minigame not built yet");
+  eventBarsEnable(true);
+}
 void GameScene::footerStandIn(int32_t) {}
 
 // The obstacle notice after an unlock, and which obstacle an unlock makes removable, come with the
@@ -84,7 +95,5 @@ void GameScene::standInPopsButtonUpdate() {
   closeOn(coinHeartNejiMasPop, 1);
   closeOn(rewardMasPop, 1);
   closeOn(kansyasaiMasPop, 1);
-  closeOn(penguinBankMasPop, 1);
-  closeOn(miniGameMasPop, 1);
   closeOn(warpEventMasPop, 1);
 }

@@ -16,7 +16,11 @@
 #include "board/events/ItemSetsumeiPop.h"
 #include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasKakuninPop.h"
+#include "board/events/PenguinBankMasKanryouPop.h"
 #include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinBankMasRewardPop.h"
+#include "board/events/PenguinBankMasRishiPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RewardMasPop.h"
 #include "board/events/SlotKakuninPop.h"
@@ -289,6 +293,10 @@ std::vector<BoardPop*> GameScene::pops() const {
           rewardMasPop.get(),
           kansyasaiMasPop.get(),
           penguinBankMasPop.get(),
+          penguinBank.penguinBankMasKakuninPop.get(),
+          penguinBank.penguinBankMasRishiPop.get(),
+          penguinBank.penguinBankMasRewardPop.get(),
+          penguinBank.penguinBankMasKanryouPop.get(),
           miniGameMasPop.get(),
           warpEventMasPop.get(),
           houchiPop.get(),

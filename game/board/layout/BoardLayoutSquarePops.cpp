@@ -1,0 +1,130 @@
+#include "board/layout/BoardLayout.h"
+
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasEventObject.h"
+#include "board/events/PenguinBankMasKakuninPop.h"
+#include "board/events/PenguinBankMasKanryouPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/PenguinBankMasRewardPop.h"
+#include "board/events/PenguinBankMasRishiPop.h"
+#include "board/layout/PopParts.h"
+
+using engine::Color;
+using engine::GameObject;
+using Img = engine::Ref<engine::Image>;
+
+namespace {
+
+const Color kTitle = Color::rgb255(40, 60, 90);
+
+void title(GameObject* waku, const std::string& s, float y) {
+  HudParts::label(waku, "title", s, 34, {0, y}, {500, 50}, kTitle);
+}
+
+engine::Image* bankIcon(GameObject* waku, glm::vec2 at, float size) {
+  engine::Image* icon = HudParts::plate(waku, "bankIcon", Color(1, 1, 1), at, {size, size});
+  icon->setSprite(HudParts::sprite("地図アイコン_バンク"));
+  icon->setPreserveAspect(true);
+  return icon;
+}
+
+void buildPenguinBankMasPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<PenguinBankMasPop>(scene, layer, "penguinBankMasPop", {540, 460});
+  GameObject* waku = p->waku.get();
+  title(waku, "ペンギンバンク", 180);
+  bankIcon(waku, {0, 95}, 100);
+  PopParts::message(waku, "message",
+                    "ペンギンバンクにとうちゃく！\n手持ちのお金の半分を預けられます。\n収入が増えると預金も増えるよ！",
+                    25, {0, -40}, {480, 130});
+  engine::Image* yes = PopParts::button(*p, waku, "yesButton", "入る", HudParts::kButton, {0, -165}, {220, 76}, 1);
+  p->yesButton = engine::Ref<GameObject>(&yes->gameObject());
+  p->gameObject().setActive(false);
+  scene.penguinBankMasPop = engine::Ref<PenguinBankMasPop>(p);
+}
+
+void buildKakuninPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<PenguinBankMasKakuninPop>(scene, layer, "penguinBankMasKakuninPop", {540, 460});
+  GameObject* waku = p->waku.get();
+  title(waku, "お金を預けますか？", 180);
+  bankIcon(waku, {0, 105}, 80);
+  PopParts::moneyPlate(waku, "money", "預ける", {0, 25}, p->moneyText1, p->moneyText2, p->moneyText3);
+  PopParts::message(waku, "message", "手持ちのお金の半分を預けます。\n収入が増えるほど多く戻ってきます。", 22,
+                    {0, -60}, {480, 70});
+  p->yesButton = Img(PopParts::button(*p, waku, "yesButton", "預ける", HudParts::kButton, {124, -165}, {220, 76}, 1));
+  p->noButton = Img(PopParts::button(*p, waku, "noButton", "やめる", HudParts::kCancel, {-124, -165}, {220, 76}, 2));
+  p->gameObject().setActive(false);
+  scene.penguinBank.penguinBankMasKakuninPop = engine::Ref<PenguinBankMasKakuninPop>(p);
+}
+
+void buildRishiPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<PenguinBankMasRishiPop>(scene, layer, "penguinBankMasRishiPop", {540, 560});
+  GameObject* waku = p->waku.get();
+  title(waku, "ペンギンバンク", 230);
+  bankIcon(waku, {0, 160}, 70);
+  PopParts::moneyPlate(waku, "gankin", "元金", {0, 85}, p->gankinText1, p->gankinText2, p->gankinText3);
+  PopParts::moneyPlate(waku, "yokin", "残高", {0, 10}, p->yokinText1, p->yokinText2, p->yokinText3);
+  PopParts::message(waku, "message", "収入が増えて残高も増えたよ！", 22, {0, -45}, {480, 36});
+  PopParts::moneyPlate(waku, "money", "追加", {0, -100}, p->moneyText1, p->moneyText2, p->moneyText3);
+  p->yesButton =
+      Img(PopParts::button(*p, waku, "yesButton", "追加で預ける", HudParts::kButton, {124, -210}, {230, 76}, 1, 26));
+  p->noButton =
+      Img(PopParts::button(*p, waku, "noButton", "引き出す", Color::rgb255(240, 150, 40), {-124, -210}, {230, 76}, 2));
+  p->gameObject().setActive(false);
+  scene.penguinBank.penguinBankMasRishiPop = engine::Ref<PenguinBankMasRishiPop>(p);
+}
+
+void buildRewardPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<PenguinBankMasRewardPop>(scene, layer, "penguinBankMasRewardPop", {520, 440});
+  GameObject* waku = p->waku.get();
+  title(waku, "お金を引き出しますか？", 170);
+  PopParts::message(waku, "message", "動画を見ると\n残高の2倍を引き出せます！", 24, {0, 95}, {460, 80});
+  engine::Image* reward = PopParts::button(*p, waku, "rewardButton", "", Color(1, 1, 1), {0, 0}, {300, 90}, 4);
+  reward->setSprite(HudParts::sprite("スロット_動画ボタン"));
+  HudParts::label(&reward->gameObject(), "label", "動画で2倍", 30, {20, 2}, {240, 80}, HudParts::kInk,
+                  engine::TextAnchor::MiddleCenter, true);
+  p->rewardButton = Img(reward);
+  p->yesButton = Img(PopParts::button(*p, waku, "yesButton", "引き出す", HudParts::kButton, {114, -130}, {210, 76}, 1));
+  p->noButton = Img(PopParts::button(*p, waku, "noButton", "もどる", HudParts::kCancel, {-114, -130}, {210, 76}, 2));
+  p->gameObject().setActive(false);
+  scene.penguinBank.penguinBankMasRewardPop = engine::Ref<PenguinBankMasRewardPop>(p);
+}
+
+void buildKanryouPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<PenguinBankMasKanryouPop>(scene, layer, "penguinBankMasKanryouPop", {520, 420});
+  GameObject* waku = p->waku.get();
+  title(waku, "お金を預けました！", 160);
+  bankIcon(waku, {0, 85}, 80);
+  PopParts::moneyPlate(waku, "yokin", "残高", {0, 0}, p->yokinText1, p->yokinText2, p->yokinText3);
+  PopParts::message(waku, "message", "またのご利用をお待ちしております！", 22, {0, -60}, {460, 36});
+  p->returnButton = Img(PopParts::button(*p, waku, "returnButton", "OK", HudParts::kButton, {0, -140}, {220, 76}, 1));
+  p->gameObject().setActive(false);
+  scene.penguinBank.penguinBankMasKanryouPop = engine::Ref<PenguinBankMasKanryouPop>(p);
+}
+
+}  // namespace
+
+void BoardLayout::buildPenguinBankMas(GameScene& scene, GameObject* popLayer) {
+  if (GameObject* seabed = scene.dorvalin.get())
+    scene.penguinBank.penguinBankMasEventObject =
+        engine::Ref<PenguinBankMasEventObject>(buildPenguinBankMasEventObject(seabed));
+  buildPenguinBankMasPop(scene, popLayer);
+  buildKakuninPop(scene, popLayer);
+  buildRishiPop(scene, popLayer);
+  buildRewardPop(scene, popLayer);
+  buildKanryouPop(scene, popLayer);
+}
+
+void BoardLayout::buildMiniGameMasPop(GameScene& scene, GameObject* popLayer) {
+  auto* p = PopParts::root<MiniGameMasPop>(scene, popLayer, "miniGameMasPop", {540, 480});
+  GameObject* waku = p->waku.get();
+  title(waku, "ミニゲームマス", 190);
+  engine::Image* icon = HudParts::plate(waku, "miniGameIcon", Color(1, 1, 1), {0, 100}, {110, 110});
+  icon->setSprite(HudParts::sprite("地図アイコン_ミニゲーム"));
+  icon->setPreserveAspect(true);
+  PopParts::message(waku, "message", "ルアーを落としてペンギンを\nつかまえよう！\nルアーを5こもらえるよ！", 26,
+                    {0, -40}, {480, 130});
+  engine::Image* yes = PopParts::button(*p, waku, "yesButton", "あそぶ", HudParts::kButton, {0, -175}, {220, 76}, 1);
+  p->yesButton = engine::Ref<GameObject>(&yes->gameObject());
+  p->gameObject().setActive(false);
+  scene.miniGameMasPop = engine::Ref<MiniGameMasPop>(p);
+}

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "../BoardFixture.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/hud/Header.h"
+
+namespace {
+
+// Whatever lures were left from an earlier visit, the square hands over exactly 5, 0 and 0.
+TEST(MiniGameMas, TheSquareSetsTheLuresToFiveNoneNone) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
+  std::vector<int32_t>& items = s.statusManager->items;
+  const int32_t left[][3] = {{0, 0, 0}, {3, 7, 9}, {12, 0, 4}};
+  for (const auto& before : left) {
+    for (int k = 0; k < 3; ++k)
+      items[static_cast<std::size_t>(251 + k)] = before[k];
+    s.setMiniGameEventMasPopOpenFlg();
+    b.frame(2);
+    ASSERT_TRUE(s.miniGameMasPop->isShown());
+    s.miniGameMasPop->onButtonFlg = 1;
+    b.frame();
+    EXPECT_EQ(items[251], 5);
+    EXPECT_EQ(items[252], 0);
+    EXPECT_EQ(items[253], 0);
+    b.seconds(1);
+  }
+}
+
+}  // namespace
