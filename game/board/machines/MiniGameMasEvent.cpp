@@ -1,5 +1,6 @@
 #include "board/scene/GameScene.h"
 
+#include "app/SceneController.h"
 #include "board/events/MiniGameMasPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
@@ -23,5 +24,5 @@ void GameScene::miniGameMasEventStart() {
   }
   if (Header* h = header.get()) h->buttonSetMouseEnable(false);
   if (Footer* f = footer.get()) f->buttonSetMouseEnable(false);
-  penguinGetSceneOpen();
+  SceneController::Instance()->toScene("PenguinGetScene");
 }

@@ -677,8 +677,6 @@ class GameScene : public SceneBase {
   /// The treasure popup's OK.
   void takaraGetPopUpdate();
   void miniGameMasPopUpdate();
-  /// Leaves for the lure minigame (GameSceneStandIns.cpp until its scene exists).
-  void penguinGetSceneOpen();
   /// The bank's popups and messages; a deposit (false when no income measures it) and a withdrawal.
   void penguinBankMasPopsButtonUpdate();
   bool penguinBankMasDeposit(double nyuukin);

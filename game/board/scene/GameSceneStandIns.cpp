@@ -1,6 +1,5 @@
 #include "board/scene/GameScene.h"
 
-#include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "engine/core/World.h"
 #include "board/events/CoinHeartNejiMasPop.h"
@@ -16,7 +15,6 @@
 #include "board/progression/MokutekichiPop.h"
 #include "board/scene/BoardViews.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
 // open (goal list, menu, share and warp popups; the footer's depot, skill charge and capsule; the
@@ -43,15 +41,6 @@ void GameScene::reviewPopOpenStandIn() {
 }
 void GameScene::warpPopOpenStandIn(int32_t) {}
 
-// STAND-IN until the lure minigame's scene is registered: the board takes its buttons back.
-void GameScene::penguinGetSceneOpen() {
-  if (world().scenes().has("PenguinGetScene")) {
-    SceneController::Instance()->toScene("PenguinGetScene");
-    return;
-  }
-  engine::Log::info("lure minigame not built yet");
-  eventBarsEnable(true);
-}
 void GameScene::footerStandIn(int32_t) {}
 
 // The obstacle notice after an unlock, and which obstacle an unlock makes removable, come with the

@@ -2,17 +2,19 @@
 
 #include "../BoardFixture.h"
 #include "board/events/MiniGameMasPop.h"
+#include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 
 namespace {
 
-// Whatever lures were left from an earlier visit, the square hands over exactly 5, 0 and 0.
-TEST(MiniGameMas, TheSquareSetsTheLuresToFiveNoneNone) {
-  BoardFixture b;
-  GameScene& s = *b.scene;
-  std::vector<int32_t>& items = s.statusManager->items;
+// Whatever lures were left from an earlier visit, the square hands over exactly 5, 0 and 0 and
+// leaves for the lure minigame.
+TEST(MiniGameMas, TheSquareSetsTheLuresToFiveNoneNoneAndLeavesForTheMinigame) {
   const int32_t left[][3] = {{0, 0, 0}, {3, 7, 9}, {12, 0, 4}};
   for (const auto& before : left) {
+    BoardFixture b;
+    GameScene& s = *b.scene;
+    std::vector<int32_t>& items = s.statusManager->items;
     for (int k = 0; k < 3; ++k)
       items[static_cast<std::size_t>(251 + k)] = before[k];
     s.setMiniGameEventMasPopOpenFlg();
@@ -23,7 +25,9 @@ TEST(MiniGameMas, TheSquareSetsTheLuresToFiveNoneNone) {
     EXPECT_EQ(items[251], 5);
     EXPECT_EQ(items[252], 0);
     EXPECT_EQ(items[253], 0);
-    b.seconds(1);
+    EXPECT_FALSE(s.header->buttonEnable);
+    EXPECT_FALSE(s.footer->buttonEnable);
+    EXPECT_TRUE(b.h.until([] { return BoardFixture::settledOn("PenguinGetScene"); }));
   }
 }
 
