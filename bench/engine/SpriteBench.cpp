@@ -31,7 +31,8 @@ void BM_RasteriseAtlases(benchmark::State& state) {
       engine::SpriteAtlas* atlas = assets.loadAtlas(name);
       for (const std::string& s : atlas->names()) {
         const engine::Sprite* sprite = atlas->find(s);
-        bytes += 4.0 * sprite->bitmap->width() * sprite->bitmap->height();
+        const engine::Bitmap* pixels = sprite->pixels();
+        bytes += 4.0 * pixels->width() * pixels->height();
         ++sprites;
       }
     }

@@ -216,15 +216,16 @@ const Sprite* AssetManager::addVectorSprite(SpriteAtlas& atlas, const std::strin
   }
   const std::optional<glm::vec2> size = error.empty() ? vector_image::documentSize(text) : std::nullopt;
   if (error.empty() && !size) error = "no <svg> root with a width and height or a viewBox";
-  std::shared_ptr<Bitmap> bmp;
+  if (error.empty()) error = vector_image::checkWellFormed(text);
   const glm::vec2 stageSize = size.value_or(glm::vec2(kMissingSpriteSize));
   const glm::ivec2 px = vector_image::pixelSize(stageSize, scale);
-  if (error.empty()) bmp = vector_image::rasterise(text, px.x, px.y, &error);
-  if (!bmp) {
+  if (!error.empty()) {
     Log::error("sprite source ", path, " does not parse: ", error);
-    bmp = vector_image::missingMark(px.x, px.y);
+    return atlas.add(name, vector_image::missingMark(px.x, px.y), stageSize, path);
   }
-  return atlas.add(name, std::move(bmp), stageSize, path, vector_image::documentBorder(text));
+  // Drawn when first shown: a scene rasterises only the sprites it draws.
+  const glm::vec4 border = vector_image::documentBorder(text);
+  return atlas.addVector(name, std::move(text), px, stageSize, path, border);
 }
 
 SpriteAtlas* AssetManager::loadAtlas(const std::string& name) {

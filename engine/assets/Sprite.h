@@ -15,7 +15,8 @@ namespace engine {
 /// vector sprite's bitmap is rasterised at `size` times the pixel scale, so its area is larger.
 struct Sprite {
   std::string name;
-  std::shared_ptr<const Bitmap> bitmap;
+  /// The picture; a vector sprite's is drawn from its source the first time `pixels` is asked.
+  mutable std::shared_ptr<const Bitmap> bitmap;
   int x = 0, y = 0, width = 0, height = 0;  ///< area in the bitmap, pixels, row 0 at the top
   glm::vec2 size{0, 0};                     ///< native size, stage units
   glm::vec2 pivot{0.5f, 0.5f};
@@ -24,6 +25,12 @@ struct Sprite {
   glm::vec4 border{0, 0, 0, 0};
   bool sliced() const { return border.x + border.y + border.z + border.w > 0; }
   std::string source;  ///< the vector source file ("" for a bitmap made by code or a PNG)
+  /// The document of a vector sprite not drawn yet (width x height pixels); empty once drawn.
+  mutable std::string pendingSvg;
+
+  /// The picture, rasterising a pending vector source now (a source the rasteriser refuses shows
+  /// the missing-sprite mark and logs the file); nullptr for a sprite without one.
+  const Bitmap* pixels() const;
 };
 
 /// Sprites looked up by name: vector sources rasterised at the pixel scale, PNG files (one pixel a
@@ -41,6 +48,9 @@ class SpriteAtlas {
   /// Adds a whole bitmap shown at a stage size, drawn from a source file.
   const Sprite* add(const std::string& sprite, std::shared_ptr<const Bitmap> bitmap, glm::vec2 size,
                     const std::string& source, glm::vec4 border = glm::vec4(0));
+  /// Adds a vector sprite drawn to width x height pixels on first use, shown at a stage size.
+  const Sprite* addVector(const std::string& sprite, std::string svg, glm::ivec2 pixels, glm::vec2 size,
+                          const std::string& source, glm::vec4 border = glm::vec4(0));
   std::vector<std::string> names() const;
   std::size_t size() const { return sprites_.size(); }
   /// The pixel scale the vector sprites were rasterised at.

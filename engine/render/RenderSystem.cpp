@@ -300,9 +300,9 @@ void RenderSystem::drawImage(Image& image, float alpha) {
     }
   }
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-  if (sprite && sprite->bitmap) {
-    const float bw = static_cast<float>(sprite->bitmap->width()),
-                bh = static_cast<float>(sprite->bitmap->height());
+  const Bitmap* texture = sprite ? sprite->pixels() : nullptr;
+  if (texture) {
+    const float bw = static_cast<float>(texture->width()), bh = static_cast<float>(texture->height());
     u0 = sprite->x / bw;
     u1 = (sprite->x + sprite->width) / bw;
     v0 = sprite->y / bh;
@@ -320,7 +320,6 @@ void RenderSystem::drawImage(Image& image, float alpha) {
     const glm::vec2 p = ui.pixelFromStage({w.x, w.y});
     return Vertex{p.x, p.y, color, u, v};
   };
-  const Bitmap* texture = sprite && sprite->bitmap ? sprite->bitmap.get() : nullptr;
   // Breakpoints across and up the rectangle, each with its texture coordinate. A sprite with a
   // border is drawn in nine parts: the corners at their native size, the edges and the middle
   // stretched (the borders shrink together when the rectangle is smaller than both).

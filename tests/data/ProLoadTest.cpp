@@ -116,8 +116,8 @@ TEST(ProLoad, SpriteAtlasesAndItemIcons) {
   // No two icons share their pixels.
   for (int a = 0; a < 7; ++a)
     for (int b = a + 1; b < 7; ++b)
-      EXPECT_NE(pro->getItemSprite(icons[a].item)->bitmap->pixels(),
-                pro->getItemSprite(icons[b].item)->bitmap->pixels());
+      EXPECT_NE(pro->getItemSprite(icons[a].item)->pixels()->pixels(),
+                pro->getItemSprite(icons[b].item)->pixels()->pixels());
 
   EXPECT_EQ(Pro::spriteAtlasResources_mainFooter(), nullptr);
   pro->spriteAtlasLoadTitleScene();

@@ -93,7 +93,7 @@ TEST(VectorSprite, RasterisedAtTheStageSizeTimesTheStageScale) {
   SpriteRoot root;
   root.add("atlas", "pill", disc(120, 36));
   root.add("atlas", "tall", disc(37, 101));
-  for (const auto [w, h] : {std::pair{640, 1120}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+  for (const auto& [w, h] : {std::pair{640, 1120}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     engine::World world;
     const engine::StageMetrics m = engine::UiSystem::fit(w, h);
@@ -106,15 +106,15 @@ TEST(VectorSprite, RasterisedAtTheStageSizeTimesTheStageScale) {
       const engine::Sprite* s = atlas->find(name);
       ASSERT_NE(s, nullptr);
       EXPECT_EQ(s->size, glm::vec2(sw, sh));
-      ASSERT_NE(s->bitmap, nullptr);
-      EXPECT_EQ(s->bitmap->width(), static_cast<int>(std::round(sw * m.scale)));
-      EXPECT_EQ(s->bitmap->height(), static_cast<int>(std::round(sh * m.scale)));
-      EXPECT_EQ(s->width, s->bitmap->width());
+      ASSERT_NE(s->pixels(), nullptr);
+      EXPECT_EQ(s->pixels()->width(), static_cast<int>(std::round(sw * m.scale)));
+      EXPECT_EQ(s->pixels()->height(), static_cast<int>(std::round(sh * m.scale)));
+      EXPECT_EQ(s->width, s->pixels()->width());
       // Drawn, not blank: the disc's centre is red and opaque, a corner clear.
-      const engine::Color centre = s->bitmap->at(s->bitmap->width() / 2, s->bitmap->height() / 2);
+      const engine::Color centre = s->pixels()->at(s->pixels()->width() / 2, s->pixels()->height() / 2);
       EXPECT_GT(centre.r, 0.9f);
       EXPECT_GT(centre.a, 0.9f);
-      EXPECT_LT(s->bitmap->at(0, 0).a, 0.1f);
+      EXPECT_LT(s->pixels()->at(0, 0).a, 0.1f);
     }
   }
 }
@@ -127,13 +127,13 @@ TEST(VectorSprite, AScaleChangeDrawsTheSpritesAgainInPlace) {
   assets.setRoots({root.dir.path()});
   assets.setPixelScale(1);
   const engine::Sprite* s = assets.loadAtlas("atlas")->find("pill");
-  ASSERT_EQ(s->bitmap->width(), 120);
+  ASSERT_EQ(s->pixels()->width(), 120);
   assets.setPixelScale(2.5f);
   world.frame(1.0f / 60);
   // The same sprite, its picture now 2.5 times as dense; its native size is unchanged.
   EXPECT_EQ(assets.atlas("atlas")->find("pill"), s);
-  EXPECT_EQ(s->bitmap->width(), 300);
-  EXPECT_EQ(s->bitmap->height(), 90);
+  EXPECT_EQ(s->pixels()->width(), 300);
+  EXPECT_EQ(s->pixels()->height(), 90);
   EXPECT_EQ(s->size, glm::vec2(120, 36));
 }
 
@@ -157,11 +157,11 @@ TEST(VectorSprite, ASourceThatDoesNotParseIsAnErrorNamingTheFileAndShowsTheMissi
     EXPECT_TRUE(engine::Log::capturedContains(std::string(name) + ".svg does not parse"));
     const engine::Sprite* s = atlas->find(name);
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->bitmap, nullptr);
+    ASSERT_NE(s->pixels(), nullptr);
     EXPECT_EQ(s->size, glm::vec2(size));
-    EXPECT_EQ(s->bitmap->width(), 2 * size);
+    EXPECT_EQ(s->pixels()->width(), 2 * size);
     // The mark: opaque magenta in the top-left cell.
-    EXPECT_EQ(s->bitmap->at(s->bitmap->width() / 8, 0), engine::Color(1, 0, 1, 1));
+    EXPECT_EQ(s->pixels()->at(s->pixels()->width() / 8, 0), engine::Color(1, 0, 1, 1));
   }
   engine::Log::setCapture(false);
 }
