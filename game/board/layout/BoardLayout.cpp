@@ -41,6 +41,9 @@ void buildLooks(GameScene& scene) {
                    Color::rgb255(10, 70, 92)};
   scene.skybox2 = {"skybox2", Color::rgb255(120, 52, 70), Color::rgb255(255, 158, 100),
                    Color::rgb255(110, 60, 48)};
+  // The showroom: a bright, clear sky over the cars lifted out of the sea.
+  scene.skyboxCustom = {"skyboxCustom", Color::rgb255(70, 150, 230), Color::rgb255(200, 232, 255),
+                        Color::rgb255(120, 180, 230)};
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ struct BoardLayout {
   static void buildMiniGameMasPop(GameScene& scene, engine::GameObject* popLayer);
   /// The penguin bank's stage and its five popups.
   static void buildPenguinBankMas(GameScene& scene, engine::GameObject* popLayer);
+  /// The train-customise popup with its recycled part rows, and the part-attached notice, hidden.
+  static void buildPartsPops(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
 };

@@ -18,7 +18,6 @@
 #include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
 #include "board/events/WarpEventMasPop.h"
-#include "board/hud/PartsToritsukePop.h"
 #include "board/layout/HudParts.h"
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
@@ -101,8 +100,6 @@ void progressionPops(GameScene& s, GameObject* l) {
   s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
   s.moneyHeartDougaRewardPop = pop<MoneyHeartDougaRewardPop>(
       s, l, "moneyHeartDougaRewardPop", "どうがでごほうび", {{"コイン", 2}, {"ハート", 4}, {"もどる", 8}});
-  s.partsToritsukePop =
-      pop<PartsToritsukePop>(s, l, "partsToritsukePop", "パーツをとりつけた！", {{"もどる", 1}});
   s.mokutekichiPop = pop<MokutekichiPop>(s, l, "mokutekichiPop", "つぎのもくてきち", {{"OK", 1}});
 }
 
@@ -118,6 +115,7 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildPenguinBankMas(scene, popLayer);
   BoardLayout::buildMiniGameMasPop(scene, popLayer);
   progressionPops(scene, popLayer);
+  BoardLayout::buildPartsPops(scene, popLayer);
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);
   BoardLayout::buildStationPops(scene, popLayer);

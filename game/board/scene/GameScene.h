@@ -64,6 +64,7 @@ class MasMarkSearch;
 class MiniGameMasPop;
 class MokutekichiPop;
 class MoneyHeartDougaRewardPop;
+class PartsCustomPop;
 class PartsToritsukePop;
 class PenguinBankMasPop;
 class Penguin;
@@ -114,6 +115,8 @@ class GameScene : public SceneBase {
   static constexpr int32_t ADD_RAIL_NUM = 60;
   /// The navigation surface the train drives on.
   static constexpr int TRAIN_NAV_SURFACE = 0;
+  /// How far the train customise lifts both cars out of the world, world units.
+  static constexpr float SHOWROOM_HEIGHT = 1000;
 
   // Busy flags, recomputed at the start of every frame.
   /// An event sequence, the tutorial's opening or the photo mode runs.
@@ -335,6 +338,8 @@ class GameScene : public SceneBase {
   /// The looks of the board: normal and spec-up skill.
   engine::Skybox skybox1;
   engine::Skybox skybox2;
+  /// The sky of the train-customise showroom.
+  engine::Skybox skyboxCustom;
   engine::Ref<engine::GameObject> waterPlane1;
   engine::Ref<engine::GameObject> waterPlane2;
   engine::Ref<engine::Light> directionalLight;
@@ -386,6 +391,8 @@ class GameScene : public SceneBase {
   /// The sparkle over a finished station.
   engine::Ref<engine::ParticleSystem> starFieldParticle;
   engine::Ref<PartsToritsukePop> partsToritsukePop;
+  /// The train-customise popup (its parts list).
+  engine::Ref<PartsCustomPop> partsCustomPop;
   engine::Ref<MokutekichiPop> mokutekichiPop;
   engine::Ref<TicketPop> ticketPop;
   engine::Ref<TicketKakuninPop> ticketKakuninPop;
@@ -569,6 +576,9 @@ class GameScene : public SceneBase {
   void slotEnd();
   /// The gold-whale visit after skill 2 paid: the camera on the whale, then its money label.
   void skill2EventStart();
+  /// The train customise: header and footer closed, both cars lifted SHOWROOM_HEIGHT into the
+  /// showroom sky with their agents and sway off, the camera on the locomotive, the parts list open.
+  void trainCustomEventStart();
   /// A swipe or pinch from state 2 on ends the visit where the camera stands, bars' buttons on.
   void skill2EventCut();
   /// The lowest-numbered animal not yet owned is granted and swims out of its container; the
@@ -767,10 +777,10 @@ class GameScene : public SceneBase {
   /// A collected heart or screw: its amount, the goal step, the burst and the label, both cleaned
   /// up 5 s later (the oldest of their kind).
   void pickupTap(engine::GameObject& pickup, bool heart);
-  /// The obstacle notice of a tapped square and the train customise are not built yet
-  /// (GameSceneStandIns.cpp).
+  /// The obstacle notice of a tapped square is not built yet; the money-and-heart video popup
+  /// opens as a plain notice (GameSceneStandIns.cpp).
   void ojamaKaihouOshirasePopOpenStandIn(int32_t itemNo);
-  void trainCustomEventStartStandIn();
+  void moneyHeartDougaRewardPopOpenStandIn();
   /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
   void masMarkUpdate();
   /// A throw whose search left no usable square ends at once.
@@ -816,6 +826,11 @@ class GameScene : public SceneBase {
   void mokuhyouTasseiEventUpdate();
   void skill2EventUpdate();
   void trainCustomEventUpdate();
+  /// The customise list's variant taps, polled while it is open: the tapped variant is fitted to
+  /// the row's part, or taken off when it already is, and both cars redraw.
+  void partsCustomPopUpdate();
+  /// Both cars moved up (dy > 0) or down by dy as a jump, their agents and sway switched with it.
+  void trainCustomCarsLift(float dy);
 
   /// Adds the reward rows of the kinds built so far.
   void rewardVideoInit();

@@ -11,6 +11,7 @@
 #include "board/progression/MokutekichiPop.h"
 #include "board/progression/StationList.h"
 #include "board/scene/BoardViews.h"
+#include "data/StatusManager.h"
 
 void GameScene::confirm() {
   SoundManager::Instance()->playSE("ボタン決定音_プニッ");
@@ -20,6 +21,7 @@ void GameScene::confirm() {
 // the frame loop's fixed order of views.
 void GameScene::hudButtonUpdate() {
   partsToritsukePopUpdate();
+  partsCustomPopUpdate();
   mokutekichiPopUpdate();
   houchiPopButtonUpdate();
   cameraUIButtonUpdate();
@@ -77,6 +79,9 @@ void GameScene::partsToritsukePopUpdate() {
   // Back to the board view where the view stands.
   cameraViewer->startFollowViewInit();
   partsToritsukePop->close();
+  // TUTORIAL INTERIM: until the tutorial's customise steps are built, closing the notice is what
+  // opens the customise button (the tutorial bit it would set at its end).
+  statusManager->tutorialFlg |= StatusManager::TUTORIAL_TRAIN_CUSTOM_END;
 }
 
 void GameScene::mokutekichiPopUpdate() {

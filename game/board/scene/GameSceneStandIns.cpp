@@ -13,6 +13,7 @@
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/MokutekichiPop.h"
+#include "board/progression/MoneyHeartDougaRewardPop.h"
 #include "board/scene/BoardViews.h"
 #include "engine/core/Log.h"
 
@@ -33,8 +34,8 @@ void GameScene::endingEnsyutsuOpenStandIn() {
 void GameScene::ojamaKaihouOshirasePopOpenStandIn(int32_t itemNo) {
   engine::Log::info("obstacle notice not built yet: item ", itemNo);
 }
-void GameScene::trainCustomEventStartStandIn() {
-  engine::Log::info("train customise not built yet");
+void GameScene::moneyHeartDougaRewardPopOpenStandIn() {
+  if (MoneyHeartDougaRewardPop* pop = moneyHeartDougaRewardPop.get()) pop->open();
 }
 void GameScene::reviewPopOpenStandIn() {
   engine::Log::info("review request not built yet");

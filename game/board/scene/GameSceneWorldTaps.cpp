@@ -3,7 +3,6 @@
 #include "board/camera/CameraUI.h"
 #include "board/camera/CameraViewer.h"
 #include "board/events/ItemSetsumeiPop.h"
-#include "board/progression/MoneyHeartDougaRewardPop.h"
 #include "board/progression/StationSyousaiPop.h"
 #include "board/scene/BoardViews.h"
 #include "board/scene/GameScene.h"
@@ -160,15 +159,15 @@ void GameScene::trainTapUpdate() {
   const int32_t front = take(train1.get());
   if (!ensyutsuFlg && (front & (1 | 4))) {
     confirm();
-    if (MoneyHeartDougaRewardPop* pop = moneyHeartDougaRewardPop.get()) pop->open();
+    moneyHeartDougaRewardPopOpenStandIn();
     statusManager->trainRewardButtonFlg = false;
   } else if (!ensyutsuFlg && (front & 2)) {
     confirm();
-    trainCustomEventStartStandIn();
+    trainCustomEventStart();
   }
   if ((take(train2.get()) & 1) && !ensyutsuFlg) {
     confirm();
-    if (MoneyHeartDougaRewardPop* pop = moneyHeartDougaRewardPop.get()) pop->open();
+    moneyHeartDougaRewardPopOpenStandIn();
   }
 }
 

@@ -117,7 +117,7 @@ TEST(GameSceneStartup, APartFittedInTheDepotOpensOnTheCustomiseFraming) {
   BoardFixture b([](SM& st) { st.trainPartsToritsukePartsNo = 7; });
   EXPECT_EQ(b.rig().cameraState, 7);
   EXPECT_TRUE(b.scene->partsToritsukePop->isShown());
-  EXPECT_EQ(b.scene->partsToritsukePop->partsNo, 7);
+  EXPECT_EQ(b.scene->partsToritsukePop->trainPartsNo, 7);
   EXPECT_EQ(SM::Instance()->trainPartsToritsukePartsNo, 0);
   EXPECT_FALSE(b.scene->mokutekichiPop->isShown()) << "a new game's opening is not over";
   // Its return puts the board view back.
