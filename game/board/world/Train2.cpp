@@ -65,9 +65,7 @@ void Train2::onEnable() {
   if (gameScene) setTrainYure(true);
 }
 
-// The physics step, on the board only: a dynamic body without its collider, the warp follow, then
-// the wheels while the locomotive runs.
-void Train2::onFixedUpdate() {
+void Train2::physicsStep() {
   if (!gameScene) return;
   if (engine::Rigidbody* body = rb.get(); body && body->isKinematic()) body->setKinematic(false);
   if (engine::BoxCollider* box = boxCollider.get(); box && box->enabled()) box->setEnabled(false);

@@ -94,6 +94,9 @@ class Train2 : public engine::Component {
   void fallChestReward();
   /// Stops its tweens.
   void _remove();
+  /// The physics step on the board: a dynamic body without its collider, the warp follow, then
+  /// the wheels while the locomotive runs. The fixed step runs it; nothing without `gameScene`.
+  void physicsStep();
 
   void remapRefs(const engine::CloneMap& map) override;
 
@@ -103,7 +106,7 @@ class Train2 : public engine::Component {
   void onEnable() override;
   void onDisable() override { _remove(); }
   void onDestroy() override { _remove(); }
-  void onFixedUpdate() override;
+  void onFixedUpdate() override { physicsStep(); }
 
  private:
   void warpFollow();
