@@ -51,8 +51,8 @@ class PenguinGetScene : public SceneBase {
   /// The navigation surface of the ice.
   static constexpr int NAV_SURFACE = 3;
 
-  /// The discovery radius of a lure number; nothing (logged) for a lure without one.
-  static std::optional<float> koukaHankei(int32_t itemNo);
+  /// The discovery radius of a lure number; nothing (logged when `log`) for a lure without one.
+  static std::optional<float> koukaHankei(int32_t itemNo, bool log = true);
   /// The drop band test: the icon's screen y lies strictly between the footer's upper edge and the
   /// header's lower edge (pixels from the bottom).
   static bool inDropBand(float y, float footerTop, float headerBottom) { return y > footerTop && y < headerBottom; }

@@ -50,9 +50,9 @@ float barEdge(const engine::Image* bar, float adjY, bool lower) {
 
 }  // namespace
 
-std::optional<float> PenguinGetScene::koukaHankei(int32_t itemNo) {
+std::optional<float> PenguinGetScene::koukaHankei(int32_t itemNo, bool log) {
   if (itemNo < 1 || static_cast<std::size_t>(itemNo) > ITEM_KOUKA_HANKEI.size()) {
-    engine::Log::error("ルアーの発見半径がありません: ", itemNo);
+    if (log) engine::Log::error("ルアーの発見半径がありません: ", itemNo);
     return std::nullopt;
   }
   return ITEM_KOUKA_HANKEI[static_cast<std::size_t>(itemNo - 1)];

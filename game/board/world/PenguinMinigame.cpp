@@ -111,7 +111,7 @@ void Penguin::penguinGetPenguinUpdate() {
       if (!item || !item->gameObject().activeSelf()) continue;
       if (scene->getPenguinGetItemRemoveTime(static_cast<int32_t>(i)) >= PenguinGetScene::PENGUIN_GET_ITEM_REMOVE_TIME_MAX)
         continue;
-      const std::optional<float> radius = PenguinGetScene::koukaHankei(item->penguinGetItemNo);
+      const std::optional<float> radius = PenguinGetScene::koukaHankei(item->penguinGetItemNo, false);
       const glm::vec3 at = item->transform().position();
       if (!radius || glm::length(at - here) > *radius) continue;
       targetPenguinGetItemIndex = static_cast<int32_t>(i);
