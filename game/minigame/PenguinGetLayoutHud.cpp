@@ -193,26 +193,25 @@ void result(PenguinGetScene& scene, GameObject* layer) {
   r->normalPenguinCountText = Txt(resultLine(w, "normalPenguinCountText", "ふつう ×1", kNormal, 140));
   r->goldPenguinCountText = Txt(resultLine(w, "goldPenguinCountText", "きん ×3", kGold, 85));
   r->yokubariPenguinCountText = Txt(resultLine(w, "yokubariPenguinCountText", "よくばり −1", kGreedy, 30));
-  label(w, "totalCaption", "とくてん", 30, {-150, -40}, {190, 50}, HudParts::kDarkInk, TextAnchor::MiddleCenter, false);
-  r->totalPointText = Txt(label(w, "totalPointText", "", 56, {10, -40}, {160, 64}, Color::rgb255(220, 60, 40),
+  label(w, "totalCaption", "とくてん", 30, {-150, -30}, {190, 50}, HudParts::kDarkInk, TextAnchor::MiddleCenter, false);
+  r->totalPointText = Txt(label(w, "totalPointText", "", 56, {10, -30}, {160, 64}, Color::rgb255(220, 60, 40),
                                 TextAnchor::MiddleRight, false));
-  engine::Image* best = HudParts::panel(w, "bestPointImage", Color::rgb255(240, 70, 90), {-230, 10}, {120, 40});
-  label(&best->gameObject(), "label", "ベスト更新", 20, {0, 0}, {120, 40});
+  engine::Image* best = HudParts::panel(w, "bestPointImage", Color::rgb255(240, 70, 90), {-150, -70}, {130, 32});
+  label(&best->gameObject(), "label", "ベスト更新！", 20, {0, 0}, {130, 32});
   r->bestPointImage = Img(best);
-  r->timePointText1 = Txt(label(w, "timePointText1", "", 30, {-200, -110}, {90, 44}, Color::rgb255(220, 60, 40),
+  const Color money = Color::rgb255(200, 120, 0);
+  r->timePointText1 = Txt(label(w, "timePointText1", "", 30, {-200, -115}, {90, 44}, Color::rgb255(220, 60, 40),
                                 TextAnchor::MiddleRight, false));
-  label(w, "timeCaption", "× 1分の収益 =", 26, {-60, -110}, {200, 44}, HudParts::kDarkInk, TextAnchor::MiddleCenter, false);
-  r->totalMoneyText1 = Txt(label(w, "totalMoneyText1", "", 34, {110, -110}, {150, 44}, Color::rgb255(200, 120, 0),
-                                 TextAnchor::MiddleRight, false));
-  r->totalMoneyText2 = Txt(label(w, "totalMoneyText2", "", 24, {206, -114}, {44, 34}, Color::rgb255(200, 120, 0),
-                                 TextAnchor::MiddleLeft, false));
-  r->totalMoneyText3 = Txt(label(w, "totalMoneyText3", "", 34, {246, -110}, {40, 44}, Color::rgb255(200, 120, 0),
-                                 TextAnchor::MiddleLeft, false));
-  r->timePointText2 = Txt(label(w, "timePointText2", "", 22, {-200, -150}, {90, 30}, HudParts::kDarkInk,
+  label(w, "timeCaption", "てん × 1分の収益", 26, {-40, -115}, {230, 44}, HudParts::kDarkInk, TextAnchor::MiddleLeft,
+        false);
+  r->timePointText2 = Txt(label(w, "timePointText2", "", 22, {-200, -160}, {90, 34}, HudParts::kDarkInk,
                                 TextAnchor::MiddleRight, false));
-  label(w, "timeCaption2", "ひきぶん (表示のみ)", 20, {-90, -150}, {150, 30}, HudParts::kDarkInk, TextAnchor::MiddleLeft, false);
-  label(w, "bestCaption", "ベストスコア", 26, {-100, -205}, {200, 44}, HudParts::kDarkInk, TextAnchor::MiddleCenter, false);
-  r->bestPointText = Txt(label(w, "bestPointText", "", 36, {80, -205}, {140, 44}, HudParts::kDarkInk,
+  label(w, "timeCaption2", "てんぶん =", 22, {-90, -160}, {130, 34}, HudParts::kDarkInk, TextAnchor::MiddleCenter, false);
+  r->totalMoneyText1 = Txt(label(w, "totalMoneyText1", "", 34, {70, -160}, {170, 44}, money, TextAnchor::MiddleRight, false));
+  r->totalMoneyText2 = Txt(label(w, "totalMoneyText2", "", 24, {176, -164}, {44, 34}, money, TextAnchor::MiddleLeft, false));
+  r->totalMoneyText3 = Txt(label(w, "totalMoneyText3", "", 34, {216, -160}, {40, 44}, money, TextAnchor::MiddleLeft, false));
+  label(w, "bestCaption", "ベストスコア", 26, {-100, -210}, {200, 44}, HudParts::kDarkInk, TextAnchor::MiddleCenter, false);
+  r->bestPointText = Txt(label(w, "bestPointText", "", 36, {80, -210}, {140, 44}, HudParts::kDarkInk,
                                TextAnchor::MiddleRight, false));
   engine::Image* rectan = HudParts::frame(root, "rectanWaku", {0, -200}, {620, 520});
   r->rectanWaku = Img(rectan);
