@@ -124,6 +124,9 @@ class PenguinGetScene : public SceneBase {
   bool itemDrop(glm::vec2 pointer);
   /// The end test: stock out, no penguin busy, no lure shown.
   bool isGameEnd() const;
+  /// Set-up once the game state has loaded: bars placed, camera framed, the ice's walkable mesh
+  /// baked, the 80 penguins placed, counters zeroed, bars shown, the start banner.
+  void setUp();
 
   void _start() override;
   engine::Routine dataInit() override;
@@ -141,7 +144,6 @@ class PenguinGetScene : public SceneBase {
 
  private:
   engine::Routine startBGM();
-  void setUp();
   Penguin* spawnPenguin(int32_t kind, glm::vec3 position);
   glm::vec3 randomFieldPoint();
   void touchUpdate();
