@@ -193,9 +193,13 @@ GameObject* penguinTemplate(GameObject* templates, int kind) {
     BoardModels::part(model, "crown", meshes::cone(0.25f, 0.35f, 5), Color::rgb255(255, 220, 60), {0, 1.95f, 0});
   if (kind == 6)
     BoardModels::part(model, "sack", meshes::sphere(0.45f, 8, 5), Color::rgb255(150, 110, 60), {0, 0.9f, -0.6f});
+  // The penguin turns the mark to look along the camera and then tips it 90° about x (a flat sign
+  // in the mark's own x-z plane); its face is tipped back so that it stands upright to the camera.
   GameObject* mark = BoardModels::node(root, "hakken", {0, 2.9f, 0});
-  BoardModels::part(mark, "bar", meshes::box({0.22f, 0.7f, 0.08f}), Color::rgb255(255, 70, 40), {0, 0.2f, 0});
-  BoardModels::part(mark, "dot", meshes::box({0.22f, 0.22f, 0.08f}), Color::rgb255(255, 70, 40), {0, -0.4f, 0});
+  GameObject* face = BoardModels::node(mark, "face");
+  face->transform().setLocalEulerAngles({-90, 0, 0});
+  BoardModels::part(face, "bar", meshes::box({0.22f, 0.7f, 0.08f}), Color::rgb255(255, 70, 40), {0, 0.2f, 0});
+  BoardModels::part(face, "dot", meshes::box({0.22f, 0.22f, 0.08f}), Color::rgb255(255, 70, 40), {0, -0.4f, 0});
   mark->setActive(false);
   penguin->hakken = engine::Ref<GameObject>(mark);
   penguin->itemPoint = engine::Ref<GameObject>(BoardModels::node(root, "itemPoint", {0, 1.0f, 0.65f}));

@@ -44,6 +44,12 @@ TEST(PenguinMinigame, SpotsALureAtFiveUnitsButNotAtFivePointZeroOne) {
     EXPECT_EQ(m.scene->penguins.size(), spots ? 81u : 80u);
     EXPECT_EQ(MinigameFixture::played("ペンギンゲット_発見") - sounds, spots ? 1 : 0);
     EXPECT_EQ(p.hakken->activeSelf(), spots);
+    if (!spots) continue;
+    // The mark stands upright to the camera: its face's up is the camera's up, its front faces it.
+    const engine::Transform& cam = m.scene->penguinGetSceneCameraViewer->mainCamera->transform();
+    const engine::Transform& face = p.hakken->find("face")->transform();
+    EXPECT_GT(glm::dot(face.rotation() * glm::vec3(0, 1, 0), cam.up()), 0.99f);
+    EXPECT_GT(glm::dot(face.rotation() * glm::vec3(0, 0, 1), -cam.forward()), 0.99f);
   }
 }
 
