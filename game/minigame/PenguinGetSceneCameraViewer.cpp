@@ -120,6 +120,7 @@ void PenguinGetSceneCameraViewer::followViewUpdate() {
           cameraDistanceControl = (newDistance - oldDistance) * kPinchZoom;
         });
   }
+  wheelZoom();
   cameraViewParent->transform().setEulerAngles({0, viewFollowEulerAnglesY, 0});
   cameraPositionControl *= kFollowDecay;
   setLocalAngles(1, viewFollowEulerAnglesX, viewFollowEulerAnglesY);
@@ -150,6 +151,7 @@ void PenguinGetSceneCameraViewer::lookViewUpdate() {
           cameraDistanceControl = (newDistance - oldDistance) * kPinchZoom;
         });
   }
+  wheelZoom();
   cameraRotationControl *= kLookDecay;
   cam.transform().rotate(cameraRotationControl, engine::Space::Self);
   const float pitch = cam.transform().eulerAngles().x;
@@ -162,6 +164,15 @@ void PenguinGetSceneCameraViewer::lookViewUpdate() {
   }
   cameraDistanceControl *= kLookDecay;
   distanceUpdate(cam);
+}
+
+void PenguinGetSceneCameraViewer::wheelZoom() {
+  const engine::Input& input = world().module<engine::Input>();
+  if (input.wheelDelta() == 0) return;
+  const PenguinGetScene* scene = penguinGetScene.get();
+  const auto* ui = world().findModule<engine::UiSystem>();
+  const bool idle = cameraControlFlg && scene && scene->catchNo <= 0 && ui && ui->currentSelected() == nullptr;
+  if (getCameraControlEnable() || idle) cameraDistanceControl += input.wheelDelta() * WHEEL_ZOOM_STEP;
 }
 
 void PenguinGetSceneCameraViewer::distanceUpdate(engine::VirtualCamera& camera) {

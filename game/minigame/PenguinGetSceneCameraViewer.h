@@ -31,6 +31,8 @@ class PenguinGetSceneCameraViewer : public engine::Component {
   static constexpr float VCAM1_M_CAMERA_DISTANCE_MINMIN = 10;
   static constexpr float CAMERA_VIEW_CHILD_MOVE_HANKEI_MAX = 19 + 20;
   static constexpr float CAMERA_VIEW_CHILD_MOVE_HANKEI_MAXMAX = 19 + 25;
+  /// Zoom velocity (distance units per frame) that one mouse-wheel step adds.
+  static constexpr float WHEEL_ZOOM_STEP = 2;
 
   engine::Ref<PenguinGetScene> penguinGetScene;
   engine::Ref<engine::Camera> mainCamera;
@@ -78,4 +80,6 @@ class PenguinGetSceneCameraViewer : public engine::Component {
   void followViewUpdate();
   void lookViewUpdate();
   void distanceUpdate(engine::VirtualCamera& camera);
+  /// A mouse has no pinch: its wheel zooms while the camera may be moved, or before any press.
+  void wheelZoom();
 };

@@ -60,6 +60,21 @@ TEST(PenguinGetSceneCameraViewer, DistanceClampsAndSpringsBack) {
   }
 }
 
+// The mouse wheel zooms in and out, but not while a lure is held.
+TEST(PenguinGetSceneCameraViewer, TheWheelZoomsUnlessALureIsHeld) {
+  MinigameFixture m;
+  Rig& rig = *m.scene->penguinGetSceneCameraViewer;
+  const float start = rig.getCameraDistance();
+  m.input().wheel(3);
+  m.frame(20);
+  const float closer = rig.getCameraDistance();
+  EXPECT_LT(closer, start - 10);
+  m.scene->catchNo = 1;
+  m.input().wheel(-3);
+  m.frame(20);
+  EXPECT_FLOAT_EQ(rig.getCameraDistance(), closer);
+}
+
 // A drag on the field pans the view; while a lure is held nothing moves the camera.
 TEST(PenguinGetSceneCameraViewer, NoControlWhileALureIsHeld) {
   MinigameFixture m;
