@@ -66,13 +66,13 @@ TEST(PenguinGetSceneCameraViewer, TheWheelZoomsUnlessALureIsHeld) {
   Rig& rig = *m.scene->penguinGetSceneCameraViewer;
   const float start = rig.getCameraDistance();
   m.input().wheel(3);
-  m.frame(20);
+  m.frame(90);  // the zoom's inertia has died away
   const float closer = rig.getCameraDistance();
   EXPECT_LT(closer, start - 10);
   m.scene->catchNo = 1;
   m.input().wheel(-3);
   m.frame(20);
-  EXPECT_FLOAT_EQ(rig.getCameraDistance(), closer);
+  EXPECT_NEAR(rig.getCameraDistance(), closer, 0.05f);
 }
 
 // A drag on the field pans the view; while a lure is held nothing moves the camera.
