@@ -3,6 +3,7 @@
 #include "board/world/Penguin.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigame/MinigameFixture.h"
 #include "minigame/PenguinGetItem.h"
@@ -116,6 +117,20 @@ TEST(PenguinGetScene, DragFromTheLureButtonDropsWhereTheIconIs) {
   EXPECT_EQ(m.scene->catchNo, 0);
   m.up(button);
   m.frame();
+}
+
+// On a tall screen the bars move out by the offset, and the band and the ray follow the screen.
+TEST(PenguinGetScene, OnATallScreenTheBarsMoveOutAndDropsStillLand) {
+  MinigameFixture m({}, 1080, 2340);
+  PenguinGetScene& s = *m.scene;
+  clearField(s);
+  ASSERT_GT(s.adjY, 0);
+  EXPECT_EQ(s.penguinGetSceneHeader->gameObject().rectTransform()->anchoredPosition().y, s.adjY);
+  EXPECT_EQ(s.penguinGetSceneFooter->gameObject().rectTransform()->anchoredPosition().y, -s.adjY);
+  EXPECT_TRUE(dropAt(m, {0, 0, 0}));
+  EXPECT_TRUE(dropAt(m, {-10, 0, 6}));
+  EXPECT_FALSE(dropAt(m, {0, -1.5f, -60}));
+  EXPECT_EQ(m.status().items[251], 3);
 }
 
 TEST(PenguinGetScene, AnUndiscoveredLureComesBackAtTenSeconds) {
