@@ -62,7 +62,16 @@ void Train2::onStart() {
 }
 
 void Train2::onEnable() {
-  if (gameScene) setTrainYure(true);
+  if (!gameScene) return;
+  // The hinge takes the cars' poses as its rest pose when it is made again: the car comes back
+  // straight behind the locomotive.
+  if (const Train1* front = train1.get(); front && hj) {
+    const engine::Transform& t = front->transform();
+    transform().setRotation(t.rotation());
+    transform().setPosition(t.position() - t.forward() * CAR_SPACING);
+    if (engine::Rigidbody* body = rb.get()) body->teleport();
+  }
+  setTrainYure(true);
 }
 
 void Train2::physicsStep() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../BoardFixture.h"
@@ -16,7 +17,9 @@
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
 #include "data/StatusManager.h"
+#include "board/hud/PartsToritsukePop.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteCheck.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/SceneLook.h"
 #include "engine/ui/Button.h"
@@ -249,6 +252,32 @@ TEST(TrainCustomEvent, AVariantTapNeedsAQuickStillPress) {
     EXPECT_EQ(fitted(3), c.taps ? 1 : 0);
     r.b.seconds(0.5);
   }
+}
+
+// Every picture the showroom and the part-attached notice ask for, at every level and fitted
+// variant, has a source.
+TEST(TrainCustomEvent, EveryPartPictureAndFrameHasASource) {
+  engine::SpriteCheck::reset();
+  Showroom r;
+  r.b.frame(2);
+  for (int32_t level = 0; level <= 3; ++level) {
+    for (int32_t n = 1; n <= 20; ++n) {
+      partLevel(n) = level;
+      fitted(n) = (n + level) % 4;
+    }
+    for (int32_t first : {1, 5, 9, 13, 17})
+      for (std::size_t k = 1; k < r.list().partsCustomListNodes.size(); ++k) {
+        r.list().partsCustomListNodes[k]->OnUpdateData(first + static_cast<int>(k) - 1, 20);
+        if (first + static_cast<int>(k) - 1 >= 20) break;
+      }
+    for (int32_t n = 1; n <= 20; ++n)
+      r.s.partsToritsukePop->open(n);
+  }
+  EXPECT_EQ(engine::SpriteCheck::withoutSource(), std::vector<std::string>{});
+  const std::vector<std::string> asked = engine::SpriteCheck::requested();
+  for (const char* name : {"ui_sprite_atlas_high/パーツCのアイコン20a", "ui_sprite_atlas_high/パーツのアイコン1b",
+                           "ui_sprite_atlas_high/車両基地_カスタム枠c"})
+    EXPECT_NE(std::find(asked.begin(), asked.end(), name), asked.end()) << name;
 }
 
 }  // namespace
