@@ -120,3 +120,36 @@ TEST(HingeJointTest, ACopiedRigHingesToItsOwnEngine) {
   EXPECT_EQ(second->find("car")->getComponent<HingeJoint>()->connectedBody(),
             second->find("engine")->getComponent<Rigidbody>());
 }
+
+// Both bodies moved 1000 up (then down) by code in one frame: with teleport the kinematic engine
+// derives no motion from the jump and the car keeps hanging where it was relative to it; without
+// it the jump counts as one step's motion and the joint flings the car.
+TEST(HingeJointTest, ATeleportedJumpOfBothBodiesLeavesTheCarSteady) {
+  for (bool teleport : {true, false}) {
+    SCOPED_TRACE(teleport);
+    World world;
+    Rig rig = makeRig(world, {0, 5, 0});
+    rig.car->setUseGravity(false);
+    steps(world, 30);
+    const glm::vec3 offset = rig.car->transform().position() - rig.engine->transform().position();
+    float fastest = 0;
+    for (float dy : {1000.0f, -1000.0f}) {
+      for (Rigidbody* body : {rig.engine, rig.car}) {
+        body->transform().setPosition(body->transform().position() + glm::vec3(0, dy, 0));
+        if (teleport) body->teleport();
+      }
+      for (int i = 0; i < 10; ++i) {
+        steps(world, 1);
+        fastest = std::max(fastest, glm::length(rig.car->velocity()));
+      }
+    }
+    const glm::vec3 now = rig.car->transform().position() - rig.engine->transform().position();
+    if (teleport) {
+      EXPECT_LT(fastest, 0.01f);
+      EXPECT_NEAR(glm::distance(now, offset), 0, 1e-3f);
+      EXPECT_NEAR(rig.engine->transform().position().y, 5, 1e-3f);
+    } else {
+      EXPECT_GT(fastest, 100.0f) << "the case teleport is for";
+    }
+  }
+}
