@@ -6,6 +6,7 @@
 #include "app/TitleScene.h"
 #include "board/scene/GameScene.h"
 #include "minigame/PenguinGetScene.h"
+#include "depot/SyaryoukichiScene.h"
 #include "services/InterAdMC.h"
 #include "services/InterAdScene.h"
 #include "services/PreInter.h"
@@ -16,6 +17,7 @@ void registerGameContent(engine::World&) {
   registerTitleScene();
   registerGameScene();
   registerPenguinGetScene();
+  registerSyaryoukichiScene();
   registerInterAdScene();
   registerPreInterTemplate();
   registerInterAdMCTemplate();

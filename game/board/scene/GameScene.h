@@ -715,6 +715,7 @@ class GameScene : public SceneBase {
   void footerSkillStart(int32_t skillNo);
   /// The footer buttons whose screens are not built yet (bit 2, 8, 0x40 or 0x80).
   void footerStandIn(int32_t bit);
+  void footerDepot();
   /// The animal list from the footer: animal 1 selected, the camera on it.
   void animalListOpenFromFooter();
   /// The animal list's, its rows', the rank-up popup's and the animal-get popup's bits.

@@ -1,6 +1,9 @@
 #include "board/scene/GameScene.h"
 
+#include "app/FadeManager.h"
+#include "app/SceneController.h"
 #include "board/hud/Footer.h"
+#include "board/hud/Header.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/StationList.h"
 #include "board/scene/BoardViews.h"
@@ -14,6 +17,9 @@ void GameScene::footerButtonUpdate() {
   const int32_t skillNo = f ? f->onButtonNo : 0;
   const int32_t bit = BoardViews::firstBit(BoardViews::takeBits(footer), {2, 4, 8, 0x10, 0x20, 0x40, 0x80});
   switch (bit) {
+    case 2:
+      footerDepot();
+      break;
     case 4:
       confirm();
       diceEventStart();
@@ -36,6 +42,15 @@ void GameScene::footerButtonUpdate() {
       footerStandIn(bit);
       break;
   }
+}
+
+// Into the depot, unless a screen fade runs (then the tap is dropped without a sound).
+void GameScene::footerDepot() {
+  if (FadeManager::Instance()->isFading()) return;
+  confirm();
+  if (Header* h = header.get()) h->buttonSetMouseEnable(false);
+  if (Footer* f = footer.get()) f->buttonSetMouseEnable(false);
+  SceneController::Instance()->toScene("SyaryoukichiScene");
 }
 
 void GameScene::footerSkillStart(int32_t skillNo) {

@@ -18,7 +18,7 @@
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (goal list, menu, share and warp popups; the footer's depot, skill charge and capsule; the
+// open (goal list, menu, share and warp popups; the footer's skill charge and capsule; the
 // ending and the review request) do nothing yet: the taps are dropped silently, as refused taps
 // are. The popups that already open as plain stand-ins (square events, the treasure find) close on
 // their buttons, so the board is never left under one; the sequences those buttons would start come

@@ -96,3 +96,8 @@ void RewardVideo::unsubscribe(RewardKind kind) {
   s.handlerId = 0;
   s.closedHandlerId = 0;
 }
+
+void RewardVideo::unsubscribeAll() {
+  for (std::size_t k = 0; k < REWARD_KIND_COUNT; ++k)
+    unsubscribe(static_cast<RewardKind>(k));
+}

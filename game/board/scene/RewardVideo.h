@@ -20,8 +20,9 @@ enum class RewardKind {
   rewardMasReward,
   penguinBankMasReward,
   rewardDice3Hassha,
+  rewardNejiReward,  ///< the depot's screws
 };
-inline constexpr std::size_t REWARD_KIND_COUNT = 9;
+inline constexpr std::size_t REWARD_KIND_COUNT = 10;
 
 /// The rewarded-video pattern shared by every reward kind of the board. A request clears the
 /// kind's success flag and, with a video available, subscribes the kind's result and completion
@@ -57,6 +58,8 @@ class RewardVideo {
   void closed(RewardKind kind);
   /// Live subscriptions of the kind (for tests).
   bool subscribed(RewardKind kind) const;
+  /// Drops every kind's subscriptions (the owner is leaving its scene).
+  void unsubscribeAll();
 
  private:
   struct State {

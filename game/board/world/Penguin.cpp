@@ -272,6 +272,8 @@ void Penguin::onUpdate() {
       stationPenguinRoutineUpdate();
   } else if (penguinGetScene) {
     if (penguinGetFlg) penguinGetPenguinUpdate();
+  } else if (syaryoukichiScene) {
+    syaryoukichiPenguinUpdate();
   }
 }
 

@@ -232,6 +232,13 @@ class Penguin : public engine::Component, public engine::NamedMethods {
   void setPenguinGetAruku(glm::vec3 point, bool itemHakkenFlgTemp);
   void getItem();
   void penguinGetPenguinUpdate();
+  /// Depot modes (PenguinDepot.cpp): the patrol of a resident, and the run of a staged mechanic to
+  /// a place where it turns to a direction and may push the switch.
+  void setSyaryoukichiPenguinPoint(const std::vector<engine::Ref<engine::GameObject>>& points);
+  void setSyaryoukichiPenguinWalkState(State walkState) { syaryoukichiPenguinWalkState = walkState; }
+  void setSyaryoukichiPenguinNextPoint();
+  void setPartsKanseiPenguinAruku(glm::vec3 point, glm::vec3 lookForward, bool switchPush);
+  void syaryoukichiPenguinUpdate();
   /// Hooks of event penguins, fired by their animations.
   virtual void presentVisible() {}
   virtual void presentSound() {}
