@@ -35,8 +35,8 @@ using Obj = engine::Ref<GameObject>;
 
 constexpr glm::vec3 kTrain1{2, 0, 8};
 constexpr glm::vec3 kTrain2{-9, 0, 8};
-constexpr glm::vec3 kPartsOkiba{15, 0, -4};
-constexpr glm::vec3 kNejiBin{-15, 0, -4};
+constexpr glm::vec3 kPartsOkiba{0, 0, -12};
+constexpr glm::vec3 kNejiBin{-13, 0, -8};
 
 GameObject* point(GameObject* parent, const std::string& name, glm::vec3 at, float yaw = 0) {
   GameObject* g = BoardModels::node(parent, name, at);
@@ -154,6 +154,10 @@ Penguin* penguin(SyaryoukichiScene& scene, GameObject* parent, const std::string
   g->transform().setLocalPosition(at);
   Penguin* p = g->getComponent<Penguin>();
   p->syaryoukichiScene = engine::Ref<SyaryoukichiScene>(&scene);
+  // The discovery mark over the head: the point the camera follows the switch-pushing penguin by.
+  GameObject* mark = BoardModels::part(g, "hakken", meshes::sphere(0.25f, 8, 4), Color::rgb255(255, 220, 60), {0, 2.6f, 0});
+  mark->setActive(false);
+  p->hakken = Obj(mark);
   return p;
 }
 
@@ -224,19 +228,19 @@ void staging(Syaryoukichi& s, GameObject* root) {
   (void)stand;
   s.partsOkiba = Obj(yard);
   BoardModels::part(root, "switchBox", meshes::box({1.2f, 2.4f, 0.8f}), Color::rgb255(220, 70, 60),
-                    kPartsOkiba + glm::vec3(7, 1.2f, -1));
-  s.pushPenguinStartPoint = Obj(point(root, "pushPenguinStartPoint", {26, 0, -10}, -60));
+                    kPartsOkiba + glm::vec3(7, 1.2f, 0.4f));
+  s.pushPenguinStartPoint = Obj(point(root, "pushPenguinStartPoint", {14, 0, -22}, -60));
   s.pushPenguinEndPoint = Obj(point(root, "pushPenguinEndPoint", kPartsOkiba + glm::vec3(7, 0, -2.4f), 0));
-  const glm::vec3 starts[] = {{4, 0, -14}, {26, 0, 2}};
-  const glm::vec3 ends[] = {{10, 0, -6}, {20, 0, -6}};
-  const float yaws[] = {60, -60};
+  const glm::vec3 starts[] = {{-12, 0, -24}, {12, 0, -2}};
+  const glm::vec3 ends[] = {{-5, 0, -15}, {5, 0, -9}};
+  const float yaws[] = {60, -120};
   for (int i = 0; i < 2; ++i) {
     s.partsKanseiPenguinStartPoints.emplace_back(point(root, "partsKanseiPenguinStartPoint" + std::to_string(i), starts[i]));
     s.partsKanseiPenguinEndPoints.emplace_back(point(root, "partsKanseiPenguinEndPoint" + std::to_string(i), ends[i], yaws[i]));
   }
   for (int i = 0; i < 3; ++i)
     s.partsKanseiKanryouPenguinPoints.emplace_back(point(
-        root, "partsKanseiKanryouPenguinPoint" + std::to_string(i), kPartsOkiba + glm::vec3(-3 + 3 * i, 0, -5.5f), 0));
+        root, "partsKanseiKanryouPenguinPoint" + std::to_string(i), kPartsOkiba + glm::vec3(-3 + 3 * i, 0, -5.5f), 180));
   s.cameraPoint = Obj(point(root, "cameraPoint", {0, 4, 8}));
 }
 
@@ -260,7 +264,7 @@ std::shared_ptr<const engine::Timeline> kyoukaTimeline() {
 }
 
 void kyoukaStage(SyaryoukichiScene& scene, Syaryoukichi& s, GameObject* root) {
-  GameObject* stage = BoardModels::node(root, "partsKyoukaEventObject", kPartsOkiba + glm::vec3(0, 0, 2));
+  GameObject* stage = BoardModels::node(root, "partsKyoukaEventObject", kPartsOkiba + glm::vec3(0, 0, 1));
   for (float x : {-3.5f, 3.5f})
     BoardModels::part(stage, "stand", meshes::cylinder(1.8f, 2.2f, 16), Color::rgb255(230, 220, 200), {x, 1.1f, 0});
   auto* e = stage->addComponent<PartsKyoukaEventObject>();
