@@ -30,9 +30,3 @@ struct DepotLayout {
   /// Every popup, the white-out and the completion presentation, hidden.
   static void buildPops(SyaryoukichiScene& scene, engine::GameObject* popLayer);
 };
-
-/// The looks of one part as simple shapes: look `look` (0..3) of part `no` under `parent`, placed
-/// at the part's mount on its car; the names of the two cars' roots are "train1" and "train2".
-engine::GameObject* depotPartLook(engine::GameObject* car, int no, int look);
-/// The car (1 the locomotive, 2 the rear car) that carries part `no`.
-int depotPartCar(int no);

@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLook.h"
+#include "train/TrainPartModels.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -33,8 +34,10 @@ namespace {
 
 using Obj = engine::Ref<GameObject>;
 
-constexpr glm::vec3 kTrain1{2, 0, 8};
-constexpr glm::vec3 kTrain2{-9, 0, 8};
+// The cars stand along x, front to +x, at 2.2 times the board's size (their models face +z).
+constexpr glm::vec3 kTrain1{4.5f, 0, 8};
+constexpr glm::vec3 kTrain2{-8.5f, 0, 8};
+constexpr float kTrainScale = 2.2f;
 constexpr glm::vec3 kPartsOkiba{0, 0, -12};
 constexpr glm::vec3 kNejiBin{-13, 0, -8};
 
@@ -72,22 +75,22 @@ void hall(GameObject* root) {
                       {2.0f * static_cast<float>(i), 0.05f, 8});
 }
 
-// A car's body that the parts sit on, drawn in the depot's colours.
+// A car's body that the parts sit on: the locomotive's frame, the rear car's wagon.
 GameObject* carBody(GameObject* root, const std::string& name, glm::vec3 at, bool locomotive) {
   GameObject* car = BoardModels::node(root, name, at);
-  const Color body = Color::rgb255(40, 44, 56);
-  if (locomotive) {
-    BoardModels::part(car, "chassis", meshes::box({10, 0.8f, 2.6f}), body, {1.4f, 1.6f, 0});
-  } else {
-    BoardModels::part(car, "deck", meshes::box({7.4f, 1.4f, 2.8f}), body, {0, 1.9f, 0});
-  }
+  car->transform().setLocalEulerAngles({0, 90, 0});
+  car->transform().setLocalScale(kTrainScale);
+  if (locomotive)
+    BoardModels::part(car, "frame", meshes::box({2.6f, 0.5f, 5.6f}), Color::rgb255(34, 36, 44), {0, 0.9f, 0});
+  else
+    BoardModels::part(car, "wagon", meshes::box({2.1f, 0.7f, 3.4f}), Color::rgb255(60, 120, 200), {0, 1.65f, 0});
   return car;
 }
 
 TrainPartsMark* mark(GameObject* parent, glm::vec3 at, const std::shared_ptr<engine::Material>& m1,
                      const std::shared_ptr<engine::Material>& m2) {
   GameObject* g = BoardModels::part(parent, "trainPartsMark", meshes::sphere(0.5f, 4, 2), Color(1, 1, 1), at,
-                                    glm::vec3(0), {0.8f, 1.2f, 0.8f});
+                                    glm::vec3(0), {0.36f, 0.55f, 0.36f});
   g->getComponent<engine::MeshRenderer>()->setSharedMaterial(m2);
   auto* t = g->addComponent<TrainPartsMark>();
   t->trainPartsMarkMaterial1 = m1;
@@ -222,10 +225,10 @@ void washer(SyaryoukichiScene& scene, Syaryoukichi& s, GameObject* root) {
 }
 
 void staging(Syaryoukichi& s, GameObject* root) {
-  GameObject* yard = BoardModels::node(root, "partsOkiba", kPartsOkiba);
-  BoardModels::part(yard, "platform", meshes::cylinder(3.2f, 0.5f, 20), Color::rgb255(200, 190, 160), {0, 0.25f, 0});
-  GameObject* stand = BoardModels::node(yard, "partsStand", {0, 2.5f, 0});
-  (void)stand;
+  BoardModels::part(root, "platform", meshes::cylinder(3.2f, 0.5f, 20), Color::rgb255(200, 190, 160),
+                    kPartsOkiba + glm::vec3(0, 0.25f, 0));
+  GameObject* yard = BoardModels::node(root, "partsOkiba", kPartsOkiba + glm::vec3(0, 0.5f, 0));
+  yard->transform().setLocalScale(kTrainScale);
   s.partsOkiba = Obj(yard);
   BoardModels::part(root, "switchBox", meshes::box({1.2f, 2.4f, 0.8f}), Color::rgb255(220, 70, 60),
                     kPartsOkiba + glm::vec3(7, 1.2f, 0.4f));
@@ -272,6 +275,8 @@ void kyoukaStage(SyaryoukichiScene& scene, Syaryoukichi& s, GameObject* root) {
   e->cameraPoint = Obj(point(stage, "cameraPoint", {0, 3, 0}));
   e->partsPoint = Obj(point(stage, "partsPoint", {-3.5f, 2.5f, 0}));
   e->partsKyoukagoPoint = Obj(point(stage, "partsKyoukagoPoint", {3.5f, 2.5f, 0}));
+  e->partsPoint->transform().setLocalScale(kTrainScale);
+  e->partsKyoukagoPoint->transform().setLocalScale(kTrainScale);
   auto* player = stage->addComponent<engine::TimelinePlayer>();
   player->setTimeline(kyoukaTimeline());
   e->playableDirector = engine::Ref<engine::TimelinePlayer>(player);
@@ -292,19 +297,21 @@ void DepotLayout::buildParts(SyaryoukichiScene& scene, GameObject* train) {
                                        "dourin",         "hitodeSousyoku", "daiwaku",    "sousyokuPlate",
                                        "sangoSousyoku",  "train2Dourin", "penguinSousyokuL", "penguinSousyokuR"};
   for (int n = 1; n <= 20; ++n) {
-    GameObject* car = cars[depotPartCar(n) - 1];
+    const TrainPartModels::Part* part = TrainPartModels::part(n);
+    GameObject* car = cars[part && part->car == 2 ? 1 : 0];
     GameObject* list = BoardModels::node(car, kLists[n - 1]);
     Syaryoukichi::Looks& looks = s.partsLooks[static_cast<std::size_t>(n - 1)];
     for (int k = 0; k < 4; ++k) {
-      GameObject* look = depotPartLook(list, n, k);
+      GameObject* look = TrainPartModels::buildLook(list, n, k);
+      if (!look) continue;
       look->setName(std::string(kLists[n - 1]) + std::to_string(k));
       auto* t = look->addComponent<TrainParts>();
       t->trainPartsNo = n;
       auto* hit = look->addComponent<engine::BoxCollider>();
-      hit->setSize({2.4f, 2.4f, 2.4f});
+      hit->setSize({1.2f, 1.2f, 1.2f});
       if (k == 1) {
         t->cameraPoint = Obj(BoardModels::node(look, "cameraPoint"));
-        t->trainPartsMark = engine::Ref<TrainPartsMark>(mark(look, {0, 2.6f, 0}, gold, blue));
+        t->trainPartsMark = engine::Ref<TrainPartsMark>(mark(look, {0, 1.4f, 0}, gold, blue));
       }
       if (k >= 1) look->setActive(false);
       looks.emplace_back(t);
