@@ -56,11 +56,11 @@ std::shared_ptr<engine::Material> material(const std::string& name, Color c) {
 
 void hall(GameObject* root) {
   const Color floor = Color::rgb255(120, 128, 126), wall = Color::rgb255(70, 96, 120), beam = Color::rgb255(60, 64, 72);
-  GameObject* ground = BoardModels::part(root, "floor", meshes::box({90, 0.4f, 70}), floor, {0, -0.2f, 10});
+  GameObject* ground = BoardModels::part(root, "floor", meshes::box({90, 0.4f, 80}), floor, {0, -0.2f, 4});
   ground->getComponent<engine::MeshRenderer>()->material().drawOrder = -1;
   auto* walk = ground->addComponent<engine::NavWalkable>();
   walk->setSurfaceMask(1u << DepotLayout::NAV_SURFACE);
-  walk->geometry().addPlane({0, 0.2f, 0}, {80, 60});
+  walk->geometry().addPlane({0, 0.2f, 0}, {84, 72});
   BoardModels::part(root, "backWall", meshes::box({90, 24, 1}), wall, {0, 12, 40});
   for (float x : {-44.0f, 44.0f})
     BoardModels::part(root, "sideWall", meshes::box({1, 24, 70}), wall, {x, 12, 10});
