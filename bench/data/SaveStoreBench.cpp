@@ -100,6 +100,40 @@ void FlushSixtyChangedOneCommitPerStatement(benchmark::State& state) {
 }
 BENCHMARK(FlushSixtyChangedOneCommitPerStatement)->Unit(benchmark::kMillisecond);
 
+/// 4,160 keys: the game-sized image 64 times over, under distinct key names.
+MySQL::Image largeImage() {
+  MySQL::Image image;
+  for (int copy = 0; copy < 64; ++copy)
+    for (auto& [key, value] : gameImage(copy)) image[key + "_" + std::to_string(copy)] = value;
+  return image;
+}
+
+void FlushNothingChangedOf4160Keys(benchmark::State& state) {
+  OpenStore open;
+  open.store->data = largeImage();
+  if (!open.store->flush().ok()) std::abort();
+  for (auto _ : state)
+    if (!open.store->flush().ok()) state.SkipWithError("flush failed");
+  state.counters["keys"] = static_cast<double>(open.store->data.size());
+}
+BENCHMARK(FlushNothingChangedOf4160Keys)->Unit(benchmark::kMillisecond);
+
+void FlushSixtyChangedOf4160Keys(benchmark::State& state) {
+  OpenStore open;
+  MySQL::Image images[] = {largeImage(), largeImage()};
+  for (auto& [key, value] : gameImage(1)) images[1][key + "_0"] = value;
+  open.store->data = images[0];
+  if (!open.store->flush().ok()) std::abort();
+  int turn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    open.store->data = images[turn ^= 1];
+    state.ResumeTiming();
+    if (!open.store->flush().ok()) state.SkipWithError("flush failed");
+  }
+}
+BENCHMARK(FlushSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond);
+
 void LoadGameSizedTable(benchmark::State& state) {
   OpenStore open;
   for (auto _ : state)

@@ -84,6 +84,7 @@ engine::DbStatus MySQL::openTable(const LegacyImport& import) {
                                   [&](const Table& table) { return table.name == name; });
   data.clear();
   dataLast.reset();
+  rowKeys_.clear();
   if (!exists) {
     trace(name + " テーブルは未作成です");
     engine::DbStatus created = createTable(import);
@@ -116,6 +117,7 @@ engine::DbStatus MySQL::createTable(const LegacyImport& import) {
                      imported ? ": " + status.message : std::string());
   data.clear();
   dataLast.reset();
+  rowKeys_.clear();
   return db.execute(create);
 }
 
@@ -164,8 +166,10 @@ engine::DbStatus MySQL::load() {
   if (!rows.ok()) return statementFailed("読み込み", rows.status);
   Image image;
   std::set<std::string> unreadable;
+  std::unordered_set<std::string> rowKeys;
   for (const etc_data& row : rows.value) {
     if (!row.key) continue;
+    rowKeys.insert(*row.key);
     const std::string tag = row.type.value_or("");
     trace(*row.key + "をロード type" + tag);
     SaveValue value;
@@ -183,62 +187,73 @@ engine::DbStatus MySQL::load() {
   data = MySQLUtility::DeepCopy(image);
   dataLast = std::move(image);
   unreadable_ = std::move(unreadable);
+  rowKeys_ = std::move(rowKeys);
   return {};
 }
 
 engine::DbStatus MySQL::flush() {
   engine::Database* db = database();
   if (!db) return statementFailed("書き込み", engine::DbStatus::misuse("no database is open"));
-  auto rows = readRows();
-  if (!rows.ok()) return statementFailed("書き込み", rows.status);
-  std::unordered_set<std::string> rowKeys;
-  for (const etc_data& row : rows.value)
-    if (row.key) rowKeys.insert(*row.key);
-  const std::vector<std::string> keys = keysToWrite(rowKeys);
-  if (!keys.empty() || anyRemoved()) {
+  // Only what differs from the stored image is written, and the image follows only those keys.
+  const std::vector<std::string> keys = keysToWrite();
+  const std::vector<std::string> removed = keysRemoved();
+  if (!keys.empty() || !removed.empty()) {
     engine::Transaction transaction(*db);
     engine::DbStatus status = transaction.status();
-    if (status.ok()) status = writeChanges(keys, rowKeys);
-    if (status.ok()) status = deleteCheck();
+    if (status.ok()) status = writeChanges(keys);
+    for (const std::string& key : removed)
+      if (status.ok()) status = DeleteRecord(key);
     if (status.ok()) status = transaction.commit();
     // Dropping the transaction rolls back whatever it wrote.
     if (!status.ok()) return statementFailed("書き込み", status);
   }
-  dataLast = MySQLUtility::DeepCopy(data);
+  if (!dataLast) dataLast.emplace();
+  for (const std::string& key : keys) {
+    (*dataLast)[key] = MySQLUtility::DeepCopy(data.at(key));
+    rowKeys_.insert(key);
+    unreadable_.erase(key);
+  }
+  for (const std::string& key : removed) {
+    dataLast->erase(key);
+    rowKeys_.erase(key);
+  }
   return {};
 }
 
-std::vector<std::string> MySQL::keysToWrite(const std::unordered_set<std::string>& rowKeys) const {
+std::vector<std::string> MySQL::keysToWrite() const {
   std::vector<std::string> keys;
+  // Both maps are sorted by key: one walk side by side.
+  auto last = dataLast ? dataLast->begin() : Image::const_iterator();
+  const auto lastEnd = dataLast ? dataLast->end() : Image::const_iterator();
   for (const auto& [key, value] : data) {
-    if (rowKeys.count(key) && dataLast) {
-      auto last = dataLast->find(key);
-      // A null value equals nothing, so its row is written again at every flush.
-      if (last != dataLast->end() && !std::holds_alternative<SaveNull>(value) &&
-          !std::holds_alternative<SaveNull>(last->second) && MySQLUtility::ValueEquals(value, last->second))
-        continue;
-    }
+    while (last != lastEnd && last->first < key) ++last;
+    // A null value equals nothing, so its row is written again at every flush.
+    const bool same = last != lastEnd && last->first == key && !std::holds_alternative<SaveNull>(value) &&
+                      !std::holds_alternative<SaveNull>(last->second) &&
+                      MySQLUtility::ValueEquals(value, last->second);
+    if (same && rowKeys_.count(key)) continue;
     keys.push_back(key);
   }
   return keys;
 }
 
-bool MySQL::anyRemoved() const {
-  if (!dataLast) return false;
-  return std::any_of(dataLast->begin(), dataLast->end(),
-                     [&](const auto& entry) { return !data.count(entry.first); });
+std::vector<std::string> MySQL::keysRemoved() const {
+  std::vector<std::string> removed;
+  if (dataLast)
+    for (const auto& [key, value] : *dataLast)
+      if (!data.count(key)) removed.push_back(key);
+  return removed;
 }
 
-engine::DbStatus MySQL::writeChanges(const std::vector<std::string>& keys,
-                                     const std::unordered_set<std::string>& rowKeys) {
+engine::DbStatus MySQL::writeChanges(const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     const etc_data record = createRecord(key);
     if (traceFlush) {
-      const char* form = rowKeys.count(key) ? "【 更新 】" : "【 新規 】";
-      const char* verb = rowKeys.count(key) ? "を更新保存します。: " : "を新規保存します。: ";
+      const char* form = rowKeys_.count(key) ? "【 更新 】" : "【 新規 】";
+      const char* verb = rowKeys_.count(key) ? "を更新保存します。: " : "を新規保存します。: ";
       engine::Log::info(form, key, verb, record.value.value_or(""));
     }
-    engine::DbStatus status = upload(record, rowKeys);
+    engine::DbStatus status = upload(record);
     if (!status.ok()) return status;
   }
   return {};
@@ -260,22 +275,12 @@ etc_data MySQL::createRecord(const std::string& key) const {
   return record;
 }
 
-engine::DbStatus MySQL::upload(const etc_data& record, const std::unordered_set<std::string>& rowKeys) {
-  if (!rowKeys.count(record.key.value_or(""))) return InsertRecord(record);
-  engine::DbStatus status = UpdateRecord(record);
-  // The row was there when the flush read the table; if it has gone since, write it anew.
-  if (status.ok() && database()->changes() == 0) status = InsertRecord(record);
-  return status;
-}
-
-engine::DbStatus MySQL::deleteCheck() {
-  if (!dataLast) return {};
-  for (const auto& [key, value] : *dataLast) {
-    if (data.count(key)) continue;
-    engine::DbStatus status = DeleteRecord(key);
-    if (!status.ok()) return status;
-  }
-  return {};
+engine::DbStatus MySQL::upload(const etc_data& record) {
+  engine::Database* db = database();
+  if (!db) return engine::DbStatus::misuse("no database is open");
+  return db->execute("INSERT INTO " + name + " (key,value,type) VALUES (?, ?, ?) ON CONFLICT(key) DO UPDATE SET "
+                     "value = excluded.value, type = excluded.type",
+                     {bound(record.key), bound(record.value), bound(record.type)});
 }
 
 engine::DbStatus MySQL::InsertRecord(const etc_data& record) {
@@ -313,6 +318,7 @@ engine::DbStatus MySQL::clear() {
   if (!status.ok()) return statementFailed("消去", status);
   data.clear();
   dataLast = Image();
+  rowKeys_.clear();
   return {};
 }
 

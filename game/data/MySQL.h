@@ -88,10 +88,8 @@ class MySQL {
 
   /// The row for the current value of a key of `data` (see MySQLEncoding).
   etc_data createRecord(const std::string& key) const;
-  /// Inserts the record, or updates it when a row with its key exists.
-  engine::DbStatus upload(const etc_data& record, const std::unordered_set<std::string>& rowKeys);
-  /// Deletes the rows of keys that are in the stored image but no longer in `data`.
-  engine::DbStatus deleteCheck();
+  /// Inserts the record, or replaces the value and tag of the row with its key.
+  engine::DbStatus upload(const etc_data& record);
   /// Inserts the record as a new row (outside a flush each of these commits on its own).
   engine::DbStatus InsertRecord(const etc_data& record);
   /// Sets the value and tag of the row with the record's key.
@@ -108,14 +106,15 @@ class MySQL {
   engine::DbStatus createTable(const LegacyImport& import);
   void recover(const engine::DbStatus& failure, const LegacyImport& import);
   engine::DbResult<std::vector<etc_data>> readRows();
-  std::vector<std::string> keysToWrite(const std::unordered_set<std::string>& rowKeys) const;
-  bool anyRemoved() const;
-  engine::DbStatus writeChanges(const std::vector<std::string>& keys,
-                                const std::unordered_set<std::string>& rowKeys);
+  std::vector<std::string> keysToWrite() const;
+  std::vector<std::string> keysRemoved() const;
+  engine::DbStatus writeChanges(const std::vector<std::string>& keys);
   void traceDictionary(const std::string& key, const SaveValue& value) const;
   engine::DbStatus statementFailed(const char* what, const engine::DbStatus& status) const;
 
   std::optional<Image> dataLast;
+  /// The keys of the table's rows as the last load and flushes left them, so a flush reads nothing.
+  std::unordered_set<std::string> rowKeys_;
   OpenOutcome outcome_ = OpenOutcome::Opened;
   std::string setAsidePath_;
   std::string openFailure_;

@@ -66,13 +66,14 @@ TEST_F(SaveStore, FlushWritesOnlyWhatChanged) {
   listen(*store);
 
   ASSERT_TRUE(store->flush().ok());
-  EXPECT_EQ(statements, std::vector<std::string>{"SELECT * FROM etc_data_game_dorvalin"});
+  EXPECT_EQ(statements, std::vector<std::string>{}) << "nothing changed: nothing read, nothing written";
 
   std::get<SaveList<std::string>>(store->data["list"]).push_back("y");
   statements.clear();
   ASSERT_TRUE(store->flush().ok());
-  EXPECT_EQ(countStarting(statements, "UPDATE"), 1u);
-  EXPECT_EQ(countStarting(statements, "INSERT") + countStarting(statements, "DELETE"), 0u);
+  // Each written key is one upsert.
+  EXPECT_EQ(countStarting(statements, "INSERT"), 1u);
+  EXPECT_EQ(countStarting(statements, "UPDATE") + countStarting(statements, "DELETE"), 0u);
   EXPECT_EQ(rows()["list"], (std::pair<std::string, std::string>{"x\ny\n", "VS"}));
 
   store->data["a"] = std::int64_t{1};
@@ -82,8 +83,7 @@ TEST_F(SaveStore, FlushWritesOnlyWhatChanged) {
   store->data.erase("never");
   statements.clear();
   ASSERT_TRUE(store->flush().ok());
-  EXPECT_EQ(countStarting(statements, "UPDATE"), 1u);
-  EXPECT_EQ(countStarting(statements, "INSERT"), 1u);
+  EXPECT_EQ(countStarting(statements, "INSERT"), 2u) << "the changed key and the new one";
   EXPECT_EQ(countStarting(statements, "DELETE"), 1u);
   EXPECT_EQ(countStarting(statements, "BEGIN"), 1u);
   EXPECT_EQ(countStarting(statements, "COMMIT"), 1u);
@@ -100,7 +100,7 @@ TEST_F(SaveStore, NullIsRewrittenEveryFlushAndAbsentAfterReload) {
   EXPECT_EQ(rows()["n"], (std::pair<std::string, std::string>{"null", "P"}));
   listen(*store);
   ASSERT_TRUE(store->flush().ok());
-  EXPECT_EQ(countStarting(statements, "UPDATE"), 1u);
+  EXPECT_EQ(countStarting(statements, "INSERT"), 1u);
 
   restart();
   store = open();
