@@ -153,7 +153,10 @@ class PenguinGetScene : public SceneBase {
   void sharePopButtonUpdate();
   void resultButtonUpdate();
   void itemTimeUpdate();
+  /// The hit point of a drop: the icon inside the band, the ray on the ice or a rock.
+  std::optional<glm::vec3> dropPoint(glm::vec2 pointer);
   int32_t itemSlot();
+  void placeLure(std::size_t slot, std::size_t index, glm::vec3 at);
   void itemKieru(std::size_t slot);
   void gameEndCheck();
   void houchi();

@@ -63,26 +63,33 @@ float PenguinGetScene::getPenguinGetItemRemoveTime(int32_t slot) const {
   return penguinGetItemRemoveTimes[static_cast<std::size_t>(slot)];
 }
 
-bool PenguinGetScene::itemDrop(glm::vec2 pointer) {
+std::optional<glm::vec3> PenguinGetScene::dropPoint(glm::vec2 pointer) {
   const float scale = MainEngine::stageScale;
+  const float half = MainEngine::displayHeight / 2;
   const glm::vec2 screen{scale * (pointer.x + MainEngine::displayWidth / 2),
-                         scale * (pointer.y + ITEM_POSITION_Y_ADD + MainEngine::displayHeight / 2)};
+                         scale * (pointer.y + ITEM_POSITION_Y_ADD + half)};
   const PenguinGetSceneHeader* header = penguinGetSceneHeader.get();
   const PenguinGetSceneFooter* footer = penguinGetSceneFooter.get();
-  const float headerBottom = scale * (barEdge(header ? header->header.get() : nullptr, adjY, true) + MainEngine::displayHeight / 2);
-  const float footerTop = scale * (barEdge(footer ? footer->footer.get() : nullptr, -adjY, false) + MainEngine::displayHeight / 2);
-  if (!inDropBand(screen.y, footerTop, headerBottom)) return false;
+  const float headerBottom = scale * (barEdge(header ? header->header.get() : nullptr, adjY, true) + half);
+  const float footerTop = scale * (barEdge(footer ? footer->footer.get() : nullptr, -adjY, false) + half);
+  if (!inDropBand(screen.y, footerTop, headerBottom)) return std::nullopt;
   const PenguinGetSceneCameraViewer* rig = penguinGetSceneCameraViewer.get();
   const engine::Camera* camera = rig ? rig->mainCamera.get() : nullptr;
-  if (!camera) return false;
+  if (!camera) return std::nullopt;
   const auto hit = world().module<engine::PhysicsWorld>().raycast(camera->screenPointToRay(screen));
-  if (!hit) return false;
+  if (!hit) return std::nullopt;
   const std::string& name = hit->name();
   bool ground = false;
   for (const auto* g : {&nankyoku_tairiku, &nankyoku_tairiku_rock, &nankyoku_tairiku_rock2, &nankyoku_tairiku_rock3,
                         &nankyoku_tairiku_rock4})
     ground = ground || (*g && (*g)->name() == name);
-  if (!ground || (station && station->name() == name)) return false;
+  if (!ground || (station && station->name() == name)) return std::nullopt;
+  return hit->point;
+}
+
+bool PenguinGetScene::itemDrop(glm::vec2 pointer) {
+  const std::optional<glm::vec3> at = dropPoint(pointer);
+  if (!at) return false;
   // A lure number without a radius or a template is never dropped: nobody could spot it.
   const auto index = static_cast<std::size_t>(catchNo - 1);
   if (!koukaHankei(catchNo) || index >= itemTemplates.size() || !itemTemplates[index] || !kieruParticle) {
@@ -93,7 +100,12 @@ bool PenguinGetScene::itemDrop(glm::vec2 pointer) {
     SoundManager::Instance()->playSE("ペンギンゲット_チラシとケーキ");
     statusManager->addItems(PENGUIN_GET_ITEM_INDEX_ADD + 1, -1);
   }
-  const std::size_t slot = static_cast<std::size_t>(itemSlot());
+  placeLure(static_cast<std::size_t>(itemSlot()), index, *at);
+  if (PenguinGetSceneFooter* f = penguinGetSceneFooter.get()) f->buttonUpdate();
+  return true;
+}
+
+void PenguinGetScene::placeLure(std::size_t slot, std::size_t index, glm::vec3 at) {
   engine::GameObject* lure = world().instantiate(*itemTemplates[index], penguinGet.get());
   engine::GameObject* kieru = world().instantiate(*kieruParticle, penguinGet.get());
   kieru->setActive(false);
@@ -104,7 +116,6 @@ bool PenguinGetScene::itemDrop(glm::vec2 pointer) {
   penguinGetItemKieruParticles[slot] = engine::Ref<engine::GameObject>(kieru);
   penguinGetItemHakkenPenguinNos[slot] = 0;
   lure->setActive(true);
-  const glm::vec3 at = hit->point;
   lure->transform().setPosition(at + glm::vec3{0, kDropHeight, 0});
   auto seq = engine::tweens::sequence(world(), lure);
   auto drop = engine::tweens::moveY(lure->transform(), at.y, kDropTime);
@@ -116,8 +127,6 @@ bool PenguinGetScene::itemDrop(glm::vec2 pointer) {
     play(effect);
     if (PenguinGetItem* item = penguinGetItems[slot].get()) item->itemParticle = engine::Ref<engine::GameObject>(effect);
   }
-  if (PenguinGetSceneFooter* f = penguinGetSceneFooter.get()) f->buttonUpdate();
-  return true;
 }
 
 int32_t PenguinGetScene::itemSlot() {

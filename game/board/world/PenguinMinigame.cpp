@@ -27,6 +27,80 @@ bool resting(Penguin::State s) {
   return s == S::Idle || s == S::Tewofuru || s == S::Suwaru || s == S::Korobu || s == S::Hakusyu;
 }
 
+// The first lure slot (lowest number) that exists, is shown, was taken less than 5 s ago and lies
+// within its lure's radius: spotted, one more penguin on the field, off to it.
+void searchLure(Penguin& p, PenguinGetScene& scene) {
+  const glm::vec3 here = p.transform().position();
+  for (std::size_t i = 0; i < scene.penguinGetItems.size(); ++i) {
+    const PenguinGetItem* item = scene.penguinGetItems[i].get();
+    if (!item || !item->gameObject().activeSelf()) continue;
+    const auto slot = static_cast<int32_t>(i);
+    if (scene.getPenguinGetItemRemoveTime(slot) >= PenguinGetScene::PENGUIN_GET_ITEM_REMOVE_TIME_MAX) continue;
+    const std::optional<float> radius = PenguinGetScene::koukaHankei(item->penguinGetItemNo, false);
+    const glm::vec3 at = item->transform().position();
+    if (!radius || glm::length(at - here) > *radius) continue;
+    p.targetPenguinGetItemIndex = slot;
+    scene.penguinGetItemHakken(slot, p);
+    scene.addPenguin();
+    p.setPenguinGetAruku(at, true);
+    return;
+  }
+}
+
+// The discovery mark looks along the camera, tipped 90° about x.
+void turnMark(Penguin& p, const PenguinGetScene& scene) {
+  engine::GameObject* mark = p.hakken.get();
+  if (!mark || !mark->activeSelf()) return;
+  const PenguinGetSceneCameraViewer* rig = scene.penguinGetSceneCameraViewer.get();
+  const engine::Camera* camera = rig ? rig->mainCamera.get() : nullptr;
+  if (!camera) return;
+  mark->transform().setRotation(engine::Transform::lookRotation(-camera->transform().forward()));
+  const glm::vec3 e = mark->transform().localEulerAngles();
+  mark->transform().setLocalEulerAngles({e.x + 90, e.y, e.z});
+}
+
+// The walking states, with the agent on: the wander and the run to a lure, the turn to it, the
+// pause with the catch, the run home.
+void penguinGetMoveUpdate(Penguin& p, PenguinGetScene& scene) {
+  using S = Penguin::State;
+  switch (p.state) {
+    case S::Aruku:
+    case S::Hashiru:
+      if (p.targetPenguinGetItemIndex >= 0) {
+        if (p.isMoveEnd(2)) p.getItem();
+      } else if (p.isMoveEnd(0.1f)) {
+        const bool running = p.state == S::Hashiru;
+        p.setState(MyUtil::xGetRandom(1, 10) >= 9 && running ? S::Korobu : S::Idle);
+        p.nextPointIntervalTime = 0;
+        p.nextPointIntervalTimeMax = p.world().random().range(5.0f, 10.0f);
+      }
+      break;
+    case S::ItemHakken: {
+      glm::vec3 to = p.targetPosition - p.transform().position();
+      to.y = 0;
+      if (glm::length(to) > 0) {
+        p.transform().setRotation(engine::Transform::lookRotation(to));
+        const glm::vec3 e = p.transform().localEulerAngles();
+        p.transform().setLocalEulerAngles({0, e.y, e.z});
+      }
+      if (p.isMoveEnd(0.1f)) p.setState(S::Hashiru);
+      break;
+    }
+    case S::ItemGet:
+      if (p.isMoveEnd(0.1f)) p.setState(S::ItemDash);
+      break;
+    case S::ItemDash:
+      if (p.isMoveEnd(1)) {
+        p.setState(S::Idle);
+        p.gameObject().setActive(false);
+        scene.penguinStationIn(p);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void Penguin::setPenguinGetPenguin() {
@@ -104,31 +178,8 @@ void Penguin::getItem() {
 void Penguin::penguinGetPenguinUpdate() {
   PenguinGetScene* scene = penguinGetScene.get();
   if (!scene) return;
-  if (targetPenguinGetItemIndex < 0 && !itemHakkenFlg && !itemGetFlg) {
-    const glm::vec3 here = transform().position();
-    for (std::size_t i = 0; i < scene->penguinGetItems.size(); ++i) {
-      const PenguinGetItem* item = scene->penguinGetItems[i].get();
-      if (!item || !item->gameObject().activeSelf()) continue;
-      if (scene->getPenguinGetItemRemoveTime(static_cast<int32_t>(i)) >= PenguinGetScene::PENGUIN_GET_ITEM_REMOVE_TIME_MAX)
-        continue;
-      const std::optional<float> radius = PenguinGetScene::koukaHankei(item->penguinGetItemNo, false);
-      const glm::vec3 at = item->transform().position();
-      if (!radius || glm::length(at - here) > *radius) continue;
-      targetPenguinGetItemIndex = static_cast<int32_t>(i);
-      scene->penguinGetItemHakken(targetPenguinGetItemIndex, *this);
-      scene->addPenguin();
-      setPenguinGetAruku(at, true);
-      break;
-    }
-  }
-  if (engine::GameObject* mark = hakken.get(); mark && mark->activeSelf()) {
-    const PenguinGetSceneCameraViewer* rig = scene->penguinGetSceneCameraViewer.get();
-    if (const engine::Camera* camera = rig ? rig->mainCamera.get() : nullptr) {
-      mark->transform().setRotation(engine::Transform::lookRotation(-camera->transform().forward()));
-      const glm::vec3 e = mark->transform().localEulerAngles();
-      mark->transform().setLocalEulerAngles({e.x + 90, e.y, e.z});
-    }
-  }
+  if (targetPenguinGetItemIndex < 0 && !itemHakkenFlg && !itemGetFlg) searchLure(*this, *scene);
+  turnMark(*this, *scene);
   const float dt = world().time().deltaTime;
   if (resting(state)) {
     stateTime += dt;
@@ -144,41 +195,5 @@ void Penguin::penguinGetPenguinUpdate() {
     if (nextPointIntervalTime >= nextPointIntervalTimeMax) setPenguinGetAruku();
     return;
   }
-  if (!agentOn(*this)) return;
-  switch (state) {
-    case State::Aruku:
-    case State::Hashiru:
-      if (targetPenguinGetItemIndex >= 0) {
-        if (isMoveEnd(2)) getItem();
-      } else if (isMoveEnd(0.1f)) {
-        const bool running = state == State::Hashiru;
-        setState(MyUtil::xGetRandom(1, 10) >= 9 && running ? State::Korobu : State::Idle);
-        nextPointIntervalTime = 0;
-        nextPointIntervalTimeMax = world().random().range(5.0f, 10.0f);
-      }
-      break;
-    case State::ItemHakken: {
-      glm::vec3 to = targetPosition - transform().position();
-      to.y = 0;
-      if (glm::length(to) > 0) {
-        transform().setRotation(engine::Transform::lookRotation(to));
-        const glm::vec3 e = transform().localEulerAngles();
-        transform().setLocalEulerAngles({0, e.y, e.z});
-      }
-      if (isMoveEnd(0.1f)) setState(State::Hashiru);
-      break;
-    }
-    case State::ItemGet:
-      if (isMoveEnd(0.1f)) setState(State::ItemDash);
-      break;
-    case State::ItemDash:
-      if (isMoveEnd(1)) {
-        setState(State::Idle);
-        gameObject().setActive(false);
-        scene->penguinStationIn(*this);
-      }
-      break;
-    default:
-      break;
-  }
+  if (agentOn(*this)) penguinGetMoveUpdate(*this, *scene);
 }
