@@ -2,7 +2,10 @@
 
 #include "board/events/BoardPop.h"
 
-/// The intro popup of the thanksgiving square: bit 1 OK.
+/// The intro popup of the thanksgiving square: `yesButton` (bit 1) starts the ceremony.
 class KansyasaiMasPop : public BoardPop {
   ENGINE_COMPONENT(KansyasaiMasPop)
+
+ public:
+  engine::Ref<engine::GameObject> yesButton;
 };

@@ -2,7 +2,10 @@
 
 #include "board/events/BoardPop.h"
 
-/// The warp-square popup: bit 1 OK.
+/// The warp-square popup: `yesButton` (bit 1) throws the train to the square's landing.
 class WarpEventMasPop : public BoardPop {
   ENGINE_COMPONENT(WarpEventMasPop)
+
+ public:
+  engine::Ref<engine::GameObject> yesButton;
 };

@@ -67,6 +67,10 @@ struct BoardLayout {
   static void buildWhiteOut(GameScene& scene, engine::GameObject* popLayer);
   /// The completion presentations, hidden, under the popup layer.
   static void buildKanryouEnsyutsus(GameScene& scene, engine::GameObject* popLayer);
+  /// The reward square's and the thanksgiving's stages and popups.
+  static void buildRewardKansyasaiMas(GameScene& scene, engine::GameObject* popLayer);
+  /// The airship, the airship warp's question and the warp square's popup.
+  static void buildWarps(GameScene& scene, engine::GameObject* popLayer);
   /// The minigame square's popup.
   static void buildMiniGameMasPop(GameScene& scene, engine::GameObject* popLayer);
   /// The penguin bank's stage and its five popups.

@@ -6,9 +6,7 @@
 #include "board/events/Dice3RensyaPop.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/EventStartEnsyutsu.h"
-#include "board/events/KansyasaiMasPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
-#include "board/events/RewardMasPop.h"
 #include "board/events/RouletteEnsyutsu.h"
 #include "board/events/SlotEnsyutsu.h"
 #include "board/events/SlotKakuninPop.h"
@@ -17,7 +15,6 @@
 #include "board/events/TakaraGetPop.h"
 #include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
-#include "board/events/WarpEventMasPop.h"
 #include "board/layout/HudParts.h"
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
@@ -78,9 +75,6 @@ void squarePops(GameScene& s, GameObject* l) {
       pop<TakaraBigSmallEventPop>(s, l, "takaraBigSmallEventPop", "大きいはこと小さいはこ", {{"OK", 1}});
   s.coinHeartNejiMasPop =
       pop<CoinHeartNejiMasPop>(s, l, "coinHeartNejiMasPop", "コイン・ハート・ねじマス", {{"OK", 1}});
-  s.rewardMasPop = pop<RewardMasPop>(s, l, "rewardMasPop", "プレゼントマス", {{"OK", 1}});
-  s.kansyasaiMasPop = pop<KansyasaiMasPop>(s, l, "kansyasaiMasPop", "感謝祭マス", {{"OK", 1}});
-  s.warpEventMasPop = pop<WarpEventMasPop>(s, l, "warpEventMasPop", "ワープマス", {{"OK", 1}});
 }
 
 void dicePops(GameScene& s, GameObject* l) {
@@ -114,6 +108,8 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   squarePops(scene, popLayer);
   BoardLayout::buildPenguinBankMas(scene, popLayer);
   BoardLayout::buildMiniGameMasPop(scene, popLayer);
+  BoardLayout::buildRewardKansyasaiMas(scene, popLayer);
+  BoardLayout::buildWarps(scene, popLayer);
   progressionPops(scene, popLayer);
   BoardLayout::buildPartsPops(scene, popLayer);
   dicePops(scene, popLayer);

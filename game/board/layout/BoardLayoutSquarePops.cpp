@@ -1,5 +1,7 @@
 #include "board/layout/BoardLayout.h"
 
+#include "board/events/KansyasaiMasEventObject.h"
+#include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
 #include "board/events/PenguinBankMasEventObject.h"
 #include "board/events/PenguinBankMasKakuninPop.h"
@@ -7,7 +9,13 @@
 #include "board/events/PenguinBankMasPop.h"
 #include "board/events/PenguinBankMasRewardPop.h"
 #include "board/events/PenguinBankMasRishiPop.h"
+#include "board/events/RewardMasEventObject.h"
+#include "board/events/RewardMasKakuninPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/WarpEventMasPop.h"
+#include "board/events/WarpPop.h"
 #include "board/layout/PopParts.h"
+#include "board/world/WarpAirship.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -127,4 +135,107 @@ void BoardLayout::buildMiniGameMasPop(GameScene& scene, GameObject* popLayer) {
   p->yesButton = engine::Ref<GameObject>(&yes->gameObject());
   p->gameObject().setActive(false);
   scene.miniGameMasPop = engine::Ref<MiniGameMasPop>(p);
+}
+
+namespace {
+
+void buildRewardMasPops(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<RewardMasPop>(scene, layer, "rewardMasPop", {540, 460});
+  GameObject* waku = p->waku.get();
+  title(waku, "リワードマス", 180);
+  engine::Image* icon = HudParts::plate(waku, "rewardIcon", Color(1, 1, 1), {0, 95}, {100, 100});
+  icon->setSprite(HudParts::sprite("地図アイコン_リワード"));
+  icon->setPreserveAspect(true);
+  PopParts::message(waku, "message", "ペンギンがよんでいるよ！\nプレゼントをもらいに行こう！", 26, {0, -30},
+                    {480, 100});
+  engine::Image* yes = PopParts::button(*p, waku, "yesButton", "行く", HudParts::kButton, {0, -165}, {220, 76}, 1);
+  p->yesButton = engine::Ref<GameObject>(&yes->gameObject());
+  p->gameObject().setActive(false);
+  scene.rewardMasPop = engine::Ref<RewardMasPop>(p);
+
+  auto* k = PopParts::root<RewardMasKakuninPop>(scene, layer, "rewardMasKakuninPop", {540, 480}, 0);
+  GameObject* kw = k->waku.get();
+  title(kw, "プレゼントをもらう？", 190);
+  PopParts::message(kw, "message", "動画を見ると\nサイコロチケット2まいと\n火薬チケットがもらえるよ！", 26, {0, 70},
+                    {480, 130});
+  engine::Image* ticket = HudParts::plate(kw, "ticketImage", Color(1, 1, 1), {0, -40}, {150, 75});
+  ticket->setSprite(HudParts::sprite("チケット1_a"));
+  ticket->setPreserveAspect(true);
+  engine::Image* video = PopParts::button(*k, kw, "yesButton", "", Color(1, 1, 1), {114, -165}, {220, 80}, 1);
+  video->setSprite(HudParts::sprite("スロット_動画ボタン"));
+  HudParts::label(&video->gameObject(), "label", "もらう", 30, {20, 2}, {180, 76}, HudParts::kInk,
+                  engine::TextAnchor::MiddleCenter, true);
+  k->yesButton = engine::Ref<GameObject>(&video->gameObject());
+  engine::Image* no = PopParts::button(*k, kw, "noButton", "いらない", HudParts::kCancel, {-114, -165}, {210, 76}, 2);
+  k->noButton = engine::Ref<GameObject>(&no->gameObject());
+  k->gameObject().setActive(false);
+  scene.rewardMasKakuninPop = engine::Ref<RewardMasKakuninPop>(k);
+}
+
+void buildKansyasaiMasPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<KansyasaiMasPop>(scene, layer, "kansyasaiMasPop", {540, 460});
+  GameObject* waku = p->waku.get();
+  title(waku, "感謝祭マス", 180);
+  engine::Image* icon = HudParts::plate(waku, "kansyasaiIcon", Color(1, 1, 1), {0, 95}, {100, 100});
+  icon->setSprite(HudParts::sprite("地図アイコン_感謝祭"));
+  icon->setPreserveAspect(true);
+  PopParts::message(waku, "message", "ペンギンたちが感謝祭を\nひらいてくれるよ！", 26, {0, -30}, {480, 100});
+  engine::Image* yes = PopParts::button(*p, waku, "yesButton", "見に行く", HudParts::kButton, {0, -165}, {220, 76}, 1);
+  p->yesButton = engine::Ref<GameObject>(&yes->gameObject());
+  p->gameObject().setActive(false);
+  scene.kansyasaiMasPop = engine::Ref<KansyasaiMasPop>(p);
+}
+
+}  // namespace
+
+void BoardLayout::buildRewardKansyasaiMas(GameScene& scene, GameObject* popLayer) {
+  if (GameObject* seabed = scene.dorvalin.get()) {
+    scene.rewardMasEventObject = engine::Ref<RewardMasEventObject>(buildRewardMasEventObject(seabed));
+    scene.kansyasaiMasEventObject =
+        engine::Ref<KansyasaiMasEventObject>(buildKansyasaiMasEventObject(scene, seabed));
+  }
+  buildRewardMasPops(scene, popLayer);
+  buildKansyasaiMasPop(scene, popLayer);
+}
+
+namespace {
+
+void buildWarpPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<WarpPop>(scene, layer, "warpPop", {540, 440});
+  GameObject* dim = p->gameObject().find("dim");
+  p->bg = engine::Ref<GameObject>(dim);
+  p->addButton(dim, 1);
+  GameObject* waku = p->waku.get();
+  title(waku, "飛行船でワープ", 170);
+  p->stationNameText = engine::Ref<engine::Text>(
+      HudParts::label(waku, "stationNameText", "", 30, {0, 90}, {480, 50}, Color::rgb255(180, 60, 30)));
+  PopParts::message(waku, "message", "飛行船で汽車を運びます。\nワープしますか？", 26, {0, 5}, {480, 90});
+  engine::Image* yes = PopParts::button(*p, waku, "yesButton", "ワープする", HudParts::kButton, {114, -140}, {210, 76}, 2);
+  engine::Image* back = PopParts::button(*p, waku, "returnButton", "もどる", HudParts::kCancel, {-114, -140}, {210, 76}, 4);
+  p->yesButton = engine::Ref<GameObject>(&yes->gameObject());
+  p->returnButton = engine::Ref<GameObject>(&back->gameObject());
+  p->gameObject().setActive(false);
+  scene.warpPop = engine::Ref<WarpPop>(p);
+}
+
+void buildWarpEventMasPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<WarpEventMasPop>(scene, layer, "warpEventMasPop", {540, 440});
+  GameObject* waku = p->waku.get();
+  title(waku, "ワープマス", 170);
+  engine::Image* icon = HudParts::plate(waku, "warpIcon", Color(1, 1, 1), {0, 85}, {100, 100});
+  icon->setSprite(HudParts::sprite("地図アイコン_ワープ1"));
+  icon->setPreserveAspect(true);
+  PopParts::message(waku, "message", "ワープマスにとまった！\nどこかへ飛ばされるよ！", 26, {0, -30}, {480, 90});
+  engine::Image* yes = PopParts::button(*p, waku, "yesButton", "OK", HudParts::kButton, {0, -150}, {220, 76}, 1);
+  p->yesButton = engine::Ref<GameObject>(&yes->gameObject());
+  p->gameObject().setActive(false);
+  scene.warpEventMasPop = engine::Ref<WarpEventMasPop>(p);
+}
+
+}  // namespace
+
+void BoardLayout::buildWarps(GameScene& scene, GameObject* popLayer) {
+  if (GameObject* seabed = scene.dorvalin.get()) scene.warpAirship = engine::Ref<WarpAirship>(buildWarpAirship(seabed));
+  buildWarpPop(scene, popLayer);
+  buildWarpEventMasPop(scene, popLayer);
 }

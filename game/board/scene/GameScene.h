@@ -56,6 +56,7 @@ class HouchiBonusPop;
 class HouchiPop;
 class ItemGetPop;
 class ItemSetsumeiPop;
+class KansyasaiMasEventObject;
 class KansyasaiMasPop;
 class KayakuKaifukuPop;
 class MapUI;
@@ -72,6 +73,8 @@ class PenguinMoneyEventObject;
 class PenguinMoneyEventPop;
 class Rail;
 class RouletteEnsyutsu;
+class RewardMasEventObject;
+class RewardMasKakuninPop;
 class RewardMasPop;
 class Station;
 class StationKaihouJoukenTasseiPop;
@@ -93,7 +96,9 @@ class Train1;
 class Train2;
 class Tutorial;
 class UILayerController;
+class WarpAirship;
 class WarpEventMasPop;
+class WarpPop;
 class WorldHeart;
 class WorldNeji;
 enum class REWARD_RESULT;
@@ -412,6 +417,19 @@ class GameScene : public SceneBase {
   engine::Ref<RouletteEnsyutsu> rouletteEnsyutsu;
   engine::Ref<SlotEnsyutsu> slotEnsyutsu;
   engine::Ref<SlotTicketGetPop> slotTicketGetPop;
+  /// The reward square's stage (always shown, high above the board), its question and the pair won.
+  engine::Ref<RewardMasEventObject> rewardMasEventObject;
+  engine::Ref<RewardMasKakuninPop> rewardMasKakuninPop;
+  int32_t rewardMasEventTicketFlg = 0;
+  /// The thanksgiving stage and the prize of the ceremony (51, 52 or 53).
+  engine::Ref<KansyasaiMasEventObject> kansyasaiMasEventObject;
+  int32_t kansyasaiMasEventItemNo = 0;
+  /// The airship warp's question, its airship and target; the warp square's running tweens.
+  engine::Ref<WarpPop> warpPop;
+  engine::Ref<WarpAirship> warpAirship;
+  int32_t trainWarpStationNo = 0;
+  engine::SequenceHandle warpEventMasSequence;
+  engine::SequenceHandle warpEventMasScaleSequence;
   /// The penguin bank's stage and popups (machines/PenguinBankMasEvent.h).
   PenguinBankMas penguinBank;
   /// The treasure chest's opening prop and the ticket it gave (0 before the draw).
@@ -597,6 +615,18 @@ class GameScene : public SceneBase {
   /// The minigame square's OK: lures 251, 252, 253 set to 5, 0, 0, the bars' buttons off, the
   /// lure minigame loaded.
   void miniGameMasEventStart();
+  /// The reward popup's OK: the host beckons, then the question.
+  void rewardMasEventStart();
+  /// The reward video's grant: pair f (0 to 2) of dice tickets and the gunpowder ticket.
+  void rewardMasRewardGrant();
+  /// The ticket pair f: 0 tickets 1 and 6, 1 tickets 2 and 5, 2 tickets 3 and 4 (items).
+  static std::array<int32_t, 2> rewardMasTickets(int32_t f);
+  /// The thanksgiving popup's OK: the prize drawn, the ceremony started.
+  void kansyasaiMasEventStart();
+  /// The airship warp to station 1 to 20 (another number is refused and logged).
+  void trainWarpEventStart(int32_t stationNo);
+  /// The warp square's OK: the leap to the landing of `warpEventMasNo` (1 to 8; another is refused).
+  void warpEventMasEventStart();
   /// The bank video's grant: twice the balance paid, the savings cleared.
   void penguinBankMasRewardGrant();
   /// Square events' staging: the look-at view on a stage's camera point at a field of view, low
@@ -687,6 +717,19 @@ class GameScene : public SceneBase {
   /// The treasure popup's OK.
   void takaraGetPopUpdate();
   void miniGameMasPopUpdate();
+  void rewardMasPopsButtonUpdate();
+  void warpPopUpdate();
+  void warpEventMasPopUpdate();
+  /// The warps' moves of both cars (machines/TrainWarpEvent.cpp): following their agents or not,
+  /// raised together with the airship (per frame), set over the saved square, tweened together.
+  void trainCarsAgentFollow(bool on);
+  void trainCarsRaise(float dy);
+  void trainCarsToWarpedSquare(float height);
+  void trainCarsSequence(engine::SequenceHandle& handle,
+                         const std::function<engine::TweenHandle(engine::Transform&)>& step);
+  float train1LocalY() const;
+  void warpAirshipPlace(float height);
+  void kansyasaiMasPopUpdate();
   /// The bank's popups and messages; a deposit (false when no income measures it) and a withdrawal.
   void penguinBankMasPopsButtonUpdate();
   bool penguinBankMasDeposit(double nyuukin);
@@ -707,7 +750,6 @@ class GameScene : public SceneBase {
   void mokuhyouListOpenStandIn();
   void menuPopOpenStandIn();
   void sharePopOpenStandIn();
-  void warpPopOpenStandIn(int32_t itemNo);
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void footerButtonUpdate();

@@ -48,6 +48,10 @@ void GameScene::hudButtonUpdate() {
   takaraGetPopUpdate();
   penguinBankMasPopsButtonUpdate();
   miniGameMasPopUpdate();
+  rewardMasPopsButtonUpdate();
+  warpPopUpdate();
+  warpEventMasPopUpdate();
+  kansyasaiMasPopUpdate();
   standInPopsButtonUpdate();
 }
 

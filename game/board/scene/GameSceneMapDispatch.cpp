@@ -5,6 +5,7 @@
 #include "board/hud/MapStation.h"
 #include "board/hud/MapUI.h"
 #include "board/hud/MasCountFukidashi.h"
+#include "board/events/WarpPop.h"
 #include "board/scene/BoardViews.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
@@ -39,7 +40,7 @@ void GameScene::mapUIButtonUpdate() {
     if (bubble->onButtonFlg & 1) {
       const PlaceXY cell = bubble->currentMapMasItemImageXY;
       confirm();
-      warpPopOpenStandIn(Pro::Instance()->mapDatas[cell.y][cell.x].itemNo());
+      if (WarpPop* w = warpPop.get()) w->open(Pro::Instance()->mapDatas[cell.y][cell.x].itemNo());
     }
     bubble->onButtonFlg = 0;
   }

@@ -25,6 +25,9 @@ void GameScene::rewardVideoInit() {
   rewardVideo->addRow(RewardKind::rewardHouchiBonus,
                       {"rewardHouchiBonus", "動画：放置ボーナス", &StatusManager::rewardHouchiBonusLog,
                        [this] { rewardHouchiBonusGrant(); }, nullptr});
+  rewardVideo->addRow(RewardKind::rewardMasReward,
+                      {"rewardMasReward", "動画：リワードマス", &StatusManager::rewardMasRewardLog,
+                       [this] { rewardMasRewardGrant(); }, nullptr});
   rewardVideo->addRow(RewardKind::penguinBankMasReward,
                       {"penguinBankMasReward", "動画：ペンギンバンクマス", &StatusManager::penguinBankMasRewardLog,
                        [this] { penguinBankMasRewardGrant(); }, nullptr});

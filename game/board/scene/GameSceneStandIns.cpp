@@ -3,12 +3,9 @@
 #include "app/SoundManager.h"
 #include "engine/core/World.h"
 #include "board/events/CoinHeartNejiMasPop.h"
-#include "board/events/KansyasaiMasPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
-#include "board/events/RewardMasPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
-#include "board/events/WarpEventMasPop.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
@@ -40,7 +37,6 @@ void GameScene::moneyHeartDougaRewardPopOpenStandIn() {
 void GameScene::reviewPopOpenStandIn() {
   engine::Log::info("review request not built yet");
 }
-void GameScene::warpPopOpenStandIn(int32_t) {}
 
 void GameScene::footerStandIn(int32_t) {}
 
@@ -83,7 +79,4 @@ void GameScene::standInPopsButtonUpdate() {
   closeOn(penguinMoneyEventPop, 1);
   closeOn(takaraBigSmallEventPop, 1);
   closeOn(coinHeartNejiMasPop, 1);
-  closeOn(rewardMasPop, 1);
-  closeOn(kansyasaiMasPop, 1);
-  closeOn(warpEventMasPop, 1);
 }

@@ -22,6 +22,7 @@
 #include "board/events/PenguinBankMasRewardPop.h"
 #include "board/events/PenguinBankMasRishiPop.h"
 #include "board/events/PenguinMoneyEventPop.h"
+#include "board/events/RewardMasKakuninPop.h"
 #include "board/events/RewardMasPop.h"
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
@@ -29,7 +30,9 @@
 #include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
 #include "board/events/WarpEventMasPop.h"
+#include "board/events/WarpPop.h"
 #include "board/hud/DiceUI.h"
+#include "board/world/WarpAirship.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/MapUI.h"
@@ -269,6 +272,7 @@ void GameScene::removeViews() {
   if (CameraUI* c = cameraUI.get()) c->_remove();
   if (DiceUI* d = diceUI.get()) d->_remove();
   if (MapUI* m = mapUI.get()) m->_remove();
+  if (WarpAirship* a = warpAirship.get()) a->_remove();
   for (BoardPop* pop : pops())
     if (pop) pop->_remove();
   for (KanryouEnsyutsu* pop : kanryouEnsyutsus())
@@ -293,12 +297,14 @@ std::vector<BoardPop*> GameScene::pops() const {
           rewardMasPop.get(),
           kansyasaiMasPop.get(),
           penguinBankMasPop.get(),
+          rewardMasKakuninPop.get(),
           penguinBank.penguinBankMasKakuninPop.get(),
           penguinBank.penguinBankMasRishiPop.get(),
           penguinBank.penguinBankMasRewardPop.get(),
           penguinBank.penguinBankMasKanryouPop.get(),
           miniGameMasPop.get(),
           warpEventMasPop.get(),
+          warpPop.get(),
           houchiPop.get(),
           houchiBonusPop.get(),
           kayakuKaifukuPop.get(),

@@ -3,6 +3,7 @@
 
 #include "app/MyUtil.h"
 #include "board/camera/CameraViewer.h"
+#include "board/events/WarpPop.h"
 #include "board/hud/Header.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/StationChild.h"
@@ -97,7 +98,7 @@ void GameScene::stationListButtonUpdate() {
         break;
       case 4:
         confirm();
-        warpPopOpenStandIn(n);
+        if (WarpPop* w = warpPop.get()) w->open(n);
         break;
       case 8:
         confirm();
@@ -211,7 +212,7 @@ void GameScene::stationPopsButtonUpdate() {
       pop->init();
     } else if (bits & 0x20) {
       confirm();
-      warpPopOpenStandIn(n);
+      if (WarpPop* w = warpPop.get()) w->open(n);
     }
   }
 }

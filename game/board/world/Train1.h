@@ -107,6 +107,8 @@ class Train1 : public engine::Component {
   void masDispatch(const MapData& cell);
   /// Stops the sway.
   void _remove();
+  /// The stop puff under the car, hidden again 2 s later.
+  void stopParticlePlay();
 
   void remapRefs(const engine::CloneMap& map) override;
 
@@ -125,7 +127,6 @@ class Train1 : public engine::Component {
   void arrive();
   void moveEnd(const MapData* cell);
   void itemDispatch(const MapData& cell, bool taken);
-  void stopParticlePlay();
   /// The route cell under the cursor, or nullptr.
   const MapData* routeCell(int32_t index, int32_t& x, int32_t& y) const;
   int32_t routeLength() const;

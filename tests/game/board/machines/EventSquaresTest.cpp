@@ -31,11 +31,11 @@ void pressFirstButton(const engine::Ref<T>& pop) {
 
 // A ride that ends on an event square whose sequence is not built yet, or whose popup is a
 // plain stand-in, leaves the board free once the popup is closed: the next ride can end on the
-// next square. The bank and the minigame square have their own tests.
+// next square. The reward, thanksgiving, bank and minigame squares have their own tests.
 TEST(EventSquares, EveryEventSquareHandsTheBoardBack) {
   BoardFixture b;
   GameScene& s = *b.scene;
-  for (int32_t itemNo : {301, 302, 303, 315, 316}) {
+  for (int32_t itemNo : {301, 302, 303}) {
     SCOPED_TRACE(itemNo);
     const MapData* square = findSquare(itemNo);
     ASSERT_NE(square, nullptr) << "the board has this square";
