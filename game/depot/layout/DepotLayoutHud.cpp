@@ -163,7 +163,7 @@ void DepotLayout::buildPartsList(SyaryoukichiScene& scene, GameObject* parent) {
   auto* list = root->addComponent<PartsList>();
   list->syaryoukichiScene = engine::Ref<SyaryoukichiScene>(&scene);
   ui::image(root, "bg", Color(0.05f, 0.12f, 0.2f, 0.88f), {0, 0}, {HudParts::kBarWidth, 3000})->setRaycastTarget(true);
-  GameObject* scrollArea = &ui::image(root, "partsListScroll", Color(0, 0, 0, 0), {0, -2}, {620, 880})->gameObject();
+  GameObject* scrollArea = &ui::image(root, "partsListScroll", Color(0, 0, 0, 0), {0, 0}, {620, 860})->gameObject();
   scrollArea->getComponent<engine::Image>()->setRaycastTarget(true);
   scrollArea->addComponent<engine::RectMask>();
   GameObject* content = ui::node(scrollArea, "content", {0, 0}, {620, 0});
@@ -178,11 +178,14 @@ void DepotLayout::buildPartsList(SyaryoukichiScene& scene, GameObject* parent) {
   scroll->Range = 20;
   scroll->instantateItemCount = 7;
   list->partsListScroll = engine::Ref<PartsListScroll>(scroll);
-  GameObject* header = &ui::image(root, "header", HudParts::kBar, {0, 556}, {HudParts::kBarWidth, 96})->gameObject();
-  HudParts::label(header, "title", "パーツリスト", 34, {0, -8}, {400, 50}, HudParts::kInk, TextAnchor::MiddleCenter, true);
+  // The bars are centred on the stage's edges: their lower (upper) half shows.
+  GameObject* header = &ui::image(root, "header", HudParts::kBar, {0, 556}, {HudParts::kBarWidth, 220})->gameObject();
+  HudParts::edgeStrip(header, HudParts::kBarEdge, true);
+  HudParts::label(header, "title", "パーツリスト", 34, {0, -60}, {400, 50}, HudParts::kInk, TextAnchor::MiddleCenter, true);
   list->header = engine::Ref<GameObject>(header);
-  GameObject* footer = &ui::image(root, "footer", HudParts::kBar, {0, -559}, {HudParts::kBarWidth, 110})->gameObject();
-  list->returnButton = Img(HudParts::button(footer, "returnButton", "もどる", HudParts::kCancel, {0, 8}, {200, 76}, 26));
+  GameObject* footer = &ui::image(root, "footer", HudParts::kBar, {0, -559}, {HudParts::kBarWidth, 220})->gameObject();
+  HudParts::edgeStrip(footer, HudParts::kBarEdge, false);
+  list->returnButton = Img(HudParts::button(footer, "returnButton", "もどる", HudParts::kCancel, {0, 58}, {200, 76}, 26));
   list->footer = engine::Ref<GameObject>(footer);
   root->setActive(false);
 }
