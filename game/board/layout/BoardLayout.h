@@ -77,6 +77,8 @@ struct BoardLayout {
   static void buildPenguinBankMas(GameScene& scene, engine::GameObject* popLayer);
   /// The train-customise popup with its recycled part rows, and the part-attached notice, hidden.
   static void buildPartsPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The chance events' popups and their stages on the seabed, hidden.
+  static void buildChancePops(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
 };

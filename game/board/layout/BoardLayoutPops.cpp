@@ -2,16 +2,13 @@
 
 #include <initializer_list>
 
-#include "board/events/CoinHeartNejiMasPop.h"
 #include "board/events/Dice3RensyaPop.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/EventStartEnsyutsu.h"
-#include "board/events/PenguinMoneyEventPop.h"
 #include "board/events/RouletteEnsyutsu.h"
 #include "board/events/SlotEnsyutsu.h"
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/SlotTicketGetPop.h"
-#include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
 #include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
@@ -69,12 +66,7 @@ engine::Ref<T> pop(GameScene& scene, GameObject* layer, const std::string& name,
 
 void squarePops(GameScene& s, GameObject* l) {
   s.takaraGetPop = engine::Ref<TakaraGetPop>(buildTakaraGetPop(s, l));
-  s.penguinMoneyEventPop =
-      pop<PenguinMoneyEventPop>(s, l, "penguinMoneyEventPop", "ペンギンがこまっている", {{"OK", 1}});
-  s.takaraBigSmallEventPop =
-      pop<TakaraBigSmallEventPop>(s, l, "takaraBigSmallEventPop", "大きいはこと小さいはこ", {{"OK", 1}});
-  s.coinHeartNejiMasPop =
-      pop<CoinHeartNejiMasPop>(s, l, "coinHeartNejiMasPop", "コイン・ハート・ねじマス", {{"OK", 1}});
+  BoardLayout::buildChancePops(s, l);
 }
 
 void dicePops(GameScene& s, GameObject* l) {

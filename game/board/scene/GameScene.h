@@ -44,6 +44,9 @@ class CameraUI;
 class CameraViewer;
 class Cannon;
 class Dice;
+class CoinHeartNejiMasEventObject;
+class CoinHeartNejiMasKakuninPop;
+class CoinHeartNejiMasKanryouPop;
 class CoinHeartNejiMasPop;
 class DiceUI;
 class DougaMissPop;
@@ -86,6 +89,8 @@ class StationSyousaiPop;
 class StationKaihouEnjoPop;
 class StationZouchikuPop;
 class WhiteOutEnsyutsu;
+class TakaraBigSmallEventKakuninPop;
+class TakaraBigSmallEventObject;
 class TakaraBigSmallEventPop;
 class TakaraGet;
 class TakaraGetPop;
@@ -378,6 +383,14 @@ class GameScene : public SceneBase {
   engine::Ref<engine::GameObject> satsutabaPrefab;
   engine::Ref<TakaraBigSmallEventPop> takaraBigSmallEventPop;
   engine::Ref<CoinHeartNejiMasPop> coinHeartNejiMasPop;
+  // The chance events' stages and popups beyond their intros.
+  engine::Ref<TakaraBigSmallEventKakuninPop> takaraBigSmallEventKakuninPop;
+  engine::Ref<TakaraBigSmallEventObject> takaraBigSmallEventObject;
+  engine::Ref<CoinHeartNejiMasKakuninPop> coinHeartNejiMasKakuninPop;
+  engine::Ref<CoinHeartNejiMasKanryouPop> coinHeartNejiMasKanryouPop;
+  engine::Ref<CoinHeartNejiMasEventObject> coinHeartNejiMasEventObject;
+  /// The presents of the coin-heart-screw square: spinning coin, heart and screw markers.
+  engine::Ref<engine::GameObject> coinPrefab, heartCoinPrefab, nejiCoinPrefab;
   engine::Ref<RewardMasPop> rewardMasPop;
   engine::Ref<KansyasaiMasPop> kansyasaiMasPop;
   engine::Ref<PenguinBankMasPop> penguinBankMasPop;
@@ -651,6 +664,21 @@ class GameScene : public SceneBase {
   int32_t getOjamaKaihouRailIndex(int32_t stationNo) const;
   /// The merchant penguin's loan, fixed when its event is drawn.
   double penguinMoneyEventPrice = 0;
+  /// The big-or-small treasure's draw, made at its start: whether the boxes hold money, and how much.
+  bool takaraBigSmallEventAtariFlg = false;
+  double takaraBigSmallEventPrice = 0;
+  /// The coin-heart-screw square's choice: 51 money, 52 hearts, 53 screws.
+  int32_t coinHeartNejiMasEventItemNo = 0;
+
+  /// The chance events' starts, each from its intro popup's OK.
+  void penguinMoneyEventStart();
+  void takaraBigSmallEventStart();
+  void coinHeartNejiMasEventStart();
+  /// The chosen box has shown its result (big-or-small state 31).
+  void takaraBigSmallEnd();
+  /// The merchant's outcome: the first one of a game always succeeds, later ones on a draw of
+  /// 1 or 2 of 0 to 2; the guarantee is used up here.
+  bool penguinMoneyEventOutcome(int32_t roll);
 
   /// Runs an action after a delay, bound to the board: it never runs once the board is gone.
   engine::SequenceHandle delayedCall(float seconds, std::function<void()> action);
@@ -709,7 +737,15 @@ class GameScene : public SceneBase {
   void mapUIButtonUpdate();
   void itemGetPopButtonUpdate();
   void itemSetsumeiPopButtonUpdate();
-  void standInPopsButtonUpdate();
+  /// The chance events' popups: the intros' OK, the box choice, the offers, the present's OK.
+  void chancePopsButtonUpdate();
+  /// The message popup shared by the merchant, the boxes and the bank.
+  void eventPopButtonUpdate();
+  /// The end of a staged chance event: the board's view back over the train, the header refreshed,
+  /// the bars' buttons and the camera control on.
+  void chanceEventRestore();
+  /// The camera looks at a stage's point: field of view 3, eased, pitched 10 degrees, unturned.
+  void chanceStageLook(engine::GameObject* cameraPoint);
   /// The roulette wheel's drag bits.
   void rouletteEnsyutsuButtonUpdate();
   /// The slot's stop buttons (only while the reels are the player's) and its result's OK.

@@ -52,7 +52,8 @@ void GameScene::hudButtonUpdate() {
   warpPopUpdate();
   warpEventMasPopUpdate();
   kansyasaiMasPopUpdate();
-  standInPopsButtonUpdate();
+  chancePopsButtonUpdate();
+  eventPopButtonUpdate();
 }
 
 void GameScene::kayakuKaifukuPopUpdate() {

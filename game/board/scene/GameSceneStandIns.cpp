@@ -2,9 +2,6 @@
 
 #include "app/SoundManager.h"
 #include "engine/core/World.h"
-#include "board/events/CoinHeartNejiMasPop.h"
-#include "board/events/PenguinMoneyEventPop.h"
-#include "board/events/TakaraBigSmallEventPop.h"
 #include "board/events/TakaraGetPop.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/progression/HouchiBonusPop.h"
@@ -17,9 +14,7 @@
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
 // open (goal list, menu, share and warp popups; the footer's skill charge and capsule; the
 // ending and the review request) do nothing yet: the taps are dropped silently, as refused taps
-// are. The popups that already open as plain stand-ins (square events, the treasure find) close on
-// their buttons, so the board is never left under one; the sequences those buttons would start come
-// with their screens. The idle income is credited when it is found (in `houchi`) until its popup's
+// are. The idle income is credited when it is found (in `houchi`) until its popup's
 // screen is built: the popup only tells of it, and its OK closes it.
 
 void GameScene::mokuhyouListOpenStandIn() {}
@@ -67,16 +62,4 @@ void GameScene::houchiPopButtonUpdate() {
     confirm();
     houchiBonusPop->close();
   }
-}
-
-void GameScene::standInPopsButtonUpdate() {
-  const auto closeOn = [](auto& pop, int32_t bits) {
-    if (!(BoardViews::takeBits(pop) & bits)) return false;
-    confirm();
-    pop->close();
-    return true;
-  };
-  closeOn(penguinMoneyEventPop, 1);
-  closeOn(takaraBigSmallEventPop, 1);
-  closeOn(coinHeartNejiMasPop, 1);
 }

@@ -1,5 +1,11 @@
 #include "board/scene/GameScene.h"
 
+#include "board/events/CoinHeartNejiMasKakuninPop.h"
+#include "board/events/CoinHeartNejiMasKanryouPop.h"
+#include "board/events/TakaraBigSmallEventKakuninPop.h"
+#include "board/world/CoinHeartNejiMasEventObject.h"
+#include "board/world/TakaraBigSmallEventObject.h"
+
 #include <charconv>
 
 #include "app/MainEngine.h"
@@ -281,6 +287,8 @@ void GameScene::removeViews() {
   if (Train2* t = train2.get()) t->_remove();
   for (std::size_t n = 1; n < stations.size(); ++n)
     if (Station* s = stations[n].get()) s->_remove();
+  if (TakaraBigSmallEventObject* o = takaraBigSmallEventObject.get()) o->_remove();
+  if (CoinHeartNejiMasEventObject* o = coinHeartNejiMasEventObject.get()) o->_remove();
 }
 
 std::vector<BoardPop*> GameScene::pops() const {
@@ -294,6 +302,9 @@ std::vector<BoardPop*> GameScene::pops() const {
           penguinMoneyEventPop.get(),
           takaraBigSmallEventPop.get(),
           coinHeartNejiMasPop.get(),
+          takaraBigSmallEventKakuninPop.get(),
+          coinHeartNejiMasKakuninPop.get(),
+          coinHeartNejiMasKanryouPop.get(),
           rewardMasPop.get(),
           kansyasaiMasPop.get(),
           penguinBankMasPop.get(),

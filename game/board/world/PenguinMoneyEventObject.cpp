@@ -13,7 +13,7 @@ glm::vec3 PenguinMoneyEventObject::worldPosition(const engine::Ref<engine::GameO
 
 void PenguinMoneyEventObject::penguinMoneyEventStart() {
   gameObject().setActive(true);
-  // The stage moves with the train, so its ground is baked where it stands now.
+  // Its ground is baked only while it is shown (a hidden stage is not baked).
   const engine::NavBakeReport report =
       world().module<engine::Navigation>().bake(NAV_SURFACE, engine::NavBakeSettings{}, &gameObject());
   if (!report.ok) engine::Log::error("商人ペンギンの舞台のナビメッシュを作れません: ", report.error);

@@ -136,13 +136,20 @@ TEST(PopKit, ClicksCountFromTheOpenUntilTheCloseBegins) {
   Kit k;
   k.pop.open(EventPop::EventNo::PenguinMoneyEvent4, 0);
   k.frames(30);
-  // Nothing on the board reads this popup yet, so its bits stay where the click put them.
+  // The board reads the click: with no machine waiting on the message, it only closes it.
   HudTaps::tap(k.b, k.noButton);
-  EXPECT_EQ(k.pop.onButtonFlg, 2);
-  k.pop.onButtonFlg = 0;
+  EXPECT_EQ(k.pop.onButtonFlg, 0);
+  k.frames(30);
+  EXPECT_FALSE(shown(k.pop));
+  // A click while it closes does nothing: the merchant waiting on the message stays waiting.
+  GameScene& s = *k.b.scene;
+  k.pop.open(EventPop::EventNo::PenguinMoneyEvent4, 0);
+  k.frames(30);
+  s.penguinMoneyEvent = 23;
   k.pop.close();
   HudTaps::tap(k.b, k.noButton, 2);
-  EXPECT_EQ(k.pop.onButtonFlg, 0) << "a click while it closes does nothing";
+  EXPECT_EQ(s.penguinMoneyEvent, 23);
+  s.penguinMoneyEvent = 0;
 }
 
 TEST(PopKit, AFullScreenPresentationFadesOverHalfASecondAndPausesTheFooterBanner) {
