@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "board/scene/TouchLayer.h"
 #include "engine/core/GameObject.h"
 
 struct MouseEvent;
@@ -18,29 +19,15 @@ class Image;
 /// touch on, so a drag that starts on the lure button reaches the button and this layer. Records
 /// press 1, release 2, move 4, out 8 and tap 16 in onButtonFlg, keeps the last pointer position
 /// (stage units from the screen centre) and carries the lure icon.
-class PenguinGetSceneUILayerController : public engine::Component {
+class PenguinGetSceneUILayerController : public TouchLayer {
   ENGINE_COMPONENT(PenguinGetSceneUILayerController)
 
  public:
   engine::Ref<PenguinGetScene> penguinGetScene;
-  engine::Ref<engine::GameObject> mainUI_bg;
   engine::Ref<engine::Image> catchItemImage;
-  int32_t onButtonFlg = 0;
-  int32_t onButtonDownFlg = 0;
-  glm::vec2 onButtonPosition{0};
-  /// Wall-clock ticks (100 ns) of the press.
-  int64_t downTime = 0;
-  glm::vec2 downXY{0};
 
-  void onMainUI_Down(const MouseEvent& e);
-  void onMainUI_Up(const MouseEvent& e);
-  void onMainUI_Move(const MouseEvent& e);
-  void onMainUI_Out(const MouseEvent& e);
   /// Header at (0, adjY), footer at (0, −adjY).
   void uiPositionSet();
 
   void remapRefs(const engine::CloneMap& map) override;
-
- protected:
-  void onStart() override;
 };
