@@ -92,6 +92,8 @@ void Footer::buttonSetMouseEnable(bool enable) {
     setInteractable(*b, enable);
   for (const ImageRef& b : skillButtons)
     setInteractable(b, enable);
+  // The tutorial keeps the depot and the animal list locked whatever switches the footer on.
+  tutorialLockUpdate();
   skillButtonUpdate();
 }
 
@@ -109,6 +111,11 @@ void Footer::lockUpdate(engine::Image* button, int32_t tutorialBit, const std::s
   MyClickManager::Instance()->SetMouseEnable(&button->gameObject(), unlocked && buttonEnable);
 }
 
+void Footer::tutorialLockUpdate() {
+  lockUpdate(animalListButton.get(), StatusManager::TUTORIAL_ANIMAL_END, "メイン画面_生き物ボタン");
+  lockUpdate(penguinScoutButton.get(), StatusManager::TUTORIAL_OPENING_END, "メイン画面_車両基地ボタン");
+}
+
 void Footer::buttonUpdate() {
   const StatusManager* st = StatusManager::Instance();
   if (!st) return;
@@ -123,8 +130,7 @@ void Footer::buttonUpdate() {
     }
   }
   setFooterSprite(diceButton.get(), st->kayaku <= 0 ? "サイコロボタンb" : "サイコロボタンa");
-  lockUpdate(animalListButton.get(), StatusManager::TUTORIAL_ANIMAL_END, "メイン画面_生き物ボタン");
-  lockUpdate(penguinScoutButton.get(), StatusManager::TUTORIAL_OPENING_END, "メイン画面_車両基地ボタン");
+  tutorialLockUpdate();
   skillButtonUpdate();
   gachaButtonUpdate();
 }

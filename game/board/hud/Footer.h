@@ -102,6 +102,9 @@ class Footer : public engine::Component {
  private:
   /// Sets an image's sprite from the footer atlas, when that atlas is loaded.
   static void setFooterSprite(engine::Image* image, const std::string& name);
+  /// The animal-list button stays on its "b" sprite and off until the animal tutorial is done, the
+  /// depot button until the opening is done.
+  void tutorialLockUpdate();
   void lockUpdate(engine::Image* button, int32_t tutorialBit, const std::string& spriteStem);
   void skillChargeButtonUpdate(bool allCooling);
 };

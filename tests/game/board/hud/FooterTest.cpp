@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../BoardFixture.h"
@@ -93,6 +94,45 @@ TEST(Footer, DiceTextAndTheTutorialLocksFollowThePlayerState) {
   f.buttonSetMouseEnable(false);
   EXPECT_FALSE(interactable(f.animalListButton));
   EXPECT_FALSE(interactable(f.diceButton));
+}
+
+// Whatever switches the footer on keeps the tutorial locks: the pickup popup's close and many
+// events call `buttonSetMouseEnable(true)` between two 1-second ticks.
+TEST(Footer, TutorialLocksHoldWhateverEnablesTheFooter) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
+  Footer& f = *s.footer;
+  StatusManager& st = *StatusManager::Instance();
+  struct Entry {
+    const char* name;
+    std::function<void()> run;
+  } entries[] = {
+      {"init", [&] { f.init(); }},
+      {"buttonSetMouseEnable", [&] { f.buttonSetMouseEnable(true); }},
+      {"one-second tick", [&] { s.oneSecondUpdate(); }},
+  };
+  const int32_t bits[] = {0, StatusManager::TUTORIAL_OPENING_END, StatusManager::TUTORIAL_ANIMAL_END,
+                          StatusManager::TUTORIAL_OPENING_END | StatusManager::TUTORIAL_ANIMAL_END};
+  for (const Entry& e : entries) {
+    for (const int32_t flg : bits) {
+      SCOPED_TRACE(std::string(e.name) + " with bits " + std::to_string(flg));
+      // Start from a footer whose two buttons are live on their "a" sprites.
+      st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
+      f.init();
+      ASSERT_TRUE(interactable(f.penguinScoutButton));
+      ASSERT_TRUE(interactable(f.animalListButton));
+      st.tutorialFlg = flg;
+      e.run();
+      const bool depot = (flg & StatusManager::TUTORIAL_OPENING_END) != 0;
+      const bool animals = (flg & StatusManager::TUTORIAL_ANIMAL_END) != 0;
+      EXPECT_EQ(interactable(f.penguinScoutButton), depot);
+      EXPECT_EQ(spriteOf(f.penguinScoutButton),
+                std::string("メイン画面_車両基地ボタン") + (depot ? "a" : "b"));
+      EXPECT_EQ(interactable(f.animalListButton), animals);
+      EXPECT_EQ(spriteOf(f.animalListButton), std::string("メイン画面_生き物ボタン") + (animals ? "a" : "b"));
+      EXPECT_TRUE(interactable(f.diceButton)) << "the dice button has no lock of its own";
+    }
+  }
 }
 
 TEST(Footer, SkillRowCooldownsAndTheChargeButton) {
