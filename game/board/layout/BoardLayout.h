@@ -56,6 +56,8 @@ struct BoardLayout {
   static void buildMap(GameScene& scene, engine::GameObject* uiRoot);
   /// The popups the board opens, hidden, under the popup layer.
   static void buildPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The menu, the how-to-play sheet, the three-dice notice and the ending.
+  static void buildMenuPops(GameScene& scene, engine::GameObject* popLayer);
   /// The station list with its recycled rows, hidden (a list screen of the main-UI layer).
   static void buildStationList(GameScene& scene, UILayerController& layer, engine::GameObject* parent);
   /// The station detail, condition-met, build and extension popups and the completion

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "board/events/Dice3RensyaPop.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/EventStartEnsyutsu.h"
 #include "board/events/RouletteEnsyutsu.h"
@@ -76,8 +75,6 @@ void dicePops(GameScene& s, GameObject* l) {
   s.slotTicketGetPop = engine::Ref<SlotTicketGetPop>(buildSlotTicketGetPop(s, l));
   s.dougaMissPop = engine::Ref<DougaMissPop>(buildDougaMissPop(l));
   s.dougaMissPop->gameScene = engine::Ref<GameScene>(&s);
-  s.dice3RensyaPop =
-      pop<Dice3RensyaPop>(s, l, "dice3RensyaPop", "サイコロ3れんしゃが使えるようになった！", {{"OK", 1}});
 }
 
 void progressionPops(GameScene& s, GameObject* l) {
@@ -108,6 +105,7 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildTicketPop(scene, popLayer);
   BoardLayout::buildStationPops(scene, popLayer);
   buildKanryouEnsyutsus(scene, popLayer);
+  BoardLayout::buildMenuPops(scene, popLayer);
   BoardLayout::buildWhiteOut(scene, popLayer);
   scene.eventStartEnsyutsu = engine::Ref<EventStartEnsyutsu>(buildEventStartEnsyutsu(popLayer));
   BoardLayout::buildAnimalPops(scene, popLayer);

@@ -96,6 +96,9 @@ class TakaraGet;
 class TakaraGetPop;
 class TicketKakuninPop;
 class Dice3RensyaPop;
+class EndingEnsyutsu;
+class HelpPop;
+class MenuPop;
 class TicketPop;
 class Train1;
 class Train2;
@@ -415,6 +418,9 @@ class GameScene : public SceneBase {
   engine::Ref<TicketPop> ticketPop;
   engine::Ref<TicketKakuninPop> ticketKakuninPop;
   engine::Ref<Dice3RensyaPop> dice3RensyaPop;
+  engine::Ref<MenuPop> menuPop;
+  engine::Ref<HelpPop> helpPop;
+  engine::Ref<EndingEnsyutsu> endingEnsyutsu;
   engine::Ref<SlotKakuninPop> slotKakuninPop;
   engine::Ref<DougaMissPop> dougaMissPop;
   /// The completion presentations.
@@ -784,7 +790,6 @@ class GameScene : public SceneBase {
   void cameraViewChildToTrain1();
   /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).
   void mokuhyouListOpenStandIn();
-  void menuPopOpenStandIn();
   void sharePopOpenStandIn();
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
@@ -825,9 +830,12 @@ class GameScene : public SceneBase {
                             std::function<void()> then = {});
   /// After a station built with n stations open: the ending, the three-dice notice or the review.
   void stationKaihouKanryouFollowUp(int32_t n);
-  /// The ending and the review request are not built yet (GameSceneStandIns.cpp).
-  void endingEnsyutsuOpenStandIn();
+  /// The review request is not built yet (GameSceneStandIns.cpp).
   void reviewPopOpenStandIn();
+  /// The menu's, the how-to-play sheet's and the ending's bits (GameSceneMenuPops.cpp).
+  void menuPopButtonUpdate();
+  void helpPopButtonUpdate();
+  void endingEnsyutsuButtonUpdate();
 
   /// The launch button in one-die mode with gunpowder: spends one and fires a die.
   void diceHassha();

@@ -5,6 +5,7 @@
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/MapUI.h"
+#include "board/hud/MenuPop.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/AnimalList.h"
 #include "board/scene/BoardViews.h"
@@ -35,7 +36,8 @@ void GameScene::headerButtonUpdate() {
       mokuhyouListOpenStandIn();
       break;
     case 8:
-      menuPopOpenStandIn();
+      confirm();
+      if (MenuPop* m = menuPop.get()) m->open();
       break;
     case 0x10:
       confirm();

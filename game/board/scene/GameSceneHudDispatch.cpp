@@ -39,12 +39,15 @@ void GameScene::hudButtonUpdate() {
   dice3RensyaPopUpdate();
   dougaMissPopUpdate();
   stationPopsButtonUpdate();
+  menuPopButtonUpdate();
+  helpPopButtonUpdate();
   kanryouEnsyutsuButtonUpdate();
   rouletteEnsyutsuButtonUpdate();
   animalListButtonUpdate();
   animalRankUpPopUpdate();
   animalGetPopUpdate();
   slotEnsyutsuButtonUpdate();
+  endingEnsyutsuButtonUpdate();
   takaraGetPopUpdate();
   penguinBankMasPopsButtonUpdate();
   miniGameMasPopUpdate();

@@ -1,6 +1,7 @@
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "board/events/Dice3RensyaPop.h"
+#include "board/events/EndingEnsyutsu.h"
 #include "board/events/KansyasaiKanryouEnsyutsu.h"
 #include "board/events/RewardMasKanryouEnsyutsu.h"
 #include "board/events/RouletteEnsyutsu.h"
@@ -66,7 +67,7 @@ void GameScene::stationKaihouKanryouFollowUp(int32_t n) {
   const StatusManager* st = StatusManager::Instance();
   const auto stationCount = static_cast<int32_t>(st->stationLevels.size()) - 1;
   if (n >= stationCount) {
-    endingEnsyutsuOpenStandIn();
+    if (EndingEnsyutsu* p = endingEnsyutsu.get()) p->open();
   } else if (n == 3) {
     engine::Log::info("Dice3RensyaPop open");
     if (Dice3RensyaPop* p = dice3RensyaPop.get()) p->open();

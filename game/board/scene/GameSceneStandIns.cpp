@@ -12,17 +12,13 @@
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (goal list, menu, share and warp popups; the footer's skill charge and capsule; the
-// ending and the review request) do nothing yet: the taps are dropped silently, as refused taps
+// open (goal list, share and warp popups; the footer's skill charge and capsule; the review
+// request) do nothing yet: the taps are dropped silently, as refused taps
 // are. The idle income is credited when it is found (in `houchi`) until its popup's
 // screen is built: the popup only tells of it, and its OK closes it.
 
 void GameScene::mokuhyouListOpenStandIn() {}
-void GameScene::menuPopOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
-void GameScene::endingEnsyutsuOpenStandIn() {
-  engine::Log::info("ending not built yet: every station is open");
-}
 void GameScene::ojamaKaihouOshirasePopOpenStandIn(int32_t itemNo) {
   engine::Log::info("obstacle notice not built yet: item ", itemNo);
 }

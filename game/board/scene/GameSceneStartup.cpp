@@ -16,6 +16,9 @@
 #include "board/camera/CameraViewer.h"
 #include "board/events/CoinHeartNejiMasPop.h"
 #include "board/events/Dice3RensyaPop.h"
+#include "board/events/EndingEnsyutsu.h"
+#include "board/hud/HelpPop.h"
+#include "board/hud/MenuPop.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/EventPop.h"
 #include "board/events/ItemGetPop.h"
@@ -327,7 +330,10 @@ std::vector<BoardPop*> GameScene::pops() const {
           ticketKakuninPop.get(),
           slotKakuninPop.get(),
           dougaMissPop.get(),
-          dice3RensyaPop.get()};
+          dice3RensyaPop.get(),
+          menuPop.get(),
+          helpPop.get(),
+          endingEnsyutsu.get()};
 }
 
 engine::SequenceHandle GameScene::delayedCall(float seconds, std::function<void()> action) {
