@@ -32,7 +32,6 @@ class MainEngine : public Singleton<MainEngine> {
   static constexpr const char* platformName = "desktop";
   static std::string push_app_id() { return std::string("qz-") + appPrefix; }
   static constexpr const char* TITLE_SCENE_NAME = "TitleScene";
-  static constexpr bool TEST_FLG = false;
   static constexpr float stageWidth = 640;
   static constexpr float stageHeight = 1120;
   static constexpr float REBOOT_MINUTE = 15;
@@ -42,6 +41,14 @@ class MainEngine : public Singleton<MainEngine> {
   static engine::AssetBundle* resources();
   static engine::AssetBundle* resources_zengamen();
 
+  /// The test-build switch (the play log instead of the promotion wall, rewards without a video):
+  /// false in the shipped game; a test world may set it on its application object.
+  bool TEST_FLG = false;
+  /// TEST_FLG of the current world's application object (false without one).
+  static bool testBuild() {
+    const MainEngine* engine = InstanceIfAny();
+    return engine && engine->TEST_FLG;
+  }
   engine::Observable<float> r_screenHeight{0};
   engine::Observable<float> r_screenWidth{0};
   std::unique_ptr<MainShori> mainShori;

@@ -56,7 +56,7 @@ struct BoardLayout {
   static void buildMap(GameScene& scene, engine::GameObject* uiRoot);
   /// The popups the board opens, hidden, under the popup layer.
   static void buildPops(GameScene& scene, engine::GameObject* popLayer);
-  /// The menu, the how-to-play sheet, the three-dice notice and the ending.
+  /// The menu, the how-to-play sheet, the play log, the three-dice notice and the ending.
   static void buildMenuPops(GameScene& scene, engine::GameObject* popLayer);
   /// The station list with its recycled rows, hidden (a list screen of the main-UI layer).
   static void buildStationList(GameScene& scene, UILayerController& layer, engine::GameObject* parent);

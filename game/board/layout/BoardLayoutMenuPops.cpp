@@ -5,6 +5,9 @@
 #include "board/events/Dice3RensyaPop.h"
 #include "board/events/EndingEnsyutsu.h"
 #include "board/hud/HelpPop.h"
+#include "board/hud/LogList.h"
+#include "board/hud/LogListNode.h"
+#include "board/hud/LogPop.h"
 #include "board/hud/MenuPop.h"
 #include "board/layout/HudParts.h"
 #include "board/scene/GameScene.h"
@@ -212,6 +215,64 @@ void buildEndingEnsyutsu(GameScene& scene, GameObject* layer) {
   scene.endingEnsyutsu = engine::Ref<EndingEnsyutsu>(p);
 }
 
+constexpr float kLogRowHeight = 56;
+
+LogListNode* buildLogRow(GameScene& scene, GameObject* content) {
+  engine::Image* rowImage = ui::image(content, "row", Color(0, 0, 0, 0), {0, 0}, {600, kLogRowHeight});
+  rowImage->setRaycastTarget(false);
+  GameObject* row = &rowImage->gameObject();
+  row->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
+  row->rectTransform()->setPivot({0.5f, 1});
+  auto* node = row->addComponent<LogListNode>();
+  node->gameScene = engine::Ref<GameScene>(&scene);
+  GameObject* body = ui::node(row, "body", {0, -kLogRowHeight * 0.5f}, {600, kLogRowHeight});
+  HudParts::plate(body, "line", Color::rgb255(180, 200, 215), {0, -kLogRowHeight * 0.5f + 1}, {590, 2});
+  using Txt = engine::Ref<engine::Text>;
+  node->skipNumText = Txt(HudParts::label(body, "skipNumText", "", 24, {-250, 0}, {90, 40}, HudParts::kDarkInk));
+  node->eventNameText = Txt(HudParts::label(body, "eventNameText", "", 24, {-10, 0}, {370, 40}, HudParts::kDarkInk,
+                                            TextAnchor::MiddleLeft));
+  node->eventLevelText =
+      Txt(HudParts::label(body, "eventLevelText", "", 24, {240, 0}, {110, 40}, HudParts::kDarkInk));
+  return node;
+}
+
+void buildLogPop(GameScene& scene, GameObject* layer) {
+  GameObject* root = ui::fill(layer, "logPop");
+  root->addComponent<engine::CanvasGroup>();
+  auto* p = root->addComponent<LogPop>();
+  p->gameScene = engine::Ref<GameScene>(&scene);
+  p->setFullScreen(true);
+  GameObject* g = HudParts::stageGroup(root, "stage");
+  ui::image(g, "background", Color::rgb255(232, 242, 250), {0, 0}, {HudParts::kBarWidth, 4000})->setRaycastTarget(true);
+  GameObject* head = &ui::image(g, "header", HudParts::kBar, {0, 486}, {HudParts::kBarWidth, 148})->gameObject();
+  HudParts::edgeStrip(head, HudParts::kBar, true);
+  HudParts::label(head, "title", "プレイログ", 34, {60, 22}, {300, 50}, HudParts::kInk, TextAnchor::MiddleCenter, true);
+  using Txt = engine::Ref<engine::Text>;
+  p->skipNumText = Txt(HudParts::label(head, "skipNumText", "スキップ", 22, {-250, -44}, {110, 30}, HudParts::kInk));
+  p->eventNameText = Txt(HudParts::label(head, "eventNameText", "イベント", 22, {-10, -44}, {370, 30}, HudParts::kInk,
+                                         TextAnchor::MiddleLeft));
+  p->eventLevelText = Txt(HudParts::label(head, "eventLevelText", "レベル", 22, {240, -44}, {110, 30}, HudParts::kInk));
+  engine::Image* back = HudParts::button(head, "returnButton", "もどる", HudParts::kCancel, {-230, 22}, {140, 60});
+  p->returnButton = Img(back);
+  p->addButton(&back->gameObject(), 1);
+
+  engine::Image* viewport = ui::image(g, "logList", Color(0, 0, 0, 0), {0, -50}, {620, 880});
+  viewport->setRaycastTarget(true);
+  GameObject* content = ui::node(&viewport->gameObject(), "content", {0, 0}, {600, 0});
+  content->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
+  content->rectTransform()->setPivot({0.5f, 1});
+  LogListNode* row = buildLogRow(scene, content);
+  auto* scroll = viewport->gameObject().addComponent<MyInfiniteScroll>();
+  scroll->targetObj = engine::Ref<GameObject>(content);
+  scroll->rowTemplate = engine::Ref<GameObject>(&row->gameObject());
+  scroll->instantateItemCount = 18;
+  auto* list = viewport->gameObject().addComponent<LogList>();
+  list->logListScroll = engine::Ref<MyInfiniteScroll>(scroll);
+  p->logList = engine::Ref<LogList>(list);
+  root->setActive(false);
+  scene.logPop = engine::Ref<LogPop>(p);
+}
+
 }  // namespace
 
 void BoardLayout::buildMenuPops(GameScene& scene, GameObject* popLayer) {
@@ -219,4 +280,5 @@ void BoardLayout::buildMenuPops(GameScene& scene, GameObject* popLayer) {
   buildEndingEnsyutsu(scene, popLayer);
   buildMenuPop(scene, popLayer);
   buildHelpPop(scene, popLayer);
+  buildLogPop(scene, popLayer);
 }

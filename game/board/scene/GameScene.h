@@ -98,6 +98,7 @@ class TicketKakuninPop;
 class Dice3RensyaPop;
 class EndingEnsyutsu;
 class HelpPop;
+class LogPop;
 class MenuPop;
 class TicketPop;
 class Train1;
@@ -420,6 +421,7 @@ class GameScene : public SceneBase {
   engine::Ref<Dice3RensyaPop> dice3RensyaPop;
   engine::Ref<MenuPop> menuPop;
   engine::Ref<HelpPop> helpPop;
+  engine::Ref<LogPop> logPop;
   engine::Ref<EndingEnsyutsu> endingEnsyutsu;
   engine::Ref<SlotKakuninPop> slotKakuninPop;
   engine::Ref<DougaMissPop> dougaMissPop;
@@ -832,9 +834,10 @@ class GameScene : public SceneBase {
   void stationKaihouKanryouFollowUp(int32_t n);
   /// The review request is not built yet (GameSceneStandIns.cpp).
   void reviewPopOpenStandIn();
-  /// The menu's, the how-to-play sheet's and the ending's bits (GameSceneMenuPops.cpp).
+  /// The menu's, the how-to-play sheet's, the play log's and the ending's bits (GameSceneMenuPops.cpp).
   void menuPopButtonUpdate();
   void helpPopButtonUpdate();
+  void logPopButtonUpdate();
   void endingEnsyutsuButtonUpdate();
 
   /// The launch button in one-die mode with gunpowder: spends one and fires a die.

@@ -1,10 +1,12 @@
 #include "board/scene/GameScene.h"
 
+#include "app/MainEngine.h"
 #include "board/camera/CameraUI.h"
 #include "board/camera/CameraViewer.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/MapUI.h"
+#include "board/hud/LogPop.h"
 #include "board/hud/MenuPop.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/AnimalList.h"
@@ -30,7 +32,12 @@ void GameScene::headerButtonUpdate() {
   switch (bit) {
     case 1:
       confirm();
-      AdManager::Instance()->_start_jishaWall(adLayer.get());
+      // Test builds show the play log in place of the promotion wall.
+      if (MainEngine::testBuild()) {
+        if (LogPop* log = logPop.get()) log->open();
+      } else {
+        AdManager::Instance()->_start_jishaWall(adLayer.get());
+      }
       break;
     case 4:
       mokuhyouListOpenStandIn();

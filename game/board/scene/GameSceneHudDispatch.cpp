@@ -41,6 +41,7 @@ void GameScene::hudButtonUpdate() {
   stationPopsButtonUpdate();
   menuPopButtonUpdate();
   helpPopButtonUpdate();
+  logPopButtonUpdate();
   kanryouEnsyutsuButtonUpdate();
   rouletteEnsyutsuButtonUpdate();
   animalListButtonUpdate();

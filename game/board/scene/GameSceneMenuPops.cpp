@@ -5,6 +5,7 @@
 #include "app/SoundManager.h"
 #include "board/events/EndingEnsyutsu.h"
 #include "board/hud/HelpPop.h"
+#include "board/hud/LogPop.h"
 #include "board/hud/MenuPop.h"
 #include "board/scene/BoardViews.h"
 #include "data/StatusManager.h"
@@ -78,4 +79,10 @@ void GameScene::endingEnsyutsuButtonUpdate() {
     endingEnsyutsu->close();
   else
     sharePopOpenStandIn();  // the share popup opens over the ending, which stays
+}
+
+void GameScene::logPopButtonUpdate() {
+  if (!(BoardViews::takeBits(logPop) & 1)) return;
+  confirm();
+  logPop->close();
 }

@@ -18,6 +18,7 @@
 #include "board/events/Dice3RensyaPop.h"
 #include "board/events/EndingEnsyutsu.h"
 #include "board/hud/HelpPop.h"
+#include "board/hud/LogPop.h"
 #include "board/hud/MenuPop.h"
 #include "board/events/DougaMissPop.h"
 #include "board/events/EventPop.h"
@@ -333,6 +334,7 @@ std::vector<BoardPop*> GameScene::pops() const {
           dice3RensyaPop.get(),
           menuPop.get(),
           helpPop.get(),
+          logPop.get(),
           endingEnsyutsu.get()};
 }
 

@@ -19,7 +19,7 @@ bool RewardVideo::request(RewardKind kind) {
     engine::Log::error("動画リワードの種類に行がありません: ", static_cast<int>(kind));
     return false;
   }
-  if (MainEngine::TEST_FLG) {
+  if (MainEngine::testBuild()) {
     set(kind);
     closed(kind);
     return true;

@@ -4,6 +4,7 @@
 #include "app/MainEngine.h"
 #include "app/WritingStyle.h"
 #include "board/events/Dice3RensyaPop.h"
+#include "board/events/EndingEnsyutsu.h"
 #include "board/events/KansyasaiKanryouEnsyutsu.h"
 #include "board/events/RewardMasKanryouEnsyutsu.h"
 #include "board/events/RouletteKanryouEnsyutsu.h"
@@ -353,7 +354,7 @@ TEST(KanryouEnsyutsu, AStationBuiltLeadsToTheThreeDiceNoticeTheReviewOnceOrTheEn
                         {5, false, false, false, "review request not built yet"},
                         {5, true, false, false, nullptr},
                         {6, false, true, false, nullptr},
-                        {20, false, false, false, "ending not built yet"}};
+                        {20, false, false, false, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stations);
     BoardFixture b;
@@ -370,6 +371,7 @@ TEST(KanryouEnsyutsu, AStationBuiltLeadsToTheThreeDiceNoticeTheReviewOnceOrTheEn
     EXPECT_FALSE(s.dice3RensyaPop->gameObject().activeSelf()) << "the follow-up waits for the close";
     b.seconds(0.2);
     EXPECT_EQ(s.dice3RensyaPop->gameObject().activeSelf(), c.dice3);
+    EXPECT_EQ(s.endingEnsyutsu->isShown(), c.stations == 20) << "the ending, when every station is open";
     if (c.log) {
       EXPECT_EQ(GameHarness::logCount(c.log), logs + 1);
     }
