@@ -73,6 +73,8 @@ struct BoardLayout {
   static void buildRewardKansyasaiMas(GameScene& scene, engine::GameObject* popLayer);
   /// The airship, the airship warp's question and the warp square's popup.
   static void buildWarps(GameScene& scene, engine::GameObject* popLayer);
+  /// The doors' three popups, the sparkle of an opened door and its points.
+  static void buildOjamaPops(GameScene& scene, engine::GameObject* popLayer);
   /// The minigame square's popup.
   static void buildMiniGameMasPop(GameScene& scene, engine::GameObject* popLayer);
   /// The penguin bank's stage and its five popups.

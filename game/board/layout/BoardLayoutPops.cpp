@@ -99,6 +99,7 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildMiniGameMasPop(scene, popLayer);
   BoardLayout::buildRewardKansyasaiMas(scene, popLayer);
   BoardLayout::buildWarps(scene, popLayer);
+  BoardLayout::buildOjamaPops(scene, popLayer);
   progressionPops(scene, popLayer);
   BoardLayout::buildPartsPops(scene, popLayer);
   dicePops(scene, popLayer);

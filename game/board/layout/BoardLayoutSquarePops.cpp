@@ -14,7 +14,15 @@
 #include "board/events/RewardMasPop.h"
 #include "board/events/WarpEventMasPop.h"
 #include "board/events/WarpPop.h"
+#include "board/events/OjamaKaihouOshirasePop.h"
+#include "board/events/OjamaKaihouPop.h"
+#include "board/events/OjamaPop.h"
+#include "board/layout/BoardModels.h"
 #include "board/layout/PopParts.h"
+#include "data/Pro.h"
+#include "data/StatusManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "board/world/WarpAirship.h"
 
 using engine::Color;
@@ -238,4 +246,117 @@ void BoardLayout::buildWarps(GameScene& scene, GameObject* popLayer) {
   if (GameObject* seabed = scene.dorvalin.get()) scene.warpAirship = engine::Ref<WarpAirship>(buildWarpAirship(seabed));
   buildWarpPop(scene, popLayer);
   buildWarpEventMasPop(scene, popLayer);
+}
+
+namespace {
+
+void doorCondition(GameObject* waku, float y, engine::Ref<engine::Image>& check, engine::Ref<engine::Text>& t1,
+                   engine::Ref<engine::Text>& t2) {
+  engine::Image* panel = HudParts::panel(waku, "joukenWaku", Color::rgb255(255, 236, 190), {0, y}, {460, 110});
+  GameObject* p = &panel->gameObject();
+  engine::Image* tick = HudParts::plate(p, "checkImage1", Color(1, 1, 1), {-180, 0}, {64, 64});
+  tick->setSprite(HudParts::sprite("扉解放ポップ_チェック"));
+  check = engine::Ref<engine::Image>(tick);
+  t1 = engine::Ref<engine::Text>(HudParts::label(p, "joukenText1", "", 28, {30, 22}, {360, 40}, HudParts::kDarkInk));
+  t2 = engine::Ref<engine::Text>(
+      HudParts::label(p, "joukenText2", "", 28, {30, -24}, {360, 40}, Color::rgb255(200, 60, 40)));
+}
+
+engine::Image* doorIcon(GameObject* waku, glm::vec2 at) {
+  engine::Image* icon = HudParts::plate(waku, "doorIcon", Color(1, 1, 1), at, {90, 90});
+  icon->setSprite(HudParts::sprite("地図_扉ロック"));
+  icon->setPreserveAspect(true);
+  return icon;
+}
+
+void buildOjamaPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<OjamaPop>(scene, layer, "ojamaPop", {540, 540});
+  engine::Image* dim = p->gameObject().find("dim")->getComponent<engine::Image>();
+  p->bg = engine::Ref<engine::Image>(dim);
+  p->addButton(&dim->gameObject(), 1);
+  GameObject* waku = p->waku.get();
+  title(waku, "扉を開けますか？", 220);
+  doorIcon(waku, {0, 145});
+  doorCondition(waku, 40, p->checkImage1, p->joukenText1, p->joukenText2);
+  engine::Image* open = HudParts::plate(waku, "kaihouButton", Color(1, 1, 1), {0, -90}, {330, 110});
+  open->setRaycastTarget(true);
+  open->gameObject().addComponent<engine::Button>();
+  GameObject* o = &open->gameObject();
+  HudParts::label(o, "label", "開ける", 30, {-60, 4}, {120, 60}, HudParts::kInk, engine::TextAnchor::MiddleCenter, true);
+  PopParts::moneyLine(o, "kaihouButtonPriceText", {-20, 4}, 30, Color(1, 1, 1), p->kaihouButtonPriceText1,
+                      p->kaihouButtonPriceText2, p->kaihouButtonPriceText3);
+  p->kaihouButton = engine::Ref<engine::Image>(open);
+  p->addButton(o, 4);
+  p->closeButton = engine::Ref<engine::Image>(
+      PopParts::button(*p, waku, "closeButton", "とじる", HudParts::kCancel, {0, -205}, {200, 70}, 2));
+  p->gameObject().setActive(false);
+  scene.ojamaPop = engine::Ref<OjamaPop>(p);
+}
+
+void buildOjamaKaihouPop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<OjamaKaihouPop>(scene, layer, "ojamaKaihouPop", {540, 420});
+  GameObject* waku = p->waku.get();
+  title(waku, "扉が開いた！", 160);
+  doorIcon(waku, {0, 80});
+  PopParts::message(waku, "message", "新しいエリアに\n行けるようになったよ！", 28, {0, -25}, {480, 90});
+  engine::Image* ok = PopParts::button(*p, waku, "closeButton", "OK", HudParts::kButton, {0, -145}, {220, 76}, 1);
+  p->closeButton = engine::Ref<GameObject>(&ok->gameObject());
+  p->gameObject().setActive(false);
+  scene.ojamaKaihouPop = engine::Ref<OjamaKaihouPop>(p);
+}
+
+void buildOjamaKaihouOshirasePop(GameScene& scene, GameObject* layer) {
+  auto* p = PopParts::root<OjamaKaihouOshirasePop>(scene, layer, "ojamaKaihouOshirasePop", {540, 520});
+  GameObject* waku = p->waku.get();
+  title(waku, "扉のじょうけん", 210);
+  doorIcon(waku, {0, 135});
+  doorCondition(waku, 35, p->checkImage1, p->joukenText1, p->joukenText2);
+  HudParts::label(waku, "priceCaption", "開けるのに必要なお金", 24, {0, -50}, {460, 36}, HudParts::kDarkInk);
+  PopParts::moneyLine(waku, "kaihouPriceText", {-40, -95}, 34, Color::rgb255(180, 60, 30), p->kaihouPriceText1,
+                      p->kaihouPriceText2, p->kaihouPriceText3);
+  p->okButton = engine::Ref<engine::Image>(
+      PopParts::button(*p, waku, "okButton", "OK", HudParts::kButton, {0, -195}, {220, 76}, 1));
+  p->gameObject().setActive(false);
+  scene.ojamaKaihouOshirasePop = engine::Ref<OjamaKaihouOshirasePop>(p);
+}
+
+// The sparkle of an opened door and, for each level 1 to 6, the point it plays at: door k's square.
+void buildOjamaKaihouPoints(GameScene& scene) {
+  GameObject* seabed = scene.dorvalin.get();
+  if (!seabed) return;
+  GameObject* points = BoardModels::node(seabed, "ojamaKaihouPoints");
+  scene.ojamaKaihouPoints.assign(1, {});
+  const Pro* pro = Pro::Instance();
+  for (int32_t k = 1; k <= 6; ++k) {
+    const PlaceXY at = pro->getOjamaPlaceXY(StatusManager::OJAMA_ITEM_INDEX_ADD + k);
+    scene.ojamaKaihouPoints.emplace_back(BoardModels::node(points, "ojamaKaihouPoint" + std::to_string(k),
+                                                           GameScene::cellWorldPosition(at.x, at.y, 2)));
+  }
+  GameObject* g = BoardModels::node(seabed, "ojamaKaihouParticle");
+  auto* particles = g->addComponent<engine::ParticleSystem>();
+  engine::ParticleSettings& s = particles->settings();
+  s.duration = 3;
+  s.looping = false;
+  s.playOnEnable = false;
+  s.rate = 30;
+  s.bursts = {{0, 60}};
+  s.lifetimeMin = 1;
+  s.lifetimeMax = 2;
+  s.speedMin = 3;
+  s.speedMax = 8;
+  s.sizeMin = 0.6f;
+  s.sizeMax = 1.2f;
+  s.coneAngle = 60;
+  s.colorOverLife = engine::ColorGradient::fadeOut(Color::rgb255(255, 240, 140));
+  g->setActive(false);
+  scene.ojamaKaihouParticle = engine::Ref<engine::ParticleSystem>(particles);
+}
+
+}  // namespace
+
+void BoardLayout::buildOjamaPops(GameScene& scene, GameObject* popLayer) {
+  buildOjamaKaihouPoints(scene);
+  buildOjamaPop(scene, popLayer);
+  buildOjamaKaihouPop(scene, popLayer);
+  buildOjamaKaihouOshirasePop(scene, popLayer);
 }

@@ -2,6 +2,7 @@
 
 #include "app/SoundManager.h"
 #include "board/camera/CameraViewer.h"
+#include "board/events/OjamaPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/machines/MasMarkSearch.h"
@@ -123,9 +124,14 @@ bool GameScene::moveMasMarkSet(int32_t index) {
   const MapData* cell = cellAt(mark->placeX, mark->placeY);
   if (cell && cell->masType() == 4 && !flagSet(statusManager->railItemGetFlg, cell->railIndex())) {
     // The obstacle's own popup offers its removal; the choice stays open meanwhile.
-    engine::Log::info("障害物のマスです: ", cell->itemNo());
+    if (OjamaPop* p = ojamaPop.get()) p->open(cell->itemNo());
     return false;
   }
+  moveMasMarkStart();
+  return true;
+}
+
+void GameScene::moveMasMarkStart() {
   diceEvent = 8;
   diceEventKeikaTime = 0;
   if (CameraViewer* rig = cameraViewer.get())
@@ -136,7 +142,6 @@ bool GameScene::moveMasMarkSet(int32_t index) {
     h->masCountOpen();
     h->buttonSetMouseEnable(false);
   }
-  return true;
 }
 
 void GameScene::masMarkUpdate() {

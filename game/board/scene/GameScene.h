@@ -70,6 +70,9 @@ class MokutekichiPop;
 class MoneyHeartDougaRewardPop;
 class PartsCustomPop;
 class PartsToritsukePop;
+class OjamaKaihouOshirasePop;
+class OjamaKaihouPop;
+class OjamaPop;
 class PenguinBankMasPop;
 class Penguin;
 class PenguinMoneyEventObject;
@@ -451,6 +454,15 @@ class GameScene : public SceneBase {
   int32_t trainWarpStationNo = 0;
   engine::SequenceHandle warpEventMasSequence;
   engine::SequenceHandle warpEventMasScaleSequence;
+  /// The doors' popups, the door being announced and the one being opened, the sparkle of an
+  /// opened door and its points (entry k for level k, 1 to 6).
+  engine::Ref<OjamaPop> ojamaPop;
+  engine::Ref<OjamaKaihouPop> ojamaKaihouPop;
+  engine::Ref<OjamaKaihouOshirasePop> ojamaKaihouOshirasePop;
+  int32_t ojamaKaihouOshiraseItemNo = 0;
+  int32_t ojamaKaihouRailIndex = 0;
+  engine::Ref<engine::ParticleSystem> ojamaKaihouParticle;
+  std::vector<engine::Ref<engine::GameObject>> ojamaKaihouPoints;
   /// The penguin bank's stage and popups (machines/PenguinBankMasEvent.h).
   PenguinBankMas penguinBank;
   /// The treasure chest's opening prop and the ticket it gave (0 before the draw).
@@ -666,10 +678,21 @@ class GameScene : public SceneBase {
   /// unaffordable, Extension when the extension confirmation opened, LevelUp when levelled.
   enum class StationLvup { None, Extension, LevelUp };
   StationLvup stationLvupPurchase(int32_t stationNo);
-  /// The obstacle notice after an unlock (stand-in until its sequence is built).
+  /// The door notice after an unlock: the camera on the door of `ojamaKaihouOshiraseRailIndex`.
   void ojamaKaihouOshiraseEventStart();
-  /// The rail index of the obstacle an unlock of the station makes removable, 0 for none.
-  int32_t getOjamaKaihouRailIndex(int32_t stationNo) const;
+  /// The door whose requirement equals the stations built now, marked announced: its rail index,
+  /// 0 for none.
+  int32_t getOjamaKaihouRailIndex();
+  /// The rail of door `itemNo` (201 to 206), marked paid; 0 when it has none.
+  int32_t ojamaKaihouRailIndexOf(int32_t itemNo);
+  /// The payment: the level up, the move to the door, then the removal.
+  void ojamaKaihouEventStart();
+  /// Rail piece n, or nullptr.
+  Rail* railAt(int32_t railIndex) const;
+  /// The camera back over the train, the header refreshed and the bars' buttons on.
+  void cameraBackToTrain();
+  /// The start of the move to the picked mark (`diceEvent` 8).
+  void moveMasMarkStart();
   /// The merchant penguin's loan, fixed when its event is drawn.
   double penguinMoneyEventPrice = 0;
   /// The big-or-small treasure's draw, made at its start: whether the boxes hold money, and how much.
@@ -762,6 +785,8 @@ class GameScene : public SceneBase {
   void takaraGetPopUpdate();
   void miniGameMasPopUpdate();
   void rewardMasPopsButtonUpdate();
+  void ojamaPopUpdate();
+  void ojamaKaihouOshirasePopUpdate();
   void warpPopUpdate();
   void warpEventMasPopUpdate();
   /// The warps' moves of both cars (machines/TrainWarpEvent.cpp): following their agents or not,
@@ -867,9 +892,7 @@ class GameScene : public SceneBase {
   /// A collected heart or screw: its amount, the goal step, the burst and the label, both cleaned
   /// up 5 s later (the oldest of their kind).
   void pickupTap(engine::GameObject& pickup, bool heart);
-  /// The obstacle notice of a tapped square is not built yet; the money-and-heart video popup
-  /// opens as a plain notice (GameSceneStandIns.cpp).
-  void ojamaKaihouOshirasePopOpenStandIn(int32_t itemNo);
+  /// The money-and-heart video popup opens as a plain notice (GameSceneStandIns.cpp).
   void moneyHeartDougaRewardPopOpenStandIn();
   /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
   void masMarkUpdate();

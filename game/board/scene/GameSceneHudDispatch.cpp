@@ -53,6 +53,8 @@ void GameScene::hudButtonUpdate() {
   penguinBankMasPopsButtonUpdate();
   miniGameMasPopUpdate();
   rewardMasPopsButtonUpdate();
+  ojamaPopUpdate();
+  ojamaKaihouOshirasePopUpdate();
   warpPopUpdate();
   warpEventMasPopUpdate();
   kansyasaiMasPopUpdate();

@@ -19,9 +19,6 @@
 
 void GameScene::mokuhyouListOpenStandIn() {}
 void GameScene::sharePopOpenStandIn() {}
-void GameScene::ojamaKaihouOshirasePopOpenStandIn(int32_t itemNo) {
-  engine::Log::info("obstacle notice not built yet: item ", itemNo);
-}
 void GameScene::moneyHeartDougaRewardPopOpenStandIn() {
   if (MoneyHeartDougaRewardPop* pop = moneyHeartDougaRewardPop.get()) pop->open();
 }
@@ -31,15 +28,6 @@ void GameScene::reviewPopOpenStandIn() {
 
 void GameScene::footerStandIn(int32_t) {}
 
-// The obstacle notice after an unlock, and which obstacle an unlock makes removable, come with the
-// obstacle gates.
-void GameScene::ojamaKaihouOshiraseEventStart() {
-  engine::Log::info("obstacle notice not built yet: rail ", ojamaKaihouOshiraseRailIndex);
-  ojamaKaihouOshiraseRailIndex = 0;
-}
-int32_t GameScene::getOjamaKaihouRailIndex(int32_t) const {
-  return 0;
-}
 
 void GameScene::houchiPopButtonUpdate() {
   if (houchiPopOpenFlg && !BoardViews::shown(partsToritsukePop) && !BoardViews::shown(mokutekichiPop)) {

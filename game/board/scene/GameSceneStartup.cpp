@@ -26,6 +26,9 @@
 #include "board/events/ItemSetsumeiPop.h"
 #include "board/events/KansyasaiMasPop.h"
 #include "board/events/MiniGameMasPop.h"
+#include "board/events/OjamaKaihouOshirasePop.h"
+#include "board/events/OjamaKaihouPop.h"
+#include "board/events/OjamaPop.h"
 #include "board/events/PenguinBankMasKakuninPop.h"
 #include "board/events/PenguinBankMasKanryouPop.h"
 #include "board/events/PenguinBankMasPop.h"
@@ -320,6 +323,9 @@ std::vector<BoardPop*> GameScene::pops() const {
           miniGameMasPop.get(),
           warpEventMasPop.get(),
           warpPop.get(),
+          ojamaPop.get(),
+          ojamaKaihouPop.get(),
+          ojamaKaihouOshirasePop.get(),
           houchiPop.get(),
           houchiBonusPop.get(),
           kayakuKaifukuPop.get(),

@@ -146,7 +146,7 @@ void GameScene::stationPopsButtonUpdate() {
       addMoney(-data->getLvupPrice(0));
       sm->stationLevels[static_cast<std::size_t>(n)] = 1;
       sm->stationRanks[static_cast<std::size_t>(n)] = 1;
-      ojamaKaihouOshiraseRailIndex = getOjamaKaihouRailIndex(n);
+      ojamaKaihouOshiraseRailIndex = getOjamaKaihouRailIndex();
       railUpdate();
       stationLog(n, ": RANK1", 1);
       pop->close();

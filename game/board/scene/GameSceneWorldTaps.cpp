@@ -4,6 +4,7 @@
 #include "board/camera/CameraViewer.h"
 #include "board/events/ItemSetsumeiPop.h"
 #include "board/progression/StationSyousaiPop.h"
+#include "board/events/OjamaKaihouOshirasePop.h"
 #include "board/scene/BoardViews.h"
 #include "board/scene/GameScene.h"
 #include "board/world/Animal.h"
@@ -61,7 +62,7 @@ void GameScene::squareTapUpdate() {
       case 4:
         if (taken) break;
         confirm();
-        ojamaKaihouOshirasePopOpenStandIn(cell.itemNo());
+        if (OjamaKaihouOshirasePop* p = ojamaKaihouOshirasePop.get()) p->open(cell.itemNo(), false);
         break;
       case 3:
         if (taken) break;

@@ -3,6 +3,7 @@
 #include "../BoardFixture.h"
 #include "board/camera/CameraUI.h"
 #include "board/events/ItemSetsumeiPop.h"
+#include "board/events/OjamaKaihouOshirasePop.h"
 #include "board/progression/StationSyousaiPop.h"
 #include "board/world/HeartNejiTap.h"
 #include "board/world/Penguin.h"
@@ -41,14 +42,13 @@ TEST(WorldTaps, SquareTapsByKindTakenAndBusy) {
   struct Case {
     int masType;
     bool taken, busy;
-    bool detail, setsumei;
-    const char* log;
+    bool detail, setsumei, notice;
   };
   const Case cases[] = {
-      {1, false, false, true, false, nullptr},       {1, true, false, true, false, nullptr},
-      {1, false, true, false, false, nullptr},       {3, false, false, false, true, nullptr},
-      {3, true, false, false, false, nullptr},       {3, false, true, false, false, nullptr},
-      {4, false, false, false, false, "obstacle notice not built yet"}, {4, true, false, false, false, nullptr},
+      {1, false, false, true, false, false}, {1, true, false, true, false, false},
+      {1, false, true, false, false, false}, {3, false, false, false, true, false},
+      {3, true, false, false, false, false}, {3, false, true, false, false, false},
+      {4, false, false, false, false, true}, {4, true, false, false, false, false},
   };
   BoardFixture b;
   GameScene& s = *b.scene;
@@ -56,19 +56,18 @@ TEST(WorldTaps, SquareTapsByKindTakenAndBusy) {
     SCOPED_TRACE(testing::Message() << "square " << c.masType << " taken " << c.taken << " busy " << c.busy);
     s.stationSyousaiPop->gameObject().setActive(false);
     s.itemSetsumeiPop->gameObject().setActive(false);
+    s.ojamaKaihouOshirasePop->gameObject().setActive(false);
     Rail* rail = railOf(s, c.masType);
     ASSERT_NE(rail, nullptr);
     takenFlag(*rail) = c.taken ? 1 : 0;
     s.miniGameEventMasEvent = c.busy ? 1 : 0;
-    const int logs = c.log ? GameHarness::logCount(c.log) : 0;
     rail->onButtonFlg = 1;
     b.frame();
     EXPECT_EQ(rail->onButtonFlg, 0) << "cleared whether acted on or not";
     EXPECT_EQ(shown(s.stationSyousaiPop.get()), c.detail);
     EXPECT_EQ(shown(s.itemSetsumeiPop.get()), c.setsumei);
-    if (c.log) {
-      EXPECT_EQ(GameHarness::logCount(c.log), logs + 1);
-    }
+    EXPECT_EQ(shown(s.ojamaKaihouOshirasePop.get()), c.notice) << "a closed door's notice, without the stamp";
+    if (c.notice) EXPECT_FALSE(s.ojamaKaihouOshirasePop->checkImage1AnimationFlg);
   }
 }
 
