@@ -25,7 +25,7 @@ GameScene* board() {
 
 }  // namespace
 
-BenchGame::BenchGame(Screen screen) {
+BenchGame::BenchGame(Screen screen, int width, int height) {
   char pattern[] = "/tmp/dorvalin-bench-XXXXXX";
   dir_ = mkdtemp(pattern);
   engine::World& w = *world_;
@@ -41,7 +41,7 @@ BenchGame::BenchGame(Screen screen) {
   if (screen == Screen::Offscreen) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     render_ = &w.module<engine::RenderSystem>();
-    render_->open("bench", 640, 1120, true);
+    render_->open("bench", width, height, true);
   }
   RuntimeInitializeApplication(w);
   w.scenes().loadImmediately("PreTitleScene");

@@ -19,8 +19,8 @@ class BenchGame {
  public:
   enum class Screen { None, Offscreen };
 
-  /// `screen` Offscreen draws into a 640 x 1120 offscreen window (for render benchmarks).
-  explicit BenchGame(Screen screen = Screen::None);
+  /// `screen` Offscreen draws into an offscreen window of that pixel size (for render benchmarks).
+  explicit BenchGame(Screen screen = Screen::None, int width = 640, int height = 1120);
   ~BenchGame();
   BenchGame(const BenchGame&) = delete;
   BenchGame& operator=(const BenchGame&) = delete;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -57,6 +59,59 @@ bool Platform::openUrl(const std::string& url) {
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
     Log::warning("xdg-open is not available for ", url);
     return false;
+  }
+  openers_.push_back(pid);
+  return true;
+}
+
+namespace {
+
+// Writes bytes to a temporary file beside path and moves it over path.
+bool writeReplacing(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::path temp = path;
+  temp += ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) std::filesystem::remove(temp, ec);
+  return !ec;
+}
+
+}  // namespace
+
+bool Platform::share(const std::string& text, const std::string& url, const std::string& imagePath) {
+  namespace fs = std::filesystem;
+  std::ifstream in(imagePath, std::ios::binary);
+  const std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    Log::warning("share: the picture could not be read");
+    return false;
+  }
+  if (picture.empty()) {
+    Log::warning("share: no picture at ", imagePath);
+    return false;
+  }
+  const fs::path dir = shareDir();
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  const std::string body = url.empty() ? text + "\n" : text + "\n" + url + "\n";
+  if (!writeReplacing(dir / "share.txt", body) ||
+      !writeReplacing(dir / fs::path(imagePath).filename(), picture)) {
+    Log::warning("share: the share folder could not be written: ", dir.string());
+    return false;
+  }
+  shares_.push_back({text, url, imagePath});
+  if (headless_) return true;
+  // No shell: the folder is the one argument of xdg-open.
+  const std::string folder = dir.string();
+  const char* argv[] = {"xdg-open", folder.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+    Log::info("share: the files are in ", folder);
+    return true;
   }
   openers_.push_back(pid);
   return true;

@@ -34,6 +34,19 @@ class Platform : public WorldModule {
   /// Addresses given to openUrl (for tests).
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
+  /// Stand-in of the share sheet: the text (and the address, when not empty) is written to
+  /// "share.txt" and a copy of the picture under its file name in shareDir(), each through a
+  /// temporary file moved into place; then the folder opens in the desktop's file manager (never
+  /// headless). False, with a log line, when the picture cannot be read or a file written.
+  bool share(const std::string& text, const std::string& url, const std::string& imagePath);
+  /// The folder that shares go to: "share" in the data directory.
+  std::string shareDir() const { return dataDir_ + "/share"; }
+  struct ShareRecord {
+    std::string text, url, imagePath;
+  };
+  /// Shares handed over so far (for tests).
+  const std::vector<ShareRecord>& shares() const { return shares_; }
+
   /// The system language as the platform names it: "Japanese" when the locale (setting "lang", else
   /// LC_ALL, LC_MESSAGES, LANG) starts with "ja", else "English".
   std::string language() const;
@@ -57,6 +70,7 @@ class Platform : public WorldModule {
   bool headless_ = false;
   std::vector<std::pair<std::string, std::string>> settings_;
   std::vector<std::string> opened_;
+  std::vector<ShareRecord> shares_;
   std::vector<int> openers_;  // process ids of running URL openers
   std::vector<AdvertisingIdHandler> adIdWaiting_;
 };

@@ -279,7 +279,7 @@ void TitleScene::linePopButtons() {
 }
 
 void TitleScene::sharePopButtons() {
-  closeOrRun(sharePop.get(), [](SharePop& pop) { pop.share(); });
+  if (SharePop* pop = sharePop.get()) pop->pollButtons();
 }
 
 void TitleScene::gashitsuButtons() {

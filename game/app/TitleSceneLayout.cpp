@@ -152,25 +152,6 @@ void buildLinePop(TitleScene& scene, GameObject* popLayer) {
   scene.linePop = Ref<LinePop>(pop);
 }
 
-void buildSharePop(TitleScene& scene, GameObject* popLayer) {
-  GameObject* root = popupRoot(popLayer, "sharePop");
-  auto* pop = root->addComponent<SharePop>();
-  pop->bg = Ref<GameObject>(dimmer(root, "bg"));
-  GameObject* waku = &picture(root, "waku", "frameShare", {0, 0}, {560, 760})->gameObject();
-  pop->picture = Ref<GameObject>(&picture(waku, "picture", "", {0, 110}, {440, 440})->gameObject());
-  // Lines break only where the share text has its breaks, never inside the address.
-  Text* shareText = ui::text(waku, "shareText", "", 20, kInk, {0, -170}, {500, 90});
-  shareText->setWrap(false);
-  pop->shareText = Ref<GameObject>(&shareText->gameObject());
-  pop->shareButton =
-      Ref<GameObject>(control(waku, "shareButton", "shareSendButton", {-110, -300}, {220, 84}, "シェアする", 28));
-  pop->returnButton =
-      Ref<GameObject>(control(waku, "returnButton", "returnButtonSmall", {120, -300}, {200, 76}, "もどる", 28));
-  pop->waku = Ref<GameObject>(waku);
-  root->setActive(false);
-  scene.sharePop = Ref<SharePop>(pop);
-}
-
 void buildSaveNoticePop(TitleScene& scene, GameObject* popLayer) {
   GameObject* root = popupRoot(popLayer, "saveNoticePop");
   auto* pop = root->addComponent<SaveNoticePop>();
@@ -202,7 +183,7 @@ void buildTitleScene(World& world) {
   GameObject* popLayer = ui::canvas(world, "popLayer", 10);
   buildGashitsuPop(*scene, popLayer);
   buildLinePop(*scene, popLayer);
-  buildSharePop(*scene, popLayer);
+  scene->sharePop = Ref<SharePop>(buildSharePop(popLayer));
   buildSaveNoticePop(*scene, popLayer);
   scene->UILayer = Ref<GameObject>(uiLayer);
   scene->popLayer = Ref<GameObject>(popLayer);

@@ -19,6 +19,7 @@
 #include "data/TutorialData.h"
 
 namespace engine {
+class Bitmap;
 struct Sprite;
 class SpriteAtlas;
 }  // namespace engine
@@ -97,6 +98,12 @@ class Pro : public Singleton<Pro> {
   void spriteAtlasLoadTitleScene();
   /// The pickup icon of a currency (51 to 54) or dice ticket (261 to 267); nullptr otherwise.
   const engine::Sprite* getItemSprite(int32_t itemNo) const;
+
+  /// Writes the picture as PNG under fileName (a plain file name) in the data directory and, once
+  /// the whole file is in place, hands the text, an empty address and its path to the share sheet.
+  /// The encoding runs off the frame into a temporary file moved into place; a failed write is
+  /// logged and shares nothing. False when the share could not start.
+  bool Share(const std::string& text, std::shared_ptr<const engine::Bitmap> picture, const std::string& fileName);
 
   /// The fixed cell of station 1 to 20; (0, 0) for any other number.
   static PlaceXY getStationPlaceXY(int32_t mokutekichiStationNo);

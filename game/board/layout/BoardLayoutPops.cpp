@@ -26,6 +26,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "services/ReviewPop.h"
+#include "services/SharePop.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -110,4 +112,6 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildWhiteOut(scene, popLayer);
   scene.eventStartEnsyutsu = engine::Ref<EventStartEnsyutsu>(buildEventStartEnsyutsu(popLayer));
   BoardLayout::buildAnimalPops(scene, popLayer);
+  scene.reviewPop = engine::Ref<ReviewPop>(buildReviewPop(popLayer));
+  scene.sharePop = engine::Ref<SharePop>(buildSharePop(popLayer));
 }

@@ -50,6 +50,8 @@ class CoinHeartNejiMasKanryouPop;
 class CoinHeartNejiMasPop;
 class DiceUI;
 class DougaMissPop;
+class ReviewPop;
+class SharePop;
 class EventPop;
 class EventStartEnsyutsu;
 class Footer;
@@ -428,6 +430,8 @@ class GameScene : public SceneBase {
   engine::Ref<EndingEnsyutsu> endingEnsyutsu;
   engine::Ref<SlotKakuninPop> slotKakuninPop;
   engine::Ref<DougaMissPop> dougaMissPop;
+  engine::Ref<SharePop> sharePop;
+  engine::Ref<ReviewPop> reviewPop;
   /// The completion presentations.
   engine::Ref<AnimalGetKanryouEnsyutsu> animalGetKanryouEnsyutsu;
   engine::Ref<AnimalRankUpKanryouEnsyutsu> animalRankUpKanryouEnsyutsu;
@@ -765,6 +769,9 @@ class GameScene : public SceneBase {
   static void confirm();
   void headerButtonUpdate();
   void cameraUIButtonUpdate();
+  /// The share and review popups' bits (GameSceneShareDispatch.cpp).
+  void sharePopUpdate();
+  void reviewPopUpdate();
   void mapUIButtonUpdate();
   void itemGetPopButtonUpdate();
   void itemSetsumeiPopButtonUpdate();
@@ -817,7 +824,6 @@ class GameScene : public SceneBase {
   void cameraViewChildToTrain1();
   /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).
   void mokuhyouListOpenStandIn();
-  void sharePopOpenStandIn();
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void footerButtonUpdate();
@@ -857,8 +863,6 @@ class GameScene : public SceneBase {
                             std::function<void()> then = {});
   /// After a station built with n stations open: the ending, the three-dice notice or the review.
   void stationKaihouKanryouFollowUp(int32_t n);
-  /// The review request is not built yet (GameSceneStandIns.cpp).
-  void reviewPopOpenStandIn();
   /// The menu's, the how-to-play sheet's, the play log's and the ending's bits (GameSceneMenuPops.cpp).
   void menuPopButtonUpdate();
   void helpPopButtonUpdate();

@@ -15,6 +15,7 @@
 #include "board/world/Train1.h"
 #include "engine/vcam/CameraBrain.h"
 #include "services/AdManager.h"
+#include "services/SharePop.h"
 
 void GameScene::cameraViewChildToTrain1() {
   const Train1* t = train1.get();
@@ -94,7 +95,11 @@ void GameScene::headerButtonUpdate() {
 void GameScene::cameraUIButtonUpdate() {
   const int32_t bit = BoardViews::firstBit(BoardViews::takeBits(cameraUI), {1, 2});
   if (bit == 1) {
-    sharePopOpenStandIn();
+    confirm();
+    if (SharePop* p = sharePop.get()) {
+      p->photoControls = engine::Ref<engine::GameObject>(&cameraUI->gameObject());
+      p->open_cameraUI();
+    }
     return;
   }
   if (bit != 2) return;

@@ -60,6 +60,8 @@ void GameScene::hudButtonUpdate() {
   kansyasaiMasPopUpdate();
   chancePopsButtonUpdate();
   eventPopButtonUpdate();
+  sharePopUpdate();
+  reviewPopUpdate();
 }
 
 void GameScene::kayakuKaifukuPopUpdate() {

@@ -17,6 +17,8 @@
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"
 #include "services/AdManager.h"
+#include "services/ReviewPop.h"
+#include "services/SharePop.h"
 #include "services/VideoRewards.h"
 
 // Step 5 of the frame, the completion presentations: on OK the board music comes back, then each
@@ -72,7 +74,7 @@ void GameScene::stationKaihouKanryouFollowUp(int32_t n) {
     engine::Log::info("Dice3RensyaPop open");
     if (Dice3RensyaPop* p = dice3RensyaPop.get()) p->open();
   } else if (n >= 5 && st->reviewFlg <= 0 && AdManager::Instance()->checkOKFlg()) {
-    reviewPopOpenStandIn();
+    if (ReviewPop* p = reviewPop.get()) p->open();
     StatusManager::Instance()->reviewFlg = 1;
   }
 }
@@ -89,7 +91,7 @@ void GameScene::kanryouEnsyutsuButtonUpdate() {
     }
     case 2:
       confirm();
-      sharePopOpenStandIn();
+      if (SharePop* p = sharePop.get()) p->open_stationKaihouKanryouEnsyutsu(stationKaihouKanryouEnsyutsu->stationNo);
       break;
     default:
       break;
@@ -108,7 +110,7 @@ void GameScene::kanryouEnsyutsuButtonUpdate() {
       break;
     case 2:
       confirm();
-      sharePopOpenStandIn();
+      if (SharePop* p = sharePop.get()) p->open_animalGetKanryouEnsyutsu(animalGetKanryouEnsyutsu->animalNo);
       break;
     default:
       break;

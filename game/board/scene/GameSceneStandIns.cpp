@@ -12,18 +12,14 @@
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (goal list, share and warp popups; the footer's skill charge and capsule; the review
-// request) do nothing yet: the taps are dropped silently, as refused taps
+// open (the goal list; the footer's skill charge and capsule) do nothing yet: the taps are
+// dropped silently, as refused taps
 // are. The idle income is credited when it is found (in `houchi`) until its popup's
 // screen is built: the popup only tells of it, and its OK closes it.
 
 void GameScene::mokuhyouListOpenStandIn() {}
-void GameScene::sharePopOpenStandIn() {}
 void GameScene::moneyHeartDougaRewardPopOpenStandIn() {
   if (MoneyHeartDougaRewardPop* pop = moneyHeartDougaRewardPop.get()) pop->open();
-}
-void GameScene::reviewPopOpenStandIn() {
-  engine::Log::info("review request not built yet");
 }
 
 void GameScene::footerStandIn(int32_t) {}

@@ -80,13 +80,13 @@ TEST(TitleShare, ThePictureAndTheTextAsTheTitleFormHasThem) {
   SharePop& pop = *title->sharePop;
   pop.open_titleScene();
   const std::string expected =
-      "Dorvalin\nアプリ→http://" + MainEngine::domain + "/qz-dorvalin\n#Dorvalin";
+      "★Dorvalin★\nアプリ→http://" + MainEngine::domain + "/qz-dorvalin\n#Dorvalin #Quillmont";
   EXPECT_EQ(SharePop::shareMessage(), expected);
   auto* text = pop.shareText->getComponent<engine::Text>();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), expected);
   EXPECT_FALSE(text->wrap());
-  const engine::Sprite* picture = pop.picture->getComponent<engine::Image>()->sprite();
+  const engine::Sprite* picture = pop.shareImage1->getComponent<engine::Image>()->sprite();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->name, "シェア_5");
   EXPECT_NE(picture->source.find("content/sprites/ui_sprite_atlas_main_footer/シェア_5.svg"), std::string::npos);

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdManager.h"
+#include "services/ReviewPop.h"
 #include "services/UniWebAd.h"
 #include "services/VideoRewards.h"
 #include "support/SaveRows.h"
@@ -349,12 +350,14 @@ TEST(KanryouEnsyutsu, AStationBuiltLeadsToTheThreeDiceNoticeTheReviewOnceOrTheEn
     bool reviewed, review;
     bool dice3;
     const char* log;
+    bool reviewPop;
   };
-  const Case cases[] = {{3, false, false, true, nullptr},
-                        {5, false, false, false, "review request not built yet"},
-                        {5, true, false, false, nullptr},
-                        {6, false, true, false, nullptr},
-                        {20, false, false, false, nullptr}};
+  const Case cases[] = {{3, false, false, true, nullptr, false},
+                        {4, false, false, false, nullptr, false},
+                        {5, false, false, false, nullptr, true},
+                        {5, true, false, false, nullptr, false},
+                        {6, false, true, false, nullptr, false},
+                        {20, false, false, false, nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stations);
     BoardFixture b;
@@ -375,7 +378,7 @@ TEST(KanryouEnsyutsu, AStationBuiltLeadsToTheThreeDiceNoticeTheReviewOnceOrTheEn
     if (c.log) {
       EXPECT_EQ(GameHarness::logCount(c.log), logs + 1);
     }
-    const bool reviewShown = c.log && std::string(c.log).find("review") != std::string::npos;
-    EXPECT_EQ(StatusManager::Instance()->reviewFlg, c.reviewed || reviewShown ? 1 : 0);
+    EXPECT_EQ(s.reviewPop->gameObject().activeSelf(), c.reviewPop);
+    EXPECT_EQ(StatusManager::Instance()->reviewFlg, c.reviewed || c.reviewPop ? 1 : 0);
   }
 }
