@@ -1,6 +1,8 @@
 // The menu, the how-to-play sheet and the ending: their bits, read and cleared each frame.
 #include "board/scene/GameScene.h"
 
+#include "services/SharePop.h"
+
 #include "app/MyUtil.h"
 #include "app/SoundManager.h"
 #include "board/events/EndingEnsyutsu.h"
@@ -52,7 +54,7 @@ void GameScene::menuPopButtonUpdate() {
       MyUtil::_review();
       break;
     default:
-      sharePopOpenStandIn();
+      if (SharePop* share = sharePop.get()) share->open_menuPop();
       break;
   }
 }
@@ -78,7 +80,7 @@ void GameScene::endingEnsyutsuButtonUpdate() {
   if (bit == 1)
     endingEnsyutsu->close();
   else
-    sharePopOpenStandIn();  // the share popup opens over the ending, which stays
+    if (SharePop* share = sharePop.get()) share->open_endingEnsyutsu();  // over the ending, which stays
 }
 
 void GameScene::logPopButtonUpdate() {
