@@ -8,6 +8,8 @@
 #include "app/TitleScene.h"
 #include "board/hud/DiceUI.h"
 #include "board/hud/MapUI.h"
+#include "board/hud/UILayerController.h"
+#include "board/progression/MokuhyouList.h"
 #include "data/Pro.h"
 #include "engine/assets/SpriteCheck.h"
 #include "engine/assets/VectorImage.h"
@@ -64,6 +66,9 @@ TEST(SpriteSources, EverySpriteTheScreensAskForHasASource) {
   dice.buttonUpdate();
   b.scene->mapUI->open();
   b.seconds(2);
+  StatusManager::Instance()->mokuhyouTasseiJoukyous[1] = 999;  // a claimable row and the others
+  b.scene->uiLayerController->mokuhyouList->open();
+  b.seconds(1);
   EXPECT_EQ(engine::SpriteCheck::withoutSource(), std::vector<std::string>{});
   EXPECT_GT(engine::SpriteCheck::requested().size(), 30u);
 }

@@ -8,6 +8,7 @@
 #include "board/progression/AnimalList.h"
 #include "board/progression/AnimalListScroll.h"
 #include "board/progression/MokuhyouList.h"
+#include "board/progression/MokuhyouListScroll.h"
 #include "board/progression/StationList.h"
 #include "board/scene/BoardTap.h"
 #include "board/scene/GameScene.h"
@@ -58,7 +59,8 @@ void UILayerController::uiPositionSet() {
     moveBy(scroll, {0, -0.5f * adjY});
   }
   if (MokuhyouList* m = mokuhyouList.get()) {
-    placeAt(m->header.get(), {0, adjY});
+    placeAt(m->header.get(), {0, 486 + adjY});
     placeAt(m->footer.get(), {0, -559 - adjY});
+    growBy(objectOf(m->mokuhyouListScroll), 2 * adjY);
   }
 }

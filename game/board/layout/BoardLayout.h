@@ -60,6 +60,10 @@ struct BoardLayout {
   static void buildMenuPops(GameScene& scene, engine::GameObject* popLayer);
   /// The station list with its recycled rows, hidden (a list screen of the main-UI layer).
   static void buildStationList(GameScene& scene, UILayerController& layer, engine::GameObject* parent);
+  /// The goal reward's stage on the seabed (hidden) and its box choice popup.
+  static void buildMokuhyouTassei(GameScene& scene, engine::GameObject* popLayer);
+  /// The goal list with its nine rows' template, hidden.
+  static void buildMokuhyouList(GameScene& scene, UILayerController& layer, engine::GameObject* parent);
   /// The station detail, condition-met, build and extension popups and the completion
   /// presentations, hidden.
   static void buildStationPops(GameScene& scene, engine::GameObject* popLayer);
@@ -83,6 +87,8 @@ struct BoardLayout {
   static void buildPartsPops(GameScene& scene, engine::GameObject* popLayer);
   /// The chance events' popups and their stages on the seabed, hidden.
   static void buildChancePops(GameScene& scene, engine::GameObject* popLayer);
+  /// The video-reward offer, its two done popups and the skill-charge offer, hidden.
+  static void buildRewardPops(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
 };

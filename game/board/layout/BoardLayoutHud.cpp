@@ -8,7 +8,6 @@
 #include "board/hud/UILayerController.h"
 #include "board/layout/HudParts.h"
 #include "board/progression/AnimalList.h"
-#include "board/progression/MokuhyouList.h"
 #include "board/progression/StationList.h"
 #include "board/scene/GameScene.h"
 #include "data/Pro.h"
@@ -28,7 +27,6 @@ namespace ui = engine::ui;
 namespace {
 
 const Color kInk = Color::rgb255(250, 250, 246);
-const Color kPanel = Color::rgb255(230, 244, 250);
 
 engine::Ref<GameObject> ref(GameObject* g) {
   return engine::Ref<GameObject>(g);
@@ -177,32 +175,11 @@ void buildCameraUI(GameScene& scene, GameObject* layer) {
   scene.cameraUI = engine::Ref<CameraUI>(overlay);
 }
 
-// A hidden list screen with its header bar, footer bar and scroll area.
-GameObject* listScreen(GameObject* layer, const std::string& name, const std::string& title) {
-  GameObject* g = stageGroup(layer, name);
-  ui::image(g, "background", kPanel, {0, 0}, {4000, 4000});
-  engine::Image* headBar = ui::image(g, "header", Color(1, 1, 1), {0, 486}, {HudParts::kBarWidth, 148},
-                                     HudParts::sprite("ヘッダー_背景"));
-  HudParts::edgeStrip(&headBar->gameObject(), HudParts::kBarEdge, true);
-  GameObject* head = &headBar->gameObject();
-  label(head, "title", title, 36, {0, 0}, {600, 60});
-  engine::Image* footBar = ui::image(g, "footer", Color(1, 1, 1), {0, -559}, {HudParts::kBarWidth, 100},
-                                     HudParts::sprite("フッター_背景"));
-  HudParts::edgeStrip(&footBar->gameObject(), HudParts::kBarEdge, false);
-  ui::node(g, "scroll", {0, -30}, {600, 860});
-  g->setActive(false);
-  return g;
-}
-
 void buildLists(GameScene& scene, UILayerController& layer, GameObject* parent) {
   BoardLayout::buildStationList(scene, layer, parent);
   AnimalList* animals = BoardLayout::buildAnimalList(scene, parent);
-  GameObject* m = listScreen(parent, "mokuhyouList", "もくひょう");
-  auto* goals = m->addComponent<MokuhyouList>();
-  goals->header = ref(m->find("header"));
-  goals->footer = ref(m->find("footer"));
   layer.animalList = engine::Ref<AnimalList>(animals);
-  layer.mokuhyouList = engine::Ref<MokuhyouList>(goals);
+  BoardLayout::buildMokuhyouList(scene, layer, parent);
 }
 
 }  // namespace

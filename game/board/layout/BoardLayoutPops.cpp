@@ -16,7 +16,6 @@
 #include "board/progression/HouchiPop.h"
 #include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
-#include "board/progression/MoneyHeartDougaRewardPop.h"
 #include "board/scene/GameScene.h"
 #include "board/world/TakaraGet.h"
 #include "engine/core/World.h"
@@ -83,8 +82,6 @@ void progressionPops(GameScene& s, GameObject* l) {
   s.houchiPop = pop<HouchiPop>(s, l, "houchiPop", "るすのあいだのしゅうにゅう", {{"ボーナス", 1}, {"OK", 2}});
   s.houchiBonusPop = pop<HouchiBonusPop>(s, l, "houchiBonusPop", "ボーナス！", {{"OK", 1}});
   s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
-  s.moneyHeartDougaRewardPop = pop<MoneyHeartDougaRewardPop>(
-      s, l, "moneyHeartDougaRewardPop", "どうがでごほうび", {{"コイン", 2}, {"ハート", 4}, {"もどる", 8}});
   s.mokutekichiPop = pop<MokutekichiPop>(s, l, "mokutekichiPop", "つぎのもくてきち", {{"OK", 1}});
 }
 
@@ -104,6 +101,8 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildOjamaPops(scene, popLayer);
   progressionPops(scene, popLayer);
   BoardLayout::buildPartsPops(scene, popLayer);
+  BoardLayout::buildRewardPops(scene, popLayer);
+  BoardLayout::buildMokuhyouTassei(scene, popLayer);
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);
   BoardLayout::buildStationPops(scene, popLayer);

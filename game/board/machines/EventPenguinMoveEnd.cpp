@@ -18,12 +18,7 @@ void GameScene::eventPenguinMoveEnd(Penguin& penguin) {
   } else if (penguinMoneyEvent >= 22) {
     // The refusing merchant vanishes at his end point.
     penguin.gameObject().setActive(false);
-  } else if (mokuhyouTasseiEvent == 12 || mokuhyouTasseiEvent == 22 || mokuhyouTasseiEvent == 32) {
-    glm::vec3 euler = penguin.transform().localEulerAngles();
-    euler.y = 180;
-    penguin.transform().setLocalEulerAngles(euler);
-    penguin.takaraOpen();
-    ++mokuhyouTasseiEvent;
-    mokuhyouTasseiEventKeikaTime = 0;
+  } else {
+    mokuhyouTasseiEventPenguinArrive(penguin);
   }
 }

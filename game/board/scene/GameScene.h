@@ -71,6 +71,12 @@ class MiniGameMasPop;
 class MokutekichiPop;
 class MoneyHeartDougaRewardPop;
 class PartsCustomPop;
+class MokuhyouPresentKakuninPop;
+class MokuhyouTasseiEventObject;
+class Penguin;
+class MoneyDougaRewardKanryouPop;
+class HeartDougaRewardKanryouPop;
+class SkillChargeKakuninPop;
 class PartsToritsukePop;
 class OjamaKaihouOshirasePop;
 class OjamaKaihouPop;
@@ -226,6 +232,9 @@ class GameScene : public SceneBase {
   float warpEventMasEventKeikaTime = 0;
   int32_t mokuhyouTasseiEvent = 0;
   float mokuhyouTasseiEventKeikaTime = 0;
+  /// The goal reward paid at the event's start: item 51, 52 or 53 and its amount.
+  int32_t mokuhyouTasseiEventItemNo = 0;
+  double mokuhyouTasseiEventItemValue = 0;
   int32_t skill2Event = 0;
   float skill2EventKeikaTime = 0;
   int32_t trainCustomEvent = 0;
@@ -409,6 +418,12 @@ class GameScene : public SceneBase {
   engine::Ref<HouchiBonusPop> houchiBonusPop;
   engine::Ref<KayakuKaifukuPop> kayakuKaifukuPop;
   engine::Ref<MoneyHeartDougaRewardPop> moneyHeartDougaRewardPop;
+  engine::Ref<MoneyDougaRewardKanryouPop> moneyDougaRewardKanryouPop;
+  engine::Ref<HeartDougaRewardKanryouPop> heartDougaRewardKanryouPop;
+  engine::Ref<SkillChargeKakuninPop> skillChargeKakuninPop;
+  /// The goal reward's stage and its box choice.
+  engine::Ref<MokuhyouTasseiEventObject> mokuhyouTasseiEventObject;
+  engine::Ref<MokuhyouPresentKakuninPop> mokuhyouPresentKakuninPop;
   engine::Ref<StationSyousaiPop> stationSyousaiPop;
   engine::Ref<StationKaihouEnjoPop> stationKaihouEnjoPop;
   engine::Ref<StationZouchikuPop> stationZouchikuPop;
@@ -615,6 +630,12 @@ class GameScene : public SceneBase {
   /// The grants of the kinds built so far (what a watched video pays, step 3 of the flow).
   void rewardDice3HasshaGrant();
   void rewardHouchiBonusGrant();
+  void rewardMoneyRewardGrant();
+  void rewardHeartRewardGrant();
+  void rewardSkillChargeGrant();
+  /// The money-and-heart video offer, opened with the confirm sound while no presentation runs
+  /// (the front car, its reward button and the rear car's chest).
+  void moneyHeartDougaRewardPopOpen();
 
   // Event machine starts and steps (one file each).
   /// Starts the roulette machine.
@@ -642,6 +663,12 @@ class GameScene : public SceneBase {
   /// The rank-up popup's animal (already raised and paid for) is staged with the flying hearts; the
   /// sequence ends on its page of the animal list.
   void animalRankUpEventStart();
+  /// A goal's star claimed in the list: the list and bars close, the reward is drawn and paid, and
+  /// the stage's penguin waits before three boxes (machines/MokuhyouTasseiEvent.cpp).
+  void mokuhyouTasseiEventStart();
+  /// The stage's penguin reached its box (states 12, 22, 32): it turns and opens it; false in any
+  /// other state.
+  bool mokuhyouTasseiEventPenguinArrive(Penguin& penguin);
   /// A question-mark square: one of the three chance events is drawn and its popup queued.
   void hatenaEventStart();
   /// A penguin sent on an event walk has arrived: the merchant's return or departure, the refusing
@@ -823,7 +850,6 @@ class GameScene : public SceneBase {
   /// The view pivot over the front car (y 0).
   void cameraViewChildToTrain1();
   /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).
-  void mokuhyouListOpenStandIn();
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void footerButtonUpdate();
@@ -844,6 +870,15 @@ class GameScene : public SceneBase {
   /// The shown animal (the list's selection) comes down and swims on.
   void animalListAnimalReturn();
   void kayakuKaifukuPopUpdate();
+  /// The video offer's and its done popups' bits, and the skill-charge offer's
+  /// (GameSceneRewardPops.cpp).
+  void rewardPopsUpdate();
+  void skillChargeKakuninPopUpdate();
+  /// The goal list's and its rows' bits, and the box choice's (GameSceneMokuhyouDispatch.cpp).
+  void mokuhyouListButtonUpdate();
+  /// The header's goal button: the goal list opens, the station and animal lists close.
+  void mokuhyouListOpenFromHeader();
+  void mokuhyouPresentKakuninPopUpdate();
   void slotKakuninPopUpdate();
   void dougaMissPopUpdate();
   void diceUIUpdate();
@@ -896,8 +931,6 @@ class GameScene : public SceneBase {
   /// A collected heart or screw: its amount, the goal step, the burst and the label, both cleaned
   /// up 5 s later (the oldest of their kind).
   void pickupTap(engine::GameObject& pickup, bool heart);
-  /// The money-and-heart video popup opens as a plain notice (GameSceneStandIns.cpp).
-  void moneyHeartDougaRewardPopOpenStandIn();
   /// The marks stand in the world while the throw waits for a pick; a tapped one is picked.
   void masMarkUpdate();
   /// A throw whose search left no usable square ends at once.
@@ -941,6 +974,10 @@ class GameScene : public SceneBase {
   void penguinBankMasEventUpdate();
   void warpEventMasEventUpdate();
   void mokuhyouTasseiEventUpdate();
+  /// States 12, 22, 32: the bounded wait for the penguin.
+  void mokuhyouTasseiEventPenguinWait();
+  /// State 43: the board back behind the presentation.
+  void mokuhyouTasseiEventEnd();
   void skill2EventUpdate();
   void trainCustomEventUpdate();
   /// The customise list's variant taps, polled while it is open: the tapped variant is fitted to

@@ -5,6 +5,7 @@
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/hud/UILayerController.h"
+#include "board/progression/SkillChargeKakuninPop.h"
 #include "board/progression/StationList.h"
 #include "board/scene/BoardViews.h"
 #include "board/world/GoldKujira.h"
@@ -35,6 +36,10 @@ void GameScene::footerButtonUpdate() {
       break;
     case 0x20:
       footerSkillStart(skillNo);
+      break;
+    case 0x40:
+      confirm();
+      if (SkillChargeKakuninPop* p = skillChargeKakuninPop.get()) p->open();
       break;
     case 0:
       break;

@@ -10,6 +10,8 @@
 #include "board/hud/MenuPop.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/AnimalList.h"
+#include "board/progression/MokuhyouList.h"
+#include "board/progression/StationList.h"
 #include "board/scene/BoardViews.h"
 #include "board/world/Animal.h"
 #include "board/world/Train1.h"
@@ -41,7 +43,8 @@ void GameScene::headerButtonUpdate() {
       }
       break;
     case 4:
-      mokuhyouListOpenStandIn();
+      confirm();
+      mokuhyouListOpenFromHeader();
       break;
     case 8:
       confirm();
@@ -126,4 +129,22 @@ void GameScene::cameraUIButtonUpdate() {
   if (Header* h = header.get()) h->open();
   headerUnderOpen();
   if (Footer* f = footer.get()) f->open();
+}
+
+void GameScene::mokuhyouListOpenFromHeader() {
+  if (MokuhyouList* list = uiLayerController->mokuhyouList.get()) list->open();
+  if (StationList* s = BoardViews::shown(uiLayerController->stationList)) s->close();
+  AnimalList* animalsShown = BoardViews::shown(uiLayerController->animalList);
+  if (!animalsShown) return;
+  // As the animal list's return, but the header's lower row stays closed under the goal list.
+  animalsShown->close();
+  cameraViewChildToTrain1();
+  CameraViewer& rig = *cameraViewer;
+  rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_INIT,
+                      engine::BlendStyle::Cut);
+  rig.setViewFollowEulerAnglesX(CameraViewer::VCAM_CAMERA_EULER_ANGLES_X_INIT);
+  rig.setViewFollowEulerAnglesY(0);
+  cameraViewMode = 0;
+  if (Header* h = header.get()) h->headerUpdate();
+  animalListAnimalReturn();
 }

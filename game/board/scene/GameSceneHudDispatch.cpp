@@ -18,38 +18,30 @@ void GameScene::confirm() {
 }
 
 // Step 5 of the frame: each HUD element's and open popup's bits are read, acted on and cleared, in
-// the frame loop's fixed order of views.
+// the frame loop's fixed order of views: the lists and bars, the controls and the map, the station
+// popups, the resource and item popups, the event and video popups, the small notices, then the
+// presentations.
 void GameScene::hudButtonUpdate() {
-  partsToritsukePopUpdate();
-  partsCustomPopUpdate();
-  mokutekichiPopUpdate();
-  houchiPopButtonUpdate();
-  cameraUIButtonUpdate();
+  stationListButtonUpdate();
+  animalListButtonUpdate();
+  mokuhyouListButtonUpdate();
   headerButtonUpdate();
   footerButtonUpdate();
-  stationListButtonUpdate();
+  cameraUIButtonUpdate();
   diceUIUpdate();
   mapUIButtonUpdate();
+  stationPopsButtonUpdate();
   kayakuKaifukuPopUpdate();
-  itemGetPopButtonUpdate();
   itemSetsumeiPopButtonUpdate();
   ticketPopUpdate();
   ticketKakuninPopUpdate();
-  slotKakuninPopUpdate();
-  dice3RensyaPopUpdate();
-  dougaMissPopUpdate();
-  stationPopsButtonUpdate();
-  menuPopButtonUpdate();
-  helpPopButtonUpdate();
-  logPopButtonUpdate();
-  kanryouEnsyutsuButtonUpdate();
-  rouletteEnsyutsuButtonUpdate();
-  animalListButtonUpdate();
-  animalRankUpPopUpdate();
   animalGetPopUpdate();
-  slotEnsyutsuButtonUpdate();
-  endingEnsyutsuButtonUpdate();
   takaraGetPopUpdate();
+  itemGetPopButtonUpdate();
+  houchiPopButtonUpdate();
+  slotKakuninPopUpdate();
+  animalRankUpPopUpdate();
+  rewardPopsUpdate();
   penguinBankMasPopsButtonUpdate();
   miniGameMasPopUpdate();
   rewardMasPopsButtonUpdate();
@@ -60,6 +52,20 @@ void GameScene::hudButtonUpdate() {
   kansyasaiMasPopUpdate();
   chancePopsButtonUpdate();
   eventPopButtonUpdate();
+  mokuhyouPresentKakuninPopUpdate();
+  partsCustomPopUpdate();
+  partsToritsukePopUpdate();
+  mokutekichiPopUpdate();
+  skillChargeKakuninPopUpdate();
+  dice3RensyaPopUpdate();
+  dougaMissPopUpdate();
+  menuPopButtonUpdate();
+  helpPopButtonUpdate();
+  logPopButtonUpdate();
+  kanryouEnsyutsuButtonUpdate();
+  rouletteEnsyutsuButtonUpdate();
+  slotEnsyutsuButtonUpdate();
+  endingEnsyutsuButtonUpdate();
   sharePopUpdate();
   reviewPopUpdate();
 }

@@ -31,6 +31,15 @@ void GameScene::rewardVideoInit() {
   rewardVideo->addRow(RewardKind::penguinBankMasReward,
                       {"penguinBankMasReward", "動画：ペンギンバンクマス", &StatusManager::penguinBankMasRewardLog,
                        [this] { penguinBankMasRewardGrant(); }, nullptr});
+  rewardVideo->addRow(RewardKind::rewardMoneyReward,
+                      {"rewardMoneyReward", "動画：コインリワード", &StatusManager::rewardMoneyRewardLog,
+                       [this] { rewardMoneyRewardGrant(); }, nullptr});
+  rewardVideo->addRow(RewardKind::rewardHeartReward,
+                      {"rewardHeartReward", "動画：ハートリワード", &StatusManager::rewardHeartRewardLog,
+                       [this] { rewardHeartRewardGrant(); }, nullptr});
+  rewardVideo->addRow(RewardKind::rewardSkillCharge,
+                      {"rewardSkillCharge", "動画：スキルチャージ", &StatusManager::rewardSkillChargeLog,
+                       [this] { rewardSkillChargeGrant(); }, nullptr});
 }
 
 void GameScene::rewardHouchiBonusGrant() {

@@ -7,20 +7,13 @@
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/MokutekichiPop.h"
-#include "board/progression/MoneyHeartDougaRewardPop.h"
 #include "board/scene/BoardViews.h"
 #include "engine/core/Log.h"
 
 // STAND-INS: the buttons whose screens are not built yet, all in this file. The screens they would
-// open (the goal list; the footer's skill charge and capsule) do nothing yet: the taps are
-// dropped silently, as refused taps
+// open (the footer's capsule) do nothing yet: the taps are dropped silently, as refused taps
 // are. The idle income is credited when it is found (in `houchi`) until its popup's
 // screen is built: the popup only tells of it, and its OK closes it.
-
-void GameScene::mokuhyouListOpenStandIn() {}
-void GameScene::moneyHeartDougaRewardPopOpenStandIn() {
-  if (MoneyHeartDougaRewardPop* pop = moneyHeartDougaRewardPop.get()) pop->open();
-}
 
 void GameScene::footerStandIn(int32_t) {}
 

@@ -57,7 +57,11 @@
 #include "board/progression/HouchiPop.h"
 #include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
+#include "board/progression/HeartDougaRewardKanryouPop.h"
+#include "board/progression/MoneyDougaRewardKanryouPop.h"
 #include "board/progression/MoneyHeartDougaRewardPop.h"
+#include "board/progression/MokuhyouPresentKakuninPop.h"
+#include "board/progression/SkillChargeKakuninPop.h"
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
 #include "board/progression/StationSyousaiPop.h"
 #include "board/progression/KanryouEnsyutsu.h"
@@ -330,6 +334,10 @@ std::vector<BoardPop*> GameScene::pops() const {
           houchiBonusPop.get(),
           kayakuKaifukuPop.get(),
           moneyHeartDougaRewardPop.get(),
+          moneyDougaRewardKanryouPop.get(),
+          heartDougaRewardKanryouPop.get(),
+          skillChargeKakuninPop.get(),
+          mokuhyouPresentKakuninPop.get(),
           stationSyousaiPop.get(),
           partsToritsukePop.get(),
           mokutekichiPop.get(),

@@ -159,17 +159,13 @@ void GameScene::pickupTapUpdate() {
 void GameScene::trainTapUpdate() {
   const int32_t front = take(train1.get());
   if (!ensyutsuFlg && (front & (1 | 4))) {
-    confirm();
-    moneyHeartDougaRewardPopOpenStandIn();
+    moneyHeartDougaRewardPopOpen();
     statusManager->trainRewardButtonFlg = false;
   } else if (!ensyutsuFlg && (front & 2)) {
     confirm();
     trainCustomEventStart();
   }
-  if ((take(train2.get()) & 1) && !ensyutsuFlg) {
-    confirm();
-    moneyHeartDougaRewardPopOpenStandIn();
-  }
+  if (take(train2.get()) & 1) moneyHeartDougaRewardPopOpen();
 }
 
 void GameScene::worldTapUpdate() {

@@ -9,6 +9,8 @@
 #include "board/events/Dice3RensyaPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
+#include "board/hud/UILayerController.h"
+#include "board/progression/MokuhyouList.h"
 #include "board/hud/MapUI.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/MokutekichiPop.h"
@@ -62,8 +64,11 @@ TEST(HudDispatch, EachHeaderButtonActsOnceAndTheUnbuiltOnesStaySilent) {
          EXPECT_FALSE(shown(b.scene->header.get()));
          EXPECT_FALSE(shown(b.scene->footer.get()));
        }},
-      {"records: the goal list is not built yet", 4, false,
-       [](BoardFixture& b) { EXPECT_TRUE(shown(b.scene->header.get())); }},
+      {"records: the goal list opens over the board", 4, true,
+       [](BoardFixture& b) {
+         EXPECT_TRUE(shown(b.scene->uiLayerController->mokuhyouList.get()));
+         EXPECT_TRUE(shown(b.scene->header.get()));
+       }},
       {"two bits in one frame: only the first acts", 0x10 | 0x40, true,
        [](BoardFixture& b) {
          EXPECT_TRUE(shown(b.scene->mapUI.get()));

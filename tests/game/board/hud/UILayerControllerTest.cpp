@@ -9,6 +9,7 @@
 #include "board/progression/AnimalList.h"
 #include "board/progression/AnimalListScroll.h"
 #include "board/progression/MokuhyouList.h"
+#include "board/progression/MokuhyouListScroll.h"
 #include "board/progression/StationList.h"
 #include "engine/ui/RectTransform.h"
 
@@ -53,7 +54,8 @@ TEST(UILayerController, TallScreensMoveTheHudAndListsByTheOffsetOnce) {
     EXPECT_FLOAT_EQ(layer.stationList->stationListScroll->rectTransform()->size().y, 1000 + 2 * adjY);
     EXPECT_FLOAT_EQ(layer.animalList->animalListScroll->gameObject().rectTransform()->size().y, 420 + adjY);
     EXPECT_EQ(atC(layer.animalList->animalListScroll), glm::vec2(0, -330 - 0.5f * adjY));
-    EXPECT_EQ(at(layer.mokuhyouList->header), glm::vec2(0, adjY));
+    EXPECT_EQ(at(layer.mokuhyouList->header), glm::vec2(0, 486 + adjY));
+    EXPECT_FLOAT_EQ(layer.mokuhyouList->mokuhyouListScroll->rectTransform()->size().y, 920 + 2 * adjY);
     EXPECT_EQ(at(layer.mokuhyouList->footer), glm::vec2(0, -559 - adjY));
   }
 }
