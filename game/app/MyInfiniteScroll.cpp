@@ -1,5 +1,6 @@
 #include "app/MyInfiniteScroll.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/DepthManager.h"
@@ -101,6 +102,33 @@ void MyInfiniteScroll::Start() {
     updateRow(*row, i + 1);
   }
   if (depthMeterEventArea && depthMeterCurrentPosition) toUseDepthMeter();
+}
+
+void MyInfiniteScroll::startFromTop(float topInset) {
+  engine::RectTransform* content = TargetTrans();
+  if (!content || !rowTemplate) return;
+  content->setSize({0, itemScale() * static_cast<float>(Range)});
+  setSizeWithInset(topInset);
+  setContentY(MIN_Y);
+  rowTemplate->setActive(false);
+  for (int j = 0; j < instantateItemCount; ++j) {
+    engine::GameObject* row = world().instantiate(*rowTemplate, targetObj.get());
+    row->setName(std::to_string(j));
+    if (engine::RectTransform* r = row->rectTransform())
+      r->setAnchoredPosition({0, -itemScale() * static_cast<float>(j)});
+    itemList.emplace_back(row);
+    row->setActive(true);
+    updateRow(*row, j + 1);
+  }
+  if (depthMeterEventArea && depthMeterCurrentPosition) toUseDepthMeter();
+}
+
+void MyInfiniteScroll::setSizeWithInset(float topInset) {
+  const float height = rectTransform() ? rectTransform()->size().y : 0;
+  MIN_Y = height * 0.5f - topInset;
+  const float content = TargetTrans() ? TargetTrans()->size().y : 0;
+  MAX_Y = std::max(content - MIN_Y + 40, MIN_Y);
+  DISTANCE = MAX_Y - MIN_Y;
 }
 
 void MyInfiniteScroll::updateRow(engine::GameObject& row, int index) {

@@ -52,6 +52,11 @@ class MyInfiniteScroll : public engine::Component, public ScrollMotion, public D
   virtual void ReUpdateDatas(bool toTop);
   /// MIN_Y, MAX_Y and DISTANCE from the viewport and content heights.
   virtual void SetSize();
+  /// The screen lists' variant of Start and SetSize: the content sized to its rows (width 0) and
+  /// scrolled to the top, which lies `topInset` under the viewport's half height, with 40 units of
+  /// run-out at the bottom.
+  void startFromTop(float topInset);
+  void setSizeWithInset(float topInset);
   /// A new number of data rows, then ReUpdateDatas.
   void ResetRange(int range, bool toTop);
   /// Scroll position as a share of DISTANCE, 0 … 1.
