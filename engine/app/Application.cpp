@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/Keyboard.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -159,9 +160,27 @@ void catchHangUp() {
   sigaction(SIGHUP, &action, nullptr);
 }
 
+// The platform's key name in lower case ("Left Shift" -> "left shift").
+std::string keyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+// Holds and hides the cursor while a component asks for it (relative mouse mode); asks the
+// platform only when the request changes, so a driver without it logs once.
+void applyCursorLock(const Keyboard& keyboard, bool& applied) {
+  if (keyboard.cursorLocked() == applied) return;
+  applied = keyboard.cursorLocked();
+  if (SDL_SetRelativeMouseMode(applied ? SDL_TRUE : SDL_FALSE) != 0)
+    Log::info(std::string("cursor lock not available: ") + SDL_GetError());
+}
+
 // Window and platform events between frames. Returns false when the window was closed.
 bool pumpEvents(World& world, RenderSystem& render, bool& paused) {
   Input& input = world.module<Input>();
+  Keyboard& keyboard = world.module<Keyboard>();
   SDL_Event e;
   bool open = !hangUp;
   const glm::vec2 scale = render.pointScale();
@@ -186,6 +205,10 @@ bool pumpEvents(World& world, RenderSystem& render, bool& paused) {
       case SDL_MOUSEWHEEL:
         input.wheel(static_cast<float>(e.wheel.y));
         break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (!e.key.repeat) keyboard.keyEvent(keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -209,6 +232,8 @@ bool pumpEvents(World& world, RenderSystem& render, bool& paused) {
           world.applicationPause.raise(false);
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           render.syncScreenSize();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          keyboard.releaseAll();
         }
         break;
       default:
@@ -298,6 +323,7 @@ int Application::run(const AppOptions& options, const AppConfig& config) {
     const int frameLimit = options.frames > 0 ? options.frames : (options.headless && !player ? 300 : -1);
     bool paused = false;
     bool windowOpen = true;
+    bool cursorLocked = false;
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
       windowOpen = pumpEvents(*world, render, paused);
@@ -310,6 +336,7 @@ int Application::run(const AppOptions& options, const AppConfig& config) {
         last = now;
       }
       world->update(dt);
+      if (!options.headless) applyCursorLock(world->module<Keyboard>(), cursorLocked);
       const std::string shot = player ? player->takeScreenshotRequest() : std::string();
       const bool lastFrame = world->quitRequested() || (player && player->finished() && options.headless) ||
                              (frameLimit > 0 && frame + 1 >= frameLimit);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/world/Bubble.h"
+#include "board/world/CharacterController.h"
 #include "board/world/Compass.h"
 #include "board/world/Furiko.h"
 #include "board/world/Haguruma.h"
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Keyboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "tests/game/board/BoardFixture.h"
@@ -172,6 +174,33 @@ TEST(Scenery, TheBoardsSceneryMovesAndItsCompassFollowsTheCamera) {
   EXPECT_NEAR(heading, 75, 1);
   board.frame();
   EXPECT_NEAR(compasses[0]->transform().eulerAngles().z, heading, 1e-2);
+}
+
+TEST(Scenery, TheDevelopersMoverFliesByTheKeysAndLetsTheCursorGoOnEscape) {
+  Scenery s;
+  s.object->transform().setLocalEulerAngles({0, 90, 0});
+  auto* mover = s.object->addComponent<CharacterController>();
+  engine::Keyboard& keys = s.world.module<engine::Keyboard>();
+  s.frames(1);
+  EXPECT_TRUE(keys.cursorLocked());
+  EXPECT_EQ(s.object->transform().localPosition(), glm::vec3(0));
+  keys.keyEvent("w", true);
+  s.frames(60);
+  // Forward in its own space: turned 90 degrees about y, that is world +x; 10 units a second.
+  EXPECT_NEAR(s.object->transform().localPosition().x, 10, 1e-3);
+  EXPECT_NEAR(s.object->transform().localPosition().z, 0, 1e-3);
+  EXPECT_NEAR(mover->translation, 10.0f / 60, 1e-5);
+  // Sprinting to the left at half the frame rate: twice the move per frame.
+  keys.keyEvent("left shift", true);
+  keys.keyEvent("w", false);
+  keys.keyEvent("a", true);
+  s.frames(1, 1.0f / 30);
+  EXPECT_NEAR(mover->straffe, -1000.0f / 30, 1e-2);
+  EXPECT_EQ(mover->translation, 0);
+  EXPECT_NEAR(s.object->transform().localPosition().z, 1000.0f / 30, 1e-2);
+  keys.keyEvent("escape", true);
+  s.frames(1);
+  EXPECT_FALSE(keys.cursorLocked());
 }
 
 }  // namespace
