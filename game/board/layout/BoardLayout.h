@@ -91,4 +91,6 @@ struct BoardLayout {
   static void buildRewardPops(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The tutorial's text popup, over the other popups, hidden.
+  static void buildTutorialPop(GameScene& scene, engine::GameObject* popLayer);
 };

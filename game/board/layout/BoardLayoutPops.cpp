@@ -113,4 +113,5 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildAnimalPops(scene, popLayer);
   scene.reviewPop = engine::Ref<ReviewPop>(buildReviewPop(popLayer));
   scene.sharePop = engine::Ref<SharePop>(buildSharePop(popLayer));
+  BoardLayout::buildTutorialPop(scene, popLayer);
 }

@@ -115,6 +115,7 @@ class TicketPop;
 class Train1;
 class Train2;
 class Tutorial;
+class TutorialPop;
 class UILayerController;
 class WarpAirship;
 class WarpEventMasPop;
@@ -383,6 +384,7 @@ class GameScene : public SceneBase {
   engine::Ref<Footer> footer;
   engine::Ref<DiceUI> diceUI;
   engine::Ref<Tutorial> tutorial;
+  engine::Ref<TutorialPop> tutorialPop;
   engine::Ref<Train1> train1;
   engine::Ref<Train2> train2;
   engine::Ref<Cannon> cannon;
