@@ -72,7 +72,7 @@ TEST(TutorialPop, TextsFadeOrCutAndTheNextMarkArmsATapAfterItsWait) {
     if (c.fade) {
       EXPECT_EQ(pop.eventText->text(), textOf(2)) << "the old text fades out first";
       p.b.frame(15);
-      EXPECT_NEAR(textAlpha(pop), 0.5f, 0.15f);
+      EXPECT_NEAR(textAlpha(pop), 0.25f, 0.05f) << "half way out on the default ease (OutQuad)";
       p.b.frame(c.textFrame - 15 - 1);
       EXPECT_EQ(pop.eventText->text(), textOf(2));
       p.b.frame(2);
@@ -84,8 +84,9 @@ TEST(TutorialPop, TextsFadeOrCutAndTheNextMarkArmsATapAfterItsWait) {
     EXPECT_NEAR(textAlpha(pop), 1, 1e-3);
     EXPECT_EQ(shown(pop.nextOKImage), c.mark);
     if (c.mark) {
-      EXPECT_EQ(pop.nextOKImage->gameObject().rectTransform()->anchoredPosition(),
-                TutorialPop::NEXT_OK_IMAGE_POSITION);
+      const glm::vec2 at = pop.nextOKImage->gameObject().rectTransform()->anchoredPosition();
+      EXPECT_EQ(at.x, TutorialPop::NEXT_OK_IMAGE_POSITION.x);
+      EXPECT_NEAR(at.y, TutorialPop::NEXT_OK_IMAGE_POSITION.y, 0.5f) << "the bob has just begun";
       EXPECT_TRUE(pop.nextOKWaitCoroutineRunning);
     }
     const int waited = c.fade ? 62 : 0;
