@@ -105,9 +105,12 @@ TEST(NejiBinPop, ItsFiguresAndButtonsFollowTheWalletBottleAndCooldown) {
     EXPECT_EQ(DepotArt::spriteName(t.pop.rewardButton.get()), c.rewardLook);
     EXPECT_EQ(DepotArt::enabled(t.pop.rewardButton), c.cooldown <= 0);
     EXPECT_EQ(t.pop.rewardNejiNumText->gameObject().activeSelf(), c.cooldown > 0);
-    if (c.cooldown > 0) EXPECT_EQ(t.pop.rewardNejiNumText->text(), c.countdown);
-    if (c.cooldown > 0)
+    if (c.cooldown > 0) {
+      EXPECT_EQ(t.pop.rewardNejiNumText->text(), c.countdown);
+    }
+    if (c.cooldown > 0) {
       EXPECT_FLOAT_EQ(t.pop.rewardButton->gameObject().rectTransform()->anchoredPosition().y, -280) << "no hop";
+    }
   }
 }
 

@@ -57,7 +57,9 @@ TEST(PartsList, ARowOffersOnlyTheNextVariantOfAMaintainedPart) {
       EXPECT_EQ(DepotArt::spriteName(row.partsImages[k].get()), c.pictures[k]);
       if (c.level >= 1) {
         EXPECT_EQ(row.kyoukaButtons[k]->gameObject().activeSelf(), c.shown[k]);
-        if (c.shown[k]) EXPECT_EQ(DepotArt::spriteName(row.kyoukaButtons[k].get()), c.looks[k]);
+        if (c.shown[k]) {
+          EXPECT_EQ(DepotArt::spriteName(row.kyoukaButtons[k].get()), c.looks[k]);
+        }
       }
       EXPECT_EQ(DepotArt::enabled(row.kyoukaButtons[k]), c.live[k]);
       EXPECT_EQ(row.kyoukaButtons[k]->gameObject().activeInHierarchy() && DepotArt::enabled(row.kyoukaButtons[k]), c.live[k]);
@@ -115,7 +117,9 @@ TEST(PartsPops, TheConfirmationsShowTheIncomeBeforeAndAfterAndTheDetailItsButton
     st.neji = c.wallet;
     detail.open(c.part);
     EXPECT_EQ(detail.okButton->gameObject().activeSelf(), c.ok) << c.part;
-    if (c.ok) EXPECT_EQ(DepotArt::enabled(detail.okButton), c.live) << c.part;
+    if (c.ok) {
+      EXPECT_EQ(DepotArt::enabled(detail.okButton), c.live) << c.part;
+    }
     EXPECT_EQ(detail.skillText->text(), c.skill);
   }
 }

@@ -42,7 +42,9 @@ TEST(PenguinGetEnd, TheEndTestNeedsAnEmptyStockAnIdleFieldAndBareIce) {
     SCOPED_TRACE(c.what);
     MinigameFixture m;
     clearField(*m.scene);
-    if (c.lureShown) ASSERT_TRUE(dropAt(m, {0, 0, 0}));
+    if (c.lureShown) {
+      ASSERT_TRUE(dropAt(m, {0, 0, 0}));
+    }
     m.status().items[251] = c.stock;
     if (c.busyPenguin) {
       Penguin& p = *m.scene->penguins[0];

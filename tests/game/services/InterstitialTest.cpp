@@ -43,7 +43,9 @@ TEST(InterstitialTest, SceneChangeRuleAndItsFlag) {
     video->duration_Inter = c.duration;
     EXPECT_EQ(main->callSceneChange(c.before, c.next), c.answer) << c.before << " -> " << c.next;
     EXPECT_EQ(st->sceneChangeShowInterFlg, c.flagAfter) << c.before << " -> " << c.next;
-    if (c.answer) EXPECT_TRUE(st->showInterOnceFlg);
+    if (c.answer) {
+      EXPECT_TRUE(st->showInterOnceFlg);
+    }
   }
 }
 

@@ -210,7 +210,9 @@ TEST_F(UniWebAdTest, NavigationsOfAPageOnView) {
     setAnswer(page(c.body));
     slot->_reload();
     ASSERT_TRUE(reachStatus(UniWebAd::VIEWING)) << c.what;
-    if (c.tap) ASSERT_TRUE(view().tap()) << c.what;
+    if (c.tap) {
+      ASSERT_TRUE(view().tap()) << c.what;
+    }
     h->seconds(1.2);
     pump([] { return false; }, 0.3);
     const std::vector<std::string> opened(platform.openedUrls().begin() + static_cast<long>(openedBefore),

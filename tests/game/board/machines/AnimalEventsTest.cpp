@@ -126,7 +126,9 @@ TEST(AnimalRankUpEvent, StagesTheAnimalAndReturnsToItsPageAtItsOwnSize) {
       ASSERT_EQ(s.animalRankUpEvent, 1);
       EXPECT_EQ(level(n), round + 1);
       EXPECT_NEAR(a.transform().localScale().x, scale.x * 0.5f, 1e-4);
-      if (n == 15) EXPECT_NEAR(a.transform().localEulerAngles().x, 270, 1e-2) << "on its back for the stage";
+      if (n == 15) {
+        EXPECT_NEAR(a.transform().localEulerAngles().x, 270, 1e-2) << "on its back for the stage";
+      }
       EXPECT_NEAR(a.transform().localEulerAngles().y, 90, 1e-2);
       const glm::vec3 at = s.animalRankUp->animalPoint->transform().position() +
                            GameScene::getAnimalRankUpAnimalPositionHosei(n);
@@ -141,7 +143,9 @@ TEST(AnimalRankUpEvent, StagesTheAnimalAndReturnsToItsPageAtItsOwnSize) {
       EXPECT_TRUE(list.gameObject().activeSelf());
       EXPECT_EQ(list.animalNo, n);
       EXPECT_NEAR(a.transform().localScale().x, scale.x, 1e-4) << "its own size again";
-      if (n == 15) EXPECT_NEAR(a.transform().localEulerAngles().x, 0, 1e-2) << "upright on its page";
+      if (n == 15) {
+        EXPECT_NEAR(a.transform().localEulerAngles().x, 0, 1e-2) << "upright on its page";
+      }
       EXPECT_FALSE(a.moveFlg);
       EXPECT_GT(a.transform().localPosition().y, 900) << "raised for the list";
       EXPECT_FALSE(s.animalRankUp->gameObject().activeSelf());

@@ -257,12 +257,22 @@ TEST_F(ChanceEventsTest, TheChosenPresentIsPaidAsOffered) {
     EXPECT_TRUE(giver.present->gameObject().activeSelf());
     EXPECT_DOUBLE_EQ(st.money, money) << "nothing granted before the present's popup";
     ASSERT_TRUE(until([&] { return s.coinHeartNejiMasKanryouPop->isShown(); }, 6));
-    if (c.item == 51) EXPECT_DOUBLE_EQ(st.money, money + offer.getMoney);
-    if (c.item == 52) EXPECT_EQ(st.heart, 9999);
-    if (c.item == 53) EXPECT_EQ(st.neji, 9999);
+    if (c.item == 51) {
+      EXPECT_DOUBLE_EQ(st.money, money + offer.getMoney);
+    }
+    if (c.item == 52) {
+      EXPECT_EQ(st.heart, 9999);
+    }
+    if (c.item == 53) {
+      EXPECT_EQ(st.neji, 9999);
+    }
     const std::string shown = s.coinHeartNejiMasKanryouPop->moneyText1->text();
-    if (c.item == 52) EXPECT_EQ(shown, std::to_string(offer.getHeart));
-    if (c.item == 53) EXPECT_EQ(shown, std::to_string(offer.getNeji));
+    if (c.item == 52) {
+      EXPECT_EQ(shown, std::to_string(offer.getHeart));
+    }
+    if (c.item == 53) {
+      EXPECT_EQ(shown, std::to_string(offer.getNeji));
+    }
     press(s.coinHeartNejiMasKanryouPop, 1);
     ASSERT_TRUE(until([&] { return s.coinHeartNejiMasEvent == 0; }));
     EXPECT_FALSE(giver.present);

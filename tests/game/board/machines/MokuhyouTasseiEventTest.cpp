@@ -95,7 +95,9 @@ TEST(MokuhyouTasseiEvent, TheRewardIsInThePurseBeforeTheBoxesAndThePickOnlyChoos
     EXPECT_EQ(e.stage.box(box)->state, MokuhyouBox::State::PresentOpen);
     EXPECT_TRUE(e.stage.box(box)->mokuhyouBoxFuta->animator->getBool("PresentOpen"));
     for (Stage::Box other : {Stage::Left, Stage::Center, Stage::Right})
-      if (other != box) EXPECT_EQ(e.stage.box(other)->state, MokuhyouBox::State::Idle);
+      if (other != box) {
+        EXPECT_EQ(e.stage.box(other)->state, MokuhyouBox::State::Idle);
+      }
     e.runTo(43);
     EXPECT_TRUE(e.s.mokuhyouPresentKanryouEnsyutsu->isShown());
     e.runTo(0);
@@ -103,8 +105,9 @@ TEST(MokuhyouTasseiEvent, TheRewardIsInThePurseBeforeTheBoxesAndThePickOnlyChoos
     EXPECT_TRUE(e.s.header->buttonEnable);
     EXPECT_TRUE(e.b.rig().cameraControlFlg);
     // Whatever box: nothing more is paid after the start (hearts and screws have no income).
-    if (item != 51)
+    if (item != 51) {
       EXPECT_EQ(item == 52 ? e.st().heart - heart : e.st().neji - neji, static_cast<int32_t>(value));
+    }
     e.s.mokuhyouPresentKanryouEnsyutsu->onButtonFlg = 1;
     e.b.seconds(2);
     // The next showing: every box closed, their particles hidden.

@@ -107,7 +107,9 @@ TEST(OjamaKaihou, TheRemovalRunsItsTimingsAndItsOkReloadsTheBoard) {
     }
     EXPECT_EQ(s.ojamaKaihouEvent, state);
     EXPECT_NEAR(frames / 60.0f, seconds, 0.05f) << state;
-    if (state == 5) EXPECT_TRUE(s.whiteOutEnsyutsu->isShown());
+    if (state == 5) {
+      EXPECT_TRUE(s.whiteOutEnsyutsu->isShown());
+    }
   }
   const Pro& pro = *Pro::Instance();
   const int32_t taken = pro.mapDatas[static_cast<std::size_t>(s.statusManager->trainPlaceY)]

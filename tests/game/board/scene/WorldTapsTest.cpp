@@ -67,7 +67,9 @@ TEST(WorldTaps, SquareTapsByKindTakenAndBusy) {
     EXPECT_EQ(shown(s.stationSyousaiPop.get()), c.detail);
     EXPECT_EQ(shown(s.itemSetsumeiPop.get()), c.setsumei);
     EXPECT_EQ(shown(s.ojamaKaihouOshirasePop.get()), c.notice) << "a closed door's notice, without the stamp";
-    if (c.notice) EXPECT_FALSE(s.ojamaKaihouOshirasePop->checkImage1AnimationFlg);
+    if (c.notice) {
+      EXPECT_FALSE(s.ojamaKaihouOshirasePop->checkImage1AnimationFlg);
+    }
   }
 }
 

@@ -267,7 +267,9 @@ TEST(StationPenguinRoutineBoard, EveryWalkListFitsItsRow) {
     EXPECT_EQ(p.gameScene.get(), &s);
     const auto size = static_cast<int32_t>(p.stationPenguinPoints.size());
     EXPECT_GE(size, e.row->minPoints());
-    if (e.row->maxPoints() > 0) EXPECT_LE(size, e.row->maxPoints());
+    if (e.row->maxPoints() > 0) {
+      EXPECT_LE(size, e.row->maxPoints());
+    }
   }
   for (int32_t n = 1; n <= 20; ++n)
     for (const StationResidentTable::Activity& a : StationResidentTable::of(n).activities)
