@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/Offline.h"
 
 GameHarness::GameHarness(int w, int h, bool boot, const Settings& settings) {
   char pattern[] = "/tmp/dorvalin-test-XXXXXX";
@@ -21,9 +22,7 @@ GameHarness::GameHarness(int w, int h, bool boot, const Settings& settings) {
   engine::Platform& platform = world_.module<engine::Platform>();
   platform.setHeadless(true);
   platform.setDataDir(dataDir_);
-  // Nothing leaves the machine: the outside hosts are a closed loopback port unless a test sets them.
-  platform.setSetting("domain", "127.0.0.1:1");
-  platform.setSetting("video_key_url", "https://127.0.0.1:1/api_v1/get_kestrim.php");
+  testing_support::keepOffline(platform);
   for (const auto& [key, value] : settings)
     platform.setSetting(key, value);
   world_.module<engine::Input>();

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/Offline.h"
 
 StateHarness::StateHarness(const std::string& dataDir, long long clockTicks) {
   engine::Log::setCapture(true);
@@ -17,6 +18,7 @@ StateHarness::StateHarness(const std::string& dataDir, long long clockTicks) {
   engine::Platform& platform = world_.module<engine::Platform>();
   platform.setHeadless(true);
   platform.setDataDir(dataDir);
+  testing_support::keepOffline(platform);
   world_.module<engine::Input>();
   world_.module<engine::UiSystem>();
   world_.module<engine::AssetManager>();
