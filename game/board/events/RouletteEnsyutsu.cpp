@@ -49,10 +49,9 @@ const std::vector<int32_t>& RouletteEnsyutsu::prizePool() {
 }
 
 void RouletteEnsyutsu::remapRefs(const engine::CloneMap& map) {
-  BoardPop::remapRefs(map);
-  for (auto* r : {&spotLightTopL, &spotLightTopR, &spotLightUnderL, &spotLightUnderR, &rouletteBoard, &spotBg,
-                  &spotBgSpotLightTopL, &spotBgSpotLightTopR, &spotBgPenguinBigL, &spotBgPenguinBigR,
-                  &itemGetImage, &rouletteItemImage, &handYuudou, &fg})
+  PrizeSpotlightPop::remapRefs(map);
+  for (auto* r : {&spotLightTopL, &spotLightTopR, &spotLightUnderL, &spotLightUnderR, &rouletteBoard,
+                  &rouletteItemImage, &handYuudou, &fg})
     map.remap(*r);
   for (auto& r : rouletteItems) map.remap(r);
 }
@@ -245,34 +244,9 @@ void RouletteEnsyutsu::onUpdate() {
 }
 
 void RouletteEnsyutsu::prizeScene() {
-  SoundManager::Instance()->playSE("セレモニー_拍手");
-  if (engine::Image* s = spotBg.get()) s->gameObject().setActive(true);
+  spotlightScene({-385, -850}, {-220, -397});
   engine::World& w = world();
   const engine::Object* owner = &gameObject();
-  if (spotBgSpotLightTopL && spotBgSpotLightTopR) {
-    setZ(spotBgSpotLightTopL, 60);
-    setZ(spotBgSpotLightTopR, 60);
-    PopAnimation::kill(spotBgSpotLightTopSequence);
-    spotBgSpotLightTopSequence = engine::tweens::sequence(w, owner);
-    spotBgSpotLightTopSequence->append(engine::tweens::rotateLocal(spotBgSpotLightTopL->transform(), {0, 180, 0}, 0.5f));
-    spotBgSpotLightTopSequence->join(engine::tweens::rotateLocal(spotBgSpotLightTopR->transform(), {0, 0, 0}, 0.5f));
-  }
-  if (spotBgPenguinBigL && spotBgPenguinBigR) {
-    spotBgPenguinBigL->transform().setLocalPosition({-385, -850, 0});
-    spotBgPenguinBigR->transform().setLocalPosition({385, -850, 0});
-    PopAnimation::kill(spotBgPenguinBigSequence);
-    spotBgPenguinBigSequence = engine::tweens::sequence(w, owner);
-    spotBgPenguinBigSequence->append(engine::tweens::moveLocal(spotBgPenguinBigL->transform(), {-220, -397, 0}, 1));
-    spotBgPenguinBigSequence->join(engine::tweens::moveLocal(spotBgPenguinBigR->transform(), {220, -397, 0}, 1));
-    spotBgPenguinBigSequence->setEase(engine::Ease::OutBounce);
-  }
-  if (engine::Image* banner = itemGetImage.get()) {
-    banner->transform().setLocalScale(0.0f);
-    PopAnimation::kill(itemGetImageSequence);
-    itemGetImageSequence = engine::tweens::sequence(w, owner);
-    itemGetImageSequence->append(engine::tweens::scale(banner->transform(), 1.2f, 0.5f));
-    itemGetImageSequence->append(engine::tweens::scale(banner->transform(), 1.0f, 0.5f));
-  }
   if (engine::Image* icon = rouletteItemImage.get()) {
     if (const Pro* pro = Pro::InstanceIfAny()) icon->setSprite(pro->getItemSprite(getItemNo));
     icon->setNativeSize();
@@ -285,8 +259,7 @@ void RouletteEnsyutsu::prizeScene() {
 }
 
 void RouletteEnsyutsu::_remove() {
-  BoardPop::_remove();
-  for (auto* s : {&spotBgSpotLightTopSequence, &spotBgPenguinBigSequence, &itemGetImageSequence,
-                  &rouletteItemImageSequence, &rouletteBoardSequence, &handYuudouSequence})
+  PrizeSpotlightPop::_remove();
+  for (auto* s : {&rouletteItemImageSequence, &rouletteBoardSequence, &handYuudouSequence})
     PopAnimation::kill(*s);
 }

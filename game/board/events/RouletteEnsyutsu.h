@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "board/events/BoardPop.h"
+#include "board/events/PrizeSpotlightPop.h"
 
 namespace engine {
 class Image;
@@ -16,7 +16,7 @@ class Image;
 /// sector under the pointer is the prize (`getItemNo`), a spotlight scene shows it, and 3 s later
 /// the board is told (`GameScene::rouletteEnd`). It grants nothing itself. The drag listeners
 /// only record bits (2 down, 4 up, 8 move, 0x10 out); the board calls one step a frame.
-class RouletteEnsyutsu : public BoardPop {
+class RouletteEnsyutsu : public PrizeSpotlightPop {
   ENGINE_COMPONENT(RouletteEnsyutsu)
 
  public:
@@ -34,11 +34,6 @@ class RouletteEnsyutsu : public BoardPop {
   engine::Ref<engine::Image> spotLightTopL, spotLightTopR, spotLightUnderL, spotLightUnderR;
   /// The wheel; its local z angle (degrees, counter-clockwise) is the wheel angle.
   engine::Ref<engine::Image> rouletteBoard;
-  /// The prize scene, hidden until the wheel has stopped.
-  engine::Ref<engine::Image> spotBg;
-  engine::Ref<engine::Image> spotBgSpotLightTopL, spotBgSpotLightTopR;
-  engine::Ref<engine::Image> spotBgPenguinBigL, spotBgPenguinBigR;
-  engine::Ref<engine::Image> itemGetImage;
   engine::Ref<engine::Image> rouletteItemImage;
   /// A hand that shows the drag gesture.
   engine::Ref<engine::Image> handYuudou;
@@ -66,8 +61,7 @@ class RouletteEnsyutsu : public BoardPop {
   /// The eight prizes, index = sector.
   std::vector<int32_t> rouletteItemNos;
   int32_t getItemNo = 0;
-  engine::SequenceHandle spotBgSpotLightTopSequence, spotBgPenguinBigSequence, itemGetImageSequence,
-      rouletteItemImageSequence, rouletteBoardSequence, handYuudouSequence;
+  engine::SequenceHandle rouletteItemImageSequence, rouletteBoardSequence, handYuudouSequence;
 
   /// Resets the screen: spotlights, wheel at 0, prize scene hidden, a fresh prize draw, the hint.
   void init() override;

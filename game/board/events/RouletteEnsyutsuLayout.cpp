@@ -29,13 +29,6 @@ Image* picture(GameObject* parent, const std::string& name, glm::vec2 pos, glm::
   return i;
 }
 
-// A spotlight hangs from its pivot at the narrow end of the beam.
-Image* spotLight(GameObject* parent, const std::string& name, glm::vec2 pos) {
-  Image* i = picture(parent, name, pos, {180, 560}, "ルーレット_スポットライト");
-  i->gameObject().rectTransform()->setPivot({0.5f, 1});
-  return i;
-}
-
 Text* label(GameObject* parent, const std::string& name, const std::string& s, float size, glm::vec2 pos,
             glm::vec2 box, Color color = Color(1, 1, 1)) {
   Text* t = ui::text(parent, name, s, size, color, pos, box);
@@ -61,25 +54,6 @@ void wheel(RouletteEnsyutsu& r, GameObject* root) {
   picture(root, "pointer", {0, 292}, {72, 92}, "ルーレット_針");
 }
 
-void prizeScene(RouletteEnsyutsu& r, GameObject* root) {
-  Image* spot = picture(root, "spotBg", {0, 0}, {640, 1400}, "ルーレット_スポット背景");
-  spot->setRaycastTarget(true);
-  GameObject* s = &spot->gameObject();
-  r.spotBg = Ref<Image>(spot);
-  r.spotBgSpotLightTopL = Ref<Image>(spotLight(s, "spotBgSpotLightTopL", {-170, 600}));
-  r.spotBgSpotLightTopR = Ref<Image>(spotLight(s, "spotBgSpotLightTopR", {170, 600}));
-  Image* banner = picture(s, "itemGetImage", {0, 300}, {460, 130}, "ルーレット_アイテムゲット");
-  label(&banner->gameObject(), "label", "アイテムゲット！", 50, {0, 6}, {440, 110}, Color::rgb255(255, 240, 120));
-  r.itemGetImage = Ref<Image>(banner);
-  r.rouletteItemImage = Ref<Image>(picture(s, "rouletteItemImage", {0, 40}, {128, 128}, "アイテムポップ用アイコン_コイン"));
-  r.spotBgPenguinBigL = Ref<Image>(picture(s, "spotBgPenguinBigL", {-385, -850}, {280, 330}, "ルーレット_ペンギン大"));
-  Image* right = picture(s, "spotBgPenguinBigR", {385, -850}, {280, 330}, "ルーレット_ペンギン大");
-  // The right penguin faces the left one.
-  right->transform().setLocalScale({-1, 1, 1});
-  r.spotBgPenguinBigR = Ref<Image>(right);
-  spot->gameObject().setActive(false);
-}
-
 }  // namespace
 
 RouletteEnsyutsu* buildRouletteEnsyutsu(GameScene& scene, GameObject* layer) {
@@ -90,10 +64,10 @@ RouletteEnsyutsu* buildRouletteEnsyutsu(GameScene& scene, GameObject* layer) {
   r->setFullScreen(true);
   Image* bg = picture(root, "bg", {0, 0}, {640, 1400}, "ルーレット_背景");
   bg->setRaycastTarget(true);
-  r->spotLightTopL = Ref<Image>(spotLight(root, "spotLightTopL", {-230, 600}));
-  r->spotLightTopR = Ref<Image>(spotLight(root, "spotLightTopR", {230, 600}));
-  r->spotLightUnderL = Ref<Image>(spotLight(root, "spotLightUnderL", {-230, -600}));
-  r->spotLightUnderR = Ref<Image>(spotLight(root, "spotLightUnderR", {230, -600}));
+  r->spotLightTopL = Ref<Image>(prizeSpotLight(root, "spotLightTopL", {-230, 600}));
+  r->spotLightTopR = Ref<Image>(prizeSpotLight(root, "spotLightTopR", {230, 600}));
+  r->spotLightUnderL = Ref<Image>(prizeSpotLight(root, "spotLightUnderL", {-230, -600}));
+  r->spotLightUnderR = Ref<Image>(prizeSpotLight(root, "spotLightUnderR", {230, -600}));
   label(root, "title", "ルーレット", 64, {0, 420}, {600, 100}, Color::rgb255(255, 230, 90));
   wheel(*r, root);
   label(root, "setsumei", "ゆびでルーレットをはじいてまわそう！", 30, {0, -330}, {600, 60});
@@ -101,7 +75,10 @@ RouletteEnsyutsu* buildRouletteEnsyutsu(GameScene& scene, GameObject* layer) {
   r->handYuudou = Ref<Image>(hand);
   Image* surface = ui::image(root, "fg", Color(1, 1, 1, 0), {0, 0}, {640, 760});
   r->fg = Ref<Image>(surface);
-  prizeScene(*r, root);
+  buildPrizeSpotlight(*r, root, "アイテムゲット！", {-385, -850}, [r](GameObject* stage) {
+    r->rouletteItemImage =
+        Ref<Image>(picture(stage, "rouletteItemImage", {0, 40}, {128, 128}, "アイテムポップ用アイコン_コイン"));
+  });
   root->setActive(false);
   return r;
 }

@@ -21,9 +21,8 @@ void setZ(engine::Ref<engine::Image>& image, float z) {
 }  // namespace
 
 void SlotEnsyutsu::remapRefs(const engine::CloneMap& map) {
-  BoardPop::remapRefs(map);
-  for (auto* r : {&stopButtonL, &stopButtonR, &penguinL, &penguinR, &spotBg, &spotBgSpotLightTopL,
-                  &spotBgSpotLightTopR, &spotBgPenguinBigL, &spotBgPenguinBigR, &itemGetImage})
+  PrizeSpotlightPop::remapRefs(map);
+  for (auto* r : {&stopButtonL, &stopButtonR, &penguinL, &penguinR})
     map.remap(*r);
   map.remap(mawaruL);
   map.remap(mawaruR);
@@ -161,34 +160,9 @@ void SlotEnsyutsu::reelUpdate(std::size_t side) {
 }
 
 void SlotEnsyutsu::resultScene() {
-  SoundManager::Instance()->playSE("セレモニー_拍手");
-  if (engine::Image* s = spotBg.get()) s->gameObject().setActive(true);
+  spotlightScene({-390, -800}, {-230, -360});
   engine::World& w = world();
   const engine::Object* owner = &gameObject();
-  if (spotBgSpotLightTopL && spotBgSpotLightTopR) {
-    setZ(spotBgSpotLightTopL, 60);
-    setZ(spotBgSpotLightTopR, 60);
-    PopAnimation::kill(spotBgSpotLightTopSequence);
-    spotBgSpotLightTopSequence = engine::tweens::sequence(w, owner);
-    spotBgSpotLightTopSequence->append(engine::tweens::rotateLocal(spotBgSpotLightTopL->transform(), {0, 180, 0}, 0.5f));
-    spotBgSpotLightTopSequence->join(engine::tweens::rotateLocal(spotBgSpotLightTopR->transform(), {0, 0, 0}, 0.5f));
-  }
-  if (spotBgPenguinBigL && spotBgPenguinBigR) {
-    spotBgPenguinBigL->transform().setLocalPosition({-390, -800, 0});
-    spotBgPenguinBigR->transform().setLocalPosition({390, -800, 0});
-    PopAnimation::kill(spotBgPenguinBigSequence);
-    spotBgPenguinBigSequence = engine::tweens::sequence(w, owner);
-    spotBgPenguinBigSequence->append(engine::tweens::moveLocal(spotBgPenguinBigL->transform(), {-230, -360, 0}, 1));
-    spotBgPenguinBigSequence->join(engine::tweens::moveLocal(spotBgPenguinBigR->transform(), {230, -360, 0}, 1));
-    spotBgPenguinBigSequence->setEase(engine::Ease::OutBounce);
-  }
-  if (engine::Image* banner = itemGetImage.get()) {
-    banner->transform().setLocalScale(0.0f);
-    PopAnimation::kill(itemGetImageSequence);
-    itemGetImageSequence = engine::tweens::sequence(w, owner);
-    itemGetImageSequence->append(engine::tweens::scale(banner->transform(), 1.2f, 0.5f));
-    itemGetImageSequence->append(engine::tweens::scale(banner->transform(), 1.0f, 0.5f));
-  }
   PopAnimation::kill(slotItemImageSequence);
   slotItemImageSequence = engine::tweens::sequence(w, owner);
   const Pro* pro = Pro::InstanceIfAny();
@@ -215,8 +189,7 @@ void SlotEnsyutsu::resultScene() {
 }
 
 void SlotEnsyutsu::_remove() {
-  BoardPop::_remove();
-  for (auto* s : {&mawaruLSequence, &mawaruRSequence, &spotBgSpotLightTopSequence, &spotBgPenguinBigSequence,
-                  &itemGetImageSequence, &slotItemImageSequence})
+  PrizeSpotlightPop::_remove();
+  for (auto* s : {&mawaruLSequence, &mawaruRSequence, &slotItemImageSequence})
     PopAnimation::kill(*s);
 }

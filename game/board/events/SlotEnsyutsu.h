@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/events/BoardPop.h"
+#include "board/events/PrizeSpotlightPop.h"
 
 namespace engine {
 class Image;
@@ -14,7 +14,7 @@ class Image;
 /// (bits 1 and 2). A stopped reel runs on to the next of six stop positions below where it was
 /// stopped and wins the ticket there; once both rest, a spotlight scene shows the two tickets and
 /// 3 s later the board is told (`GameScene::slotEnd`). It grants nothing itself.
-class SlotEnsyutsu : public BoardPop {
+class SlotEnsyutsu : public PrizeSpotlightPop {
   ENGINE_COMPONENT(SlotEnsyutsu)
 
  public:
@@ -29,10 +29,6 @@ class SlotEnsyutsu : public BoardPop {
   /// The reel strips; their local y is the reel position.
   engine::Ref<engine::GameObject> mawaruL, mawaruR;
   engine::Ref<engine::Image> penguinL, penguinR;
-  engine::Ref<engine::Image> spotBg;
-  engine::Ref<engine::Image> spotBgSpotLightTopL, spotBgSpotLightTopR;
-  engine::Ref<engine::Image> spotBgPenguinBigL, spotBgPenguinBigR;
-  engine::Ref<engine::Image> itemGetImage;
   std::vector<engine::Ref<engine::Image>> slotItemImages;
 
   /// 0 idle, 1 reels running, 2 both stopped (1 s), 3 result scene (3 s).
@@ -48,8 +44,7 @@ class SlotEnsyutsu : public BoardPop {
   std::vector<int32_t> slotItemNos;
   /// The two tickets won, left and right.
   std::vector<int32_t> getItemNos{0, 0};
-  engine::SequenceHandle mawaruLSequence, mawaruRSequence, spotBgSpotLightTopSequence, spotBgPenguinBigSequence,
-      itemGetImageSequence, slotItemImageSequence;
+  engine::SequenceHandle mawaruLSequence, mawaruRSequence, slotItemImageSequence;
 
   /// Shows the game with both stop buttons off; the reels stay where they last stopped.
   void init() override;

@@ -40,12 +40,6 @@ Text* label(GameObject* parent, const std::string& name, const std::string& s, f
   return t;
 }
 
-Image* spotLight(GameObject* parent, const std::string& name, glm::vec2 pos) {
-  Image* i = picture(parent, name, pos, {180, 560}, "ルーレット_スポットライト");
-  i->gameObject().rectTransform()->setPivot({0.5f, 1});
-  return i;
-}
-
 GameObject* button(BoardPop& pop, GameObject* parent, const std::string& name, const std::string& text, glm::vec2 pos,
                    glm::vec2 size, const std::string& sprite, int32_t bit) {
   Button* b = ui::button(parent, name, Color(1, 1, 1), pos, size, art(sprite));
@@ -67,26 +61,6 @@ GameObject* reel(GameObject* body, const std::string& name, float x,
       picture(strip, "symbol" + std::to_string(i), {0, -SlotEnsyutsu::STOP_POSITIONS[i] + copy}, {150, 150}, ticket);
   }
   return strip;
-}
-
-void resultScene(SlotEnsyutsu& s, GameObject* root) {
-  Image* spot = picture(root, "spotBg", {0, 0}, {640, 1400}, "ルーレット_スポット背景");
-  spot->setRaycastTarget(true);
-  GameObject* g = &spot->gameObject();
-  s.spotBg = Ref<Image>(spot);
-  s.spotBgSpotLightTopL = Ref<Image>(spotLight(g, "spotBgSpotLightTopL", {-170, 600}));
-  s.spotBgSpotLightTopR = Ref<Image>(spotLight(g, "spotBgSpotLightTopR", {170, 600}));
-  Image* banner = picture(g, "itemGetImage", {0, 300}, {460, 130}, "ルーレット_アイテムゲット");
-  label(&banner->gameObject(), "label", "チケットゲット！", 50, {0, 6}, {440, 110}, Color::rgb255(255, 240, 120));
-  s.itemGetImage = Ref<Image>(banner);
-  for (float x : {-120.0f, 120.0f})
-    s.slotItemImages.push_back(Ref<Image>(picture(g, x < 0 ? "slotItemImageL" : "slotItemImageR", {x, 40}, {128, 128},
-                                                  "チケット1_a")));
-  s.spotBgPenguinBigL = Ref<Image>(picture(g, "spotBgPenguinBigL", {-390, -800}, {280, 330}, "ルーレット_ペンギン大"));
-  Image* right = picture(g, "spotBgPenguinBigR", {390, -800}, {280, 330}, "ルーレット_ペンギン大");
-  right->transform().setLocalScale({-1, 1, 1});
-  s.spotBgPenguinBigR = Ref<Image>(right);
-  spot->gameObject().setActive(false);
 }
 
 // A standard popup's root: a dimming backdrop and the frame.
@@ -130,7 +104,11 @@ SlotEnsyutsu* buildSlotEnsyutsu(GameScene& scene, GameObject* layer) {
     *ref = Ref<Image>(p);
   }
   label(root, "setsumei", "ボタンをおしてリールをとめよう！", 30, {0, -330}, {600, 60});
-  resultScene(*s, root);
+  buildPrizeSpotlight(*s, root, "チケットゲット！", {-390, -800}, [s](GameObject* stage) {
+    for (float x : {-120.0f, 120.0f})
+      s->slotItemImages.push_back(Ref<Image>(
+          picture(stage, x < 0 ? "slotItemImageL" : "slotItemImageR", {x, 40}, {128, 128}, "チケット1_a")));
+  });
   root->setActive(false);
   return s;
 }
