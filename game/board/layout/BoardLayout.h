@@ -93,4 +93,6 @@ struct BoardLayout {
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
   /// The tutorial's text popup, over the other popups, hidden.
   static void buildTutorialPop(GameScene& scene, engine::GameObject* popLayer);
+  /// The next-destination popup with its signboard, penguin and door picture, hidden.
+  static void buildMokutekichiPop(GameScene& scene, engine::GameObject* popLayer);
 };

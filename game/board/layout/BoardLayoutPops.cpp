@@ -15,7 +15,6 @@
 #include "board/progression/HouchiBonusPop.h"
 #include "board/progression/HouchiPop.h"
 #include "board/progression/KayakuKaifukuPop.h"
-#include "board/progression/MokutekichiPop.h"
 #include "board/scene/GameScene.h"
 #include "board/world/TakaraGet.h"
 #include "engine/core/World.h"
@@ -82,7 +81,7 @@ void progressionPops(GameScene& s, GameObject* l) {
   s.houchiPop = pop<HouchiPop>(s, l, "houchiPop", "るすのあいだのしゅうにゅう", {{"ボーナス", 1}, {"OK", 2}});
   s.houchiBonusPop = pop<HouchiBonusPop>(s, l, "houchiBonusPop", "ボーナス！", {{"OK", 1}});
   s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
-  s.mokutekichiPop = pop<MokutekichiPop>(s, l, "mokutekichiPop", "つぎのもくてきち", {{"OK", 1}});
+  BoardLayout::buildMokutekichiPop(s, l);
 }
 
 }  // namespace

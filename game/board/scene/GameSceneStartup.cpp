@@ -229,21 +229,9 @@ void GameScene::fromTitleInit() {
 }
 
 int32_t GameScene::mokutekichiTarget() const {
-  const std::vector<int32_t>& levels = statusManager->stationLevels;
-  int32_t count = 0, next = 0;
-  for (std::size_t n = 1; n < levels.size(); ++n) {
-    if (levels[n] >= 0)
-      ++count;
-    else if (next == 0)
-      next = static_cast<int32_t>(n);
-  }
-  if (count >= Pro::STATION_DATA_LENGTH) return 0;
   const int32_t k = statusManager->ojamaKaihouLevel + 1;
-  if (k >= 1 && k <= 6) {
-    const int32_t required = requiredStations(StatusManager::OJAMA_ITEM_INDEX_ADD + k);
-    if (required >= 0 && required <= count) return StatusManager::OJAMA_ITEM_INDEX_ADD + k;
-  }
-  return next;
+  const int32_t condition = k >= 1 && k <= 6 ? requiredStations(StatusManager::OJAMA_ITEM_INDEX_ADD + k) : -1;
+  return MokutekichiPop::destination(statusManager->stationLevels, statusManager->ojamaKaihouLevel, condition);
 }
 
 void GameScene::hudInit() {

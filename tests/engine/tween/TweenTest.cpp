@@ -109,6 +109,21 @@ TEST(Tween, RotationTakesTheShortWayOrTheFullDifference) {
   tweens::rotateLocal(t, {0, 0, 10}, 1)->setEase(Ease::Linear);
   run(world, 0.5f);
   EXPECT_NEAR(t.localEulerAngles().z, 0.0f, 1.0f);
+  run(world, 0.6f);
+  EXPECT_NEAR(t.localEulerAngles().z, 10.0f, 0.01f);
+  // A swing to a negative angle crosses 0 downwards and rests at that angle.
+  t.setLocalEulerAngles({0, 0, 5});
+  float highest = 0;
+  auto swing = tweens::rotateLocal(t, {0, 0, -4}, 1);
+  swing->setEase(Ease::Linear).onUpdate([&] {
+    const float z = t.localEulerAngles().z;
+    highest = std::max(highest, z > 180 ? z - 360 : z);
+  });
+  run(world, 0.5f);
+  EXPECT_NEAR(t.localEulerAngles().z, 0.5f, 0.2f);
+  run(world, 0.6f);
+  EXPECT_NEAR(t.localEulerAngles().z, 356.0f, 0.01f);
+  EXPECT_LE(highest, 5.01f) << "never the long way round through 180";
   float turned = 0;
   tweens::value(world, 0, 1, 1, [&](float) {})->setEase(Ease::Linear);
   auto spin = tweens::rotateLocal(t, {0, 0, 720}, 1, RotateMode::FastBeyond360);
