@@ -87,7 +87,7 @@ TEST(AnimalE2E, TheListRanksAnAnimalUpAndTheGoldWhalePays) {
     ASSERT_TRUE(save.store->flush().ok());
     moneyBefore = save.get<double>("money");
   }
-  ASSERT_TRUE(run(std::string(kIntoTheBoard) + "tap OK\nwait 1\ntap animalListButton\nwait 1\nscreenshot " +
+  ASSERT_TRUE(run(std::string(kIntoTheBoard) + "tap okButton\nwait 1\ntap animalListButton\nwait 1\nscreenshot " +
                   dir +
                   "/list.png\n"
                   "tap rankUpButton\nwait 1\ntap yesButton\nwait 12\ntap okButton\nwait 1\nscreenshot " +

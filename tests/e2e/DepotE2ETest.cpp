@@ -49,7 +49,7 @@ TEST(DepotE2E, APutFillsTheBottleAndTheChosenPartIsMaintainedAndFitted) {
     store->data.insert_or_assign("tutorialFlg", int32_t{63});
     ASSERT_TRUE(store->flush().ok());
   }
-  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap OK\nwait 1\n"
+  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap okButton\nwait 1\n"
                   "tap penguinScoutButton\nwait 4\ntap okButton\nwait 1\n"
                   "tap okButton1\nwait 1\ntap yesButton\nwait 19\n"
                   "screenshot " + dir + "/kansei.png\n"

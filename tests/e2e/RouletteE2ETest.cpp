@@ -84,7 +84,7 @@ TEST(RouletteE2E, FireRideFlickAndThePrizeInTheSave) {
   const auto before = saveRows(dir + "/data");
   writeFile(dir + "/play.txt",
             "wait 3\ntap 320 560\nwait 5\n"
-            "tap OK\nwait 1\n"  // the next-destination notice
+            "tap okButton\nwait 1\n"  // the next-destination popup
             "tap OK\nwait 1\n"  // the idle income
             "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
             "tap masMarkImagePrefab " + std::to_string(start.mark) + "\nwait 14\n"

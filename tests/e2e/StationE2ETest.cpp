@@ -53,7 +53,7 @@ TEST(StationE2E, BuildingAStationFromTheListPaysLevelsAndLogsIt) {
   }
   ASSERT_LT(price, money);
   // The returning player first meets the next-destination popup.
-  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap OK\nwait 1\n"
+  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap okButton\nwait 1\n"
                   "tap stationListButton\nwait 1\nscreenshot " + dir + "/list.png\n"
                   "tap kaihouButton\nwait 1\ntap yesButton\nwait 14\nscreenshot " + dir + "/ceremony.png\n"
                   "wait 20\ntap okButton\nwait 1\ntap stationListButton\nwait 1\nscreenshot " + dir + "/list2.png\n"

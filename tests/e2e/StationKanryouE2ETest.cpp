@@ -49,7 +49,7 @@ TEST(StationKanryouE2E, TheThirdStationsPresentationAsksForAnInterstitialAndOpen
     store->data.insert_or_assign("money", 1e9);
     ASSERT_TRUE(store->flush().ok());
   }
-  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap OK\nwait 1\n"
+  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap okButton\nwait 1\n"
                   "tap stationListButton\nwait 1\ntap kaihouButton\nwait 1\ntap yesButton\nwait 25\n"
                   "screenshot " + dir + "/kanryou.png\n"
                   "wait 2\ntap okButton\nwait 2\nscreenshot " + dir + "/dice3.png\n"

@@ -69,7 +69,7 @@ TEST(TrainCustomE2E, FitAndRemoveVariantsInTheShowroomAndFindThemInTheSave) {
   }
   // Rows 1-4 show parts 1-4 (levels 1, 2, 3, 0).
   ASSERT_TRUE(run(std::string(kIntoTheBoard) +
-                  "tap OK\nwait 1\ntap customButton\nwait 2\n"
+                  "tap okButton\nwait 1\ntap customButton\nwait 2\n"
                   "tap partsCustomButton1 0\nwait 0.3\n"
                   "tap partsCustomButton2 1\nwait 0.3\n"
                   "tap partsCustomButton3 2\nwait 0.3\ntap partsCustomButton3 2\nwait 0.3\n"
