@@ -4,22 +4,31 @@
 
 #include "board/events/BoardPop.h"
 
-/// Asks whether to fire the die of a dice ticket. Bits: 2 yes, 4 no.
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+/// Asks whether to use a dice ticket: its picture and name over a yes and a return button. Bits:
+/// 1 the backdrop `bg`, 2 `yesButton`, 4 `returnButton`.
 class TicketKakuninPop : public BoardPop {
   ENGINE_COMPONENT(TicketKakuninPop)
 
  public:
+  engine::Ref<engine::GameObject> bg;
+  engine::Ref<engine::GameObject> yesButton;
+  engine::Ref<engine::GameObject> returnButton;
+  engine::Ref<engine::Image> ticketImage;
+  engine::Ref<engine::Text> ticketText;
   /// The ticket asked about, 1 to 6.
   int32_t ticketNo = 0;
-  /// The question's text.
-  engine::Ref<engine::GameObject> messageText;
 
   /// Opens the question for ticket n.
   void open(int32_t n) {
     ticketNo = n;
     BoardPop::open();
   }
-  /// Shows the view with the question of `ticketNo`.
+  /// Shows the view with the picture and name of ticket `ticketNo`.
   void init() override;
 
   void remapRefs(const engine::CloneMap& map) override;

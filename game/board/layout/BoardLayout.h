@@ -40,6 +40,8 @@ struct BoardLayout {
   static void buildAnimalPops(GameScene& scene, engine::GameObject* popLayer);
   /// The dice-ticket popup, hidden.
   static void buildTicketPop(GameScene& scene, engine::GameObject* popLayer);
+  /// The question before a dice ticket is used, hidden.
+  static void buildTicketKakuninPop(GameScene& scene, engine::GameObject* popLayer);
   /// The construction crew's templates: carpenter, handcart, lumber, surveyor, ceremony penguin, dust.
   static void buildCrewTemplates(GameScene& scene, engine::GameObject* templates);
   /// The tap effects and floating labels of collected hearts and screws.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
 #include "board/hud/DiceUI.h"
 #include "board/layout/HudParts.h"
@@ -129,4 +130,41 @@ void BoardLayout::buildTicketPop(GameScene& scene, GameObject* popLayer) {
   pop->addButton(&close->gameObject(), 2);
   root->setActive(false);
   scene.ticketPop = engine::Ref<TicketPop>(pop);
+}
+
+// Over the list: the ticket's picture on a burst of light, its name in the question, the yes and
+// the return button; the dimmed backdrop is a return as well.
+void BoardLayout::buildTicketKakuninPop(GameScene& scene, GameObject* popLayer) {
+  GameObject* root = ui::fill(popLayer, "ticketKakuninPop");
+  root->addComponent<engine::CanvasGroup>();
+  auto* pop = root->addComponent<TicketKakuninPop>();
+  pop->gameScene = engine::Ref<GameScene>(&scene);
+  engine::Image* bg = ui::image(root, "bg", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000});
+  pop->bg = ref(&bg->gameObject());
+  pop->addButton(&bg->gameObject(), 1);
+  GameObject* waku = &HudParts::frame(root, "waku", {0, 30}, {520, 500})->gameObject();
+  pop->waku = ref(waku);
+  const Color ink = Color::rgb255(40, 60, 90);
+  ui::text(waku, "title", "サイコロチケット", 34, ink, {0, 200}, {480, 56})->setRaycastTarget(false);
+  ui::image(waku, "light", Color(1, 1, 1), {0, 75}, {220, 220}, sprite("チケット確認ポップ_光"))
+      ->setRaycastTarget(false);
+  engine::Image* ticket = ui::image(waku, "ticketImage", Color(1, 1, 1), {0, 75}, {160, 160}, sprite("チケット1_a"));
+  ticket->setRaycastTarget(false);
+  pop->ticketImage = engine::Ref<engine::Image>(ticket);
+  engine::Text* question = ui::text(waku, "ticketText", "", 30, ink, {0, -75}, {460, 90});
+  question->setRaycastTarget(false);
+  question->setBold(true);
+  pop->ticketText = engine::Ref<engine::Text>(question);
+  GameObject* yes = spriteButton(waku, "yesButton", "チケット確認ポップ_はいボタン", HudParts::kButton,
+                                 {-118, -185}, {220, 84});
+  label(yes, "label", "はい", 32, {0, 3}, {200, 70});
+  pop->yesButton = ref(yes);
+  pop->addButton(yes, 2);
+  GameObject* back = spriteButton(waku, "returnButton", "チケット確認ポップ_もどるボタン", HudParts::kCancel,
+                                  {118, -185}, {220, 84});
+  label(back, "label", "もどる", 32, {0, 3}, {200, 70});
+  pop->returnButton = ref(back);
+  pop->addButton(back, 4);
+  root->setActive(false);
+  scene.ticketKakuninPop = engine::Ref<TicketKakuninPop>(pop);
 }

@@ -9,7 +9,6 @@
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/SlotTicketGetPop.h"
 #include "board/events/TakaraGetPop.h"
-#include "board/events/TicketKakuninPop.h"
 #include "board/events/TicketPop.h"
 #include "board/layout/HudParts.h"
 #include "board/progression/HouchiBonusPop.h"
@@ -69,8 +68,6 @@ void squarePops(GameScene& s, GameObject* l) {
 }
 
 void dicePops(GameScene& s, GameObject* l) {
-  s.ticketKakuninPop = pop<TicketKakuninPop>(s, l, "ticketKakuninPop", "", {{"はい", 2}, {"いいえ", 4}});
-  s.ticketKakuninPop->messageText = engine::Ref<GameObject>(s.ticketKakuninPop->waku->find("title"));
   s.slotKakuninPop = engine::Ref<SlotKakuninPop>(buildSlotKakuninPop(s, l));
   s.slotTicketGetPop = engine::Ref<SlotTicketGetPop>(buildSlotTicketGetPop(s, l));
   s.dougaMissPop = engine::Ref<DougaMissPop>(buildDougaMissPop(l));
@@ -104,6 +101,7 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildMokuhyouTassei(scene, popLayer);
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);
+  BoardLayout::buildTicketKakuninPop(scene, popLayer);
   BoardLayout::buildStationPops(scene, popLayer);
   buildKanryouEnsyutsus(scene, popLayer);
   BoardLayout::buildMenuPops(scene, popLayer);

@@ -1,0 +1,90 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../DiceFixture.h"
+#include "../hud/HudTaps.h"
+#include "board/events/TicketKakuninPop.h"
+#include "board/events/TicketPop.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+bool shown(const engine::Component* view) {
+  return view && view->gameObject().activeInHierarchy();
+}
+
+// The dice controls, the ticket list, then ticket n picked in it; the question is open.
+void askFor(DiceFixture& b, int32_t n) {
+  b.openControls();
+  b.press(4);
+  b.seconds(0.5);
+  b.scene->ticketPop->onButtonNo = n;
+  b.scene->ticketPop->onButtonFlg = 4;
+  b.frame();
+  b.seconds(0.5);
+}
+
+}  // namespace
+
+TEST(TicketKakuninPop, ShowsThePictureAndTheNameOfTheTicketAsked) {
+  for (int32_t n : {1, 5}) {
+    SCOPED_TRACE(n);
+    DiceFixture b([n](StatusManager& st) { st.items[260 + n] = 1; });
+    askFor(b, n);
+    TicketKakuninPop& p = *b.scene->ticketKakuninPop;
+    ASSERT_TRUE(shown(&p));
+    ASSERT_NE(p.ticketImage->sprite(), nullptr);
+    EXPECT_EQ(p.ticketImage->sprite()->name, "チケット" + std::to_string(n) + "_a");
+    const std::string digit = n == 1 ? "１" : "５";
+    EXPECT_EQ(p.ticketText->text(), "サイコロチケット" + digit + "を\n使いますか？");
+  }
+}
+
+// The backdrop (above the frame) and the return button, each tapped: back to the list, nothing spent.
+TEST(TicketKakuninPop, TheBackdropAndTheReturnButtonGoBackToTheListSpendingNothing) {
+  for (const bool backdrop : {true, false}) {
+    SCOPED_TRACE(backdrop);
+    DiceFixture b([](StatusManager& st) { st.items[264] = 2; });
+    const int32_t kayaku = b.st().kayaku;
+    askFor(b, 4);
+    GameScene& s = *b.scene;
+    if (backdrop)
+      HudTaps::tap(b, glm::vec2{0, 420});
+    else
+      HudTaps::tap(b, *s.ticketKakuninPop->returnButton);
+    b.seconds(0.5);
+    EXPECT_FALSE(shown(s.ticketKakuninPop.get()));
+    EXPECT_TRUE(shown(s.ticketPop.get())) << "the list stays open beneath";
+    EXPECT_EQ(b.st().items[264], 2);
+    EXPECT_EQ(b.st().kayaku, kayaku);
+    EXPECT_EQ(b.st().mokuhyouTasseiJoukyous[6], 0);
+    EXPECT_TRUE(s.dices.empty());
+    EXPECT_EQ(s.diceEvent, 1) << "still at the controls";
+  }
+}
+
+TEST(TicketKakuninPop, YesFiresTheTicketsDieAndTheListShowsOneLessNextTime) {
+  DiceFixture b([](StatusManager& st) { st.items[264] = 2; });
+  const int32_t kayaku = b.st().kayaku;
+  const int32_t interval = b.st().kayakuInterval;
+  askFor(b, 4);
+  GameScene& s = *b.scene;
+  HudTaps::tap(b, *s.ticketKakuninPop->yesButton);
+  EXPECT_EQ(b.st().items[264], 1);
+  EXPECT_EQ(b.st().mokuhyouTasseiJoukyous[6], 1);
+  EXPECT_EQ(b.st().mokuhyouTasseiJoukyous[1], 0) << "a ticket shot is not a fired die";
+  EXPECT_EQ(b.st().kayaku, kayaku) << "the gunpowder is spared";
+  EXPECT_EQ(s.dices.size(), 1u);
+  b.seconds(0.5);
+  EXPECT_FALSE(shown(s.ticketKakuninPop.get()));
+  EXPECT_FALSE(shown(s.ticketPop.get()));
+  EXPECT_LE(b.st().kayakuInterval, interval) << "the recovery clock runs on, not restarted";
+  ASSERT_TRUE(b.untilRead());
+  EXPECT_EQ(s.masCount, 4);
+  b.endThrow();
+  b.scene->ticketPop->open();
+  EXPECT_EQ(b.scene->ticketPop->ticketTexts[3]->getComponent<engine::Text>()->text(), "×1");
+}
