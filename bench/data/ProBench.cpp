@@ -67,8 +67,8 @@ void BM_GetMasCount(benchmark::State& state) {
 }
 BENCHMARK(BM_GetMasCount)->Unit(benchmark::kMillisecond);
 
-// The count by walking every budget and junction combination, for one unreachable cell (its worst
-// case: all 101 budgets) and one nearby cell.
+// The count by walking the junction combinations, for one unreachable cell (its worst case: every
+// walk to the largest budget, then its routes) and one nearby cell.
 void BM_GetMasCountByWalk(benchmark::State& state) {
   engine::World world;
   world.module<engine::AssetManager>();

@@ -25,6 +25,65 @@ constexpr Ojama kOjamas[6] = {
     {{81, 94}, 4}, {{113, 66}, 7}, {{165, 127}, 10}, {{141, 57}, 13}, {{259, 130}, 16}, {{286, 113}, 18},
 };
 
+// The fewest counted steps after which a walk, choosing each junction the first time it enters it
+// and keeping that choice, ends on the target; limit + 1 when none does within limit. A walk of
+// budget b moves as a longer walk with the same choices does until its b-th counted step, and one
+// that runs out of rail stays there for every larger budget, so a single depth-first pass over the
+// choices, cut at the best count found so far, finds what walking every budget finds.
+class FirstArrival {
+ public:
+  FirstArrival(const RailWalk& walk, PlaceXY target, int32_t limit)
+      : walk_(walk), target_(target), limit_(limit), best_(limit + 1) {}
+
+  void from(RailPos start) {
+    if (start.x == target_.x && start.y == target_.y) best_ = 0;
+    memory_.clear();
+    follow(start, 0);
+  }
+  int32_t best() const { return best_; }
+
+ private:
+  struct Choice {
+    PlaceXY cell;
+    int32_t choice;
+  };
+
+  void follow(RailPos pos, int32_t counted) {
+    while (counted < limit_ && counted + 1 < best_) {
+      PlaceXY entry;
+      int32_t choice = 0;
+      if (walk_.entersJunction(pos, entry)) {
+        const auto known = std::find_if(memory_.begin(), memory_.end(),
+                                        [&](const Choice& c) { return c.cell == entry; });
+        if (known == memory_.end()) {
+          for (int32_t c = 0; c < 2; ++c) {
+            memory_.push_back({entry, c});
+            follow(pos, counted);
+            memory_.pop_back();
+          }
+          return;
+        }
+        choice = known->choice;
+      }
+      const RailWalk::Outcome outcome = walk_.step(pos, choice);
+      if (outcome == RailWalk::Outcome::Stay || outcome == RailWalk::Outcome::DeadEnd) {
+        if (arrived(pos)) best_ = counted + 1;
+        return;
+      }
+      if (outcome == RailWalk::Outcome::Free) continue;
+      ++counted;
+      if (arrived(pos)) best_ = counted;
+    }
+  }
+  bool arrived(const RailPos& pos) const { return pos.x == target_.x && pos.y == target_.y; }
+
+  const RailWalk& walk_;
+  PlaceXY target_;
+  int32_t limit_;
+  int32_t best_;
+  std::vector<Choice> memory_;  // the choices of the junctions the walk has entered, in order
+};
+
 template <class Record>
 void fillRecords(std::vector<std::unique_ptr<Record>>& list, int32_t length, int32_t lastColumn,
                  Tables* tables, const std::string& (Tables::*get)(int32_t, int32_t)) {
@@ -178,21 +237,21 @@ int32_t Pro::getMasCount(int32_t targetX, int32_t targetY, int32_t trainPlaceX, 
 int32_t Pro::getMasCountByWalk(int32_t targetX, int32_t targetY, int32_t trainPlaceX, int32_t trainPlaceY,
                                TrainHoukou trainHoukou) {
   RailWalk walk(mapDatas);
+  FirstArrival arrival(walk, {targetX, targetY}, MAS_COUNT_MAX);
+  arrival.from({trainPlaceX, trainPlaceY, trainHoukou});
+  arrival.from({trainPlaceX, trainPlaceY, RailWalk::reversed(trainHoukou)});
+  const int32_t budget = std::min(arrival.best(), MAS_COUNT_MAX);
+  // The routes left are those of the walks of the count found (of the largest budget when none).
   JunctionMemory memory;
-  int32_t best = MAS_COUNT_MAX;
-  for (int32_t budget = 0; budget <= MAS_COUNT_MAX; ++budget) {
-    removeRootPlace();
-    for (int32_t pass = 0; pass < 2; ++pass) {
-      const TrainHoukou houkou = pass == 0 ? trainHoukou : RailWalk::reversed(trainHoukou);
-      memory.clear();
-      do {
-        if (walkEndsOn(walk, memory, {trainPlaceX, trainPlaceY, houkou}, budget, {targetX, targetY}))
-          best = budget;
-      } while (memory.advance());
-    }
-    if (best <= budget) return budget;
+  removeRootPlace();
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    const TrainHoukou houkou = pass == 0 ? trainHoukou : RailWalk::reversed(trainHoukou);
+    memory.clear();
+    do {
+      walkEndsOn(walk, memory, {trainPlaceX, trainPlaceY, houkou}, budget, {targetX, targetY});
+    } while (memory.advance());
   }
-  return MAS_COUNT_MAX;
+  return budget;
 }
 
 // One walk of the count as a new route: true when it ends on the target.

@@ -121,8 +121,9 @@ class Pro : public Singleton<Pro> {
   /// The same from a given train cell and heading.
   int32_t getMasCount(int32_t targetX, int32_t targetY, int32_t trainPlaceX, int32_t trainPlaceY,
                       TrainHoukou trainHoukou);
-  /// The same count by walking every budget with every combination of junction choices (slow; the
-  /// search above falls back to it on a grid where a junction cell is entered from two headings).
+  /// The same count as walking every budget with every combination of junction choices, found in
+  /// one pass over the choices (the search above falls back to it on a grid where a junction cell is
+  /// entered from two headings); the routes left are those of the budget found.
   int32_t getMasCountByWalk(int32_t targetX, int32_t targetY, int32_t trainPlaceX, int32_t trainPlaceY,
                             TrainHoukou trainHoukou);
   /// Appends a cell to route rootNoTemp unless the route holds it already.

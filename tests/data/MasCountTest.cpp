@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +40,30 @@ void expectCounts(Pro* pro, const std::vector<Case>& cases) {
     EXPECT_EQ(pro->getMasCountByWalk(c.targetX, c.targetY, c.trainX, c.trainY, c.houkou), c.expected)
         << c.what << " (walk)";
   }
+}
+
+// The count as the board first walked it: every budget from 0, every combination of junction
+// choices at each, the first budget one of whose walks ends on the target.
+int32_t countByEveryBudget(const MapGrid& grid, PlaceXY target, RailPos train) {
+  RailWalk walk(grid);
+  JunctionMemory memory;
+  for (int32_t budget = 0; budget <= Pro::MAS_COUNT_MAX; ++budget) {
+    for (int32_t pass = 0; pass < 2; ++pass) {
+      memory.clear();
+      do {
+        RailPos pos{train.x, train.y, pass == 0 ? train.houkou : RailWalk::reversed(train.houkou)};
+        for (int32_t n = budget; n > 0; --n) {
+          PlaceXY entry;
+          const int32_t choice = walk.entersJunction(pos, entry) ? memory.choiceAt(entry) : 0;
+          const RailWalk::Outcome outcome = walk.step(pos, choice);
+          if (outcome == RailWalk::Outcome::Stay || outcome == RailWalk::Outcome::DeadEnd) break;
+          if (outcome == RailWalk::Outcome::Free) ++n;
+        }
+        if (pos.x == target.x && pos.y == target.y) return budget;
+      } while (memory.advance());
+    }
+  }
+  return Pro::MAS_COUNT_MAX;
 }
 
 TEST_F(MasCount, StraightTrackFreeCellsAndDeadEnds) {
@@ -144,6 +169,8 @@ TEST_F(MasCount, SearchEqualsTheWalkOnRandomGrids) {
       for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 12; ++x) {
           const int walked = pro->getMasCountByWalk(x, y, start.x, start.y, start.houkou);
+          EXPECT_EQ(walked, countByEveryBudget(pro->mapDatas, {x, y}, start))
+              << "grid " << g << " cell " << x << "," << y << " (every budget)";
           EXPECT_EQ(pro->getMasCount(x, y, start.x, start.y, start.houkou), walked)
               << "grid " << g << " cell " << x << "," << y;
           bool ambiguousF = false, ambiguousR = false;
@@ -185,6 +212,44 @@ TEST_F(MasCount, RouteScratchHoldsEachCellOncePerRoute) {
   ASSERT_EQ(pro->rootPlaceX.size(), 2u);
   EXPECT_EQ(pro->rootPlaceX[0], (std::vector<int32_t>{3, 4}));
   EXPECT_EQ(pro->rootPlaceX[1], (std::vector<int32_t>{1}));
+}
+
+}  // namespace
+
+namespace {
+
+// On the packaged board, from stations of several areas in both headings, to every rail square
+// near them and a spread of squares across the board: the walk counts as every budget walked.
+TEST(MasCountOnTheBoard, WalkGivesTheCountsOfWalkingEveryBudget) {
+  engine::World world;
+  world.module<engine::AssetManager>();
+  Pro* pro = Pro::Instance();
+  const MapGrid& grid = pro->mapDatas;
+  std::vector<PlaceXY> rails;
+  for (int y = 0; y <= Pro::MAP_Y; ++y)
+    for (int x = 0; x <= Pro::MAP_X; ++x)
+      if (grid[y][x].railType() == 1) rails.push_back({x, y});
+  ASSERT_GT(rails.size(), 1000u);
+  int found = 0, compared = 0;
+  for (int32_t station : {1, 2, 5, 11, 15, 19, 20}) {
+    const PlaceXY p = Pro::getStationPlaceXY(station);
+    const bool vertical = grid[p.y - 1][p.x].railType() > 0;
+    for (int k = 0; k < 2; ++k) {
+      const RailPos train{p.x, p.y, vertical ? (k == 0 ? H::Top : H::Bottom) : (k == 0 ? H::Right : H::Left)};
+      for (std::size_t i = 0; i < rails.size(); ++i) {
+        const PlaceXY c = rails[i];
+        const bool near = std::abs(c.x - p.x) + std::abs(c.y - p.y) <= 40;
+        if (!near && i % 97 != 0) continue;
+        const int32_t walked = pro->getMasCountByWalk(c.x, c.y, train.x, train.y, train.houkou);
+        const int32_t old = countByEveryBudget(grid, c, train);
+        EXPECT_EQ(walked, old) << "station " << station << " heading " << k << " to " << c.x << "," << c.y;
+        ++compared;
+        if (walked < Pro::MAS_COUNT_MAX) ++found;
+      }
+    }
+  }
+  EXPECT_GT(found, 1000);  // most are reached, the rest stay at 100
+  EXPECT_GT(compared - found, 300);
 }
 
 }  // namespace
