@@ -2,76 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "app/MyUtil.h"
-#include "data/MySqlLiteManager.h"
-#include "data/Pro.h"
-#include "data/StationData.h"
 #include "data/StatusManager.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Bitmap.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 namespace {
 
 using SM = StatusManager;
 
-struct SaveFile {
-  explicit SaveFile(const std::string& dataDir) {
-    world.module<engine::Platform>().setDataDir(dataDir);
-    store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
-  }
-  template <class T>
-  T get(const char* key) const {
-    return std::get<T>(store->data.at(key));
-  }
-  std::vector<int32_t> list(const char* key) const { return MyUtil::StringToList(get<std::string>(key)); }
-  void setList(const char* key, const std::vector<int32_t>& v) {
-    store->data.insert_or_assign(key, MyUtil::ListToString(v));
-  }
-  engine::World world;
-  MySQL* store = nullptr;
-};
-
-double stationOneSpec() {
-  engine::World world;
-  world.module<engine::AssetManager>();
-  return Pro::Instance()->stationDatas[1]->getSpec(1, 1);
-}
-
-constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n";
-
-// Mean colour of a square of a screenshot.
-engine::Color meanAt(const engine::Bitmap& b, int cx, int cy, int half) {
-  float r = 0, g = 0, bl = 0;
-  int n = 0;
-  for (int y = cy - half; y <= cy + half; ++y)
-    for (int x = cx - half; x <= cx + half; ++x, ++n) {
-      const engine::Color c = b.at(x, y);
-      r += c.r, g += c.g, bl += c.b;
-    }
-  return {r / static_cast<float>(n), g / static_cast<float>(n), bl / static_cast<float>(n), 1};
-}
-
 }  // namespace
 
 TEST(AnimalE2E, TheListRanksAnAnimalUpAndTheGoldWhalePays) {
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
-  const auto run = [&](const std::string& script) {
-    writeFile(dir + "/play.txt", script);
-    std::string out;
-    const int code = runGame(
-        {"--headless", "--data-dir", data, "--log", dir + "/log.txt", "--script", dir + "/play.txt"}, &out);
-    const std::string log = readFile(dir + "/log.txt");
-    EXPECT_EQ(code, 0) << out << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-    return code == 0;
-  };
-  ASSERT_TRUE(run(std::string(kIntoTheBoard) + "quit\n"));
+  const auto run = [&](const std::string& script) { return e2e::runScript(dir, script); };
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n"));
   double moneyBefore = 0;
   {
     // Animal 1 befriended, 600 hearts, the tutorials done, three stations open, no skill cooling.
-    SaveFile save(data);
+    e2e::SaveFile save(data);
     ASSERT_NE(save.store, nullptr);
     auto items = save.list("items");
     ASSERT_GT(items.size(), 171u);
@@ -87,8 +37,8 @@ TEST(AnimalE2E, TheListRanksAnAnimalUpAndTheGoldWhalePays) {
     ASSERT_TRUE(save.store->flush().ok());
     moneyBefore = save.get<double>("money");
   }
-  ASSERT_TRUE(run(std::string(kIntoTheBoard) + "tap okButton\nwait 1\ntap animalListButton\nwait 1\nscreenshot " +
-                  dir +
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) +
+                  "tap okButton\nwait 1\ntap animalListButton\nwait 1\nscreenshot " + dir +
                   "/list.png\n"
                   "tap rankUpButton\nwait 1\ntap yesButton\nwait 12\ntap okButton\nwait 1\nscreenshot " +
                   dir +
@@ -96,29 +46,29 @@ TEST(AnimalE2E, TheListRanksAnAnimalUpAndTheGoldWhalePays) {
                   "tap returnButton\nwait 1\ntap skillButton2\nwait 2.5\nscreenshot " +
                   dir + "/whale.png\nwait 8\nquit\n"));
   {
-    SaveFile save(data);
+    e2e::SaveFile save(data);
     const auto items = save.list("items");
     EXPECT_EQ(items[SM::ANIMAL_ITEM_INDEX_ADD + 1], 2) << "ranked up once";
     EXPECT_EQ(save.get<int32_t>("heart"), 0);
     EXPECT_GT(save.get<int32_t>("skillMoneyGetInterval"), 2600) << "skill 2 started";
     // The whale paid 4500 seconds of income at once; station 1's income alone is a lower bound.
-    EXPECT_GE(save.get<double>("money"), moneyBefore + SM::SKILL_MONEY_GET_MONEY_SECOND * stationOneSpec());
+    EXPECT_GE(save.get<double>("money"), moneyBefore + SM::SKILL_MONEY_GET_MONEY_SECOND * e2e::newGameSpec());
   }
   const auto list = engine::Bitmap::loadPng(dir + "/list.png");
   const auto page = engine::Bitmap::loadPng(dir + "/page.png");
   const auto whale = engine::Bitmap::loadPng(dir + "/whale.png");
   ASSERT_TRUE(list && page && whale);
   // The list: the grid's pale panel at the bottom and the rank-up button's pink on the right.
-  const engine::Color grid = meanAt(*list, 320, 674, 3);
+  const engine::Color grid = e2e::meanAt(*list, 320, 674, 3);
   EXPECT_GT(grid.b, 0.85f);
   EXPECT_GT(grid.r, 0.75f);
-  const engine::Color rankUp = meanAt(*list, 525, 595, 3);
+  const engine::Color rankUp = e2e::meanAt(*list, 525, 595, 3);
   EXPECT_GT(rankUp.r, 0.75f);
   EXPECT_LT(rankUp.g, 0.6f);
   // After the rank-up the list is back on the animal's page.
-  EXPECT_GT(meanAt(*page, 320, 674, 3).b, 0.85f);
+  EXPECT_GT(e2e::meanAt(*page, 320, 674, 3).b, 0.85f);
   // The whale's money label over the board: its coin, gold on the dark plate.
-  const engine::Color coin = meanAt(*whale, 97, 310, 4);
+  const engine::Color coin = e2e::meanAt(*whale, 97, 310, 4);
   EXPECT_GT(coin.r, 0.8f);
   EXPECT_GT(coin.g, 0.6f);
   EXPECT_LT(coin.b, 0.4f);

@@ -1,25 +1,9 @@
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "data/MySqlLiteManager.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/platform/Platform.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
-
-namespace {
-
-std::vector<int> numbers(const std::string& csv) {
-  std::vector<int> out;
-  std::stringstream in(csv);
-  for (std::string cell; std::getline(in, cell, ',');)
-    out.push_back(std::stoi(cell));
-  return out;
-}
-
-}  // namespace
 
 // From a save with 600 wallet screws and 490 in the bottle: into the depot from the board, one put
 // fills the bottle, the first card is maintained, the event plays out and its presentation's OK
@@ -28,21 +12,14 @@ std::vector<int> numbers(const std::string& csv) {
 TEST(DepotE2E, APutFillsTheBottleAndTheChosenPartIsMaintainedAndFitted) {
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
-  auto run = [&](const std::string& script, const char* log) {
-    writeFile(dir + "/script.txt", script);
-    std::string out;
-    const int code = runGame({"--headless", "--screen", "360x630", "--data-dir", data, "--log", dir + "/" + log,
-                              "--script", dir + "/script.txt"},
-                             &out);
-    EXPECT_EQ(code, 0) << out;
-    return code == 0;
+  // A small screen keeps the software drawing quick.
+  const auto run = [&](const std::string& script, const char* log) {
+    return e2e::runScript(dir, script, log, {"--screen", "360x630"});
   };
-  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\nquit\n", "log1.txt"));
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n", "log1.txt"));
   {
-    engine::World world;
-    world.module<engine::AssetManager>();
-    world.module<engine::Platform>().setDataDir(data);
-    MySQL* store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
+    e2e::SaveFile save(data);
+    MySQL* store = save.store;
     ASSERT_NE(store, nullptr);
     store->data.insert_or_assign("neji", int32_t{600});
     store->data.insert_or_assign("nejiBinNeji", int32_t{490});
@@ -59,16 +36,15 @@ TEST(DepotE2E, APutFillsTheBottleAndTheChosenPartIsMaintainedAndFitted) {
   EXPECT_GT(readFile(dir + "/kansei.png").size(), 1000u);
   const std::string log = readFile(dir + "/log2.txt");
   EXPECT_NE(log.find("analytics event: PartsNo01: RANK1"), std::string::npos);
-  engine::World world;
-  world.module<engine::Platform>().setDataDir(data);
-  MySQL* store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
+  e2e::SaveFile save(data);
+  MySQL* store = save.store;
   ASSERT_NE(store, nullptr);
-  const auto items = numbers(std::get<std::string>(store->data.at("items")));
+  const auto items = e2e::numbers(std::get<std::string>(store->data.at("items")));
   ASSERT_GT(items.size(), 351u);
   EXPECT_EQ(items[351], 1) << "part 1 maintained";
   EXPECT_EQ(std::get<int32_t>(store->data.at("nejiBinNeji")), 0);
   EXPECT_EQ(std::get<int32_t>(store->data.at("neji")), 590);
-  const auto custom = numbers(std::get<std::string>(store->data.at("trainPartsCustomNos")));
+  const auto custom = e2e::numbers(std::get<std::string>(store->data.at("trainPartsCustomNos")));
   ASSERT_GT(custom.size(), 1u);
   EXPECT_EQ(custom[1], 1) << "the maintained look is fitted";
 }

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/MySqlLiteManager.h"
 #include "data/SaveValueReader.h"
 #include "data/StatusManager.h"
-#include "engine/platform/Platform.h"
 #include "support/Amf3Writer.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -14,28 +13,21 @@ namespace {
 
 using testing_support::Amf3Writer;
 
-constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\nquit\n";
-
 /// Runs the game headless on a data directory with the legacy folder beside it.
 int play(const std::string& dir, std::string* out) {
-  writeFile(dir + "/script.txt", kIntoTheBoard);
+  writeFile(dir + "/script.txt", std::string(e2e::kIntoTheBoard) + "quit\n");
   return runGame({"--headless", "--screen", "180x315", "--data-dir", dir + "/data", "--log", dir + "/log.txt",
                   "--script", dir + "/script.txt"},
                  out);
 }
 
 /// A value of the saved game read in a world of its own.
-struct Saved {
-  explicit Saved(const std::string& dataDir) {
-    world.module<engine::Platform>().setDataDir(dataDir);
-    store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
-  }
+struct Saved : e2e::SaveFile {
+  using SaveFile::SaveFile;
   double number(const char* key) const {
     std::string reason;
     return SaveValueReader::number(store->data.at(key), reason).value_or(-1);
   }
-  engine::World world;
-  MySQL* store = nullptr;
 };
 
 }  // namespace

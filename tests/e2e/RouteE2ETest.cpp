@@ -1,25 +1,13 @@
 #include <filesystem>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "board/machines/MasMarkSearch.h"
 #include "data/Pro.h"
 #include "engine/assets/AssetManager.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
-
-namespace {
-
-std::vector<int32_t> numbers(const std::string& text) {
-  std::vector<int32_t> out;
-  std::stringstream s(text);
-  for (std::string item; std::getline(s, item, ',');)
-    out.push_back(std::stoi(item));
-  return out;
-}
-
-}  // namespace
 
 // A new game's first throw (always a 4) from the start square: the map offers the squares, the
 // player picks the first, the train rides there; the save holds the new square, its heading and
@@ -55,7 +43,7 @@ TEST(RouteE2E, ThrowPickRideAndTheSave) {
   EXPECT_EQ(rows.at("trainPlaceX").first, std::to_string(first.placeX)) << readFile(dir + "/log.txt");
   EXPECT_EQ(rows.at("trainPlaceY").first, std::to_string(first.placeY));
   EXPECT_EQ(rows.at("trainHoukou").first, std::to_string(static_cast<int>(first.houkou)));
-  const std::vector<int32_t> opened = numbers(rows.at("railKaihouFlg").first);
+  const std::vector<int32_t> opened = e2e::numbers(rows.at("railKaihouFlg").first);
   for (std::size_t i = 0; i < kx[first.rootNo].size(); ++i) {
     const MapData& c = pro->mapDatas[ky[first.rootNo][i]][kx[first.rootNo][i]];
     ASSERT_TRUE(c.placeX());

@@ -9,13 +9,12 @@
 
 #include "data/StatusSaveKeys.h"
 #include "engine/db/Database.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
 
 namespace {
 
-// From the title into the board; a first run chooses a graphics quality on the way (OK at 320 805).
-constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n";
 constexpr int kPauses = 12;
 constexpr int kLanes = 4;
 // The sanitizer build runs the binary several times slower: fewer rounds there, all of them here.
@@ -28,7 +27,7 @@ constexpr int kRoundsPerLane = 26;
 /// A run that plays on the board and pauses (the game saves) over and over; after each pause
 /// has saved, the frame writes a marker picture.
 std::string playScript(const std::string& dir) {
-  std::string script = kIntoTheBoard;
+  std::string script = e2e::kIntoTheBoard;
   for (int i = 0; i < kPauses; ++i)
     script += "wait 0.3\npause\nscreenshot " + dir + "/paused" + std::to_string(i) + ".png\nresume\n";
   return script + "wait 600\n";
@@ -62,7 +61,7 @@ void runLane(int lane, int& rounds) {
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
   std::mt19937 random(1500 + lane);
-  writeFile(dir + "/first.txt", std::string(kIntoTheBoard) + "wait 1\nquit\n");
+  writeFile(dir + "/first.txt", std::string(e2e::kIntoTheBoard) + "wait 1\nquit\n");
   std::string out;
   ASSERT_EQ(runGame({"--headless", "--screen", "90x158", "--data-dir", data, "--script", dir + "/first.txt"},
                     &out),

@@ -9,6 +9,7 @@
 #include "data/StatusManager.h"
 #include "engine/core/Time.h"
 #include "engine/db/Database.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
 #include "support/StateHarness.h"
@@ -18,7 +19,6 @@ namespace {
 using SM = StatusManager;
 
 // From the title into the board. A first run chooses a graphics quality: OK sits at (320, 805).
-constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n";
 
 std::vector<std::string> headless(const std::string& dir) {
   return {"--headless", "--screen", "180x315", "--data-dir", dir + "/data", "--log", dir + "/log.txt",
@@ -40,8 +40,8 @@ bool waitForFile(const std::string& path, std::chrono::seconds limit) {
 TEST(SaveSafetyE2E, AHangUpSaves) {
   const std::string dir = makeTempDir();
   const long long before = engine::WallClock::realLocalTicks() / 10'000;
-  writeFile(dir + "/script.txt", std::string(kIntoTheBoard) + "clock +3600\nscreenshot " + dir +
-                                     "/ready.png\nwait 600\n");
+  writeFile(dir + "/script.txt",
+            std::string(e2e::kIntoTheBoard) + "clock +3600\nscreenshot " + dir + "/ready.png\nwait 600\n");
   const int pid = startGame(headless(dir), dir + "/out.txt");
   ASSERT_GT(pid, 0);
   const bool ready = waitForFile(dir + "/ready.png", std::chrono::seconds(60));

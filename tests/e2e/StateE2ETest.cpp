@@ -2,39 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/MySqlLiteManager.h"
-#include "data/Pro.h"
 #include "data/StatusManager.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/platform/Platform.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 namespace {
 
 using SM = StatusManager;
-
-/// The save store of a data directory, opened in a world of its own.
-struct SaveFile {
-  explicit SaveFile(const std::string& dataDir) {
-    world.module<engine::Platform>().setDataDir(dataDir);
-    store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
-  }
-  int32_t i(const char* key) const { return std::get<int32_t>(store->data.at(key)); }
-  double d(const char* key) const { return std::get<double>(store->data.at(key)); }
-  engine::World world;
-  MySQL* store = nullptr;
-};
-
-/// Income per second of a new game: station 1 at level 1, rank 1.
-double newGameSpec() {
-  engine::World world;
-  world.module<engine::AssetManager>();
-  return Pro::Instance()->stationDatas[1]->getSpec(1, 1);
-}
-
-// From the title into the board. A first run chooses a graphics quality: OK sits at (320, 805);
-// a returning player goes straight to the board, where that tap does nothing.
-constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n";
 
 }  // namespace
 
@@ -42,23 +16,17 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
   // A small screen keeps the software drawing quick.
-  auto run = [&](const char* script, const char* log) {
-    std::string out;
-    const int code = runGame({"--headless", "--screen", "180x315", "--data-dir", data, "--log",
-                              dir + "/" + log, "--script", dir + "/" + script},
-                             &out);
-    EXPECT_EQ(code, 0) << out;
-    return code == 0;
+  const auto run = [&](const std::string& script, const char* log) {
+    return e2e::runScript(dir, script, log, {"--screen", "180x315"});
   };
-  const double spec = newGameSpec();
+  const double spec = e2e::newGameSpec();
   ASSERT_GT(spec, 0);
 
   // Run 1: a new game; ten minutes away while paused.
-  writeFile(dir + "/run1.txt", std::string(kIntoTheBoard) + "pause\nclock +600\nresume\nwait 2\nquit\n");
-  ASSERT_TRUE(run("run1.txt", "log1.txt"));
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "pause\nclock +600\nresume\nwait 2\nquit\n", "log1.txt"));
   int32_t played = 0;
   {
-    SaveFile save(data);
+    e2e::SaveFile save(data);
     ASSERT_NE(save.store, nullptr);
     EXPECT_EQ(save.i("tutorialFlg") & SM::TUTORIAL_OPENING_END, SM::TUTORIAL_OPENING_END);
     played = save.i("playTime");
@@ -79,14 +47,13 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
   }
 
   // Run 2: started more than the three credited hours later.
-  writeFile(dir + "/run2.txt", std::string("clock +30000\n") + kIntoTheBoard + "quit\n");
-  ASSERT_TRUE(run("run2.txt", "log2.txt"));
+  ASSERT_TRUE(run(std::string("clock +30000\n") + e2e::kIntoTheBoard + "quit\n", "log2.txt"));
   const std::string log = readFile(dir + "/log2.txt");
   EXPECT_EQ(log.find("新しいゲームを始めます"), std::string::npos) << "the second start loads the save";
   EXPECT_EQ(log.find("セーブデータを補正しました"), std::string::npos)
       << "the game's own save needs no mending";
   {
-    SaveFile save(data);
+    e2e::SaveFile save(data);
     const int32_t total = save.i("playTime");
     EXPECT_GT(total, played);
     EXPECT_NEAR(save.d("money"), spec * (total + 600 + SM::CHUDAN_TIME_MAX_INIT),

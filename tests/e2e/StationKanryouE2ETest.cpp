@@ -1,25 +1,9 @@
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "data/MySqlLiteManager.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/platform/Platform.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
-
-namespace {
-
-std::vector<int> numbers(const std::string& csv) {
-  std::vector<int> out;
-  std::stringstream in(csv);
-  for (std::string cell; std::getline(in, cell, ',');)
-    out.push_back(std::stoi(cell));
-  return out;
-}
-
-}  // namespace
 
 // From a save with two stations open and the third waiting: the third is built, its completion
 // presentation shows, and its OK asks for an interstitial (three stations now) and opens the
@@ -27,21 +11,14 @@ std::vector<int> numbers(const std::string& csv) {
 TEST(StationKanryouE2E, TheThirdStationsPresentationAsksForAnInterstitialAndOpensTheThreeDiceNotice) {
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
-  auto run = [&](const std::string& script, const char* log) {
-    writeFile(dir + "/script.txt", script);
-    std::string out;
-    const int code = runGame({"--headless", "--screen", "360x630", "--data-dir", data, "--log", dir + "/" + log,
-                              "--script", dir + "/script.txt"},
-                             &out);
-    EXPECT_EQ(code, 0) << out;
-    return code == 0;
+  // A small screen keeps the software drawing quick.
+  const auto run = [&](const std::string& script, const char* log) {
+    return e2e::runScript(dir, script, log, {"--screen", "360x630"});
   };
-  ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\nquit\n", "log1.txt"));
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n", "log1.txt"));
   {
-    engine::World world;
-    world.module<engine::AssetManager>();
-    world.module<engine::Platform>().setDataDir(data);
-    MySQL* store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
+    e2e::SaveFile save(data);
+    MySQL* store = save.store;
     ASSERT_NE(store, nullptr);
     store->data.insert_or_assign("stationLevels",
                                  std::string("-1,1,1,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"));
@@ -62,12 +39,11 @@ TEST(StationKanryouE2E, TheThirdStationsPresentationAsksForAnInterstitialAndOpen
   const auto request = log.find("ShowInterNow", built);
   EXPECT_NE(request, std::string::npos) << "the OK with three stations open asks for an interstitial";
   EXPECT_NE(log.find("Dice3RensyaPop open", request == std::string::npos ? built : request), std::string::npos);
-  engine::World world;
-  world.module<engine::Platform>().setDataDir(data);
-  MySQL* store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
+  e2e::SaveFile save(data);
+  MySQL* store = save.store;
   ASSERT_NE(store, nullptr);
-  const auto levels = numbers(std::get<std::string>(store->data.at("stationLevels")));
-  const auto ranks = numbers(std::get<std::string>(store->data.at("stationRanks")));
+  const auto levels = e2e::numbers(std::get<std::string>(store->data.at("stationLevels")));
+  const auto ranks = e2e::numbers(std::get<std::string>(store->data.at("stationRanks")));
   ASSERT_GT(levels.size(), 3u);
   EXPECT_EQ(levels[3], 1);
   EXPECT_EQ(ranks[3], 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Bitmap.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(TallScreenE2E, TheBarsReachTheScreensEdges) {
     SCOPED_TRACE(screen);
     const std::string dir = makeTempDir();
     const auto play = [&](const std::string& name, const std::string& script) {
-      writeFile(dir + "/" + name + ".txt", "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n" + script);
+      writeFile(dir + "/" + name + ".txt", std::string(e2e::kIntoTheBoard) + script);
       std::string out;
       EXPECT_EQ(runGame({"--headless", "--screen", screen, "--seed", "1", "--data-dir", dir + "/" + name,
                          "--log", dir + "/" + name + ".log", "--script", dir + "/" + name + ".txt"},

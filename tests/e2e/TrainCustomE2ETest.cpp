@@ -3,40 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/MyUtil.h"
-#include "data/MySqlLiteManager.h"
 #include "data/StatusManager.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Bitmap.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 namespace {
 
 using SM = StatusManager;
-
-struct SaveFile {
-  explicit SaveFile(const std::string& dataDir) {
-    world.module<engine::Platform>().setDataDir(dataDir);
-    store = MySqlLiteManager::getLocal("SQLManager", "game_dorvalin", false);
-  }
-  std::vector<int32_t> list(const char* key) const {
-    return MyUtil::StringToList(std::get<std::string>(store->data.at(key)));
-  }
-  engine::World world;
-  MySQL* store = nullptr;
-};
-
-constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n";
-
-engine::Color meanAt(const engine::Bitmap& b, int cx, int cy, int half) {
-  float r = 0, g = 0, bl = 0;
-  int n = 0;
-  for (int y = cy - half; y <= cy + half; ++y)
-    for (int x = cx - half; x <= cx + half; ++x, ++n) {
-      const engine::Color c = b.at(x, y);
-      r += c.r, g += c.g, bl += c.b;
-    }
-  return {r / static_cast<float>(n), g / static_cast<float>(n), bl / static_cast<float>(n), 1};
-}
 
 }  // namespace
 
@@ -46,18 +20,10 @@ engine::Color meanAt(const engine::Bitmap& b, int cx, int cy, int half) {
 TEST(TrainCustomE2E, FitAndRemoveVariantsInTheShowroomAndFindThemInTheSave) {
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
-  const auto run = [&](const std::string& script) {
-    writeFile(dir + "/play.txt", script);
-    std::string out;
-    const int code = runGame(
-        {"--headless", "--data-dir", data, "--log", dir + "/log.txt", "--script", dir + "/play.txt"}, &out);
-    const std::string log = readFile(dir + "/log.txt");
-    EXPECT_EQ(code, 0) << out << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-    return code == 0;
-  };
-  ASSERT_TRUE(run(std::string(kIntoTheBoard) + "quit\n"));
+  const auto run = [&](const std::string& script) { return e2e::runScript(dir, script); };
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n"));
   {
-    SaveFile save(data);
+    e2e::SaveFile save(data);
     ASSERT_NE(save.store, nullptr);
     auto items = save.list("items");
     ASSERT_GT(items.size(), 370u);
@@ -68,17 +34,20 @@ TEST(TrainCustomE2E, FitAndRemoveVariantsInTheShowroomAndFindThemInTheSave) {
     ASSERT_TRUE(save.store->flush().ok());
   }
   // Rows 1-4 show parts 1-4 (levels 1, 2, 3, 0).
-  ASSERT_TRUE(run(std::string(kIntoTheBoard) +
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) +
                   "tap okButton\nwait 1\ntap customButton\nwait 2\n"
                   "tap partsCustomButton1 0\nwait 0.3\n"
                   "tap partsCustomButton2 1\nwait 0.3\n"
                   "tap partsCustomButton3 2\nwait 0.3\ntap partsCustomButton3 2\nwait 0.3\n"
                   "tap partsCustomButton2 2\nwait 0.3\n"
                   "tap partsCustomButton1 3\nwait 0.5\n"
-                  "screenshot " + dir + "/showroom.png\n"
-                  "tap returnButton\nwait 2\nscreenshot " + dir + "/board.png\nquit\n"));
+                  "screenshot " +
+                  dir +
+                  "/showroom.png\n"
+                  "tap returnButton\nwait 2\nscreenshot " +
+                  dir + "/board.png\nquit\n"));
   {
-    SaveFile save(data);
+    e2e::SaveFile save(data);
     const auto fitted = save.list("trainPartsCustomNos");
     ASSERT_GT(fitted.size(), 20u);
     EXPECT_EQ(fitted[1], 1);
@@ -92,15 +61,15 @@ TEST(TrainCustomE2E, FitAndRemoveVariantsInTheShowroomAndFindThemInTheSave) {
   const auto board = engine::Bitmap::loadPng(dir + "/board.png");
   ASSERT_TRUE(showroom && board);
   // The showroom: its bright sky above the train; the list's pale frame below.
-  const engine::Color sky = meanAt(*showroom, 40, 60, 4);
+  const engine::Color sky = e2e::meanAt(*showroom, 40, 60, 4);
   EXPECT_GT(sky.b, 0.8f);
   EXPECT_GT(sky.g, 0.6f);
-  const engine::Color frame = meanAt(*showroom, 60, 1085, 3);
+  const engine::Color frame = e2e::meanAt(*showroom, 60, 1085, 3);
   EXPECT_GT(frame.r, 0.85f);
   // Back on the board: the header's dark bar at the top, the seabed's sea green below it.
-  const engine::Color header = meanAt(*board, 320, 100, 3);
+  const engine::Color header = e2e::meanAt(*board, 320, 100, 3);
   EXPECT_LT(header.r, 0.3f);
-  const engine::Color sea = meanAt(*board, 100, 500, 4);
+  const engine::Color sea = e2e::meanAt(*board, 100, 500, 4);
   EXPECT_LT(sea.b, 0.8f);
   std::filesystem::remove_all(dir);
 }
