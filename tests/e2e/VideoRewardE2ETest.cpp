@@ -41,7 +41,7 @@ TEST(VideoRewardE2E, AWatchedVideoFiresThreeDiceAndTheSaveCountsIt) {
   writeFile(dir + "/play.txt",
             "wait 3\ntap 320 560\nwait 5\n"
             "tap okButton\nwait 1\n"  // the next-destination popup
-            "tap OK\nwait 1\n"  // the idle income
+            "tap okButton\nwait 1\n"  // the idle income
             "screenshot " + dir + "/board.png\n"
             "tap diceButton\nwait 1.5\n"
             "tap diceChangeButtonRight\nwait 0.5\n"
@@ -98,7 +98,7 @@ TEST(BannerE2E, TheFooterBannerShowsItsPageAndATapOpensItsLink) {
   });
   host.start();
   writeFile(dir + "/play.txt",
-            "wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 1\ntap OK\nwait 2\n"
+            "wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 1\ntap okButton\nwait 2\n"
             "screenshot " + dir + "/banner.png\n"
             "tap 320 1070\nwait 1\nquit\n");
   std::string out;

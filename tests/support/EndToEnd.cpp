@@ -111,7 +111,7 @@ void saveTrainAt(const std::string& dataDir, const RailPos& pos) {
 std::string rideOntoMark(int32_t mark) {
   return "wait 3\ntap 320 560\nwait 5\n"
          "tap okButton\nwait 1\n"  // the next-destination popup
-         "tap OK\nwait 1\n"  // the idle income
+         "tap okButton\nwait 1\n"  // the idle income
          "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
          "tap masMarkImagePrefab " +
          std::to_string(mark) + "\nwait 14\n";

@@ -91,6 +91,8 @@ struct BoardLayout {
   static void buildChancePops(GameScene& scene, engine::GameObject* popLayer);
   /// The video-reward offer, its two done popups and the skill-charge offer, hidden.
   static void buildRewardPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The idle-income popup and its doubled-amount popup, hidden (above the destination popup).
+  static void buildHouchiPops(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
   /// The tutorial's text popup, over the other popups, hidden.

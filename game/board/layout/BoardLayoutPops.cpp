@@ -11,8 +11,6 @@
 #include "board/events/TakaraGetPop.h"
 #include "board/events/TicketPop.h"
 #include "board/layout/HudParts.h"
-#include "board/progression/HouchiBonusPop.h"
-#include "board/progression/HouchiPop.h"
 #include "board/progression/KayakuKaifukuPop.h"
 #include "board/scene/GameScene.h"
 #include "board/world/TakaraGet.h"
@@ -75,8 +73,6 @@ void dicePops(GameScene& s, GameObject* l) {
 }
 
 void progressionPops(GameScene& s, GameObject* l) {
-  s.houchiPop = pop<HouchiPop>(s, l, "houchiPop", "るすのあいだのしゅうにゅう", {{"ボーナス", 1}, {"OK", 2}});
-  s.houchiBonusPop = pop<HouchiBonusPop>(s, l, "houchiBonusPop", "ボーナス！", {{"OK", 1}});
   s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
   BoardLayout::buildMokutekichiPop(s, l);
 }
@@ -98,6 +94,7 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   progressionPops(scene, popLayer);
   BoardLayout::buildPartsPops(scene, popLayer);
   BoardLayout::buildRewardPops(scene, popLayer);
+  BoardLayout::buildHouchiPops(scene, popLayer);
   BoardLayout::buildMokuhyouTassei(scene, popLayer);
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);

@@ -4,7 +4,6 @@
 
 #include "board/world/WorldHeart.h"
 #include "board/world/WorldNeji.h"
-#include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/core/World.h"
 
@@ -77,13 +76,8 @@ void GameScene::removeWorldNeji(int32_t slot) {
 void GameScene::houchi() {
   if ((statusManager->tutorialFlg & StatusManager::TUTORIAL_OPENING_END) == 0) return;
   houchiMoney = statusManager->houchiEnd();
-  if (houchiMoney > 0) {
-    houchiPopOpenFlg = true;
-    // STAND-IN for the idle-income popup's OK (its handling comes with the HUD dispatch): the
-    // income is taken at once, which also lets the next pause restamp the money clock.
-    statusManager->addMoney(houchiMoney);
-    Pro::Instance()->setDeactiveOK_money(1);
-  }
+  // The popup's OK (or its video) credits the amount.
+  if (houchiMoney > 0) houchiPopOpenFlg = true;
   const double spec = statusManager->spec;
   for (int32_t i = houchiPickupCount(houchiMoney, spec, StatusManager::WORLD_HEART_INTERVAL_MAX,
                                      StatusManager::WORLD_HEART_NUM_MAX);

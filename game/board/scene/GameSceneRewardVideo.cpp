@@ -2,9 +2,6 @@
 
 #include "board/events/DougaMissPop.h"
 #include "board/hud/DiceUI.h"
-#include "board/progression/HouchiBonusPop.h"
-#include "board/progression/HouchiPop.h"
-#include "data/Pro.h"
 #include "data/StatusManager.h"
 
 void GameScene::rewardVideoInit() {
@@ -40,15 +37,4 @@ void GameScene::rewardVideoInit() {
   rewardVideo->addRow(RewardKind::rewardSkillCharge,
                       {"rewardSkillCharge", "動画：スキルチャージ", &StatusManager::rewardSkillChargeLog,
                        [this] { rewardSkillChargeGrant(); }, nullptr});
-}
-
-void GameScene::rewardHouchiBonusGrant() {
-  Pro::Instance()->setDeactiveOK_money(1);
-  // The single amount was credited when the board opened; the bonus pays it a second time, so
-  // the player ends with twice the idle income and houchiMoney shows that doubled amount.
-  const double single = houchiMoney;
-  houchiMoney = 2 * single;
-  addMoney(single);
-  if (HouchiBonusPop* p = houchiBonusPop.get()) p->open();
-  if (HouchiPop* p = houchiPop.get()) p->close();
 }

@@ -112,9 +112,6 @@ TEST(HudDispatch, TheIdleIncomePopupWaitsForTheDestinationPopup) {
   b.seconds(0.5);
   EXPECT_TRUE(shown(s.houchiPop.get()));
   EXPECT_FALSE(s.houchiPopOpenFlg);
-  s.houchiPop->onButtonFlg = 1;
-  b.frame();
-  EXPECT_TRUE(s.houchiPop->buttonEnable) << "the video bonus is not built yet";
   s.houchiPop->onButtonFlg = 2;
   b.seconds(0.5);
   EXPECT_FALSE(shown(s.houchiPop.get()));

@@ -2,6 +2,8 @@
 
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
+#include "board/progression/HouchiPop.h"
+#include "board/progression/MokutekichiPop.h"
 #include "board/scene/GameScene.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
@@ -32,6 +34,18 @@ void enterBoard(GameHarness& h, double titleSeconds) {
   ASSERT_TRUE(h.until([] { return settledOn("GameScene") && board()->firstUpdateCompleteFlg; }));
 }
 
+// Closes the destination notice, waits for the idle popup, checks that it offers about `amount` (give or take the seconds of a
+// scene change), and presses its OK.
+void takeIdleIncome(GameHarness& h, double amount) {
+  // The idle popup waits for the destination notice of an arrival from the title.
+  if (MokutekichiPop* p = board()->mokutekichiPop.get(); p && p->isShown()) p->onButtonFlg = 1;
+  ASSERT_TRUE(h.until([] { return board() && board()->houchiPop->isShown(); }));
+  EXPECT_GE(board()->houchiMoney, amount);
+  EXPECT_LT(board()->houchiMoney, amount * 1.05 + 60);
+  board()->houchiPop->onButtonFlg = 2;
+  h.frames(1);
+}
+
 }  // namespace
 
 TEST(GameSceneState, ANewGameEarnsOnTheBoardAndCreditsAbsencesOnResume) {
@@ -52,24 +66,29 @@ TEST(GameSceneState, ANewGameEarnsOnTheBoardAndCreditsAbsencesOnResume) {
   EXPECT_EQ(saveRows(h.dataDir()).at("playTime").first, std::to_string(played)) << "pausing saves";
   h.world().clock().shift(600);
   h.world().applicationPause.raise(false);
-  EXPECT_DOUBLE_EQ(s.money, spec * (played + 600));
   EXPECT_EQ(s.keikaSec, 600);
   EXPECT_EQ(s.worldHeartInterval, StatusManager::WORLD_HEART_INTERVAL_MAX - played - 600);
+  EXPECT_DOUBLE_EQ(s.money, spec * played) << "the idle popup's OK takes the income";
+  takeIdleIncome(h, spec * 600);
+  EXPECT_NEAR(s.money, spec * (played + 600), spec * 2);
   EXPECT_EQ(Pro::Instance()->getDeactiveOK_money(), 1) << "the income has been collected";
 
-  // Away long enough for the return to the title: the income is credited once and saved on the way.
+  // Away long enough for the return to the title: the income is offered on the board once more
+  // (the stamp was kept on the way), credited once, and saved.
+  const double beforeAway = s.money;
   h.world().applicationPause.raise(true);
   h.world().clock().shift(20 * 60);
   h.world().applicationPause.raise(false);
-  const double expected = spec * (played + 600 + 1200);
-  EXPECT_NEAR(std::stod(saveRows(h.dataDir()).at("money").first), expected, 1e-9 * expected)
-      << "saved on the way";
   ASSERT_TRUE(h.until([] { return settledOn("TitleScene"); }));
-  const double atTitle = s.money;
-  EXPECT_GE(atTitle, expected);
+  EXPECT_LT(s.money - beforeAway, spec * 30) << "not taken on the way";
   controller()->toScene("GameScene");
   ASSERT_TRUE(h.until([] { return settledOn("GameScene") && board()->firstUpdateCompleteFlg; }));
-  EXPECT_LT(s.money - atTitle, spec * 30) << "nothing is credited twice";
+  const double atBoard = s.money;
+  takeIdleIncome(h, spec * 1200);
+  EXPECT_NEAR(s.money - atBoard, spec * 1200, spec * 30) << "nothing is credited twice";
+  h.world().applicationPause.raise(true);
+  EXPECT_DOUBLE_EQ(std::stod(saveRows(h.dataDir()).at("money").first), s.money) << "the pause saves it";
+  h.world().applicationPause.raise(false);
 }
 
 TEST(GameSceneState, AResumeBeforeTheFirstFrameIsCountedOnce) {
