@@ -22,8 +22,9 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
   const double spec = e2e::newGameSpec();
   ASSERT_GT(spec, 0);
 
-  // Run 1: a new game; ten minutes away while paused.
-  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "pause\nclock +600\nresume\nwait 2\nquit\n", "log1.txt"));
+  // Run 1: a new game; ten minutes away while paused, taken with the idle popup's OK.
+  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "pause\nclock +600\nresume\nwait 2\ntap okButton\nwait 1\nquit\n",
+                  "log1.txt"));
   int32_t played = 0;
   {
     e2e::SaveFile save(data);
@@ -47,7 +48,9 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
   }
 
   // Run 2: started more than the three credited hours later.
-  ASSERT_TRUE(run(std::string("clock +30000\n") + e2e::kIntoTheBoard + "quit\n", "log2.txt"));
+  // The idle popup waits for the next-destination popup.
+  ASSERT_TRUE(run(std::string("clock +30000\n") + e2e::kIntoTheBoard + "tap okButton\nwait 1\ntap okButton\nwait 1\nquit\n",
+                  "log2.txt"));
   const std::string log = readFile(dir + "/log2.txt");
   EXPECT_EQ(log.find("新しいゲームを始めます"), std::string::npos) << "the second start loads the save";
   EXPECT_EQ(log.find("セーブデータを補正しました"), std::string::npos)

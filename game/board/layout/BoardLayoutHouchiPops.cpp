@@ -31,8 +31,8 @@ void moneyTexts(GameObject* parent, float x, float y, float size, Txt& t1, Txt& 
 // The time away: a clock, the minutes, then the meter from 0 to the longest absence that pays,
 // labelled at both ends, and the longest absence written out under it.
 void timeRows(HouchiPop& p, GameObject* waku) {
-  P::picture(waku, "clock", "放置ポップ_時計", Color::rgb255(120, 190, 230), {-190, 36}, {56, 56});
-  P::text(waku, "timeLabel", "るすにしていた時間", 22, HudParts::kDarkInk, {-150, 36}, {260, 34}, false,
+  P::picture(waku, "clock", "放置ポップ_時計", Color::rgb255(120, 190, 230), {-196, 36}, {56, 56});
+  P::text(waku, "timeLabel", "るすにしていた時間", 22, HudParts::kDarkInk, {-30, 36}, {260, 34}, false,
           TextAnchor::MiddleLeft);
   p.houchiTimeText = Txt(P::text(waku, "houchiTimeText", "0", 34, kPink, {140, 36}, {120, 44}, false,
                                  TextAnchor::MiddleRight));
@@ -43,10 +43,10 @@ void timeRows(HouchiPop& p, GameObject* waku) {
   p.meter = Img(meter);
   P::text(waku, "timeStart", "0", 18, HudParts::kDarkInk, {-200, -50}, {60, 26});
   p.timeEndText = Txt(P::text(waku, "timeEndText", "180", 18, HudParts::kDarkInk, {200, -50}, {70, 26}));
-  P::text(waku, "maxLabel", "さいだい", 20, HudParts::kDarkInk, {-96, -92}, {100, 30}, false, TextAnchor::MiddleRight);
-  p.houchiTimeMaxText = Txt(P::text(waku, "houchiTimeMaxText", "180", 24, HudParts::kDarkInk, {-12, -92}, {68, 30},
+  P::text(waku, "maxLabel", "さいだい", 20, HudParts::kDarkInk, {-125, -92}, {100, 30}, false, TextAnchor::MiddleRight);
+  p.houchiTimeMaxText = Txt(P::text(waku, "houchiTimeMaxText", "180", 24, HudParts::kDarkInk, {-54, -92}, {68, 30},
                                     false, TextAnchor::MiddleRight));
-  P::text(waku, "maxUnit", "分までためられます", 20, HudParts::kDarkInk, {100, -92}, {190, 30}, false,
+  P::text(waku, "maxUnit", "分までためられます", 20, HudParts::kDarkInk, {83, -92}, {190, 30}, false,
           TextAnchor::MiddleLeft);
 }
 
