@@ -64,7 +64,7 @@ TEST(MokuhyouE2E, AGoalsRewardLandsInTheSaveAndAShotWithoutGunpowderOpensTheReco
   ASSERT_GT(before.goal1Target, 0);
   writeFile(dir + "/play.txt",
             "wait 3\ntap 320 560\nwait 5\n"
-            "tap OK\nwait 1\n"  // the next-destination notice
+            "tap okButton\nwait 1\n"  // the next-destination popup
             "screenshot " + dir + "/idle.png\n"
             "tap okButton\nwait 1\n"  // the idle income
             "tap jissekiButton\nwait 1\n"
