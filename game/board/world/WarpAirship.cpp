@@ -30,9 +30,11 @@ void WarpAirship::_remove() { PopAnimation::kill(thisSequence); }
 WarpAirship* buildWarpAirship(GameObject* parent) {
   GameObject* root = BoardModels::node(parent, "warpAirship");
   auto* a = root->addComponent<WarpAirship>();
-  // The envelope rides high over the car it carries; the ropes come down to the car's roof.
+  // The board sets the airship down 4.2 behind the locomotive, between the two cars: the envelope
+  // rides high enough over the train for both cars to show beneath it, and the ropes come down to
+  // the locomotive's roof (1 behind its centre) and the rear car's (7.4 behind).
   const Color hull = Color::rgb255(236, 96, 80), trim = Color::rgb255(250, 230, 200);
-  GameObject* ship = BoardModels::node(root, "ship", {0, 9, 0});
+  GameObject* ship = BoardModels::node(root, "ship", {0, 13, 0});
   BoardModels::part(ship, "envelope", meshes::sphere(3, 16, 8), hull, {0, 0, 0}, {0, 0, 0}, {1, 0.85f, 2.2f});
   BoardModels::part(ship, "band", meshes::cylinder(2.62f, 0.5f, 16), trim, {0, 0, 0}, {90, 0, 0});
   for (float x : {-1.f, 1.f})
@@ -40,9 +42,9 @@ WarpAirship* buildWarpAirship(GameObject* parent) {
   BoardModels::part(ship, "gondola", meshes::box({1.8f, 1, 3}), Color::rgb255(150, 96, 60), {0, -3.2f, 0});
   BoardModels::part(ship, "propeller", meshes::box({2.6f, 0.2f, 0.2f}), Color::rgb255(80, 80, 90), {0, -3.2f, -1.7f});
   for (float x : {-0.8f, 0.8f})
-    for (float z : {-1.6f, 1.6f})
-      BoardModels::part(root, "rope", meshes::cylinder(0.05f, 4.6f, 4), Color::rgb255(90, 70, 50),
-                        {x, 3.7f, z * 1.2f});
+    for (float z : {-3.2f, 3.2f})
+      BoardModels::part(root, "rope", meshes::cylinder(0.05f, 8.6f, 4), Color::rgb255(90, 70, 50),
+                        {x, 6.9f, z});
   GameObject* cloud = BoardModels::node(root, "secchiParticle", {0, 0.5f, 0});
   auto* particles = cloud->addComponent<engine::ParticleSystem>();
   engine::ParticleSettings& s = particles->settings();
