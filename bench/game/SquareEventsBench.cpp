@@ -49,7 +49,9 @@ void BM_OjamaKaihouReload(benchmark::State& state) {
   for (auto _ : state) {
     GameScene* old = board();
     old->ojamaKaihouPop->open();
-    b.runUntil([&] { return !old->ojamaKaihouPop->thisSequence || !old->ojamaKaihouPop->thisSequence->isPlaying(); });
+    b.runUntil([&] {
+      return !old->ojamaKaihouPop->thisSequence || !old->ojamaKaihouPop->thisSequence->isPlaying();
+    });
     old->ojamaKaihouPop->onButtonFlg |= 1;
     double waited = 0, all = 0;
     longest = 0;
@@ -101,7 +103,8 @@ void BM_PickupsFrame(benchmark::State& state) {
   cam->transform().setPosition({0, 60, -60});
   cam->transform().setLocalEulerAngles({45, 0, 0});
   engine::GameObject* seabed = world.createObject("dorvalin");
-  const engine::Color pink = engine::Color::rgb255(238, 70, 110), steel = engine::Color::rgb255(170, 180, 196);
+  const engine::Color pink = engine::Color::rgb255(238, 70, 110),
+                      steel = engine::Color::rgb255(170, 180, 196);
   for (int i = 0; i < 30; ++i) {
     engine::GameObject* h = BoardModels::node(seabed, "worldHeart");
     h->addComponent<engine::SphereCollider>()->setRadius(2.2f);
@@ -125,7 +128,8 @@ void BM_PickupsFrame(benchmark::State& state) {
     tap->renderers.emplace_back(plate->getComponent<engine::MeshRenderer>());
     BoardModels::part(l, "plusH", engine::meshes::box({1.0f, 0.3f, 0.3f}), pink, {-1.1f, 0.15f, 0});
     BoardModels::part(l, "plusV", engine::meshes::box({0.3f, 0.3f, 1.0f}), pink, {-1.1f, 0.15f, 0});
-    BoardModels::part(l, "heart", BoardModels::heart(0.3f), pink, {0.9f, 0.15f, 0}, {90, 0, 0}, glm::vec3(0.7f));
+    BoardModels::part(l, "heart", BoardModels::heart(0.3f), pink, {0.9f, 0.15f, 0}, {90, 0, 0},
+                      glm::vec3(0.7f));
     labels.push_back(tap);
   }
   world.frame(1.0f / 60);

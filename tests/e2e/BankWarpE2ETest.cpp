@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -12,6 +12,7 @@
 #include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/World.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
 #include "support/StateHarness.h"
@@ -47,7 +48,8 @@ Start beforeABankSquare() {
       const auto marks = ends(p, n);
       for (std::size_t m = 0; m < marks.size(); ++m) {
         const MasMarkPlace& e = marks[m];
-        if (pro->mapDatas[e.placeY][e.placeX].itemNo() == kBank) return {p, n, static_cast<int32_t>(m), e.placeX, e.placeY};
+        if (pro->mapDatas[e.placeY][e.placeX].itemNo() == kBank)
+          return {p, n, static_cast<int32_t>(m), e.placeX, e.placeY};
         if (seen.insert({e.placeX, e.placeY, static_cast<int>(e.houkou)}).second)
           frontier.push_back({e.placeX, e.placeY, e.houkou});
       }
@@ -82,32 +84,19 @@ std::string toTheBank(const Start& start, const std::string& dir, const std::str
   return std::string("wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 1\n") +
          (idleIncome ? "tap OK\nwait 1\n" : "") +
          "tap diceButton\nwait 1.5\ntap ticketButton\nwait 1\n"
-         "tap ticket" + std::to_string(start.throwN) + "\nwait 1\n"
-         "screenshot " + dir + "/ticket-" + tag + ".png\n"
+         "tap ticket" +
+         std::to_string(start.throwN) +
+         "\nwait 1\n"
+         "screenshot " +
+         dir + "/ticket-" + tag +
+         ".png\n"
          "tap yesButton\nwait 8\n"
-         "tap masMarkImagePrefab " + std::to_string(start.mark) + "\nwait 12\n"
+         "tap masMarkImagePrefab " +
+         std::to_string(start.mark) +
+         "\nwait 12\n"
          "tap yesButton\nwait 3\n"
-         "screenshot " + dir + "/bank-" + tag + ".png\n";
-}
-
-int run(const std::string& dir, const std::string& script, const std::string& tag) {
-  writeFile(dir + "/" + tag + ".txt", script);
-  std::string out;
-  return runGame({"--headless", "--seed", "5", "--data-dir", dir + "/data", "--log", dir + "/log-" + tag + ".txt",
-                  "--script", dir + "/" + tag + ".txt"},
-                 &out);
-}
-
-std::string tail(const std::string& dir, const std::string& tag) {
-  const std::string log = readFile(dir + "/log-" + tag + ".txt");
-  return dir + "\n" + log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-}
-
-long long item(const std::map<std::string, std::pair<std::string, std::string>>& rows, int32_t no) {
-  std::stringstream s(rows.at("items").first);
-  std::string v;
-  for (int32_t i = 0; i <= no && std::getline(s, v, ',');) ++i;
-  return std::stoll(v);
+         "screenshot " +
+         dir + "/bank-" + tag + ".png\n";
 }
 
 }  // namespace
@@ -124,23 +113,28 @@ TEST(BankWarpE2E, DepositWithdrawAndTheAirshipToStationOne) {
   const double spec = prepare(data, start, [&](StatusManager& st) { st.money = money; });
   ASSERT_GT(spec, 0) << "an income to deposit against";
   const auto before = saveRows(data);
-  ASSERT_EQ(run(dir, toTheBank(start, dir, "deposit", true) +
-                         "tap yesButton\nwait 4\n"  // deposit half
-                         "screenshot " + dir + "/deposited.png\n"
-                         "tap returnButton\nwait 3\npause\nwait 1\nquit\n",
-                "deposit"),
-            0)
-      << tail(dir, "deposit");
+  ASSERT_TRUE(e2e::runScript(dir,
+                             toTheBank(start, dir, "deposit", true) +
+                                 "tap yesButton\nwait 4\n"  // deposit half
+                                 "screenshot " +
+                                 dir +
+                                 "/deposited.png\n"
+                                 "tap returnButton\nwait 3\npause\nwait 1\nquit\n",
+                             "log-deposit.txt", {"--seed", "5"}))
+      << dir;
   const auto deposited = saveRows(data);
   const double yokin = std::stod(deposited.at("yokin").first);
   const double yokinTime = std::stod(deposited.at("yokinTime").first);
-  EXPECT_GT(yokin, 0) << tail(dir, "deposit");
-  EXPECT_FLOAT_EQ(static_cast<float>(yokinTime), static_cast<float>(yokin / spec)) << "savings are seconds of income";
+  EXPECT_GT(yokin, 0) << dir;
+  EXPECT_FLOAT_EQ(static_cast<float>(yokinTime), static_cast<float>(yokin / spec))
+      << "savings are seconds of income";
   // Half the money in hand when the offer opened (the starting money and what came in since).
   EXPECT_GE(yokin, money / 2);
   const double kept = std::stod(deposited.at("money").first);
   EXPECT_GE(kept, yokin - 1) << "the other half stays in hand";
-  EXPECT_EQ(item(deposited, StatusManager::DICE_TICKET_ITEM_INDEX_ADD + start.throwN), 0) << "the ticket spent";
+  EXPECT_EQ(
+      e2e::numbers(deposited.at("items").first)[StatusManager::DICE_TICKET_ITEM_INDEX_ADD + start.throwN], 0)
+      << "the ticket spent";
   EXPECT_EQ(std::stoi(deposited.at("trainPlaceX").first), start.bankX);
   EXPECT_EQ(std::stoi(deposited.at("trainPlaceY").first), start.bankY);
 
@@ -148,28 +142,40 @@ TEST(BankWarpE2E, DepositWithdrawAndTheAirshipToStationOne) {
   // without the video, the message; then station 1's map bubble and the airship.
   const double spec2 = prepare(data, start, [](StatusManager& st) { st.stationLevels[1] += 10; });
   ASSERT_GT(spec2, spec);
-  ASSERT_EQ(run(dir, toTheBank(start, dir, "withdraw", false) +
-                         "tap noButton\nwait 1\n"      // take the savings out
-                         "tap yesButton 1\nwait 3\n"   // without the video (the savings popup's own is 0)
-                         "screenshot " + dir + "/withdrawn.png\n"
-                         "tap noButton\nwait 3\n"      // the message's close
+  ASSERT_TRUE(
+      e2e::runScript(dir,
+                     toTheBank(start, dir, "withdraw", false) +
+                         "tap noButton\nwait 1\n"     // take the savings out
+                         "tap yesButton 1\nwait 3\n"  // without the video (the savings popup's own is 0)
+                         "screenshot " +
+                         dir +
+                         "/withdrawn.png\n"
+                         "tap noButton\nwait 3\n"  // the message's close
                          "tap mapButton\nwait 1.5\nwheel -40\nwait 2\ntap mapStation1\nwait 1\n"
-                         "screenshot " + dir + "/bubble.png\n"
+                         "screenshot " +
+                         dir +
+                         "/bubble.png\n"
                          "tap warpButton\nwait 1\ntap yesButton\nwait 1.6\n"
-                         "screenshot " + dir + "/lift.png\nwait 4\n"
-                         "screenshot " + dir + "/descent.png\nwait 4\n"
-                         "screenshot " + dir + "/landed.png\nquit\n",
-                "withdraw"),
-            0)
-      << tail(dir, "withdraw");
+                         "screenshot " +
+                         dir +
+                         "/lift.png\nwait 4\n"
+                         "screenshot " +
+                         dir +
+                         "/descent.png\nwait 4\n"
+                         "screenshot " +
+                         dir + "/landed.png\nquit\n",
+                     "log-withdraw.txt", {"--seed", "5"}))
+      << dir;
   const auto withdrawn = saveRows(data);
-  EXPECT_EQ(std::stod(withdrawn.at("yokin").first), 0) << tail(dir, "withdraw");
+  EXPECT_EQ(std::stod(withdrawn.at("yokin").first), 0) << dir;
   EXPECT_EQ(std::stod(withdrawn.at("yokinTime").first), 0);
   EXPECT_GE(std::stod(withdrawn.at("money").first), kept + spec2 * yokinTime) << "paid at the grown income";
   EXPECT_GT(spec2 * yokinTime, yokin) << "more than was put in";
   EXPECT_EQ(std::stoi(withdrawn.at("trainPlaceX").first), 7);
   EXPECT_EQ(std::stoi(withdrawn.at("trainPlaceY").first), 95);
   EXPECT_EQ(std::stoi(withdrawn.at("trainHoukou").first), 3);
-  if (!std::getenv("KEEP_E2E")) std::filesystem::remove_all(dir);
-  else std::printf("%s\n", dir.c_str());
+  if (!std::getenv("KEEP_E2E"))
+    std::filesystem::remove_all(dir);
+  else
+    std::printf("%s\n", dir.c_str());
 }

@@ -148,7 +148,8 @@ void BoardLayout::buildTicketKakuninPop(GameScene& scene, GameObject* popLayer) 
   ui::text(waku, "title", "サイコロチケット", 34, ink, {0, 200}, {480, 56})->setRaycastTarget(false);
   ui::image(waku, "light", Color(1, 1, 1), {0, 75}, {220, 220}, sprite("チケット確認ポップ_光"))
       ->setRaycastTarget(false);
-  engine::Image* ticket = ui::image(waku, "ticketImage", Color(1, 1, 1), {0, 75}, {160, 160}, sprite("チケット1_a"));
+  engine::Image* ticket =
+      ui::image(waku, "ticketImage", Color(1, 1, 1), {0, 75}, {160, 160}, sprite("チケット1_a"));
   ticket->setRaycastTarget(false);
   pop->ticketImage = engine::Ref<engine::Image>(ticket);
   engine::Text* question = ui::text(waku, "ticketText", "", 30, ink, {0, -75}, {460, 90});
