@@ -82,7 +82,7 @@ double prepare(const std::string& data, const Start& start, const std::function<
 // opening popup; the bank's stage then opens its offer.
 std::string toTheBank(const Start& start, const std::string& dir, const std::string& tag, bool idleIncome) {
   return std::string("wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 1\n") +
-         (idleIncome ? "tap OK\nwait 1\n" : "") +
+         (idleIncome ? "tap okButton\nwait 1\n" : "") +
          "tap diceButton\nwait 1.5\ntap ticketButton\nwait 1\n"
          "tap ticket" +
          std::to_string(start.throwN) +
