@@ -253,4 +253,7 @@ void Footer::_remove() {
     if (Notice* badge = n->get()) badge->_remove();
   PopAnimation::kill(thisSequence);
   PopAnimation::kill(skillChargeButtonSequence);
+  PopAnimation::kill(gachaTapImageSequence);
+  PopAnimation::kill(gachaBgSequence);
+  PopAnimation::kill(gachaCapsuleSequence);
 }

@@ -13,6 +13,7 @@ class Image;
 class Text;
 }  // namespace engine
 
+class GachaCapsule;
 class GameScene;
 class Notice;
 
@@ -20,7 +21,7 @@ class Notice;
 /// time to the next gunpowder), the station and animal lists with their badges, the three skill
 /// buttons with their cooldowns, the skill-charge button and the capsule button. Its buttons only
 /// set bits in `onButtonFlg`, which the board reads and clears; it shows state and decides nothing.
-/// It does no per-frame work.
+/// Its per-frame work is the turning glow behind a capsule's prize.
 class Footer : public engine::Component {
   ENGINE_COMPONENT(Footer)
 
@@ -48,9 +49,16 @@ class Footer : public engine::Component {
   std::array<TextRef, 3> skillButtonIntervalTexts;
   /// Clear every cooldown with a video (0x40).
   ImageRef skillChargeButton;
-  /// The capsule button (0x80) and its panel.
+  /// The capsule button (0x80) and its panel; the stock (or the countdown) with its unit.
   ImageRef gachaButton, gachaBg;
   TextRef gachaNumText, gachaNumTaniText;
+  /// The bobbing tap hint and the speech bubble over the capsule button.
+  ImageRef gachaTapImage, gachaFukidashi;
+  /// The prize display: the turning glow, the prize picture and its amount in three texts.
+  ImageRef gachaGokou, gachaItemImage;
+  engine::Ref<engine::GameObject> gachaItemTextObject;
+  TextRef gachaItemText1, gachaItemText2, gachaItemText3;
+  engine::Ref<GachaCapsule> gachaCapsule;
   /// The badges of the station-list, depot and animal-list buttons (read by the header's tips).
   engine::Ref<Notice> stationListButtonNotice;
   engine::Ref<Notice> penguinScoutButtonNotice;
@@ -63,10 +71,15 @@ class Footer : public engine::Component {
   bool buttonEnable = false;
   /// A capsule tap draws at once (else it first opens the capsule notice); armed for the board's life.
   bool gachaTapOK = false;
+  /// The prize on show: its item number and amount.
+  int32_t gachaItemNo = 0;
+  double gachaItemNum = 0;
 
   /// The bar's fade and the skill-charge button's bob; starting one kills the running one.
   engine::SequenceHandle thisSequence;
   engine::SequenceHandle skillChargeButtonSequence;
+  /// The tap hint's bob, the panel's squash and the prize display.
+  engine::SequenceHandle gachaTapImageSequence, gachaBgSequence, gachaCapsuleSequence;
 
   /// Shows the footer with its buttons on, refreshed.
   void init();
@@ -84,9 +97,14 @@ class Footer : public engine::Component {
   void skillStart(int32_t skillNo);
   /// The skill row, the skill buttons and cooldowns, the header's skill bars, the charge button.
   void skillButtonUpdate();
-  /// The capsule button's look (its draws come with the capsule screen).
-  void gachaUpdate() {}
-  void gachaButtonUpdate() {}
+  /// The capsule button from the stock, the countdown and whether taps are armed.
+  void gachaButtonUpdate();
+  /// The prize display and the capsule hidden, the tap hint's bob stopped, the button refreshed.
+  void gachaUpdate();
+  /// The presentation of a prize already credited: the panel squashes and the capsule pops out.
+  void gachaStart(int32_t itemNoTemp, double itemNumTemp);
+  /// The prize shown under the glow for two seconds once the capsule has opened, then hidden.
+  void capsuleOpen();
   /// Stops the badges' pulses and the kept tweens.
   void _remove();
 
@@ -97,6 +115,7 @@ class Footer : public engine::Component {
 
  protected:
   void onStart() override;
+  void onUpdate() override;
   void onDestroy() override { _remove(); }
 
  private:
@@ -107,4 +126,5 @@ class Footer : public engine::Component {
   void tutorialLockUpdate();
   void lockUpdate(engine::Image* button, int32_t tutorialBit, const std::string& spriteStem);
   void skillChargeButtonUpdate(bool allCooling);
+  void gachaItemShow(engine::Image& image, float scale, float textX, bool money);
 };

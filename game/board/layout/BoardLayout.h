@@ -6,6 +6,7 @@ class World;
 }  // namespace engine
 
 class AnimalList;
+class Footer;
 class GameScene;
 class UILayerController;
 
@@ -97,6 +98,11 @@ struct BoardLayout {
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
   /// The tutorial's text popup, over the other popups, hidden.
   static void buildTutorialPop(GameScene& scene, engine::GameObject* popLayer);
+  /// The footer's capsule button with its stock, bubble and tap hint, the prize display and the
+  /// flying capsule (hidden), in a group over the footer's right end.
+  static void buildFooterGacha(GameScene& scene, Footer& footer, engine::GameObject* footerGroup);
+  /// The capsule gacha's explanation popup, hidden.
+  static void buildGachaPop(GameScene& scene, engine::GameObject* popLayer);
   /// The next-destination popup with its signboard, penguin and door picture, hidden.
   static void buildMokutekichiPop(GameScene& scene, engine::GameObject* popLayer);
 };

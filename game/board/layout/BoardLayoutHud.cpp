@@ -130,9 +130,7 @@ void buildFooter(GameScene& scene, GameObject* layer) {
                                         Color::rgb255(46, 195, 200), {132, -502}, {112, 96});
   footer->animalListButton = Img(animals);
   footer->animalListButtonNotice = badge(animals, "animalListButtonNotice");
-  engine::Image* gacha = footerButton(g, "gachaButton", "メイン画面_ガチャボタン", "ガチャ",
-                                      Color::rgb255(212, 102, 212), {256, -502}, {112, 96});
-  footer->gachaButton = Img(gacha);
+  BoardLayout::buildFooterGacha(scene, *footer, g);
   scene.footer = engine::Ref<Footer>(footer);
 }
 

@@ -3,7 +3,6 @@
 #include "board/layout/ProgressionPopParts.h"
 #include "board/progression/MokutekichiPop.h"
 #include "board/scene/GameScene.h"
-#include "engine/ui/RectTransform.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -16,16 +15,6 @@ namespace {
 const Color kWood = Color::rgb255(201, 138, 74);
 const Color kSignInk = Color::rgb255(255, 248, 230);
 const Color kNumberInk = Color::rgb255(202, 48, 84);
-
-// Sets the pivot of a placed element without moving it.
-void pivotAt(engine::Image* image, glm::vec2 pivot) {
-  engine::RectTransform* r = image->gameObject().rectTransform();
-  const glm::vec2 size = r->size();
-  const glm::vec2 shift = (pivot - r->pivot()) * size;
-  const glm::vec2 at = r->anchoredPosition() + shift;
-  r->setPivot(pivot);
-  r->setAnchoredPosition(at);
-}
 
 // The destination row: the station badge with its number (the door picture covers it for a door)
 // and the destination's name on a plate.
@@ -63,14 +52,14 @@ void BoardLayout::buildMokutekichiPop(GameScene& scene, GameObject* popLayer) {
   // The signboard hangs from its nail: it swings about its top.
   engine::Image* kanban =
       ProgressionPopParts::picture(waku, "kanbanImage", "目的地ポップ_看板", kWood, {0, 240}, {380, 150});
-  pivotAt(kanban, {0.5f, 1.0f});
+  HudParts::pivotAt(kanban->gameObject(), {0.5f, 1.0f});
   ProgressionPopParts::text(&kanban->gameObject(), "title", "つぎのもくてきち", 36, kSignInk, {0, -17}, {340, 60}, true);
   p->kanbanImage = Img(kanban);
   destinationRow(*p, waku);
   // The penguin stands on the frame's lower left and pulses from its feet.
   engine::Image* penguin = ProgressionPopParts::picture(waku, "penguinImage", "目的地ポップ_ペンギン",
                                                         Color::rgb255(44, 47, 58), {-175, -128}, {150, 188});
-  pivotAt(penguin, {0.5f, 0.0f});
+  HudParts::pivotAt(penguin->gameObject(), {0.5f, 0.0f});
   p->penguinImage = Img(penguin);
   nokoriMasRow(*p, waku);
   engine::Image* ok = ProgressionPopParts::button(waku, "okButton", "生き物ポップ_はいボタン", HudParts::kButton,

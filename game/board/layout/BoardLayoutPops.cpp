@@ -95,6 +95,7 @@ void BoardLayout::buildPops(GameScene& scene, GameObject* popLayer) {
   BoardLayout::buildPartsPops(scene, popLayer);
   BoardLayout::buildRewardPops(scene, popLayer);
   BoardLayout::buildHouchiPops(scene, popLayer);
+  BoardLayout::buildGachaPop(scene, popLayer);
   BoardLayout::buildMokuhyouTassei(scene, popLayer);
   dicePops(scene, popLayer);
   BoardLayout::buildTicketPop(scene, popLayer);

@@ -79,3 +79,11 @@ engine::Image* HudParts::button(engine::GameObject* parent, const std::string& n
 engine::GameObject* HudParts::stageGroup(engine::GameObject* parent, const std::string& name) {
   return ui::node(parent, name, {0, 0}, {640, 1120});
 }
+
+void HudParts::pivotAt(engine::GameObject& element, glm::vec2 pivot) {
+  engine::RectTransform* r = element.rectTransform();
+  if (!r) return;
+  const glm::vec2 at = r->anchoredPosition() + (pivot - r->pivot()) * r->size();
+  r->setPivot(pivot);
+  r->setAnchoredPosition(at);
+}

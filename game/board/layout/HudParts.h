@@ -51,4 +51,7 @@ struct HudParts {
                                float fontSize = 28);
   /// A group the size of the stage, so its parts are placed in stage units and move together.
   static engine::GameObject* stageGroup(engine::GameObject* parent, const std::string& name);
+  /// Moves a placed element's pivot (0..1 of its rectangle) without moving the element, so that it
+  /// turns and scales about that point.
+  static void pivotAt(engine::GameObject& element, glm::vec2 pivot);
 };

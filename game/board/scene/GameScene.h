@@ -69,6 +69,8 @@ class MasMark;
 class MasMarkSearch;
 class MiniGameMasPop;
 class MokutekichiPop;
+class GachaPop;
+struct GachaPrize;
 class MoneyHeartDougaRewardPop;
 class PartsCustomPop;
 class MokuhyouPresentKakuninPop;
@@ -438,6 +440,8 @@ class GameScene : public SceneBase {
   /// The train-customise popup (its parts list).
   engine::Ref<PartsCustomPop> partsCustomPop;
   engine::Ref<MokutekichiPop> mokutekichiPop;
+  /// The capsule gacha's explanation.
+  engine::Ref<GachaPop> gachaPop;
   engine::Ref<TicketPop> ticketPop;
   engine::Ref<TicketKakuninPop> ticketKakuninPop;
   engine::Ref<Dice3RensyaPop> dice3RensyaPop;
@@ -851,14 +855,17 @@ class GameScene : public SceneBase {
   void houchiPopButtonUpdate();
   /// The view pivot over the front car (y 0).
   void cameraViewChildToTrain1();
-  /// Buttons whose screens are not built yet (GameSceneStandIns.cpp).
+  /// The parts-fitting notice's return and the destination popup's OK (GameSceneHudDispatch.cpp).
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();
   void footerButtonUpdate();
   /// A skill button's tap: skill 1, 2 or 3 starts when its cooldown is below 1 second.
   void footerSkillStart(int32_t skillNo);
-  /// The footer buttons whose screens are not built yet (bit 2, 8, 0x40 or 0x80).
-  void footerStandIn(int32_t bit);
+  /// The capsule button: the explanation while taps are unarmed, else a draw paid at once and shown
+  /// (GameSceneGacha.cpp); the gacha popup's bits.
+  void footerGacha();
+  void gachaPay(const GachaPrize& prize);
+  void gachaPopUpdate();
   void footerDepot();
   /// The animal list from the footer: animal 1 selected, the camera on it.
   void animalListOpenFromFooter();

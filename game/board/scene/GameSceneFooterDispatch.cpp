@@ -41,10 +41,10 @@ void GameScene::footerButtonUpdate() {
       confirm();
       if (SkillChargeKakuninPop* p = skillChargeKakuninPop.get()) p->open();
       break;
-    case 0:
+    case 0x80:
+      footerGacha();
       break;
     default:
-      footerStandIn(bit);
       break;
   }
 }

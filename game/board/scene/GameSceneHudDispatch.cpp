@@ -57,6 +57,7 @@ void GameScene::hudButtonUpdate() {
   partsToritsukePopUpdate();
   mokutekichiPopUpdate();
   skillChargeKakuninPopUpdate();
+  gachaPopUpdate();
   dice3RensyaPopUpdate();
   dougaMissPopUpdate();
   menuPopButtonUpdate();
