@@ -83,9 +83,8 @@ double prepare(const std::string& data, const Start& start, const std::function<
 std::string toTheBank(const Start& start, const std::string& dir, const std::string& tag, bool idleIncome) {
   return std::string("wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 1\n") +
          (idleIncome ? "tap okButton\nwait 1\n" : "") +
-         "tap diceButton\nwait 1.5\ntap ticketButton\nwait 1\n"
-         "tap ticket" +
-         std::to_string(start.throwN) +
+         "tap diceButton\nwait 1.5\ntap ticketButton\nwait 1\nscreenshot " + dir + "/list-" + tag + ".png\n" +
+         "tap diceTicketButton" + std::to_string(start.throwN) +
          "\nwait 1\n"
          "screenshot " +
          dir + "/ticket-" + tag +

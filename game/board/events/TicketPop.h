@@ -5,20 +5,25 @@
 
 #include "board/events/BoardPop.h"
 
-/// The dice-ticket popup: one button per ticket 1 to 6 showing how many the player holds, and a
-/// close button. Bits: 2 close, 4 a ticket (its number 1 to 6 in `onButtonNo`).
+/// The dice-ticket list: the six tickets with the count held of each and a use button under each,
+/// greyed and disabled while none is held. Bits: 1 the backdrop `bg`, 2 `returnButton`, 4 a use
+/// button (its ticket, 1 to 6, in `onButtonNo`).
 class TicketPop : public BoardPop {
   ENGINE_COMPONENT(TicketPop)
 
  public:
-  /// The ticket last tapped, 1 to 6.
+  engine::Ref<engine::GameObject> bg;
+  engine::Ref<engine::GameObject> returnButton;
+  /// Entry i is ticket i + 1's use button and the text of its count.
+  std::array<engine::Ref<engine::GameObject>, 6> diceTicketButtons;
+  std::array<engine::Ref<engine::GameObject>, 6> diceTicketNumTexts;
+  /// The ticket of the last use button clicked, 1 to 6.
   int32_t onButtonNo = 0;
-  /// Entry n - 1 is ticket n's button and the text of its count.
-  std::array<engine::Ref<engine::GameObject>, 6> ticketButtons;
-  std::array<engine::Ref<engine::GameObject>, 6> ticketTexts;
 
-  /// Shows the view with the counts held.
+  /// Shows the view with the counts held, then `buttonUpdate`.
   void init() override;
+  /// Each use button's look and state by the count held: usable above 0, else greyed and disabled.
+  void buttonUpdate();
 
   void remapRefs(const engine::CloneMap& map) override;
 

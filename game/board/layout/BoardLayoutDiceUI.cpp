@@ -107,27 +107,38 @@ void BoardLayout::buildDiceUI(GameScene& scene, GameObject* parent) {
   scene.diceUI = engine::Ref<DiceUI>(d);
 }
 
+// Two rows of three tickets, each its picture with the count held at its corner and its use
+// button beneath; the return button under them; the dimmed backdrop is a return as well.
 void BoardLayout::buildTicketPop(GameScene& scene, GameObject* popLayer) {
   GameObject* root = ui::fill(popLayer, "ticketPop");
   root->addComponent<engine::CanvasGroup>();
   auto* pop = root->addComponent<TicketPop>();
   pop->gameScene = engine::Ref<GameScene>(&scene);
-  ui::image(root, "dim", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000});
-  GameObject* waku = &HudParts::frame(root, "waku", {0, 30}, {560, 580})->gameObject();
+  engine::Image* bg = ui::image(root, "bg", Color(0, 0, 0, 0.45f), {0, 0}, {4000, 4000});
+  pop->bg = ref(&bg->gameObject());
+  pop->addButton(&bg->gameObject(), 1);
+  GameObject* waku = &HudParts::frame(root, "waku", {0, 30}, {560, 640})->gameObject();
   pop->waku = ref(waku);
-  ui::text(waku, "title", "サイコロチケット", 36, Color::rgb255(40, 60, 90), {0, 230}, {500, 60})
+  ui::text(waku, "title", "サイコロチケット", 36, Color::rgb255(40, 60, 90), {0, 265}, {500, 60})
       ->setRaycastTarget(false);
   for (int n = 1; n <= 6; ++n) {
-    const glm::vec2 at{-170.0f + 170.0f * static_cast<float>((n - 1) % 3), (n <= 3) ? 100.0f : -90.0f};
-    GameObject* b = spriteButton(waku, "ticket" + std::to_string(n), "チケット" + std::to_string(n) + "_a",
-                                 Color::rgb255(230, 120, 60), at, {128, 128});
-    pop->addButton(b, 4);
-    pop->ticketButtons[n - 1] = ref(b);
-    pop->ticketTexts[n - 1] = ref(label(waku, "ticketNum" + std::to_string(n), "×0", 28,
-                                        at + glm::vec2(0, -78), {120, 36}, Color::rgb255(40, 60, 90)));
+    const std::string no = std::to_string(n);
+    const glm::vec2 at{-170.0f + 170.0f * static_cast<float>((n - 1) % 3), (n <= 3) ? 160.0f : -60.0f};
+    ui::image(waku, "ticketImage" + no, Color(1, 1, 1), at, {120, 120}, sprite("チケット" + no + "_a"))
+        ->setRaycastTarget(false);
+    pop->diceTicketNumTexts[n - 1] =
+        ref(label(waku, "diceTicketNumText" + no, "×0", 28, at + glm::vec2(34, -44), {80, 36}));
+    GameObject* use = spriteButton(waku, "diceTicketButton" + no, "チケットポップ_つかうボタン",
+                                   HudParts::kButton, at + glm::vec2(0, -95), {130, 56});
+    label(use, "label", "つかう", 24, {0, 2}, {120, 48});
+    pop->addButton(use, 4);
+    pop->diceTicketButtons[n - 1] = ref(use);
   }
-  engine::Image* close = HudParts::button(waku, "closeButton", "とじる", HudParts::kButton, {0, -225}, {200, 80}, 30);
-  pop->addButton(&close->gameObject(), 2);
+  GameObject* back = spriteButton(waku, "returnButton", "チケット確認ポップ_もどるボタン", HudParts::kCancel,
+                                  {0, -255}, {220, 84});
+  label(back, "label", "もどる", 32, {0, 3}, {200, 70});
+  pop->returnButton = ref(back);
+  pop->addButton(back, 2);
   root->setActive(false);
   scene.ticketPop = engine::Ref<TicketPop>(pop);
 }

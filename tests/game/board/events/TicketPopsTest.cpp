@@ -86,5 +86,40 @@ TEST(TicketKakuninPop, YesFiresTheTicketsDieAndTheListShowsOneLessNextTime) {
   EXPECT_EQ(s.masCount, 4);
   b.endThrow();
   b.scene->ticketPop->open();
-  EXPECT_EQ(b.scene->ticketPop->ticketTexts[3]->getComponent<engine::Text>()->text(), "×1");
+  EXPECT_EQ(b.scene->ticketPop->diceTicketNumTexts[3]->getComponent<engine::Text>()->text(), "×1");
+}
+
+// Ticket 2 held, ticket 5 not: their use buttons' looks, a tap on each, then the backdrop.
+TEST(TicketPop, AnEmptyTicketIsGreyedAndSilentAHeldOneAsksAndTheBackdropCloses) {
+  DiceFixture b([](StatusManager& st) {
+    st.items[262] = 3;
+    st.items[265] = 0;
+  });
+  GameScene& s = *b.scene;
+  b.openControls();
+  b.press(4);
+  b.seconds(0.5);
+  TicketPop& list = *s.ticketPop;
+  ASSERT_TRUE(shown(&list));
+  const auto look = [&](int n) {
+    return list.diceTicketButtons[n - 1]->getComponent<engine::Image>()->sprite()->name;
+  };
+  EXPECT_EQ(look(2), "チケットポップ_つかうボタン");
+  EXPECT_EQ(look(5), "チケットポップ_つかえないボタン");
+  EXPECT_EQ(list.diceTicketNumTexts[1]->getComponent<engine::Text>()->text(), "×3");
+  EXPECT_EQ(list.diceTicketNumTexts[4]->getComponent<engine::Text>()->text(), "×0");
+  HudTaps::tap(b, *list.diceTicketButtons[4]);
+  b.seconds(0.5);
+  EXPECT_FALSE(shown(s.ticketKakuninPop.get())) << "none of ticket 5";
+  HudTaps::tap(b, *list.diceTicketButtons[1]);
+  b.seconds(0.5);
+  ASSERT_TRUE(shown(s.ticketKakuninPop.get()));
+  EXPECT_EQ(s.ticketKakuninPop->ticketNo, 2);
+  HudTaps::tap(b, *s.ticketKakuninPop->returnButton);
+  b.seconds(0.5);
+  HudTaps::tap(b, glm::vec2{0, 420});
+  b.seconds(0.5);
+  EXPECT_FALSE(shown(&list));
+  EXPECT_EQ(b.st().items[262], 3);
+  EXPECT_EQ(s.diceEvent, 1);
 }
