@@ -68,10 +68,9 @@ void FlushSixtyChanged(benchmark::State& state) {
   OpenStore open;
   const MySQL::Image images[] = {gameImage(1), gameImage(2)};
   int turn = 0;
+  // Every key written one by one, as the game saves (timed with the flush); 60 of them change.
   for (auto _ : state) {
-    state.PauseTiming();
-    open.store->data = images[turn ^= 1];
-    state.ResumeTiming();
+    for (const auto& [key, value] : images[turn ^= 1]) open.store->data.insert_or_assign(key, value);
     if (!open.store->flush().ok()) state.SkipWithError("flush failed");
   }
 }
@@ -120,6 +119,21 @@ BENCHMARK(FlushNothingChangedOf4160Keys)->Unit(benchmark::kMillisecond);
 
 void FlushSixtyChangedOf4160Keys(benchmark::State& state) {
   OpenStore open;
+  open.store->data = largeImage();
+  if (!open.store->flush().ok()) std::abort();
+  // The game writes its keys one by one (timed with the flush): 60 keys of one copy change each time.
+  const MySQL::Image versions[] = {gameImage(1), gameImage(2)};
+  int turn = 0;
+  for (auto _ : state) {
+    for (const auto& [key, value] : versions[turn ^= 1]) open.store->data.insert_or_assign(key + "_0", value);
+    if (!open.store->flush().ok()) state.SkipWithError("flush failed");
+  }
+}
+BENCHMARK(FlushSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond);
+
+// The same, the write map replaced as a whole: every key is compared.
+void FlushWholeImageSixtyChangedOf4160Keys(benchmark::State& state) {
+  OpenStore open;
   MySQL::Image images[] = {largeImage(), largeImage()};
   for (auto& [key, value] : gameImage(1)) images[1][key + "_0"] = value;
   open.store->data = images[0];
@@ -132,7 +146,7 @@ void FlushSixtyChangedOf4160Keys(benchmark::State& state) {
     if (!open.store->flush().ok()) state.SkipWithError("flush failed");
   }
 }
-BENCHMARK(FlushSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlushWholeImageSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond);
 
 void LoadGameSizedTable(benchmark::State& state) {
   OpenStore open;

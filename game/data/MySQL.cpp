@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <ctime>
+#include <iterator>
 
 #include "data/MySQLEncoding.h"
 #include "data/MySQLUtility.h"
@@ -85,6 +86,7 @@ engine::DbStatus MySQL::openTable(const LegacyImport& import) {
   data.clear();
   dataLast.reset();
   rowKeys_.clear();
+  nullKeys_.clear();
   if (!exists) {
     trace(name + " テーブルは未作成です");
     engine::DbStatus created = createTable(import);
@@ -118,6 +120,7 @@ engine::DbStatus MySQL::createTable(const LegacyImport& import) {
   data.clear();
   dataLast.reset();
   rowKeys_.clear();
+  nullKeys_.clear();
   return db.execute(create);
 }
 
@@ -185,6 +188,8 @@ engine::DbStatus MySQL::load() {
                          excerpt(row.value), "\"): ", reason);
   }
   data = MySQLUtility::DeepCopy(image);
+  data.untouch();
+  nullKeys_.clear();
   dataLast = std::move(image);
   unreadable_ = std::move(unreadable);
   rowKeys_ = std::move(rowKeys);
@@ -209,19 +214,35 @@ engine::DbStatus MySQL::flush() {
   }
   if (!dataLast) dataLast.emplace();
   for (const std::string& key : keys) {
-    (*dataLast)[key] = MySQLUtility::DeepCopy(data.at(key));
+    const SaveValue& value = data.map().at(key);
+    (*dataLast)[key] = MySQLUtility::DeepCopy(value);
     rowKeys_.insert(key);
     unreadable_.erase(key);
+    if (std::holds_alternative<SaveNull>(value))
+      nullKeys_.insert(key);
+    else
+      nullKeys_.erase(key);
   }
   for (const std::string& key : removed) {
     dataLast->erase(key);
     rowKeys_.erase(key);
+    nullKeys_.erase(key);
   }
+  data.untouch();
   return {};
 }
 
 std::vector<std::string> MySQL::keysToWrite() const {
   std::vector<std::string> keys;
+  if (dataLast && !data.allTouched()) {
+    // Only the keys written since the image matched can differ from it, and the nulls.
+    std::vector<std::string> candidates;
+    std::set_union(data.touched().begin(), data.touched().end(), nullKeys_.begin(), nullKeys_.end(),
+                   std::back_inserter(candidates));
+    for (const std::string& key : candidates)
+      if (auto found = data.find(key); found != data.end() && needsWrite(key, found->second)) keys.push_back(key);
+    return keys;
+  }
   // Both maps are sorted by key: one walk side by side.
   auto last = dataLast ? dataLast->begin() : Image::const_iterator();
   const auto lastEnd = dataLast ? dataLast->end() : Image::const_iterator();
@@ -237,11 +258,24 @@ std::vector<std::string> MySQL::keysToWrite() const {
   return keys;
 }
 
+bool MySQL::needsWrite(const std::string& key, const SaveValue& value) const {
+  const auto last = dataLast->find(key);
+  const bool same = last != dataLast->end() && !std::holds_alternative<SaveNull>(value) &&
+                    !std::holds_alternative<SaveNull>(last->second) &&
+                    MySQLUtility::ValueEquals(value, last->second);
+  return !same || !rowKeys_.count(key);
+}
+
 std::vector<std::string> MySQL::keysRemoved() const {
   std::vector<std::string> removed;
-  if (dataLast)
-    for (const auto& [key, value] : *dataLast)
-      if (!data.count(key)) removed.push_back(key);
+  if (!dataLast) return removed;
+  if (!data.allTouched()) {
+    for (const std::string& key : data.touched())
+      if (!data.count(key) && dataLast->count(key)) removed.push_back(key);
+    return removed;
+  }
+  for (const auto& [key, value] : *dataLast)
+    if (!data.count(key)) removed.push_back(key);
   return removed;
 }
 
@@ -317,8 +351,10 @@ engine::DbStatus MySQL::clear() {
   if (status.ok()) status = transaction.commit();
   if (!status.ok()) return statementFailed("消去", status);
   data.clear();
+  data.untouch();
   dataLast = Image();
   rowKeys_.clear();
+  nullKeys_.clear();
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/SaveMap.h"
 #include "data/SaveValue.h"
 #include "data/Table.h"
 #include "data/etc_data.h"
@@ -18,7 +19,8 @@
 /// The key-value save store: one flat map from text keys to typed values, kept in the table
 /// "etc_data_" + store name of the manager's database, one row per key. Callers read and change
 /// `data` and call flush(); a flush writes, in one transaction, only the rows whose values differ
-/// from what the store last read or wrote, so a save on disk is always one whole flushed image.
+/// from what the store last read or wrote, so a save on disk is always one whole flushed image. The
+/// write map tells the flush which keys were written since, so it compares only those.
 ///
 /// Opening never throws and never harms the database file. openOutcome() tells the caller what it
 /// got: the file in use; a damaged file set aside under a dated name with a new one started; or an
@@ -54,7 +56,7 @@ class MySQL {
   std::string name;
   /// The write map. Values are held by value: change them here, then flush. Read with
   /// data.find(key): data[key] would add the key with a null value, which a flush then writes.
-  Image data;
+  SaveMap data;
   /// When true, every insert and update of a flush goes to the debug log.
   bool traceFlush = false;
   /// When true, the store's step trace goes to the debug log.
@@ -108,6 +110,7 @@ class MySQL {
   engine::DbResult<std::vector<etc_data>> readRows();
   std::vector<std::string> keysToWrite() const;
   std::vector<std::string> keysRemoved() const;
+  bool needsWrite(const std::string& key, const SaveValue& value) const;
   engine::DbStatus writeChanges(const std::vector<std::string>& keys);
   void traceDictionary(const std::string& key, const SaveValue& value) const;
   engine::DbStatus statementFailed(const char* what, const engine::DbStatus& status) const;
@@ -115,6 +118,8 @@ class MySQL {
   std::optional<Image> dataLast;
   /// The keys of the table's rows as the last load and flushes left them, so a flush reads nothing.
   std::unordered_set<std::string> rowKeys_;
+  /// The keys the last flushes wrote as null: a null equals nothing, so each flush writes them again.
+  std::set<std::string> nullKeys_;
   OpenOutcome outcome_ = OpenOutcome::Opened;
   std::string setAsidePath_;
   std::string openFailure_;

@@ -1,6 +1,7 @@
 #include "data/MySQL.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "SaveStoreFixture.h"
 #include "data/MySQLUtility.h"
@@ -91,6 +92,63 @@ TEST_F(SaveStore, FlushWritesOnlyWhatChanged) {
   EXPECT_EQ(table.at("a"), (std::pair<std::string, std::string>{"1", "PL"}));
   EXPECT_FALSE(table.count("keep"));
   EXPECT_FALSE(table.count("never"));
+}
+
+// Every way of changing the write map reaches the file at the next flush, and only that key is
+// written; writing the value a key already holds writes nothing.
+TEST_F(SaveStore, EveryWriteToTheMapIsFlushedAndOnlyThat) {
+  using Rows = std::map<std::string, std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    std::function<void(SaveMap&)> write;
+    Rows expected;  // the rows after the flush; "" = as before the write
+    std::size_t writes;
+  };
+  const Rows before{{"a", {"1", "PI"}}, {"b", {"2", "PI"}}, {"list", {"x\n", "VS"}}};
+  const std::vector<Case> cases = {
+      {"subscript", [](SaveMap& m) { m["a"] = std::int32_t{5}; }, {{"a", {"5", "PI"}}}, 1},
+      {"at", [](SaveMap& m) { m.at("b") = std::int32_t{6}; }, {{"b", {"6", "PI"}}}, 1},
+      {"through find",
+       [](SaveMap& m) { std::get<SaveList<std::string>>(m.find("list")->second).push_back("y"); },
+       {{"list", {"x\ny\n", "VS"}}}, 1},
+      {"insert_or_assign", [](SaveMap& m) { m.insert_or_assign("a", std::int32_t{7}); }, {{"a", {"7", "PI"}}}, 1},
+      {"insert_or_assign of a new key", [](SaveMap& m) { m.insert_or_assign("c", std::string("z")); },
+       {{"c", {"z", "PS"}}}, 1},
+      {"emplace", [](SaveMap& m) { m.emplace("c", std::int32_t{8}); }, {{"c", {"8", "PI"}}}, 1},
+      {"erase", [](SaveMap& m) { m.erase("b"); }, {{"b", {"", ""}}}, 1},
+      {"erase by iterator", [](SaveMap& m) { m.erase(m.find("b")); }, {{"b", {"", ""}}}, 1},
+      {"a whole image", [](SaveMap& m) { m = SaveMap::Map{{"a", std::int32_t{1}}, {"b", std::int32_t{9}}}; },
+       {{"b", {"9", "PI"}}, {"list", {"", ""}}}, 2},
+      {"iteration", [](SaveMap& m) { for (auto& [key, value] : m) if (key == "a") value = std::int32_t{4}; },
+       {{"a", {"4", "PI"}}}, 1},
+      {"clear", [](SaveMap& m) { m.clear(); }, {{"a", {"", ""}}, {"b", {"", ""}}, {"list", {"", ""}}}, 3},
+      {"the same value", [](SaveMap& m) { m.insert_or_assign("a", std::int32_t{1}); m["b"] = std::int32_t{2}; },
+       {}, 0},
+      {"a value of another kind", [](SaveMap& m) { m.insert_or_assign("a", std::int64_t{1}); },
+       {{"a", {"1", "PL"}}}, 1},
+  };
+  for (const Case& c : cases) {
+    restart();
+    MySQL* store = open();
+    store->data = SaveMap::Map{
+        {"a", std::int32_t{1}}, {"b", std::int32_t{2}}, {"list", SaveList<std::string>{"x"}}};
+    ASSERT_TRUE(store->flush().ok());
+    ASSERT_EQ(rows(), before);
+    c.write(store->data);
+    listen(*store);
+    ASSERT_TRUE(store->flush().ok()) << c.what;
+    EXPECT_EQ(countStarting(statements, "INSERT") + countStarting(statements, "DELETE"), c.writes) << c.what;
+    Rows expected = before;
+    for (const auto& [key, row] : c.expected)
+      if (row.second.empty())
+        expected.erase(key);
+      else
+        expected[key] = row;
+    EXPECT_EQ(rows(), expected) << c.what;
+    listen(*store);
+    ASSERT_TRUE(store->flush().ok());
+    EXPECT_EQ(statements, std::vector<std::string>{}) << c.what << ": the next flush has nothing to write";
+  }
 }
 
 TEST_F(SaveStore, NullIsRewrittenEveryFlushAndAbsentAfterReload) {
