@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void Analytics::initialize() {
+  Log::info("analytics: initialised");
+  initialized_ = true;
+}
+
 void Analytics::customEvent(const std::string& eventName) {
   if (eventName.empty()) return;
   Log::info("analytics event: ", eventName);

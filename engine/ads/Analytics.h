@@ -13,6 +13,9 @@ class Analytics : public WorldModule {
  public:
   explicit Analytics(World&) {}
 
+  /// Starts the SDK (the stand-in only records it).
+  void initialize();
+  bool initialized() const { return initialized_; }
   /// Sends one design event; the empty name sends nothing.
   void customEvent(const std::string& eventName);
   /// The names sent so far, oldest first.
@@ -20,6 +23,7 @@ class Analytics : public WorldModule {
 
  private:
   std::vector<std::string> sent_;
+  bool initialized_ = false;
 };
 
 }  // namespace engine

@@ -82,3 +82,29 @@ void Log::write(LogLevel level, const std::string& text) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::string Log::outside(const std::string& text, std::size_t max) {
+  static const char* const kHex = "0123456789abcdef";
+  std::string out;
+  std::size_t n = std::min(text.size(), max);
+  // Never cut inside a UTF-8 sequence.
+  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+    --n;
+  out.reserve(n + 8);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f || c == '\\') {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (n < text.size()) out += "...";
+  return out;
+}
+
+}  // namespace engine

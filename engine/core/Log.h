@@ -29,6 +29,10 @@ class Log {
 
   static void write(LogLevel level, const std::string& text);
 
+  /// Text from outside (an HTTP answer, a page's address) made fit for one log entry: bytes
+  /// below 0x20, 0x7f and backslashes escaped as \xNN, cut after max bytes with "...".
+  static std::string outside(const std::string& text, std::size_t max = 160);
+
   /// Joins the arguments with operator<< and writes them as one entry.
   template <class... Args>
   static void info(const Args&... args) {

@@ -42,13 +42,18 @@ void Platform::setSetting(const std::string& key, std::string value) {
 }
 
 bool Platform::openUrl(const std::string& url) {
-  const bool web = HttpAddress::parse(url).ok;
-  const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u <= 0x20 || u == 0x7f || c == '"' || c == '\\';
-  });
-  if (!web || !clean) {
-    Log::warning("refused to open address: ", url);
+  const char* refusal = nullptr;
+  if (url.size() > kMaxUrlBytes)
+    refusal = "longer than the limit";
+  else if (!HttpAddress::parse(url).ok)
+    refusal = "not an http(s) address with a plain host";
+  else if (std::any_of(url.begin(), url.end(), [](char c) {
+             const auto u = static_cast<unsigned char>(c);
+             return u <= 0x20 || u == 0x7f || c == '"' || c == '\\';
+           }))
+    refusal = "a blank, quote, backslash or control character";
+  if (refusal) {
+    Log::warning("refused to open address (", refusal, ", ", url.size(), " bytes): ", Log::outside(url, 120));
     return false;
   }
   opened_.push_back(url);

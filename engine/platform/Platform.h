@@ -27,9 +27,12 @@ class Platform : public WorldModule {
   std::string setting(const std::string& key, const std::string& fallback = "") const;
   void setSetting(const std::string& key, std::string value);
 
+  /// Longest address openUrl hands on, in bytes.
+  static constexpr std::size_t kMaxUrlBytes = 2048;
   /// Opens an http(s) address with the desktop's URL opener, as its one argument and without a
-  /// shell; any other scheme, a malformed host or a blank or control character is refused and
-  /// logged. Headless runs only record the address. Returns whether it was handed to the opener.
+  /// shell; any other scheme, a malformed host, an address over kMaxUrlBytes or a blank, quote,
+  /// backslash or control character is refused and logged (cut short and escaped), and nothing
+  /// opens. Headless runs only record the address. Returns whether it was handed to the opener.
   bool openUrl(const std::string& url);
   /// Addresses given to openUrl (for tests).
   const std::vector<std::string>& openedUrls() const { return opened_; }

@@ -8,6 +8,8 @@
 #include "minigame/PenguinGetScene.h"
 #include "depot/SyaryoukichiScene.h"
 #include "services/InterAdMC.h"
+#include "services/JishaWall.h"
+#include "services/JishaZengamen.h"
 #include "services/InterAdScene.h"
 #include "services/PreInter.h"
 
@@ -21,6 +23,8 @@ void registerGameContent(engine::World&) {
   registerInterAdScene();
   registerPreInterTemplate();
   registerInterAdMCTemplate();
+  registerJishaWallTemplate();
+  registerJishaZengamenTemplate();
 }
 
 void RuntimeInitializeApplication(engine::World& world) {

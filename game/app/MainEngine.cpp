@@ -197,5 +197,5 @@ void MainEngine::callJishaZengamen(engine::GameObject* anchor) {
   Log::info("自社全画面スタート");
   if (!resourcesZengamen_)
     resourcesZengamen_ = world().module<engine::AssetManager>().loadBundle("resources_zengamen");
-  AdManager::Instance()->start_jishaZengamen(anchor);
+  AdManager::Instance()->_start_jishaZengamen(anchor);
 }

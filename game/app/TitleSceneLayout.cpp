@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "services/SharePop.h"
+#include "services/TavoPushIOS.h"
 
 using namespace engine;
 
@@ -188,4 +189,6 @@ void buildTitleScene(World& world) {
   scene->UILayer = Ref<GameObject>(uiLayer);
   scene->popLayer = Ref<GameObject>(popLayer);
   scene->adLayer = Ref<GameObject>(ui::canvas(world, "adLayer", 20));
+  scene->tavo = Ref<Component>(world.createObject("TavoPushIOS", root)->addComponent<TavoPushIOS>());
+  world.createObject("MyAnalytics", root)->addComponent<MyAnalytics>();
 }

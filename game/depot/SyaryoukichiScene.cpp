@@ -28,6 +28,7 @@
 #include "engine/render/RenderSystem.h"
 #include "services/AdManager.h"
 #include "services/UniWebAd.h"
+#include "services/SharePop.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ void SyaryoukichiScene::_remove() {
   if (DougaMissPop* p = dougaMissPop.get()) p->_remove();
   if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->_remove();
   if (PartsKanseiKanryouEnsyutsu* p = partsKanseiKanryouEnsyutsu.get()) p->_remove();
+  if (SharePop* p = sharePop.get()) p->_remove();
   if (Syaryoukichi* s = syaryoukichi.get()) s->_remove();
   SceneBase::_remove();
 }

@@ -21,6 +21,7 @@ class PartsKanseiKanryouEnsyutsu;
 class PartsKyoukaPop;
 class PartsPop;
 class PartsSeibiPop;
+class SharePop;
 class Penguin;
 class RewardVideo;
 class Syaryoukichi;
@@ -75,6 +76,7 @@ class SyaryoukichiScene : public SceneBase {
   engine::Ref<DougaMissPop> dougaMissPop;
   engine::Ref<WhiteOutEnsyutsu> whiteOutEnsyutsu;
   engine::Ref<PartsKanseiKanryouEnsyutsu> partsKanseiKanryouEnsyutsu;
+  engine::Ref<SharePop> sharePop;
   engine::Ref<Syaryoukichi> syaryoukichi;
   /// The penguin the staged penguins are copied from.
   engine::Ref<Penguin> penguinTemplate;

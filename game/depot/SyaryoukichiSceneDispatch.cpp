@@ -23,6 +23,7 @@
 #include "depot/TrainParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "services/SharePop.h"
 
 namespace {
 
@@ -159,7 +160,12 @@ void SyaryoukichiScene::nejiSeibiPopButtonUpdate() {
 }
 
 void SyaryoukichiScene::sharePopButtonUpdate() {
-  // The share popup is not built yet: the presentation's share button only logs (below).
+  SharePop* pop = sharePop.get();
+  if (!pop) return;
+  // Closing over the completion presentation starts its rectangle slot again.
+  if (!pop->rectangleBehind)
+    pop->rectangleBehind = [this] { return BoardViews::shown(partsKanseiKanryouEnsyutsu) != nullptr; };
+  pop->pollButtons();
 }
 
 void SyaryoukichiScene::kanseiKanryouButtonUpdate() {
@@ -177,7 +183,7 @@ void SyaryoukichiScene::kanseiKanryouButtonUpdate() {
     SceneController::Instance()->toScene("GameScene");
   } else if (bits & 2) {
     confirm();
-    engine::Log::info("share popup not built yet: part ", p->trainPartsNo);
+    if (SharePop* share = sharePop.get()) share->open_partsKanseiKanryouEnsyutsu(p->trainPartsNo);
   }
 }
 

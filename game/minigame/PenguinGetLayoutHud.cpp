@@ -17,6 +17,7 @@
 #include "minigame/PenguinGetSceneHeader.h"
 #include "minigame/PenguinGetSceneUILayerController.h"
 #include "minigame/PenguinGetUI.h"
+#include "services/SharePop.h"
 
 // The minigame's interface. Stage units from the centre, y up; the header's bar is 110 tall at
 // y 505 and the footer's 130 tall at −495, so the drop band runs from −430 to 450 on a 1120 stage.
@@ -227,4 +228,5 @@ void result(PenguinGetScene& scene, GameObject* layer) {
 void PenguinGetLayout::buildPops(PenguinGetScene& scene, GameObject* layer) {
   helpPop(scene, layer);
   result(scene, layer);
+  scene.sharePop = engine::Ref<SharePop>(buildSharePop(layer));
 }

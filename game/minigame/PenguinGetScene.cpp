@@ -252,15 +252,11 @@ void PenguinGetScene::helpPopButtonUpdate() {
 }
 
 void PenguinGetScene::sharePopButtonUpdate() {
-  if (!shown(sharePop)) return;
-  const int32_t bits = takeBits(sharePop);
-  if (bits & (1 | 2)) {
-    confirm();
-    sharePop->close();
-  } else if (bits & 4) {
-    confirm();
-    sharePop->share();
-  }
+  SharePop* pop = sharePop.get();
+  if (!pop) return;
+  // Closing over the result presentation starts its rectangle slot again.
+  if (!pop->rectangleBehind) pop->rectangleBehind = [this] { return shown(penguinGetResultEnsyutsu); };
+  pop->pollButtons();
 }
 
 void PenguinGetScene::resultButtonUpdate() {
@@ -277,12 +273,8 @@ void PenguinGetScene::resultButtonUpdate() {
     SceneController::Instance()->toScene("GameScene");
   } else if (bits & 2) {
     confirm();
-    sharePopOpenStandIn();
+    if (SharePop* share = sharePop.get()) share->open_penguinGetResultEnsyutsu();
   }
-}
-
-void PenguinGetScene::sharePopOpenStandIn() {
-  engine::Log::info("share popup for the minigame not built yet");
 }
 
 void PenguinGetScene::_remove() {
@@ -298,6 +290,7 @@ void PenguinGetScene::_remove() {
   if (PenguinGetSceneFooter* f = penguinGetSceneFooter.get()) f->_remove();
   if (PenguinGetHelpPop* p = penguinGetHelpPop.get()) p->_remove();
   if (PenguinGetResultEnsyutsu* r = penguinGetResultEnsyutsu.get()) r->_remove();
+  if (SharePop* p = sharePop.get()) p->_remove();
   if (stationAnimationSequence) stationAnimationSequence->kill();
   stationAnimationSequence.reset();
   SceneBase::_remove();

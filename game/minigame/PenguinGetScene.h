@@ -161,8 +161,6 @@ class PenguinGetScene : public SceneBase {
   void gameEndCheck();
   void houchi();
   static void confirm();
-  /// STAND-IN: the share popup's minigame card comes with the share service.
-  void sharePopOpenStandIn();
 };
 
 /// Registers the scene "PenguinGetScene".

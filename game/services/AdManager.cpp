@@ -16,6 +16,8 @@
 #include "engine/web/WebView.h"
 #include "services/AD_NG.h"
 #include "services/InterAdMC.h"
+#include "services/JishaWall.h"
+#include "services/JishaZengamen.h"
 #include "services/VideoRewards.h"
 
 using engine::Log;
@@ -143,6 +145,8 @@ void AdManager::fukkiAll() {
 void AdManager::stopAdAll() {
   for (const auto& slot : ads)
     if (UniWebAd* s = slot.get()) s->_stop();
+  _stop_jishaWall();
+  _stop_jishaZengamen();
 }
 
 bool AdManager::isAvailableInterAdWebView() const {
@@ -168,17 +172,73 @@ void AdManager::useJishaWall(const std::string& bg, const std::string& closeButt
   _titlepath = title;
 }
 
-void AdManager::_start_jishaWall(engine::GameObject*) {
-  Log::info("callJishaWall");
+namespace {
+
+// A panel's object placed under the anchor at its origin, unscaled and unturned.
+void placeUnder(engine::GameObject& panel, engine::GameObject* anchor) {
+  if (anchor) panel.transform().setParent(&anchor->transform(), false);
+  panel.transform().setLocalScale(1);
+  panel.transform().setLocalPosition({0, 0, 0});
+  panel.transform().setLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
-void AdManager::start_jishaZengamen(engine::GameObject*) {
+}  // namespace
+
+void AdManager::_start_jishaWall(engine::GameObject* anchor) {
+  Log::info("callJishaWall");
+  chudanAll();
+  if (!jishaWall) {
+    engine::AssetBundle* bundle = MainEngine::resources();
+    if (engine::GameObject* tmpl = bundle ? bundle->loadTemplate("JishaWall") : nullptr)
+      jishaWall = engine::Ref<JishaWall>(world().instantiate(*tmpl)->getComponent<JishaWall>());
+  }
+  JishaWall* wall = jishaWall.get();
+  if (!wall) return Log::warning("JishaWall template missing");
+  placeUnder(wall->gameObject(), anchor);
+  wall->setSkin(_bgpath, _btnpath, _titlepath);
+  wall->_start();
+}
+
+void AdManager::_start_jishaZengamen(engine::GameObject* anchor) {
   if (zengamenDispCount > 0) {
     Log::info("もう自社全画面を出した");
     return;
   }
   ++zengamenDispCount;
+  chudanAll();
   Log::info("callJishaZengamen");
+  engine::AssetBundle* bundle = MainEngine::resources_zengamen();
+  engine::GameObject* tmpl = bundle ? bundle->loadTemplate("JishaZengamen") : nullptr;
+  JishaZengamen* panel = tmpl ? world().instantiate(*tmpl)->getComponent<JishaZengamen>() : nullptr;
+  if (!panel) {
+    Log::warning("JishaZengamen template missing");
+    fukkiAll();
+    return;
+  }
+  zengamen = engine::Ref<JishaZengamen>(panel);
+  placeUnder(panel->gameObject(), anchor);
+  panel->awake();
+  panel->gameObject().setActive(true);
+  const glm::vec3 at = panel->transform().position();
+  Log::info("自社全画面の位置 ", at.x, ", ", at.y, ", ", at.z);
+}
+
+void AdManager::_stop_jishaWall() {
+  if (_is_disp_jishaWall()) jishaWall->_stop();
+}
+
+void AdManager::_stop_jishaZengamen() {
+  if (_is_disp_jishaZengamen()) zengamen->_stop();
+}
+
+bool AdManager::_is_disp_jishaWall() const {
+  const JishaWall* wall = jishaWall.get();
+  return wall && wall->isStart();
+}
+
+bool AdManager::_is_disp_jishaZengamen() const {
+  const JishaZengamen* panel = zengamen.get();
+  return panel && panel->isStart();
 }
 
 bool AdManager::_is_disp_interAdMC() const {

@@ -10,6 +10,8 @@
 
 class AD_NG;
 class InterAdMC;
+class JishaWall;
+class JishaZengamen;
 
 /// The manager of every web-view ad slot: makes the slots with their addresses on the promotion
 /// host, sets them up once the advertising identifier is known, parks and restores them around
@@ -27,6 +29,10 @@ class AdManager : public Singleton<AdManager> {
   engine::Ref<AD_NG> adNg;
   bool _useInterAd = false;
   engine::Ref<InterAdMC> interAdMC;
+  /// The full-screen promotion on show, if any.
+  engine::Ref<JishaZengamen> zengamen;
+  /// The promotion wall, made when first opened in a scene and reused while that scene lasts.
+  engine::Ref<JishaWall> jishaWall;
   engine::Ref<engine::GameObject> escapePoint;
   int zengamenDispCount = 0;
   float _houchiDispSec = 60;
@@ -61,10 +67,14 @@ class AdManager : public Singleton<AdManager> {
   void _stop_videoLoading() {}
   bool _is_disp_videoLoading() const { return false; }
   void useJishaWall(const std::string& bg, const std::string& closeButton, const std::string& title);
+  /// Opens the promotion wall under the anchor (the scene's ad layer), pausing every slot.
   void _start_jishaWall(engine::GameObject* anchor);
-  void start_jishaZengamen(engine::GameObject* anchor);
-  bool _is_disp_jishaWall() const { return false; }
-  bool _is_disp_jishaZengamen() const { return false; }
+  /// Shows the full-screen promotion under the anchor, once until the next reboot to the title.
+  void _start_jishaZengamen(engine::GameObject* anchor);
+  void _stop_jishaWall();
+  void _stop_jishaZengamen();
+  bool _is_disp_jishaWall() const;
+  bool _is_disp_jishaZengamen() const;
   void onReboot() { zengamenDispCount = 0; }
 
   /// The web interstitial panel over the current scene (kinds 1, 2 and 4).

@@ -8,6 +8,7 @@ namespace testing_support {
 /// (not even a name lookup); a test that serves them sets them again afterwards.
 inline void keepOffline(engine::Platform& platform) {
   platform.setSetting("domain", "127.0.0.1:1");
+  platform.setSetting("attribution_domain", "127.0.0.1:1");
   platform.setSetting("video_key_url", "https://127.0.0.1:1/api_v1/get_kestrim.php");
 }
 

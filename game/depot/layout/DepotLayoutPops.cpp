@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "services/SharePop.h"
 
 // The depot's popups. Positions are stage units from the centre, y up, inside each popup's frame.
 
@@ -308,4 +309,5 @@ void DepotLayout::buildPops(SyaryoukichiScene& scene, GameObject* popLayer) {
   scene.dougaMissPop = engine::Ref<DougaMissPop>(buildDougaMissPop(popLayer));
   buildKanryou(scene, popLayer);
   buildWhiteOut(scene, popLayer);
+  scene.sharePop = engine::Ref<SharePop>(buildSharePop(popLayer));
 }

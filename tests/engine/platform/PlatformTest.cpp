@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace {
 
 TEST(PlatformTest, OnlyHttpAndHttpsAddressesReachTheBrowser) {
+  engine::Log::setCapture(true);
+  engine::Log::clearCaptured();
   engine::World world;
   engine::Platform& platform = world.module<engine::Platform>();
   platform.setHeadless(true);
@@ -24,6 +27,14 @@ TEST(PlatformTest, OnlyHttpAndHttpsAddressesReachTheBrowser) {
       {"http://a.example/\nx", false},
       {"-http://a.example/", false},
       {"http://$(reboot)/", false},
+      {"HTTP://a.example/", false},
+      {"http://user@a.example/", false},
+      {"http://a.example/\"x", false},
+      {"http://a.example/\\x", false},
+      {"http://a.example/\x7f", false},
+      {"", false},
+      {"http://a.example/" + std::string(engine::Platform::kMaxUrlBytes - 17, 'a'), true},
+      {"http://a.example/" + std::string(engine::Platform::kMaxUrlBytes - 16, 'a'), false},
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
@@ -31,6 +42,16 @@ TEST(PlatformTest, OnlyHttpAndHttpsAddressesReachTheBrowser) {
     if (c.opened) expected.push_back(c.url);
   }
   EXPECT_EQ(platform.openedUrls(), expected);
+  // Each refusal is logged, the address cut short and escaped.
+  int refusals = 0;
+  for (const std::string& e : engine::Log::captured()) {
+    if (e.find("refused to open address") == std::string::npos) continue;
+    ++refusals;
+    EXPECT_LT(e.size(), 400u) << e;
+    EXPECT_EQ(e.find('\n'), std::string::npos) << e;
+  }
+  EXPECT_EQ(refusals, 14);
+  engine::Log::setCapture(false);
 }
 
 TEST(PlatformTest, TheAdvertisingIdArrivesInALaterFrame) {
