@@ -35,6 +35,7 @@ BenchGame::BenchGame(Screen screen, int width, int height) {
   // Nothing leaves the machine: the outside hosts are a closed loopback port.
   w.module<engine::Platform>().setSetting("domain", "127.0.0.1:1");
   w.module<engine::Platform>().setSetting("attribution_domain", "127.0.0.1:1");
+  w.module<engine::Platform>().setSetting("full_screen_promotion", "off");
   w.module<engine::Platform>().setSetting("video_key_url", "https://127.0.0.1:1/api_v1/get_kestrim.php");
   w.module<engine::Input>();
   w.module<engine::UiSystem>();

@@ -205,8 +205,11 @@ void AdManager::_start_jishaZengamen(engine::GameObject* anchor) {
     return;
   }
   ++zengamenDispCount;
-  chudanAll();
   Log::info("callJishaZengamen");
+  // Scripted runs may leave the title free at once: the promotion would cover it for up to 5 s.
+  if (world().module<engine::Platform>().setting("full_screen_promotion", "on") == "off")
+    return Log::info("full-screen promotion off by the setting");
+  chudanAll();
   engine::AssetBundle* bundle = MainEngine::resources_zengamen();
   engine::GameObject* tmpl = bundle ? bundle->loadTemplate("JishaZengamen") : nullptr;
   JishaZengamen* panel = tmpl ? world().instantiate(*tmpl)->getComponent<JishaZengamen>() : nullptr;

@@ -1,6 +1,7 @@
 #include "services/MyDB.h"
 
 #include <memory>
+#include <random>
 
 #include "app/MainEngine.h"
 #include "app/MainShori.h"
@@ -13,6 +14,16 @@
 #include "services/OutsideRequest.h"
 
 using engine::Log;
+
+namespace {
+
+// The request's cache breaker, from a source of its own: the game's seeded sequence stays as it is.
+int cacheBreaker() {
+  static std::mt19937 source{std::random_device{}()};
+  return std::uniform_int_distribution<int>(1, 99999)(source);
+}
+
+}  // namespace
 
 std::string MyDB::dateText(int year, int month, int day) {
   auto two = [](int v) { return (v < 10 ? "-0" : "-") + std::to_string(v); };
@@ -74,7 +85,7 @@ engine::Routine MyDB::onSend(std::string host, std::string appCode, int os, int 
     co_return;
   }
   std::string url = "http://" + host + "/install/" + appCode + "_install" + MainShori::httpErrorString +
-                    ".php?ram=" + std::to_string(MyUtil::xGetRandom(1, 99999)) + "&os=" + std::to_string(os) +
+                    ".php?ram=" + std::to_string(cacheBreaker()) + "&os=" + std::to_string(os) +
                     "&lang=" + OutsideRequest::queryValue(world().module<engine::Platform>().language()) +
                     "&mode=" + mode + "&app_id=" + std::to_string(appId);
   if (mode == "act") url += "&install_date=" + OutsideRequest::queryValue(installDate);

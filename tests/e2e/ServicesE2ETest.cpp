@@ -45,6 +45,7 @@ TEST(ServicesE2E, FirstLaunchSendsIniAndSharesTheTitleCardASecondLaunchSendsNoth
   const std::vector<std::string> args{"--headless",   "--data-dir", dir + "/data",
                                       "--set",        "domain=" + hosts.promo.host(),
                                       "--set",        "attribution_domain=" + hosts.stat.host(),
+                                      "--set",        "full_screen_promotion=on",
                                       "--script",     dir + "/share.txt"};
   std::string out;
   ASSERT_EQ(runGame(args, &out), 0) << out;

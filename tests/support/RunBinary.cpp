@@ -56,9 +56,10 @@ int waitForGame(int pid) {
 }
 
 int runGame(const std::vector<std::string>& args, std::string* output) {
-  // Nothing leaves the machine: the outside hosts default to a closed loopback port; a later
-  // --set of the test's own wins.
-  std::vector<std::string> all{"--set", "domain=127.0.0.1:1", "--set", "attribution_domain=127.0.0.1:1", "--set",
+  // Nothing leaves the machine: the outside hosts default to a closed loopback port, and the
+  // full-screen promotion leaves the title free; a later --set of the test's own wins.
+  std::vector<std::string> all{"--set", "domain=127.0.0.1:1", "--set", "attribution_domain=127.0.0.1:1",
+                               "--set", "full_screen_promotion=off", "--set",
                                "video_key_url=https://127.0.0.1:1/api_v1/get_kestrim.php"};
   all.insert(all.end(), args.begin(), args.end());
   return runProgram(build_paths::gameBinary(), all, output);

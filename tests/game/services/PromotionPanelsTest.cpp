@@ -60,7 +60,7 @@ class Panels : public ::testing::Test {
     h.reset();
   }
   void boot() {
-    h = std::make_unique<GameHarness>(640, 1120, true, GameHarness::Settings{{"domain", server.host()}});
+    h = std::make_unique<GameHarness>(640, 1120, true, GameHarness::Settings{{"domain", server.host()}, {"full_screen_promotion", "on"}});
     h->until([] {
       SceneController* c = SceneController::Instance();
       return c->currentScene() && c->checkStartUp >= 1 && GameHarness::logCount("自社全画面スタート") > 0;
