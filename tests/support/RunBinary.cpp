@@ -45,8 +45,22 @@ int runProgram(const std::string& path, const std::vector<std::string>& args, st
   return code;
 }
 
+namespace {
+
+// Nothing leaves the machine: the outside hosts default to a closed loopback port, and the
+// full-screen promotion leaves the title free; a later --set of the test's own wins.
+std::vector<std::string> offline(const std::vector<std::string>& args) {
+  std::vector<std::string> all{"--set", "domain=127.0.0.1:1", "--set", "attribution_domain=127.0.0.1:1",
+                               "--set", "full_screen_promotion=off", "--set",
+                               "video_key_url=https://127.0.0.1:1/api_v1/get_kestrim.php"};
+  all.insert(all.end(), args.begin(), args.end());
+  return all;
+}
+
+}  // namespace
+
 int startGame(const std::vector<std::string>& args, const std::string& outputPath) {
-  return spawn(build_paths::gameBinary(), args, outputPath);
+  return spawn(build_paths::gameBinary(), offline(args), outputPath);
 }
 
 int waitForGame(int pid) {
@@ -56,13 +70,7 @@ int waitForGame(int pid) {
 }
 
 int runGame(const std::vector<std::string>& args, std::string* output) {
-  // Nothing leaves the machine: the outside hosts default to a closed loopback port, and the
-  // full-screen promotion leaves the title free; a later --set of the test's own wins.
-  std::vector<std::string> all{"--set", "domain=127.0.0.1:1", "--set", "attribution_domain=127.0.0.1:1",
-                               "--set", "full_screen_promotion=off", "--set",
-                               "video_key_url=https://127.0.0.1:1/api_v1/get_kestrim.php"};
-  all.insert(all.end(), args.begin(), args.end());
-  return runProgram(build_paths::gameBinary(), all, output);
+  return runProgram(build_paths::gameBinary(), offline(args), output);
 }
 
 std::string makeTempDir() {

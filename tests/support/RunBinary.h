@@ -9,8 +9,8 @@ int runProgram(const std::string& path, const std::vector<std::string>& args, st
 /// Runs the game binary with arguments (no shell); returns its exit code and its output. The
 /// outside hosts point at a closed loopback port unless the arguments set them.
 int runGame(const std::vector<std::string>& args, std::string* output = nullptr);
-/// Starts the game binary without waiting, its stdout and stderr into a file; returns its process
-/// id, or -1 when it cannot start.
+/// Starts the game binary without waiting (offline as runGame), its stdout and stderr into a file;
+/// returns its process id, or -1 when it cannot start.
 int startGame(const std::vector<std::string>& args, const std::string& outputPath);
 /// Waits for a started game to end; returns its exit code as runProgram does.
 int waitForGame(int pid);
