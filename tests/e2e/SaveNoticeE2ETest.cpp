@@ -59,7 +59,8 @@ TEST(SaveNoticeE2E, ADamagedSaveIsToldOnceOnTheTitle) {
 // first copy's save alone.
 TEST(SaveNoticeE2E, ASecondCopyOfTheGameRunsUnsavedAndSaysSo) {
   const std::string dir = makeTempDir();
-  writeFile(dir + "/first.txt", "wait 2\nscreenshot " + dir + "/first-ready.png\nwait 600\n");
+  // The headless clock runs fast: the first copy waits long enough to outlast the second.
+  writeFile(dir + "/first.txt", "wait 2\nscreenshot " + dir + "/first-ready.png\nwait 100000\n");
   const int first = startGame(headless(dir, dir + "/data", "first"), dir + "/first-out.txt");
   ASSERT_GT(first, 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
