@@ -16,12 +16,12 @@ struct LabelScreen {
   engine::RenderSystem& render = world.module<engine::RenderSystem>();
   bool opened = false;
   engine::GameObject* panel = nullptr;
-  LabelScreen() {
+  explicit LabelScreen(int labels = 200) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     opened = render.open("bench", 640, 1120, true);
     engine::GameObject* canvas = engine::ui::canvas(world, "ui", 0);
     panel = engine::ui::node(canvas, "panel", {0, 0}, {640, 1120});
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < labels; ++i) {
       const float x = -240.0f + 120.0f * static_cast<float>(i % 5);
       const float y = 520.0f - 26.0f * static_cast<float>(i / 5);
       engine::ui::text(panel, "label", "駅 " + std::to_string(i) + " レベル", 20, engine::Color(1, 1, 1),
@@ -48,6 +48,19 @@ void BM_TwoHundredStaticLabels(benchmark::State& state) {
   state.counters["fonts_opened"] = static_cast<double>(s.render.textStats().fontsOpened);
 }
 BENCHMARK(BM_TwoHundredStaticLabels)->Unit(benchmark::kMillisecond);
+
+// The same screen without its labels: what a frame costs before any text.
+void BM_NoLabels(benchmark::State& state) {
+  LabelScreen s(0);
+  if (!s.opened) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  s.frame();
+  for (auto _ : state)
+    s.frame();
+}
+BENCHMARK(BM_NoLabels)->Unit(benchmark::kMillisecond);
 
 // The 25 frames of a popup's scale-in (0 -> 1.2 in 0.2 s, then -> 1 in 0.2 s) of a panel of 200
 // labels, drawn and presented; fonts_opened counts the fonts the scale-ins opened.

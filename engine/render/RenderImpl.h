@@ -6,6 +6,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -57,12 +58,29 @@ struct RenderSystem::Impl {
     std::int64_t lastUsed = 0;
     int width = 0, height = 0;
   };
+  /// The whole of a text drawn into one image (every line and run, outlines, colours but not the
+  /// alpha), kept until anything in its key changes; drawn as one quad.
+  struct TextImage {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // pixels
+    float left = 0, top = 0;    // local units: the image's top-left corner in the text's rectangle
+    std::int64_t lastUsed = 0;
+  };
+  /// Fonts are keyed by face and pixel size.
+  struct FontKey {
+    std::string face;
+    int pixelSize = 0;
+    bool bold = false;
+    auto operator<=>(const FontKey&) const = default;
+  };
   SDL_Renderer* sdl = nullptr;
   std::unordered_map<std::uint64_t, CachedTexture> bitmaps;  // by Bitmap::id
   std::unordered_map<std::string, CachedTexture> texts;      // by run key
-  std::map<int, CachedFont> fonts;                           // by pixel size (and bold bit)
+  std::map<FontKey, CachedFont> fonts;
   std::unordered_map<std::string, CachedLayout> layouts;     // by layoutKey
   std::unordered_map<const void*, SeenScale> textScales;     // by Text, only compared as a key
+  std::unordered_map<const void*, TextImage> textImages;     // by Text, checked by its key
   TextStats textStats;
   SDL_Texture* worldTarget = nullptr;  // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
@@ -79,6 +97,18 @@ struct RenderSystem::Impl {
   /// A white rendering of a text run (outline > 0: the outline only), cached.
   const CachedTexture* textTexture(const std::string& path, const std::string& text, int pixelSize, bool bold,
                                    int outline);
+  /// A run to draw into a text's image: white glyphs (outline > 0: the outline only) tinted by
+  /// `color`, their top-left corner at (x, y) pixels from the text's rectangle origin, y down.
+  struct TextPiece {
+    std::string text;
+    int outline = 0;
+    Color color;
+    int x = 0, y = 0;
+  };
+  /// The image of a text for this key, drawn again from `pieces` when the key differs (pieces are
+  /// read only then); nullptr when it has no ink or SDL cannot.
+  const TextImage* textImage(const void* owner, const std::string& key, const std::string& path, int pixelSize,
+                             bool bold, const std::vector<TextPiece>& pieces, float unitsToPixels);
   void evict();
   /// The target of the scaled 3-D view at this size, made or remade as needed; nullptr if SDL cannot.
   SDL_Texture* worldTargetOf(int width, int height);

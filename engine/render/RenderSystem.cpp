@@ -30,6 +30,8 @@ RenderSystem::Impl::~Impl() {
     SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts)
     SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : textImages)
+    if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, f] : fonts)
     TTF_CloseFont(f.font);
   if (worldTarget) SDL_DestroyTexture(worldTarget);
@@ -91,6 +93,7 @@ void evictUnused(Cache& cache, std::int64_t frame) {
 void RenderSystem::Impl::evict() {
   evictUnused(bitmaps, frame);
   evictUnused(texts, frame);
+  evictUnused(textImages, frame);
   constexpr std::int64_t kKeepFrames = 300;
   std::erase_if(layouts, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
   std::erase_if(textScales, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });

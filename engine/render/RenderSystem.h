@@ -75,6 +75,7 @@ class RenderSystem : public WorldModule {
     std::size_t fontsOpen = 0;
     std::uint64_t fontsOpened = 0;
     std::uint64_t layoutsMade = 0;
+    std::uint64_t imagesMade = 0;  // whole-text images drawn
   };
   const TextStats& textStats() const;
 

@@ -30,10 +30,34 @@ void appendBits(std::string& key, float v) {
   key.append(bytes, sizeof v);
 }
 
+void appendColor(std::string& key, Color c) {
+  const SDL_Color b = sdlColor(c);
+  key.append({static_cast<char>(b.r), static_cast<char>(b.g), static_cast<char>(b.b), static_cast<char>(b.a)});
+}
+
+// A matrix that maps the text's plane onto the screen without turning or mirroring it.
+bool keepsAxes(const glm::mat4& m) {
+  constexpr float kTiny = 1e-6f;
+  return m[0][0] > kTiny && m[1][1] > kTiny && std::fabs(m[0][1]) <= kTiny && std::fabs(m[1][0]) <= kTiny;
+}
+
+// `s` (non-premultiplied colour, alpha 0..1) laid over the pixel `d` of an ARGB8888 image.
+Uint32 over(Uint32 d, float sr, float sg, float sb, float sa) {
+  const float da = static_cast<float>(d >> 24) / 255.0f;
+  const float oa = sa + da * (1 - sa);
+  if (oa <= 0) return 0;
+  auto channel = [&](float sc, int shift) {
+    const float dc = static_cast<float>((d >> shift) & 0xff) / 255.0f;
+    const float c = (sc * sa + dc * da * (1 - sa)) / oa;
+    return static_cast<Uint32>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f) << shift;
+  };
+  return (static_cast<Uint32>(oa * 255.0f + 0.5f) << 24) | channel(sr, 16) | channel(sg, 8) | channel(sb, 0);
+}
+
 }  // namespace
 
 TTF_Font* RenderSystem::Impl::font(const std::string& path, int pixelSize, bool bold) {
-  const int key = pixelSize * 2 + (bold ? 1 : 0);
+  FontKey key{path, pixelSize, bold};
   auto it = fonts.find(key);
   if (it != fonts.end()) {
     it->second.lastUsed = frame;
@@ -52,7 +76,7 @@ TTF_Font* RenderSystem::Impl::font(const std::string& path, int pixelSize, bool 
     return nullptr;
   }
   if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  fonts[key] = {f, frame};
+  fonts[std::move(key)] = {f, frame};
   ++textStats.fontsOpened;
   textStats.fontsOpen = fonts.size();
   return f;
@@ -135,6 +159,74 @@ const RenderSystem::Impl::CachedTexture* RenderSystem::Impl::textTexture(const s
   return &(texts[key] = t);
 }
 
+auto RenderSystem::Impl::textImage(const void* owner, const std::string& key, const std::string& path,
+                                   int pixelSize, bool bold, const std::vector<TextPiece>& pieces,
+                                   float unitsToPixels) -> const TextImage* {
+  TextImage& image = textImages[owner];
+  image.lastUsed = frame;
+  if (image.key == key) return image.texture ? &image : nullptr;
+  if (image.texture) SDL_DestroyTexture(image.texture);
+  image = {key, nullptr, 0, 0, 0, 0, frame};
+  TTF_Font* f = font(path, pixelSize, bold);
+  if (!f) return nullptr;
+  ++textStats.imagesMade;
+  // Each piece rendered white; the box around them all, in pixels from the rectangle's origin (y down).
+  std::vector<SDL_Surface*> surfaces;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const TextPiece& piece : pieces) {
+    TTF_SetFontOutline(f, piece.outline);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(f, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(f, 0);
+    SDL_Surface* argb = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (rendered) SDL_FreeSurface(rendered);
+    surfaces.push_back(argb);
+    if (!argb) continue;
+    const bool first = x0 == x1;
+    x0 = first ? piece.x : std::min(x0, piece.x);
+    y0 = first ? piece.y : std::min(y0, piece.y);
+    x1 = std::max(first ? piece.x + argb->w : x1, piece.x + argb->w);
+    y1 = std::max(first ? piece.y + argb->h : y1, piece.y + argb->h);
+  }
+  const int w = x1 - x0, h = y1 - y0;
+  std::vector<Uint32> pixels(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0), 0);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    SDL_Surface* src = surfaces[i];
+    if (!src) continue;
+    const TextPiece& piece = pieces[i];
+    const float r = piece.color.r, g = piece.color.g, b = piece.color.b, a = piece.color.a;
+    for (int y = 0; y < src->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+      Uint32* out = &pixels[static_cast<std::size_t>(piece.y - y0 + y) * w + (piece.x - x0)];
+      for (int x = 0; x < src->w; ++x)
+        if (const Uint32 coverage = row[x] >> 24)
+          out[x] = over(out[x], r, g, b, a * static_cast<float>(coverage) / 255.0f);
+    }
+    SDL_FreeSurface(src);
+  }
+  // Only the inked part is kept: every pixel drawn is blended.
+  int ix0 = w, iy0 = h, ix1 = 0, iy1 = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (pixels[static_cast<std::size_t>(y) * w + x] >> 24) {
+        ix0 = std::min(ix0, x);
+        iy0 = std::min(iy0, y);
+        ix1 = std::max(ix1, x + 1);
+        iy1 = std::max(iy1, y + 1);
+      }
+  if (ix1 <= ix0 || iy1 <= iy0) return nullptr;
+  image.width = ix1 - ix0;
+  image.height = iy1 - iy0;
+  image.left = static_cast<float>(x0 + ix0) / unitsToPixels;
+  image.top = -static_cast<float>(y0 + iy0) / unitsToPixels;
+  image.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                    image.height);
+  if (!image.texture) return nullptr;
+  SDL_UpdateTexture(image.texture, nullptr, &pixels[static_cast<std::size_t>(iy0) * w + ix0],
+                    w * static_cast<int>(sizeof(Uint32)));
+  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  return &image;
+}
+
 void RenderSystem::drawText(Text& text, float alpha) {
   const RectTransform* r = text.gameObject().rectTransform();
   if (!r || text.text().empty() || fontPath_.empty() || !impl_->ttfReady) return;
@@ -210,6 +302,52 @@ void RenderSystem::drawText(Text& text, float alpha) {
     drawQuad(t, {glm::vec2(x0, y1 - h), glm::vec2(x0, y1), glm::vec2(x0 + w, y1), glm::vec2(x0 + w, y1 - h)},
              c);
   };
+
+  if (!text.characterModifier() && keepsAxes(m)) {
+    // The whole text as one image in its colours; only the alpha is applied at drawing.
+    const Color baked = (text.color() * text.tint()).withAlpha(1);
+    std::string key = std::to_string(pixelSize);
+    key += text.bold() ? 'b' : 'r';
+    key += static_cast<char>(a);
+    key += std::to_string(outline);
+    for (float v : {toLocal, text.lineSpacing(), rect.x, rect.y, rect.width, rect.height})
+      appendBits(key, v);
+    appendColor(key, baked);
+    appendColor(key, text.outlineColor().withAlpha(outline > 0 ? text.outlineColor().a : 0));
+    key += '|';
+    key += text.text();
+    std::vector<Impl::TextPiece> pieces;
+    if (impl_->textImages[&text].key != key) {
+      const float unitsToPx = 1.0f / toLocal;
+      auto place = [&](const std::string& s, float x, float y, int width, Color c) {
+        pieces.push_back({s, width, c, static_cast<int>(std::lround(x * unitsToPx)),
+                          static_cast<int>(std::lround(-y * unitsToPx))});
+      };
+      for (std::size_t li = 0; li < lines.size(); ++li) {
+        const Impl::Line& line = lines[li];
+        const float left = lineLeft(line);
+        const float y = top - lineHeight * static_cast<float>(li);
+        for (const Impl::PlacedRun& run : line.runs) {
+          const float inset = static_cast<float>(outline) * toLocal;
+          if (outline > 0) place(run.text, left + run.x - inset, y + inset, outline, text.outlineColor());
+          place(run.text, left + run.x, y, 0, run.ownColor ? run.color : baked);
+        }
+      }
+    }
+    const Impl::TextImage* image =
+        impl_->textImage(&text, key, fontPath_, pixelSize, text.bold(), pieces, 1.0f / toLocal);
+    if (!image) return;
+    auto pixel = [&](float x, float y) {
+      const glm::vec4 p = m * glm::vec4(x, y, 0, 1);
+      return ui.pixelFromStage({p.x, p.y});
+    };
+    const glm::vec2 tl = pixel(image->left, image->top);
+    const glm::vec2 br = pixel(image->left + image->width * toLocal, image->top - image->height * toLocal);
+    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    SDL_SetTextureAlphaMod(image->texture, sdlColor(Color(1, 1, 1, base.a)).a);
+    SDL_RenderCopyF(impl_->sdl, image->texture, nullptr, &dst);
+    return;
+  }
 
   if (text.characterModifier()) {
     // Character by character: lay each one out, let the modifier move the quads, draw them.

@@ -105,3 +105,62 @@ TEST(TextDrawing, OpenFontsAreBoundedAndAClosedSizeOpensAgain) {
   EXPECT_GT(inkedPixels(w.shot()), 0);
   EXPECT_EQ(w.stats().fontsOpened, opened + 1);
 }
+
+// A text is drawn from one image of all its lines, runs and outlines, made again only when its
+// string, size, colours or box change; its alpha is applied at drawing and needs none.
+TEST(TextDrawing, ImageMadeAgainOnlyWhenItsStringSizeColourOrBoxChanges) {
+  struct Step {
+    const char* name;
+    std::function<void(Text&)> change;
+    bool made;
+  } steps[] = {
+      {"first frame", [](Text&) {}, true},
+      {"nothing changed", [](Text&) {}, false},
+      {"colour", [](Text& t) { t.setColor(Color(1, 0.6f, 0.6f)); }, true},
+      {"alpha only", [](Text& t) { t.setColor(Color(1, 0.6f, 0.6f, 0.5f)); }, false},
+      {"string", [](Text& t) { t.setText("駅 13"); }, true},
+      {"font size", [](Text& t) { t.setFontSize(44); }, true},
+      {"outline", [](Text& t) { t.setOutline(Color(0, 0, 1), 2); }, true},
+      {"box", [](Text& t) { t.gameObject().rectTransform()->setSizeDelta({200, 80}); }, true},
+      {"moved", [](Text& t) { t.gameObject().rectTransform()->setAnchoredPosition({10, 20}); }, false},
+  };
+  TextWorld w;
+  ASSERT_TRUE(w.opened);
+  for (const Step& s : steps) {
+    const auto before = w.stats().imagesMade;
+    s.change(*w.label);
+    const Bitmap shot = w.shot();
+    EXPECT_EQ(w.stats().imagesMade - before, s.made ? 1u : 0u) << s.name;
+    EXPECT_GT(inkedPixels(shot), 50) << s.name;
+  }
+}
+
+// The image keeps each run's own colour and the outline under the glyphs; a fading text dims.
+TEST(TextDrawing, ImageKeepsRunColoursAndOutline) {
+  TextWorld w;
+  ASSERT_TRUE(w.opened);
+  w.label->setText("<color=#FF0000>赤赤</color>白白");
+  w.label->setOutline(Color(0, 0, 1), 3);
+  auto count = [](const Bitmap& b, int x0, int x1, auto&& is) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = x0; x < x1; ++x)
+        if (is(b.at(x, y))) ++n;
+    return n;
+  };
+  auto red = [](Color c) { return c.r > 0.8f && c.g < 0.3f && c.b < 0.3f; };
+  auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+  auto blue = [](Color c) { return c.b > 0.8f && c.r < 0.3f && c.g < 0.3f; };
+  const Bitmap shot = w.shot();
+  const int mid = shot.width() / 2;
+  EXPECT_GT(count(shot, 0, mid, red), 30);
+  EXPECT_EQ(count(shot, mid, shot.width(), red), 0);
+  EXPECT_GT(count(shot, mid, shot.width(), white), 30);
+  EXPECT_EQ(count(shot, 0, mid, white), 0);
+  EXPECT_GT(count(shot, 0, shot.width(), blue), 30);
+
+  w.label->setColor(Color(1, 1, 1, 0.5f));
+  const Bitmap faded = w.shot();
+  EXPECT_EQ(count(faded, 0, faded.width(), white), 0);
+  EXPECT_GT(count(faded, 0, faded.width(), [](Color c) { return c.r > 0.35f && c.g > 0.35f && c.b > 0.35f; }), 30);
+}
