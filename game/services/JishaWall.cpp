@@ -168,12 +168,6 @@ void JishaWall::OnMessageReceived(const std::string& message) {
   Log::info("OnMessageReceived \n", Log::outside(message));
 }
 
-void JishaWall::onDestroy() {
-  if (!_isStart) return;
-  _isStart = false;
-  if (AdManager* ads = AdManager::InstanceIfAny()) ads->_fukkiAction = true;
-}
-
 void JishaWall::_stop() {
   _isStart = false;
   if (WebView* view = webView.get()) {

@@ -66,8 +66,6 @@ class JishaWall : public engine::Component {
   void onEnable() override;
   void onDisable() override;
   void onUpdate() override;
-  /// Gone with its scene while open: the ad slots are released in the next frame.
-  void onDestroy() override;
 
  private:
   void onPageStarted(const std::string& url);

@@ -148,12 +148,6 @@ void JishaZengamen::onPageError(const std::string& text) {
   _stop();
 }
 
-void JishaZengamen::onDestroy() {
-  if (!_isStart) return;
-  _isStart = false;
-  if (AdManager* ads = AdManager::InstanceIfAny()) ads->_fukkiAction = true;
-}
-
 void JishaZengamen::_stop() {
   if (stopped_) return;
   stopped_ = true;

@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "services/MyAttribution.h"
 #include "services/MyDB.h"
+#include "services/OutsideRequest.h"
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
 #include "support/NetWait.h"
@@ -187,6 +188,7 @@ TEST(MyAttribution, AnswersDecideTheSdkAndTheNextAttempt) {
       {"1 within white space", body(" 1\n"), 0, kKey, true, false},
       {"500", body("1", 500), 0, kKey, false, true},
       {"silence", body("1"), 30, kKey, false, true},
+      {"an answer over the cap", body(std::string(OutsideRequest::MAX_ANSWER_BYTES + 1, '1')), 0, kKey, false, true},
       {"1 without a key", body("1"), 0, "", false, false},
   };
   for (const Case& c : cases) {

@@ -140,18 +140,21 @@ TEST_F(Panels, AFailedWallStaysOpenEmptyAndLoadsAgainNextTime) {
   const Case cases[] = {
       {"error status", page("gone", 500), 0},
       {"time-out", page("late"), 20},
+      {"page error", nullptr, 0},  // the host closed
   };
   boot();
+  const std::string host = MainEngine::domain;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     answer(kWall, c.answer, c.hold);
+    if (!c.answer) MainEngine::domain = "127.0.0.1:1";
     // A wall already on view would show its page again: make it load the new answer.
     if (JishaWall* shown = ads().jishaWall.get()) shown->status = WebViewStatus::IDLE;
     const int sent = requests(kWall);
     JishaWall* wall = openWall();
     ASSERT_NE(wall, nullptr);
     // The request has reached the host before the game's 5 s run out.
-    ASSERT_TRUE(pump([&] { return requests(kWall) == sent + 1; }));
+    if (c.answer) ASSERT_TRUE(pump([&] { return requests(kWall) == sent + 1; }));
     if (c.hold > 0) {
       h->seconds(5.1);
       EXPECT_GE(GameHarness::logCount("タイムアウトしました"), 1);
@@ -160,6 +163,7 @@ TEST_F(Panels, AFailedWallStaysOpenEmptyAndLoadsAgainNextTime) {
     EXPECT_TRUE(wall->isStart()) << "open until the player closes it";
     EXPECT_FALSE(wall->webView->visible());
     wall->_stop();
+    MainEngine::domain = host;
     const int before = requests(kWall);
     answer(kWall, page("<p>back</p>"));
     openWall();
