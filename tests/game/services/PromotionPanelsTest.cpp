@@ -206,6 +206,7 @@ TEST_F(Panels, ATapOnTheLoadedWallOpensOnlyPlainWebAddressesOutside) {
 }
 
 TEST_F(Panels, TheFullScreenPromotionShowsOncePerLaunchAndAgainAfterAReboot) {
+  answer(kZengamen, page("<a href='https://shop.dorvalin.example/new'>new</a>"));
   boot();
   ASSERT_TRUE(pump([&] {
     JishaZengamen* z = ads().zengamen.get();
@@ -216,6 +217,15 @@ TEST_F(Panels, TheFullScreenPromotionShowsOncePerLaunchAndAgainAfterAReboot) {
   EXPECT_TRUE(z->waku->activeSelf());
   EXPECT_FALSE(z->nowLoading->activeSelf());
   EXPECT_EQ(requests(kZengamen), 1);
+  // A tap on the page goes to the outside browser; the promotion stays.
+  const auto& opened = h->world().module<engine::Platform>().openedUrls();
+  ASSERT_TRUE(z->webView->tap());
+  h->frames(2);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), "https://shop.dorvalin.example/new");
+  EXPECT_TRUE(z->isStart());
+  EXPECT_EQ(z->status, WebViewStatus::VIEWING);
+  EXPECT_EQ(requests(kZengamen), 1) << "the page is not fetched again";
   {
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& t : targets)
