@@ -101,6 +101,7 @@ TEST(MokuhyouE2E, AGoalsRewardLandsInTheSaveAndAShotWithoutGunpowderOpensTheReco
   const bool coins = money >= before.spec * StatusManager::MOKUHYOU_COIN_MONEY_SECOND_MIN;
   EXPECT_EQ(int(hearts) + int(screws) + int(coins), 1)
       << "one reward: hearts " << heart << ", screws " << neji << ", money " << money;
+  EXPECT_NE(log.find("火薬回復_空気を入れる音"), std::string::npos) << "the recovery popup's penguin pumps";
   EXPECT_EQ(rows.at("kayaku").first, "0") << "no shot was fired";
   const int interval = std::stoi(rows.at("kayakuInterval").first);
   EXPECT_GT(interval, 0);

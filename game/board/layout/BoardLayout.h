@@ -94,6 +94,8 @@ struct BoardLayout {
   static void buildRewardPops(GameScene& scene, engine::GameObject* popLayer);
   /// The idle-income popup and its doubled-amount popup, hidden (above the destination popup).
   static void buildHouchiPops(GameScene& scene, engine::GameObject* popLayer);
+  /// The gunpowder-recovery popup with its pump scene and completion panel, hidden.
+  static void buildKayakuKaifukuPop(GameScene& scene, engine::GameObject* popLayer);
   /// The item pickup, item description and message popups.
   static void buildItemPops(GameScene& scene, engine::GameObject* popLayer);
   /// The tutorial's text popup, over the other popups, hidden.

@@ -11,7 +11,6 @@
 #include "board/events/TakaraGetPop.h"
 #include "board/events/TicketPop.h"
 #include "board/layout/HudParts.h"
-#include "board/progression/KayakuKaifukuPop.h"
 #include "board/scene/GameScene.h"
 #include "board/world/TakaraGet.h"
 #include "engine/core/World.h"
@@ -73,7 +72,7 @@ void dicePops(GameScene& s, GameObject* l) {
 }
 
 void progressionPops(GameScene& s, GameObject* l) {
-  s.kayakuKaifukuPop = pop<KayakuKaifukuPop>(s, l, "kayakuKaifukuPop", "かやくのかいふく", {{"とじる", 2}});
+  BoardLayout::buildKayakuKaifukuPop(s, l);
   BoardLayout::buildMokutekichiPop(s, l);
 }
 

@@ -636,6 +636,8 @@ class GameScene : public SceneBase {
   /// The grants of the kinds built so far (what a watched video pays, step 3 of the flow).
   void rewardDice3HasshaGrant();
   void rewardHouchiBonusGrant();
+  /// The recovery video: the wait ends and 5 gunpowder are added.
+  void rewardKayakuKaifukuGrant();
   void rewardMoneyRewardGrant();
   void rewardHeartRewardGrant();
   void rewardSkillChargeGrant();

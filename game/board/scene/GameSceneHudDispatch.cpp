@@ -7,7 +7,6 @@
 #include "board/hud/Footer.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/hud/UILayerController.h"
-#include "board/progression/KayakuKaifukuPop.h"
 #include "board/progression/MokutekichiPop.h"
 #include "board/progression/StationList.h"
 #include "board/scene/BoardViews.h"
@@ -69,12 +68,6 @@ void GameScene::hudButtonUpdate() {
   endingEnsyutsuButtonUpdate();
   sharePopUpdate();
   reviewPopUpdate();
-}
-
-void GameScene::kayakuKaifukuPopUpdate() {
-  if (!(BoardViews::takeBits(kayakuKaifukuPop) & 2)) return;
-  confirm();
-  kayakuKaifukuPop->close();
 }
 
 void GameScene::slotKakuninPopUpdate() {

@@ -19,6 +19,9 @@ void GameScene::rewardVideoInit() {
   rewardVideo->addRow(RewardKind::rewardTicketGet,
                       {"rewardTicketGet", "動画：チケットゲット", &StatusManager::rewardTicketGetLog,
                        [this] { slotEventStart(); }, nullptr});
+  rewardVideo->addRow(RewardKind::rewardKayakuKaifuku,
+                      {"rewardKayakuKaifuku", "動画：火薬回復", &StatusManager::rewardKayakuKaifukuLog,
+                       [this] { rewardKayakuKaifukuGrant(); }, nullptr});
   rewardVideo->addRow(RewardKind::rewardHouchiBonus,
                       {"rewardHouchiBonus", "動画：放置ボーナス", &StatusManager::rewardHouchiBonusLog,
                        [this] { rewardHouchiBonusGrant(); }, nullptr});
