@@ -26,7 +26,7 @@ void destinationRow(MokutekichiPop& p, GameObject* waku) {
   p.mokutekichiStationNoText = Txt(ProgressionPopParts::text(&badge->gameObject(), "mokutekichiStationNoText", "", 40,
                                                              HudParts::kInk, {0, 0}, {90, 60}, true));
   p.tobiraImage = Img(ProgressionPopParts::picture(row, "tobiraImage", "目的地ポップ_扉", Color::rgb255(176, 116, 58),
-                                                   {-150, 0}, {100, 100}));
+                                                   {-150, 0}, {110, 110}));
   p.tobiraImage->gameObject().setActive(false);
   engine::Text* name = ProgressionPopParts::text(row, "mokutekichiStationNameText", "", 34, HudParts::kDarkInk,
                                                  {50, 0}, {290, 90}, false, TextAnchor::MiddleLeft);

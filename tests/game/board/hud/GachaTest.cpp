@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ TEST(Gacha, AFullStockFirstOpensTheExplanationItsCloseLeavesTapsUnarmedAndItsOkA
     EXPECT_EQ(g.st().gachaNum, 3) << "no draw";
     EXPECT_EQ(g.purse(), before);
     g.b.seconds(0.5);
+    const float glow = pop.gokou->transform().localEulerAngles().z;
+    g.b.frame();
+    EXPECT_NEAR(std::fmod(pop.gokou->transform().localEulerAngles().z - glow + 360, 360.0f), 4, 0.01f);
     pop.onButtonFlg = closeBit;
     g.b.frame();
     ASSERT_TRUE(g.b.h.until([&] { return !pop.isShown(); }, 60));
