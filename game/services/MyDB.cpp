@@ -67,9 +67,9 @@ engine::Routine MyDB::onSend(std::string host, std::string appCode, int os, int 
   if (prefs.getInt("install", 0) == 1) {
     Log::info("既にインストール済み");
     installDate = prefs.getString("install_date_label", "");
-    if (prefs.getString("active_label", "") == today() || installDate.empty()) {
-      Log::info(installDate.empty() ? "インストール日時が保存されていないのでアクティブ送信しません。"
-                                    : "アクティブ送信しません");
+    const bool sentToday = prefs.getString("active_label", "") == today();
+    if (sentToday || installDate.empty()) {
+      Log::info(sentToday ? "アクティブ送信しません" : "インストール日時が保存されていないのでアクティブ送信しません。");
       Log::info("★★★★★★★★★インストールorアクティブ通知しません");
       toDestruct();
       co_return;
