@@ -14,6 +14,7 @@
 #include "engine/ads/Attribution.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Net.h"
 #include "engine/prefs/Prefs.h"
 #include "services/MyAttribution.h"
 #include "services/MyDB.h"
@@ -145,6 +146,9 @@ TEST(MyDB, NotificationsByDayAndAnswer) {
     };
     Launch l(c.closedHost ? "127.0.0.1:1" : promo.host(), stat.host(), seed);
     ASSERT_TRUE(l.notified());
+    // A notification dropped at 30 s aborts its request: nothing is left waiting on the host.
+    if (c.hold > 0)
+      EXPECT_TRUE(framesUntil(l.h.world(), [&] { return l.h.world().module<engine::Net>().pending() == 0; }, 10));
     const std::vector<std::string> sent = promo.targets();
     if (!c.request) {
       EXPECT_TRUE(sent.empty());
