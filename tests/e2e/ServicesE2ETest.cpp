@@ -41,7 +41,8 @@ TEST(ServicesE2E, FirstLaunchSendsIniAndSharesTheTitleCardASecondLaunchSendsNoth
             "tap shareButton\n"
             "wait 1\n"
             "tap shareButton 1\n"
-            "wait 3\n");
+            // The picture is written off the frame: time for it on the fast headless clock.
+            "wait 20\n");
   const std::vector<std::string> args{"--headless",   "--data-dir", dir + "/data",
                                       "--set",        "domain=" + hosts.promo.host(),
                                       "--set",        "attribution_domain=" + hosts.stat.host(),
