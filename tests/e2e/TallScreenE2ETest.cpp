@@ -64,3 +64,46 @@ TEST(TallScreenE2E, TheBarsReachTheScreensEdges) {
     std::filesystem::remove_all(dir);
   }
 }
+
+// A completion presentation covers the whole screen, however tall or wide: its stage, its back
+// colour above and its floor's colour below; no board shows at the screen's edges.
+TEST(TallScreenE2E, ACompletionPresentationCoversTheScreen) {
+  for (const char* screen : {"540x1170", "768x1024"}) {
+    SCOPED_TRACE(screen);
+    const std::string dir = makeTempDir();
+    const std::string data = dir + "/data";
+    const auto run = [&](const std::string& script, const char* log) {
+      return e2e::runScript(dir, script, log, {"--screen", screen});
+    };
+    ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n", "log1.txt"));
+    {
+      e2e::SaveFile save(data);
+      ASSERT_NE(save.store, nullptr);
+      save.store->data.insert_or_assign("stationLevels",
+                                        std::string("-1,1,1,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"));
+      save.store->data.insert_or_assign("stationRanks", std::string("0,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+      save.store->data.insert_or_assign("money", 1e9);
+      ASSERT_TRUE(save.store->flush().ok());
+    }
+    ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap okButton\nwait 1\n"
+                    "tap stationListButton\nwait 1\ntap kaihouButton\nwait 1\ntap yesButton\nwait 25\n"
+                    "screenshot " + dir + "/kanryou.png\nquit\n",
+                    "log2.txt"));
+    const auto shot = engine::Bitmap::loadPng(dir + "/kanryou.png");
+    ASSERT_TRUE(shot);
+    // The bottom rows are the floor's colour from edge to edge.
+    const engine::Color floor = engine::Color::rgb255(122, 74, 36);
+    for (int y : {shot->height() - 2, shot->height() - 1}) {
+      engine::Color middle;
+      EXPECT_LT(rowSpread(*shot, y, &middle), 0.03f) << "row " << y;
+      EXPECT_TRUE(near(middle, floor)) << "row " << y;
+    }
+    // The side edges half-way up are the stage's red drapes, not the seabed.
+    for (int x : {0, shot->width() - 1}) {
+      const engine::Color side = shot->at(x, shot->height() / 2);
+      EXPECT_GT(side.r, side.g + 0.25f) << "column " << x;
+      EXPECT_GT(side.r, side.b + 0.2f) << "column " << x;
+    }
+    std::filesystem::remove_all(dir);
+  }
+}

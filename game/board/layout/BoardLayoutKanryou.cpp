@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
@@ -83,6 +84,27 @@ void moneyLine(GameObject* parent, const std::string& prefix, glm::vec2 at, floa
                  TextAnchor::MiddleLeft));
 }
 
+// The stage picture across the screen's width, 1120 high; on a taller screen its back colour runs
+// on above it and its floor's colour below, so nothing of the board shows past it.
+void stageBackdrop(GameObject* root) {
+  engine::Image* back = ui::image(root, "bgBack", Color::rgb255(42, 22, 64), {0, 0}, {0, 0});
+  back->gameObject().rectTransform()->stretch();
+  back->setRaycastTarget(true);
+  engine::Image* floor = ui::image(root, "bgFloor", Color::rgb255(122, 74, 36), {0, 0}, {0, -560});
+  engine::RectTransform* f = floor->gameObject().rectTransform();
+  f->setAnchors({0, 0}, {1, 0.5f});
+  f->setPivot({0.5f, 0});
+  f->setSizeDelta({0, -560});
+  f->setAnchoredPosition({0, 0});
+  floor->setRaycastTarget(false);
+  engine::Image* bg = ui::image(root, "bg", kWhite, {0, 0}, {0, 1120}, art("stage"));
+  engine::RectTransform* r = bg->gameObject().rectTransform();
+  r->setAnchors({0, 0.5f}, {1, 0.5f});
+  r->setSizeDelta({0, 1120});
+  r->setAnchoredPosition({0, 0});
+  bg->setRaycastTarget(true);
+}
+
 // The root of a presentation with the shared stage; the curtains only where `curtains`.
 template <class T>
 T* stage(GameScene& scene, GameObject* layer, const std::string& name, bool curtains, bool share) {
@@ -90,7 +112,7 @@ T* stage(GameScene& scene, GameObject* layer, const std::string& name, bool curt
   root->addComponent<engine::CanvasGroup>();
   T* p = root->addComponent<T>();
   p->gameScene = engine::Ref<GameScene>(&scene);
-  ui::image(root, "bg", kWhite, {0, 0}, {640, 1120}, art("stage"))->setRaycastTarget(true);
+  stageBackdrop(root);
   if (curtains) {
     p->curtain1 = Obj(&picture(root, "curtain1", "curtainBack", {0, 970}, {640, 420})->gameObject());
     p->curtain2 = Obj(&picture(root, "curtain2", "curtainBack", {0, 830}, {640, 420})->gameObject());
