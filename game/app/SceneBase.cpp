@@ -1,8 +1,14 @@
 #include "app/SceneBase.h"
 
+#include "app/MainEngine.h"
 #include "app/MyClickManager.h"
+#include "app/SceneController.h"
+#include "app/SoundManager.h"
+#include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/core/World.h"
+#include "services/AdManager.h"
+#include "services/UniWebAd.h"
 
 void SceneBase::onCreate() {
   SceneTemplate::onCreate();
@@ -27,6 +33,38 @@ void SceneBase::onDestroy() {
 
 engine::Routine SceneBase::dataInit() {
   co_await engine::NextFrame{};
+}
+
+void SceneBase::playSceneStart(const char* sceneName, const SceneMusic& music) {
+  if (SceneController::Instance()->beforeScene() != sceneName) {
+    startRoutine(playMusic(music));
+    Pro::Instance()->spriteAtlasLoad();
+  }
+  AdManager* ads = AdManager::Instance();
+  ads->_chudanFukkiOn = true;
+  ads->setHouchiDisp(true, 60);
+  if (main && main->ad_footer) main->ad_footer->_start();
+}
+
+engine::Routine SceneBase::playMusic(SceneMusic music) {
+  SoundManager* sound = SoundManager::Instance();
+  sound->loadBGM(music.bgmBundle);
+  sound->loadSE(music.seBundle);
+  engine::WaitUntil loaded{[sound, music] { return sound->isLoaded(music.bgmBundle); }};
+  co_await loaded;
+  engine::WaitUntil effects{[sound, music] { return sound->isLoaded(music.seBundle); }};
+  co_await effects;
+  sound->volumeBGM.vol = 1;
+  sound->volumeSE.vol = 1;
+  sound->playBGM(music.bgm);
+  if (music.loopSE) sound->playSE(music.loopSE, 99999);
+}
+
+engine::Routine SceneBase::buildOnceLoaded(std::function<void()> build) {
+  while (!dataInitCompleteFlg) {
+    if (statusManager->dataLoadCompleteFlg) build();
+    co_await engine::NextFrame{};
+  }
 }
 
 engine::Routine SceneBase::playTimeInc() {

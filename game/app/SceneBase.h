@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/SceneTemplate.h"
 #include "engine/core/Routine.h"
 
@@ -31,6 +33,24 @@ class SceneBase : public SceneTemplate {
   virtual void preInterSave();
 
  protected:
+  /// A play scene's music: its two sound bundles, the music, and an effect looped under it (or none).
+  struct SceneMusic {
+    const char* bgmBundle;
+    const char* seBundle;
+    const char* bgm;
+    const char* loopSE = nullptr;
+  };
+  /// The start of a play scene (board, depot, minigame) named `sceneName`: unless it follows
+  /// itself (a reload), its music starts once its bundles have loaded and the sprite atlas loads;
+  /// then the ads' pause-return and idle display come on and the footer banner starts.
+  void playSceneStart(const char* sceneName, const SceneMusic& music);
+  /// A start-up routine that calls `build` each frame, from the first one with the game state
+  /// loaded, until the scene sets `dataInitCompleteFlg`.
+  engine::Routine buildOnceLoaded(std::function<void()> build);
+
   void onCreate() override;
   void onDestroy() override;
+
+ private:
+  engine::Routine playMusic(SceneMusic music);
 };

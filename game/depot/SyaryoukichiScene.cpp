@@ -42,34 +42,11 @@ SyaryoukichiScene::~SyaryoukichiScene() = default;
 
 void SyaryoukichiScene::_start() {
   SceneBase::_start();
-  if (SceneController::Instance()->beforeScene() != "SyaryoukichiScene") {
-    startRoutine(startBGM());
-    Pro::Instance()->spriteAtlasLoad();
-  }
-  AdManager* ads = AdManager::Instance();
-  ads->_chudanFukkiOn = true;
-  ads->setHouchiDisp(true, 60);
-  if (main && main->ad_footer) main->ad_footer->_start();
-}
-
-engine::Routine SyaryoukichiScene::startBGM() {
-  SoundManager* sound = SoundManager::Instance();
-  sound->loadBGM(kBgmBundle);
-  sound->loadSE(kSeBundle);
-  engine::WaitUntil music{[sound] { return sound->isLoaded(kBgmBundle); }};
-  co_await music;
-  engine::WaitUntil effects{[sound] { return sound->isLoaded(kSeBundle); }};
-  co_await effects;
-  sound->volumeBGM.vol = 1;
-  sound->volumeSE.vol = 1;
-  sound->playBGM("BGM_車両基地内部");
+  playSceneStart("SyaryoukichiScene", {kBgmBundle, kSeBundle, "BGM_車両基地内部"});
 }
 
 engine::Routine SyaryoukichiScene::dataInit() {
-  while (!dataInitCompleteFlg) {
-    if (statusManager->dataLoadCompleteFlg) dataInitBuild();
-    co_await engine::NextFrame{};
-  }
+  return buildOnceLoaded([this] { dataInitBuild(); });
 }
 
 void SyaryoukichiScene::dataInitBuild() {

@@ -140,7 +140,6 @@ class SyaryoukichiScene : public SceneBase {
   void onDestroy() override;
 
  private:
-  engine::Routine startBGM();
   void dataInitBuild();
   void confirm() const;
 

@@ -75,34 +75,11 @@ void PenguinGetScene::confirm() {
 
 void PenguinGetScene::_start() {
   SceneBase::_start();
-  if (SceneController::Instance()->beforeScene() != "PenguinGetScene") {
-    startRoutine(startBGM());
-    Pro::Instance()->spriteAtlasLoad();
-  }
-  AdManager* ads = AdManager::Instance();
-  ads->_chudanFukkiOn = true;
-  ads->setHouchiDisp(true, 60);
-  if (main && main->ad_footer) main->ad_footer->_start();
-}
-
-engine::Routine PenguinGetScene::startBGM() {
-  SoundManager* sound = SoundManager::Instance();
-  sound->loadBGM(kBgmBundle);
-  sound->loadSE(kSeBundle);
-  engine::WaitUntil music{[sound] { return sound->isLoaded(kBgmBundle); }};
-  co_await music;
-  engine::WaitUntil effects{[sound] { return sound->isLoaded(kSeBundle); }};
-  co_await effects;
-  sound->volumeBGM.vol = 1;
-  sound->volumeSE.vol = 1;
-  sound->playBGM("BGM_初めてのお菓子づくり");
+  playSceneStart("PenguinGetScene", {kBgmBundle, kSeBundle, "BGM_初めてのお菓子づくり"});
 }
 
 engine::Routine PenguinGetScene::dataInit() {
-  while (!dataInitCompleteFlg) {
-    if (statusManager->dataLoadCompleteFlg) setUp();
-    co_await engine::NextFrame{};
-  }
+  return buildOnceLoaded([this] { setUp(); });
 }
 
 void PenguinGetScene::setUp() {

@@ -143,7 +143,6 @@ class PenguinGetScene : public SceneBase {
   void onDestroy() override;
 
  private:
-  engine::Routine startBGM();
   Penguin* spawnPenguin(int32_t kind, glm::vec3 position);
   glm::vec3 randomFieldPoint();
   void touchUpdate();

@@ -504,8 +504,6 @@ class GameScene : public SceneBase {
   void _remove() override;
   /// Waits for the player state, then builds the whole board in one frame.
   engine::Routine dataInit() override;
-  /// The board music: waits for the scene's sound bundles, then the music and the bubbling loop.
-  engine::Routine startBGM();
   /// The player state's 0.1-second tick; the header follows the spec-up skill's income.
   void zeroOneSecondUpdate() override;
   /// The player state's 1-second tick, then the timers, buttons, notices and looks of the board.

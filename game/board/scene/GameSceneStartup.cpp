@@ -102,35 +102,11 @@ int32_t requiredStations(int32_t itemNo) {
 
 void GameScene::_start() {
   SceneBase::_start();
-  if (SceneController::Instance()->beforeScene() != "GameScene") {
-    startRoutine(startBGM());
-    Pro::Instance()->spriteAtlasLoad();
-  }
-  AdManager* ads = AdManager::Instance();
-  ads->_chudanFukkiOn = true;
-  ads->setHouchiDisp(true, 60);
-  if (main && main->ad_footer) main->ad_footer->_start();
-}
-
-engine::Routine GameScene::startBGM() {
-  SoundManager* sound = SoundManager::Instance();
-  sound->loadBGM(kBgmBundle);
-  sound->loadSE(kSeBundle);
-  engine::WaitUntil music{[sound] { return sound->isLoaded(kBgmBundle); }};
-  co_await music;
-  engine::WaitUntil effects{[sound] { return sound->isLoaded(kSeBundle); }};
-  co_await effects;
-  sound->volumeBGM.vol = 1;
-  sound->volumeSE.vol = 1;
-  sound->playBGM("BGM_珊瑚礁");
-  sound->playSE("水_バブルブクブク", 99999);
+  playSceneStart("GameScene", {kBgmBundle, kSeBundle, "BGM_珊瑚礁", "水_バブルブクブク"});
 }
 
 engine::Routine GameScene::dataInit() {
-  while (!dataInitCompleteFlg) {
-    if (statusManager->dataLoadCompleteFlg) boardBuild();
-    co_await engine::NextFrame{};
-  }
+  return buildOnceLoaded([this] { boardBuild(); });
 }
 
 void GameScene::boardBuild() {
