@@ -12,39 +12,11 @@
 
 namespace {
 
-constexpr int kLivePriority = 11;
-constexpr int kIdlePriority = 1;
 // Per-frame factors, applied whatever the frame's length.
 constexpr float kDecay = 0.88f;
 constexpr float kSoftPull = -0.04f;
 
-void setScreen(engine::VirtualCamera& v, glm::vec2 screen) {
-  v.body().zones.screenX = v.aim().zones.screenX = screen.x;
-  v.body().zones.screenY = v.aim().zones.screenY = screen.y;
-}
-
 }  // namespace
-
-engine::VirtualCamera& SyaryoukichiSceneCameraViewer::vcam(int number) const {
-  return *virtualCameras[static_cast<std::size_t>(number - 1)];
-}
-
-void SyaryoukichiSceneCameraViewer::makeLive(int number) {
-  for (int n = 1; n <= 3; ++n)
-    vcam(n).setPriority(n == number ? kLivePriority : kIdlePriority);
-}
-
-void SyaryoukichiSceneCameraViewer::setLocalPitch(int number, float pitch) {
-  engine::Transform& t = vcam(number).transform();
-  const glm::vec3 e = t.localEulerAngles();
-  t.setLocalEulerAngles({pitch, e.y, e.z});
-}
-
-void SyaryoukichiSceneCameraViewer::setLocalYaw(int number, float yaw) {
-  engine::Transform& t = vcam(number).transform();
-  const glm::vec3 e = t.localEulerAngles();
-  t.setLocalEulerAngles({e.x, yaw, e.z});
-}
 
 bool SyaryoukichiSceneCameraViewer::startFollowView(engine::GameObject* targetTransform, bool lookAt,
                                                     float cameraDistanceTemp, bool initPositionFlg) {
@@ -84,31 +56,6 @@ bool SyaryoukichiSceneCameraViewer::startFollowTrain(engine::GameObject* targetT
   makeLive(3);
   cameraState = 2;
   return true;
-}
-
-void SyaryoukichiSceneCameraViewer::setViewFollowEulerAnglesX(float value) {
-  viewFollowEulerAnglesX = value;
-  setLocalPitch(1, value);
-}
-
-void SyaryoukichiSceneCameraViewer::setViewFollowEulerAnglesY(float value) {
-  viewFollowEulerAnglesY = value;
-  engine::GameObject* parent = cameraViewParent.get();
-  engine::GameObject* child = cameraViewChild.get();
-  if (!parent || !child) return;
-  const glm::vec3 kept = child->transform().position();
-  parent->transform().setLocalEulerAngles({0, value, 0});
-  child->transform().setPosition(kept);
-}
-
-void SyaryoukichiSceneCameraViewer::setViewLookEulerAnglesX(float value) {
-  viewLookEulerAnglesX = value;
-  setLocalPitch(2, value);
-}
-
-void SyaryoukichiSceneCameraViewer::setViewLookEulerAnglesY(float value) {
-  viewLookEulerAnglesY = value;
-  setLocalYaw(2, value);
 }
 
 void SyaryoukichiSceneCameraViewer::setTrainFollowEulerAnglesX(float value) {
@@ -206,10 +153,7 @@ void SyaryoukichiSceneCameraViewer::lookUpdate() {
   if (getCameraControlEnable()) {
     gesture.update(
         input,
-        [this](glm::vec2 delta) {
-          const glm::vec2 d = delta * 0.02f;
-          cameraRotationControl = {cameraRotationControl.x + d.y, cameraRotationControl.y - d.x, 0};
-        },
+        [this](glm::vec2 delta) { orbitBy(delta * 0.02f); },
         [](float, float) {});
   }
   cameraRotationControl *= kDecay;
@@ -225,10 +169,7 @@ void SyaryoukichiSceneCameraViewer::trainUpdate() {
   if (getCameraControlEnable()) {
     gesture.update(
         input,
-        [this](glm::vec2 delta) {
-          const glm::vec2 d = delta * 0.02f;
-          cameraRotationControl = {cameraRotationControl.x + d.y, cameraRotationControl.y - d.x, 0};
-        },
+        [this](glm::vec2 delta) { orbitBy(delta * 0.02f); },
         [this](float newDistance, float oldDistance) {
           cameraDistanceControl = (newDistance - oldDistance) * 0.015f;
         });
@@ -246,23 +187,13 @@ void SyaryoukichiSceneCameraViewer::trainUpdate() {
   }
   t.setLocalEulerAngles({e.x, e.y, 0});
   cameraDistanceControl *= kDecay;
-  const float distance = cam.cameraDistance();
-  if (input.touchCount() <= 1) {
-    if (distance > VCAM3_M_CAMERA_DISTANCE_MAX)
-      cameraDistanceControl = (distance - VCAM3_M_CAMERA_DISTANCE_MAX) * 0.1f;
-    else if (distance < VCAM3_M_CAMERA_DISTANCE_MIN)
-      cameraDistanceControl = (distance - VCAM3_M_CAMERA_DISTANCE_MIN) * 0.1f;
-  }
-  cam.setCameraDistance(std::clamp(distance - cameraDistanceControl, VCAM3_M_CAMERA_DISTANCE_MINMIN,
-                                   VCAM3_M_CAMERA_DISTANCE_MAXMAX));
+  cam.setCameraDistance(springZoom(cam.cameraDistance(), cameraDistanceControl, input.touchCount(),
+                                   VCAM3_M_CAMERA_DISTANCE_MIN, VCAM3_M_CAMERA_DISTANCE_MAX,
+                                   VCAM3_M_CAMERA_DISTANCE_MINMIN, VCAM3_M_CAMERA_DISTANCE_MAXMAX));
 }
 
 void SyaryoukichiSceneCameraViewer::remapRefs(const engine::CloneMap& map) {
+  CameraRig::remapRefs(map);
   map.remap(syaryoukichiScene);
-  map.remap(mainCamera);
   map.remap(brain);
-  for (auto& v : virtualCameras)
-    map.remap(v);
-  map.remap(cameraViewParent);
-  map.remap(cameraViewChild);
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include <glm/glm.hpp>
 
-#include "board/camera/CameraGesture.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "board/camera/CameraRig.h"
 
 namespace engine {
-class Camera;
 class CameraBrain;
-class VirtualCamera;
 }  // namespace engine
 
 class SyaryoukichiScene;
@@ -20,11 +14,10 @@ class SyaryoukichiScene;
 /// its follow target) within soft and hard limits; 2 the look camera orbiting a part or the bottle;
 /// 3 the train camera orbiting with zoom by distance. Velocities are amounts per frame that decay
 /// by a fixed factor per frame. The chosen camera has priority 11, the others 1.
-class SyaryoukichiSceneCameraViewer : public engine::Component {
+class SyaryoukichiSceneCameraViewer : public CameraRig<3> {
   ENGINE_COMPONENT(SyaryoukichiSceneCameraViewer)
 
  public:
-  using State = CameraGesture::State;
 
   static constexpr float VCAM1_M_CAMERA_DISTANCE_MAX = 40;
   static constexpr float VCAM1_M_CAMERA_DISTANCE_MAXMAX = 45;
@@ -41,24 +34,11 @@ class SyaryoukichiSceneCameraViewer : public engine::Component {
   /// Where the free look stands when it is sent home (world units).
   static constexpr glm::vec3 HOME_POSITION{0, 8, -34};
 
+  /// `cameraState`: 0 free look, 1 look camera, 2 train camera.
   engine::Ref<SyaryoukichiScene> syaryoukichiScene;
-  engine::Ref<engine::Camera> mainCamera;
   engine::Ref<engine::CameraBrain> brain;
-  /// Virtual cameras 1 to 3 at index 0 to 2.
-  std::array<engine::Ref<engine::VirtualCamera>, 3> virtualCameras;
-  engine::Ref<engine::GameObject> cameraViewParent;
-  engine::Ref<engine::GameObject> cameraViewChild;
-
-  CameraGesture gesture;
-  bool cameraControlFlg = false;
-  /// 0 free look, 1 look camera, 2 train camera.
-  int cameraState = 0;
-  /// Degrees per frame (x pitch, y yaw).
-  glm::vec3 cameraRotationControl{0};
   /// Distance units per frame.
   float cameraDistanceControl = 0;
-  float viewFollowEulerAnglesX = 40, viewFollowEulerAnglesY = 0;
-  float viewLookEulerAnglesX = 40, viewLookEulerAnglesY = 0;
   float trainFollowEulerAnglesX = 40, trainFollowEulerAnglesY = 0;
 
   /// With lookAt: camera 2 takes camera 1's pose and orbits the target (pitch 40, framed at 0.5,
@@ -69,20 +49,13 @@ class SyaryoukichiSceneCameraViewer : public engine::Component {
                        bool initPositionFlg);
   /// Camera 3 orbits the target at distance 30.
   bool startFollowTrain(engine::GameObject* targetTransform);
-  void setViewFollowEulerAnglesX(float value);
-  /// The pivot parent's yaw, keeping the pivot child's world position.
-  void setViewFollowEulerAnglesY(float value);
-  void setViewLookEulerAnglesX(float value);
-  void setViewLookEulerAnglesY(float value);
   void setTrainFollowEulerAnglesX(float value);
   void setTrainFollowEulerAnglesY(float value);
   /// cameraControlFlg, and the depot's background layer is the pointer system's selection.
   bool getCameraControlEnable() const;
-  void setCameraControlEnable(bool enable) { cameraControlFlg = enable; }
-  int getCameraState() const { return cameraState; }
   /// Camera 1's body distance while it outranks camera 2, else camera 2's.
   float getCameraDistance() const;
-  engine::VirtualCamera& vcam(int number) const;
+  using CameraRig::vcam;
 
   void remapRefs(const engine::CloneMap& map) override;
 
@@ -90,9 +63,6 @@ class SyaryoukichiSceneCameraViewer : public engine::Component {
   void onLateUpdate() override;
 
  private:
-  void makeLive(int number);
-  void setLocalPitch(int number, float pitch);
-  void setLocalYaw(int number, float yaw);
   void freeLookUpdate();
   void lookUpdate();
   void trainUpdate();

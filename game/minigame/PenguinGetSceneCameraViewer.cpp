@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kLivePriority = 11;
-constexpr int kIdlePriority = 1;
 constexpr glm::vec2 kScreen{0.5f, 0.4f};
 // Per-frame factors, applied whatever the frame's length.
 constexpr float kFollowDecay = 0.88f;
@@ -24,18 +22,9 @@ constexpr float kRadiusPull = 0.0015f;
 
 }  // namespace
 
-engine::VirtualCamera& PenguinGetSceneCameraViewer::vcam(int number) const {
-  return *virtualCameras[static_cast<std::size_t>(number - 1)];
-}
-
 void PenguinGetSceneCameraViewer::onCreate() {
   viewFollowEulerAnglesX = viewLookEulerAnglesX = 40;
   viewFollowEulerAnglesY = viewLookEulerAnglesY = 0;
-}
-
-void PenguinGetSceneCameraViewer::setLocalAngles(int number, float pitch, float yaw) {
-  engine::Transform& t = vcam(number).transform();
-  t.setLocalEulerAngles({pitch, yaw, t.localEulerAngles().z});
 }
 
 bool PenguinGetSceneCameraViewer::startFollowView(engine::GameObject* targetTransform, bool lookAt,
@@ -49,39 +38,14 @@ bool PenguinGetSceneCameraViewer::startFollowView(engine::GameObject* targetTran
     vcam(1).copyPoseFrom(vcam(2));
     setViewFollowEulerAnglesY(vcam(1).transform().eulerAngles().y);
   }
-  for (int n = 1; n <= 3; ++n)
-    vcam(n).setPriority(n == number ? kLivePriority : kIdlePriority);
+  makeLive(number);
   cameraState = lookAt ? 1 : 0;
   engine::VirtualCamera& v = vcam(number);
   v.follow().set(targetTransform);
   v.lookAt().set(targetTransform);
   v.setCameraDistance(cameraDistanceTemp);
-  v.body().zones.screenX = v.aim().zones.screenX = kScreen.x;
-  v.body().zones.screenY = v.aim().zones.screenY = kScreen.y;
+  setScreen(v, kScreen);
   return true;
-}
-
-void PenguinGetSceneCameraViewer::setViewFollowEulerAnglesX(float value) {
-  viewFollowEulerAnglesX = value;
-  setLocalAngles(1, value, vcam(1).transform().localEulerAngles().y);
-}
-
-void PenguinGetSceneCameraViewer::setViewFollowEulerAnglesY(float value) {
-  viewFollowEulerAnglesY = value;
-  engine::Transform& child = cameraViewChild->transform();
-  const glm::vec3 viewed = child.position();
-  cameraViewParent->transform().setLocalEulerAngles({0, value, 0});
-  child.setPosition(viewed);
-}
-
-void PenguinGetSceneCameraViewer::setViewLookEulerAnglesX(float value) {
-  viewLookEulerAnglesX = value;
-  setLocalAngles(2, value, vcam(2).transform().localEulerAngles().y);
-}
-
-void PenguinGetSceneCameraViewer::setViewLookEulerAnglesY(float value) {
-  viewLookEulerAnglesY = value;
-  setLocalAngles(2, vcam(2).transform().localEulerAngles().x, value);
 }
 
 bool PenguinGetSceneCameraViewer::getCameraControlEnable() const {
@@ -143,8 +107,7 @@ void PenguinGetSceneCameraViewer::lookViewUpdate() {
     gesture.update(
         input,
         [&](glm::vec2 delta) {
-          const glm::vec2 d = delta * (cam.cameraDistance() / VCAM1_M_CAMERA_DISTANCE_MAX * kLookDrag);
-          cameraRotationControl = {cameraRotationControl.x + d.y, cameraRotationControl.y - d.x, 0};
+          orbitBy(delta * (cam.cameraDistance() / VCAM1_M_CAMERA_DISTANCE_MAX * kLookDrag));
         },
         [&](float newDistance, float oldDistance) {
           cameraPositionControl.x = cameraPositionControl.y = 0;
@@ -176,13 +139,8 @@ void PenguinGetSceneCameraViewer::wheelZoom() {
 }
 
 void PenguinGetSceneCameraViewer::distanceUpdate(engine::VirtualCamera& camera) {
-  const float distance = camera.cameraDistance();
-  if (world().module<engine::Input>().touchCount() <= 1) {
-    if (distance > VCAM1_M_CAMERA_DISTANCE_MAX)
-      cameraDistanceControl = (distance - VCAM1_M_CAMERA_DISTANCE_MAX) * kSpring;
-    else if (distance < VCAM1_M_CAMERA_DISTANCE_MIN)
-      cameraDistanceControl = (distance - VCAM1_M_CAMERA_DISTANCE_MIN) * kSpring;
-  }
-  camera.setCameraDistance(std::clamp(distance - cameraDistanceControl, VCAM1_M_CAMERA_DISTANCE_MINMIN,
-                                      VCAM1_M_CAMERA_DISTANCE_MAXMAX));
+  camera.setCameraDistance(springZoom(camera.cameraDistance(), cameraDistanceControl,
+                                      world().module<engine::Input>().touchCount(), VCAM1_M_CAMERA_DISTANCE_MIN,
+                                      VCAM1_M_CAMERA_DISTANCE_MAX, VCAM1_M_CAMERA_DISTANCE_MINMIN,
+                                      VCAM1_M_CAMERA_DISTANCE_MAXMAX, kSpring));
 }

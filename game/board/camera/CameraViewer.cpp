@@ -8,20 +8,13 @@
 
 namespace {
 
-constexpr int kLivePriority = 11;
-constexpr int kIdlePriority = 1;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 }  // namespace
 
-engine::VirtualCamera& CameraViewer::vcam(int number) const {
-  return *virtualCameras[number - 1];
-}
-
 void CameraViewer::makeLive(int number, engine::BlendStyle blend) {
   if (engine::CameraBrain* b = brain.get()) b->setDefaultBlend({blend, b->defaultBlend().duration});
-  for (int n = 1; n <= 4; ++n)
-    vcam(n).setPriority(n == number ? kLivePriority : kIdlePriority);
+  CameraRig::makeLive(number);
 }
 
 void CameraViewer::frame(int number, engine::GameObject* target, float fieldOfView, float distance,
@@ -31,22 +24,7 @@ void CameraViewer::frame(int number, engine::GameObject* target, float fieldOfVi
   v.lookAt().set(target);
   v.setFieldOfView(fieldOfView);
   v.setCameraDistance(distance);
-  v.body().zones.screenX = v.aim().zones.screenX = screen.x;
-  v.body().zones.screenY = v.aim().zones.screenY = screen.y;
-}
-
-void CameraViewer::setLocalAngles(int number, float pitch, float yaw) {
-  engine::Transform& t = vcam(number).transform();
-  glm::vec3 e = t.localEulerAngles();
-  t.setLocalEulerAngles({pitch, yaw, e.z});
-}
-
-void CameraViewer::setLocalPitch(int number, float pitch) {
-  setLocalAngles(number, pitch, vcam(number).transform().localEulerAngles().y);
-}
-
-void CameraViewer::setLocalYaw(int number, float yaw) {
-  setLocalAngles(number, vcam(number).transform().localEulerAngles().x, yaw);
+  setScreen(v, screen);
 }
 
 bool CameraViewer::startFollowView(engine::GameObject* targetTransform, bool lookAt, float fieldOfViewTemp,
@@ -160,29 +138,6 @@ bool CameraViewer::startFollowSkill2(engine::GameObject* targetTransform, float 
   makeLive(3, blend);
   cameraState = 8;
   return true;
-}
-
-void CameraViewer::setViewFollowEulerAnglesX(float value) {
-  viewFollowEulerAnglesX = value;
-  setLocalPitch(1, value);
-}
-
-void CameraViewer::setViewFollowEulerAnglesY(float value) {
-  viewFollowEulerAnglesY = value;
-  engine::Transform& child = cameraViewChild->transform();
-  const glm::vec3 viewed = child.position();
-  cameraViewParent->transform().setLocalEulerAngles({0, value, 0});
-  child.setPosition(viewed);
-}
-
-void CameraViewer::setViewLookEulerAnglesX(float value) {
-  viewLookEulerAnglesX = value;
-  setLocalPitch(2, value);
-}
-
-void CameraViewer::setViewLookEulerAnglesY(float value) {
-  viewLookEulerAnglesY = value;
-  setLocalYaw(2, value);
 }
 
 void CameraViewer::setDiceEulerAnglesX(float value) {

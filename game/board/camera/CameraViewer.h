@@ -1,18 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include <glm/glm.hpp>
 
-#include "board/camera/CameraGesture.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "board/camera/CameraRig.h"
 #include "engine/vcam/CameraBrain.h"
-
-namespace engine {
-class Camera;
-class VirtualCamera;
-}  // namespace engine
 
 class GameScene;
 
@@ -21,11 +12,10 @@ class GameScene;
 /// fingers to the current framing (pan, pinch or wheel zoom by field of view, orbit, cannon aim)
 /// with inertia and bounds. Velocities are amounts per frame and decay by a fixed factor per frame,
 /// whatever the frame's length; only the cog-sound timer counts seconds.
-class CameraViewer : public engine::Component {
+class CameraViewer : public CameraRig<4> {
   ENGINE_COMPONENT(CameraViewer)
 
  public:
-  using State = CameraGesture::State;
 
   static constexpr float VCAM_CAMERA_DISTANCE_MAX = 300;
   static constexpr float VCAM_CAMERA_EULER_ANGLES_X_MAX = 80;
@@ -56,32 +46,15 @@ class CameraViewer : public engine::Component {
 
   /// The board scene (main-UI layer, gold-whale state, header, footer and cannon are read).
   engine::Ref<GameScene> gameScene;
-  engine::Ref<engine::Camera> mainCamera;
+  /// Virtual cameras 1 to 4 (`virtualCameras`): follow, look, event, second event; `cameraState`
+  /// is the framing, 0 to 8.
   engine::Ref<engine::CameraBrain> brain;
-  /// Virtual cameras 1 to 4 at index 0 to 3: follow, look, event, second event.
-  std::array<engine::Ref<engine::VirtualCamera>, 4> virtualCameras;
-  /// The view pivot: the parent carries the follow view's yaw, the child's local position is the pan.
-  engine::Ref<engine::GameObject> cameraViewParent;
-  engine::Ref<engine::GameObject> cameraViewChild;
-
-  /// The finger lists and the gesture state (`touchPosition`, `nowState`).
-  CameraGesture gesture;
-  /// Player control allowed; set by the board, never by the rig.
-  bool cameraControlFlg = false;
-  /// The current framing, 0 to 8.
-  int cameraState = 0;
   /// Pan velocity, pivot-local units per frame.
   glm::vec3 cameraPositionControl{0};
-  /// Orbit velocity, degrees per frame (x pitch, y yaw).
-  glm::vec3 cameraRotationControl{0};
   /// Zoom velocity, degrees of field of view per frame.
   float cameraFieldOfViewControl = 0;
   /// Seconds since the cog sound last started while aiming the cannon.
   float hagurumaKirikiriTime = 0;
-  float viewFollowEulerAnglesX = VCAM_CAMERA_EULER_ANGLES_X_INIT;
-  float viewFollowEulerAnglesY = 0;
-  float viewLookEulerAnglesX = VCAM_CAMERA_EULER_ANGLES_X_INIT;
-  float viewLookEulerAnglesY = 0;
   float diceEulerAnglesX = VCAM_CAMERA_EULER_ANGLES_X_INIT;
   float diceEulerAnglesY = 0;
   float other1EulerAnglesX = 30;
@@ -90,6 +63,8 @@ class CameraViewer : public engine::Component {
   float other2EulerAnglesY = 0;
   /// The live field of view remembered when the item close-up starts.
   float cameraFieldOfViewKioku = 0;
+
+  CameraViewer() { viewFollowEulerAnglesX = viewLookEulerAnglesX = VCAM_CAMERA_EULER_ANGLES_X_INIT; }
 
   /// Framing 0 (follow view on camera 1) or, with lookAt, 1 (look-at view on camera 2).
   bool startFollowView(engine::GameObject* targetTransform, bool lookAt, float fieldOfViewTemp,
@@ -114,13 +89,6 @@ class CameraViewer : public engine::Component {
   bool startFollowSkill2(engine::GameObject* targetTransform, float fieldOfViewTemp,
                          engine::BlendStyle blend);
 
-  /// Follow pitch (camera 1) in degrees.
-  void setViewFollowEulerAnglesX(float value);
-  /// View yaw (the pivot parent) in degrees; the viewed point stays put.
-  void setViewFollowEulerAnglesY(float value);
-  /// Look camera (camera 2) pitch and yaw in degrees.
-  void setViewLookEulerAnglesX(float value);
-  void setViewLookEulerAnglesY(float value);
   /// Event camera (camera 3) angles of the dice and other-1 framings.
   void setDiceEulerAnglesX(float value);
   void setDiceEulerAnglesY(float value);
@@ -141,10 +109,8 @@ class CameraViewer : public engine::Component {
   /// The live camera's field of view in degrees.
   float getCameraFieldOfView() const;
   float getCameraFieldOfViewKioku() const { return cameraFieldOfViewKioku; }
-  int getCameraState() const { return cameraState; }
   /// The live camera's follow target, or nullptr.
   engine::GameObject* getFollowTarget() const;
-  void setCameraControlEnable(bool enable) { cameraControlFlg = enable; }
   /// Control flag on and the main-UI layer is the pointer system's current selection.
   bool getCameraControlEnable() const;
 
@@ -152,12 +118,8 @@ class CameraViewer : public engine::Component {
   void onLateUpdate() override;
 
  private:
-  engine::VirtualCamera& vcam(int number) const;
   void makeLive(int number, engine::BlendStyle blend);
   void frame(int number, engine::GameObject* target, float fieldOfView, float distance, glm::vec2 screen);
-  void setLocalAngles(int number, float pitch, float yaw);
-  void setLocalPitch(int number, float pitch);
-  void setLocalYaw(int number, float yaw);
 
   bool wheelControl() const;
   void gameSceneGestureEnd();

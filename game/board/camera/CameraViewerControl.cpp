@@ -121,14 +121,9 @@ void CameraViewer::applyPanBounds() {
 void CameraViewer::zoomUpdate(engine::VirtualCamera& camera, float softMax, float hardMax, float softMin,
                               float hardMin) {
   cameraFieldOfViewControl *= kDecay;
-  const float fov = camera.fieldOfView();
-  if (world().module<engine::Input>().touchCount() <= 1) {
-    if (fov > softMax)
-      cameraFieldOfViewControl = (fov - softMax) * kSpring;
-    else if (fov < softMin)
-      cameraFieldOfViewControl = (fov - softMin) * kSpring;
-  }
-  camera.setFieldOfView(std::clamp(fov - cameraFieldOfViewControl, hardMin, hardMax));
+  camera.setFieldOfView(springZoom(camera.fieldOfView(), cameraFieldOfViewControl,
+                                   world().module<engine::Input>().touchCount(), softMin, softMax, hardMin, hardMax,
+                                   kSpring));
 }
 
 void CameraViewer::lookViewUpdate(float dragFactor, float softMax, float hardMax) {
@@ -138,8 +133,7 @@ void CameraViewer::lookViewUpdate(float dragFactor, float softMax, float hardMax
     gesture.update(
         input,
         [&](glm::vec2 delta) {
-          const glm::vec2 d = delta * (cam.fieldOfView() / VCAM_CAMERA_FIELD_OF_VIEW_MAX * dragFactor);
-          cameraRotationControl = {cameraRotationControl.x + d.y, cameraRotationControl.y - d.x, 0};
+          orbitBy(delta * (cam.fieldOfView() / VCAM_CAMERA_FIELD_OF_VIEW_MAX * dragFactor));
         },
         [&](float newDistance, float oldDistance) {
           cameraPositionControl.x = cameraPositionControl.y = 0;
