@@ -2,6 +2,7 @@
 
 #include "board/camera/CameraViewer.h"
 #include "board/layout/BoardModels.h"
+#include "board/world/StageLight.h"
 #include "board/scene/GameScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -69,6 +70,7 @@ void BoardLayout::buildWorld(GameScene& scene, engine::World& world) {
   auto* light = sun->addComponent<engine::Light>();
   light->setColor(Color::rgb255(237, 248, 255));
   light->setIntensity(1.1f);
+  sun->addComponent<StageLight>();
   scene.directionalLight = engine::Ref<engine::Light>(light);
 
   GameObject* hearts = BoardModels::node(dorvalin, "worldHeartParent");

@@ -147,7 +147,8 @@ GameObject* PenguinModel::model(GameObject* root) {
   const Color black = Color::rgb255(34, 38, 54), white = Color::rgb255(248, 248, 244),
               orange = Color::rgb255(255, 150, 40);
   BoardModels::part(model, "body", meshes::capsule(0.55f, 1.6f, 10), black, {0, 0.8f, 0});
-  BoardModels::part(model, "belly", meshes::sphere(0.45f, 10, 5), white, {0, 0.7f, 0.2f}, {0, 0, 0},
+  // Its front stands out of the body (radius 0.55) so the white shows.
+  BoardModels::part(model, "belly", meshes::sphere(0.45f, 10, 5), white, {0, 0.7f, 0.35f}, {0, 0, 0},
                     {1, 1.3f, 0.7f});
   GameObject* head = BoardModels::node(model, "head", {0, 1.45f, 0});
   BoardModels::part(head, "beak", meshes::cone(0.12f, 0.3f, 6), orange, {0, 0, 0.5f}, {90, 0, 0});
