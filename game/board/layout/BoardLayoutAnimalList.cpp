@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/layout/HudParts.h"
+#include "board/layout/ListScrollParts.h"
 #include "board/progression/AnimalChild.h"
 #include "board/progression/AnimalGetPop.h"
 #include "board/progression/AnimalList.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -95,9 +95,7 @@ void buildInfo(AnimalList& list, GameObject* g) {
 
 // One row: four cells, each a button with the animal's picture and a max badge over it.
 GameObject* buildRowTemplate(GameScene& scene, GameObject* content) {
-  GameObject* row = ui::node(content, "row", {0, 0}, {600, 140});
-  row->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
-  row->rectTransform()->setPivot({0.5f, 1});
+  GameObject* row = buildListRow(content, 140);
   auto* node = row->addComponent<AnimalListNode>();
   auto* child = row->addComponent<AnimalChild>();
   node->gameScene = child->gameScene = engine::Ref<GameScene>(&scene);
@@ -121,17 +119,9 @@ GameObject* buildRowTemplate(GameScene& scene, GameObject* content) {
 }
 
 AnimalListScroll* buildScroll(GameScene& scene, GameObject* g) {
-  engine::Image* viewport = ui::image(g, "animalListScroll", Color(0, 0, 0, 0), {0, -330}, {600, 420});
-  GameObject* v = &viewport->gameObject();
-  v->addComponent<engine::RectMask>();
-  GameObject* content = ui::node(v, "content", {0, 0}, {600, 0});
-  content->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
-  content->rectTransform()->setPivot({0.5f, 1});
-  content->rectTransform()->setAnchoredPosition({0, 0});
-  GameObject* row = buildRowTemplate(scene, content);
-  auto* scroll = v->addComponent<AnimalListScroll>();
-  scroll->targetObj = engine::Ref<GameObject>(content);
-  scroll->rowTemplate = engine::Ref<GameObject>(row);
+  auto* scroll = buildListScroll<AnimalListScroll>(
+      g, "animalListScroll", {0, -330}, {600, 420},
+      [&](GameObject* content) { return buildRowTemplate(scene, content); });
   scroll->Range = 5;
   scroll->instantateItemCount = 5;
   return scroll;

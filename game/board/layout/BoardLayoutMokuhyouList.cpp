@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/hud/UILayerController.h"
+#include "board/layout/ListScrollParts.h"
 #include "board/layout/ProgressionPopParts.h"
 #include "board/progression/MokuhyouChild.h"
 #include "board/progression/MokuhyouList.h"
@@ -10,7 +11,6 @@
 #include "board/progression/MokuhyouListScroll.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 using engine::Color;
@@ -28,9 +28,7 @@ const Color kBarColour = Color::rgb255(255, 170, 40);
 
 // One goal row: picture, title, bar with its counts, ten stars and the receive button.
 GameObject* buildRow(GameScene& scene, GameObject* content) {
-  GameObject* row = ui::node(content, "row", {0, 0}, {600, kRowHeight});
-  row->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
-  row->rectTransform()->setPivot({0.5f, 1});
+  GameObject* row = buildListRow(content, kRowHeight);
   auto* node = row->addComponent<MokuhyouListNode>();
   auto* c = row->addComponent<MokuhyouChild>();
   node->gameScene = engine::Ref<GameScene>(&scene);
@@ -60,17 +58,9 @@ GameObject* buildRow(GameScene& scene, GameObject* content) {
 }
 
 MokuhyouListScroll* buildScroll(GameScene& scene, GameObject* g) {
-  engine::Image* viewport = ui::image(g, "mokuhyouListScroll", Color(0, 0, 0, 0), {0, -48}, {620, 920});
-  GameObject* v = &viewport->gameObject();
-  v->addComponent<engine::RectMask>();
-  GameObject* content = ui::node(v, "content", {0, 0}, {600, 0});
-  content->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
-  content->rectTransform()->setPivot({0.5f, 1});
-  content->rectTransform()->setAnchoredPosition({0, 0});
-  GameObject* row = buildRow(scene, content);
-  auto* scroll = v->addComponent<MokuhyouListScroll>();
-  scroll->targetObj = engine::Ref<GameObject>(content);
-  scroll->rowTemplate = engine::Ref<GameObject>(row);
+  auto* scroll =
+      buildListScroll<MokuhyouListScroll>(g, "mokuhyouListScroll", {0, -48}, {620, 920},
+                                          [&](GameObject* content) { return buildRow(scene, content); });
   scroll->Range = 9;
   scroll->instantateItemCount = 9;
   return scroll;

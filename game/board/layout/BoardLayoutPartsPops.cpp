@@ -10,13 +10,13 @@
 #include "board/hud/PartsCustomPop.h"
 #include "board/hud/PartsToritsukePop.h"
 #include "board/layout/HudParts.h"
+#include "board/layout/ListScrollParts.h"
 #include "board/scene/GameScene.h"
 #include "data/Pro.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -61,9 +61,7 @@ engine::Text* text(GameObject* parent, const std::string& name, const std::strin
 // One row: the part's number on a badge and its name on the left, the three variant buttons on
 // the right, each a frame with the variant's icon inside.
 GameObject* buildRowTemplate(GameScene& scene, GameObject* content) {
-  GameObject* row = ui::node(content, "row", {0, 0}, {600, kRowHeight});
-  row->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
-  row->rectTransform()->setPivot({0.5f, 1});
+  GameObject* row = buildListRow(content, kRowHeight);
   auto* node = row->addComponent<PartsCustomListNode>();
   auto* child = row->addComponent<PartsCustomChild>();
   node->gameScene = engine::Ref<GameScene>(&scene);
@@ -91,17 +89,9 @@ GameObject* buildRowTemplate(GameScene& scene, GameObject* content) {
 }
 
 PartsCustomListScroll* buildScroll(GameScene& scene, GameObject* list) {
-  engine::Image* viewport = ui::image(list, "partsCustomListScroll", Color(0, 0, 0, 0), {0, -10}, {600, 520});
-  GameObject* v = &viewport->gameObject();
-  v->addComponent<engine::RectMask>();
-  GameObject* content = ui::node(v, "content", {0, 0}, {600, 0});
-  content->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
-  content->rectTransform()->setPivot({0.5f, 1});
-  content->rectTransform()->setAnchoredPosition({0, 0});
-  GameObject* row = buildRowTemplate(scene, content);
-  auto* scroll = v->addComponent<PartsCustomListScroll>();
-  scroll->targetObj = engine::Ref<GameObject>(content);
-  scroll->rowTemplate = engine::Ref<GameObject>(row);
+  auto* scroll = buildListScroll<PartsCustomListScroll>(
+      list, "partsCustomListScroll", {0, -10}, {600, 520},
+      [&](GameObject* content) { return buildRowTemplate(scene, content); });
   // One row per part of the master data, never more than the models the cars have.
   const Pro* pro = Pro::Instance();
   const int parts = pro ? static_cast<int>(pro->trainPartsDatas.size()) - 1 : 0;
