@@ -148,3 +148,14 @@ TEST(HouchiPop, AWatchedVideoCreditsTwiceTheAmountAndTheBonusPopupShowsIt) {
   r.away(120);
   EXPECT_NEAR(r.s.houchiMoney, 2.0 * 120, 2.0 * 3) << "the video renewed the stamp";
 }
+
+// It waits for the destination popup (HudDispatch's test); should both ever be up, it is on top.
+TEST(HouchiPop, LiesAboveTheDestinationPopup) {
+  BoardFixture b{[](StatusManager& st) { st.tutorialFlg = SM::TUTORIAL_END_ALL; }};
+  GameScene& s = *b.scene;
+  ASSERT_EQ(&s.houchiPop->gameObject().transform().parent()->gameObject(),
+            &s.mokutekichiPop->gameObject().transform().parent()->gameObject());
+  EXPECT_GT(s.houchiPop->gameObject().siblingIndex(), s.mokutekichiPop->gameObject().siblingIndex())
+      << "drawn over it";
+  EXPECT_GT(s.houchiBonusPop->gameObject().siblingIndex(), s.mokutekichiPop->gameObject().siblingIndex());
+}
