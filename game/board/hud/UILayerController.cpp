@@ -53,6 +53,7 @@ void UILayerController::uiPositionSet() {
     growBy(objectOf(s->stationListScroll), 2 * adjY);
   }
   if (AnimalList* a = animalList.get()) {
+    placeAt(a->header.get(), {0, 500 + adjY});
     placeAt(a->footer.get(), {0, -559 - adjY});
     engine::GameObject* scroll = a->animalListScroll ? &a->animalListScroll->gameObject() : nullptr;
     growBy(scroll, adjY);

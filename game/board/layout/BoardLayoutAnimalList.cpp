@@ -136,6 +136,7 @@ AnimalList* BoardLayout::buildAnimalList(GameScene& scene, GameObject* parent) {
   list->gameScene = engine::Ref<GameScene>(&scene);
   // The upper part stays open: the camera shows the selected animal there.
   GameObject* head = &ui::image(g, "header", HudParts::kBar, {0, 500}, {640, 160})->gameObject();
+  list->header = engine::Ref<GameObject>(head);
   HudParts::label(head, "title", "なかま", 36, {0, -20}, {600, 60}, HudParts::kInk, TextAnchor::MiddleCenter,
                   true);
   // The grid's panel reaches below the stage, as the list grows down on tall screens.

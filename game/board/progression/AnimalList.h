@@ -19,12 +19,13 @@ class GameScene;
 /// The animal list screen: the selected animal's friendship stars, name, effect and rank-up button
 /// with its heart price above a grid of the twenty animals, four a row. Its buttons only set bits
 /// (1 return, 2 rank-up) that the board reads and clears; it refreshes only in `init`. Hidden until
-/// opened; its footer and scroll area are moved by the board's tall-screen layout shift.
+/// opened; its header, footer and scroll area are moved by the board's tall-screen layout shift.
 class AnimalList : public engine::Component {
   ENGINE_COMPONENT(AnimalList)
 
  public:
   engine::Ref<GameScene> gameScene;
+  engine::Ref<engine::GameObject> header;
   engine::Ref<engine::GameObject> footer;
   engine::Ref<engine::Image> returnButton;
   engine::Ref<engine::Image> rankUpButton;

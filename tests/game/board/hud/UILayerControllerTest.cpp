@@ -52,6 +52,7 @@ TEST(UILayerController, TallScreensMoveTheHudAndListsByTheOffsetOnce) {
     EXPECT_EQ(at(layer.stationList->header), glm::vec2(0, 486 + adjY));
     EXPECT_EQ(at(layer.stationList->footer), glm::vec2(0, -559 - adjY));
     EXPECT_FLOAT_EQ(layer.stationList->stationListScroll->rectTransform()->size().y, 1000 + 2 * adjY);
+    EXPECT_EQ(at(layer.animalList->header), glm::vec2(0, 500 + adjY)) << "the title bar covers the board's header";
     EXPECT_FLOAT_EQ(layer.animalList->animalListScroll->gameObject().rectTransform()->size().y, 420 + adjY);
     EXPECT_EQ(atC(layer.animalList->animalListScroll), glm::vec2(0, -330 - 0.5f * adjY));
     EXPECT_EQ(at(layer.mokuhyouList->header), glm::vec2(0, 486 + adjY));
