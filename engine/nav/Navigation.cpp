@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -55,14 +57,75 @@ Navigation::Navigation(World&) {}
 
 Navigation::~Navigation() = default;
 
-NavBakeReport Navigation::bake(int surface, const NavBakeSettings& settings, const GameObject* root) {
-  const Clock::time_point start = Clock::now();
+// What the builder made of a bake's triangles (the part that may run on a worker thread).
+struct Navigation::Built {
+  NavMeshPtr mesh;
+  std::string error;
+  int inputTriangles = 0;
+  int tiles = 0;
+  int polygons = 0;
+};
+
+struct NavBakeJob::Work {
+  int surface = 0;
+  NavBakeSettings settings;
+  Clock::time_point start;
+  std::future<Navigation::Built> built;
+};
+
+NavBakeJob::NavBakeJob() = default;
+NavBakeJob::~NavBakeJob() = default;
+NavBakeJob::NavBakeJob(NavBakeJob&&) noexcept = default;
+NavBakeJob& NavBakeJob::operator=(NavBakeJob&&) noexcept = default;
+
+bool NavBakeJob::ready() const {
+  return work_ && work_->built.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+NavGeometry Navigation::collect(int surface, const GameObject* root) const {
   NavGeometry geometry;
   for (const NavWalkable* w : walkables_) {
     if (!w->feeds(surface) || (root && !isUnder(w->gameObject(), *root))) continue;
     geometry.append(w->geometry(), w->transform().localToWorld());
   }
-  NavBakeReport report = bakeGeometry(surface, settings, geometry);
+  return geometry;
+}
+
+auto Navigation::build(const NavBakeSettings& settings, const NavGeometry& geometry) -> Built {
+  Built built;
+  int dropped = 0;
+  const bool allFinite = std::all_of(geometry.vertices().begin(), geometry.vertices().end(), finite);
+  const NavGeometry clean = allFinite ? NavGeometry() : finiteTriangles(geometry, dropped);
+  if (dropped > 0) Log::warning("navigation bake: ", dropped, " triangles with broken coordinates skipped");
+  const NavGeometry& input = allFinite ? geometry : clean;
+  built.inputTriangles = input.triangleCount();
+  NavMeshBuilder builder(settings, input);
+  built.mesh = builder.build();
+  built.tiles = builder.tiles();
+  built.polygons = builder.polygons();
+  if (!built.mesh) built.error = builder.error();
+  return built;
+}
+
+void Navigation::place(int surface, const NavBakeSettings& settings, Built built, NavBakeReport& report) {
+  report.inputTriangles = built.inputTriangles;
+  report.tiles = built.tiles;
+  report.polygons = built.polygons;
+  if (built.mesh) {
+    surfaces_[surface] = std::make_unique<NavSurface>(std::move(built.mesh), settings);
+    report.ok = true;
+  } else {
+    surfaces_[surface].reset();
+    report.error = built.error;
+    Log::error("navigation bake of surface ", surface, " failed: ", report.error);
+  }
+  for (NavMeshAgent* a : agents_)
+    if (a->surface() == surface) a->meshChanged();
+}
+
+NavBakeReport Navigation::bake(int surface, const NavBakeSettings& settings, const GameObject* root) {
+  const Clock::time_point start = Clock::now();
+  NavBakeReport report = bakeGeometry(surface, settings, collect(surface, root));
   report.milliseconds = millisecondsSince(start);
   return report;
 }
@@ -76,28 +139,40 @@ NavBakeReport Navigation::bakeGeometry(int surface, const NavBakeSettings& setti
     Log::error("navigation bake: no surface ", surface);
     return report;
   }
-  int dropped = 0;
-  const bool allFinite = std::all_of(geometry.vertices().begin(), geometry.vertices().end(), finite);
-  const NavGeometry clean = allFinite ? NavGeometry() : finiteTriangles(geometry, dropped);
-  if (dropped > 0) Log::warning("navigation bake: ", dropped, " triangles with broken coordinates skipped");
-  const NavGeometry& input = allFinite ? geometry : clean;
-  report.inputTriangles = input.triangleCount();
-
-  NavMeshBuilder builder(settings, input);
-  NavMeshPtr mesh = builder.build();
-  report.tiles = builder.tiles();
-  report.polygons = builder.polygons();
-  if (mesh) {
-    surfaces_[surface] = std::make_unique<NavSurface>(std::move(mesh), settings);
-    report.ok = true;
-  } else {
-    surfaces_[surface].reset();
-    report.error = builder.error();
-    Log::error("navigation bake of surface ", surface, " failed: ", report.error);
-  }
-  for (NavMeshAgent* a : agents_)
-    if (a->surface() == surface) a->meshChanged();
+  place(surface, settings, build(settings, geometry), report);
   report.milliseconds = millisecondsSince(start);
+  return report;
+}
+
+NavBakeJob Navigation::startBake(int surface, const NavBakeSettings& settings, const GameObject* root) {
+  NavBakeJob job;
+  job.work_ = std::make_unique<NavBakeJob::Work>();
+  NavBakeJob::Work& work = *job.work_;
+  work.surface = surface;
+  work.settings = settings;
+  work.start = Clock::now();
+  if (!validSurface(surface)) return job;
+  work.built = std::async(std::launch::async, [settings, geometry = collect(surface, root)] {
+    return build(settings, geometry);
+  });
+  return job;
+}
+
+NavBakeReport Navigation::finishBake(NavBakeJob& job) {
+  NavBakeReport report;
+  if (!job.work_) {
+    report.error = "no bake was started";
+    Log::error("navigation bake: finished without a start");
+    return report;
+  }
+  const std::unique_ptr<NavBakeJob::Work> work = std::move(job.work_);
+  if (!validSurface(work->surface)) {
+    report.error = "no such surface";
+    Log::error("navigation bake: no surface ", work->surface);
+    return report;
+  }
+  place(work->surface, work->settings, work->built.get(), report);
+  report.milliseconds = millisecondsSince(work->start);
   return report;
 }
 

@@ -16,6 +16,25 @@ class NavMeshAgent;
 class NavSurface;
 class NavWalkable;
 
+/// A bake running on a worker thread, from the walkables as they were when it started. Move only;
+/// dropping a job that is still running waits for it and keeps nothing.
+class NavBakeJob {
+ public:
+  NavBakeJob();
+  ~NavBakeJob();
+  NavBakeJob(NavBakeJob&&) noexcept;
+  NavBakeJob& operator=(NavBakeJob&&) noexcept;
+  /// True while a started bake has not been finished with Navigation::finishBake().
+  bool pending() const { return work_ != nullptr; }
+  /// True once the worker is done, so finishing does not wait.
+  bool ready() const;
+
+ private:
+  friend class Navigation;
+  struct Work;
+  std::unique_ptr<Work> work_;
+};
+
 /// The world's navigation meshes and agents. A bake turns walkable triangles into the mesh of
 /// one surface (0..31), replacing what the surface held; agents on that surface re-place
 /// themselves and re-plan. Agents move once a frame in afterUpdate, after the per-frame steps
@@ -32,6 +51,12 @@ class Navigation : public WorldModule {
   NavBakeReport bake(int surface, const NavBakeSettings& settings, const GameObject* root = nullptr);
   /// Bakes `surface` from world-space triangles.
   NavBakeReport bakeGeometry(int surface, const NavBakeSettings& settings, const NavGeometry& geometry);
+  /// The same bake as bake(), its walkables read now and its mesh built on a worker thread; the
+  /// surface keeps what it holds until finishBake().
+  NavBakeJob startBake(int surface, const NavBakeSettings& settings, const GameObject* root = nullptr);
+  /// Waits for the job (if it is still running), then puts its mesh in place on the calling thread
+  /// exactly as bake() does and reports as bake() does. A job that is not pending reports an error.
+  NavBakeReport finishBake(NavBakeJob& job);
   /// Empties a surface.
   void clear(int surface);
   /// True when the surface holds a baked mesh.
@@ -52,9 +77,14 @@ class Navigation : public WorldModule {
   void afterUpdate(World& world) override;
 
  private:
+  friend class NavBakeJob;
   friend class NavMeshAgent;
   friend class NavWalkable;
 
+  struct Built;
+  static Built build(const NavBakeSettings& settings, const NavGeometry& geometry);
+  NavGeometry collect(int surface, const GameObject* root) const;
+  void place(int surface, const NavBakeSettings& settings, Built built, NavBakeReport& report);
   const NavSurface* surface(int index) const;
   void addWalkable(NavWalkable* walkable);
   void removeWalkable(NavWalkable* walkable);

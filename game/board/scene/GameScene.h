@@ -13,6 +13,7 @@
 #include "board/machines/StationSequences.h"
 #include "board/scene/RewardVideo.h"
 #include "engine/nav/NavTypes.h"
+#include "engine/nav/Navigation.h"
 #include "engine/render/SceneLook.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -512,16 +513,19 @@ class GameScene : public SceneBase {
   // Construction.
   /// The centre of grid cell (x, y) in the seabed root's space, raised by `height`.
   static glm::vec3 cellWorldPosition(int32_t x, int32_t y, float height = 0);
-  /// Builds every rail piece from the grid and bakes the train's navigation surface.
-  void setRails();
+  /// Builds every rail piece from the grid and starts the bake of the train's navigation surface
+  /// on a worker thread (put in place by finishBake()).
+  engine::NavBakeJob setRails();
   /// Builds the piece whose creating cell is (x, y); nothing for other cells.
   void addRail(int32_t x, int32_t y);
   /// Refreshes every rail's look and the opened-rail goal.
   void railUpdate();
   /// Shows every station as its level and rank ask.
   void stationUpdate();
-  /// Bakes the stations' construction sites, which the carpenters run on.
-  void setStationSites();
+  /// Starts the bake of the stations' construction sites, which the carpenters run on.
+  engine::NavBakeJob setStationSites();
+  /// Puts a started bake's mesh in place (waiting for it), logging `failure` when it made none.
+  void finishBake(engine::NavBakeJob& job, const char* failure);
   /// Shows the fitted train parts on both cars.
   void trainUpdate();
   /// Creates and releases every befriended animal.

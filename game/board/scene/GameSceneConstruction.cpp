@@ -41,15 +41,18 @@ glm::vec3 GameScene::cellWorldPosition(int32_t x, int32_t y, float height) {
   return {W * static_cast<float>(x - Pro::MAP_X / 2), height, W * static_cast<float>(Pro::MAP_Y / 2 - y)};
 }
 
-void GameScene::setRails() {
+engine::NavBakeJob GameScene::setRails() {
   rails.assign(1, {});
   const MapGrid& grid = Pro::Instance()->mapDatas;
   for (std::size_t y = 1; y + 1 < grid.size(); ++y)
     for (std::size_t x = 1; x + 1 < grid[y].size(); ++x)
       if (grid[y][x].railType() > 0) addRail(static_cast<int32_t>(x), static_cast<int32_t>(y));
-  const engine::NavBakeReport report =
-      world().module<engine::Navigation>().bake(TRAIN_NAV_SURFACE, navMeshSurface_train, dorvalin.get());
-  if (!report.ok) engine::Log::error("レールのナビメッシュを作れません: ", report.error);
+  return world().module<engine::Navigation>().startBake(TRAIN_NAV_SURFACE, navMeshSurface_train, dorvalin.get());
+}
+
+void GameScene::finishBake(engine::NavBakeJob& job, const char* failure) {
+  const engine::NavBakeReport report = world().module<engine::Navigation>().finishBake(job);
+  if (!report.ok) engine::Log::error(failure, report.error);
 }
 
 void GameScene::addRail(int32_t x, int32_t y) {
@@ -212,10 +215,9 @@ void GameScene::stationUpdate() {
     if (Station* s = stations[n].get()) s->stationUpdate();
 }
 
-void GameScene::setStationSites() {
-  const engine::NavBakeReport report =
-      world().module<engine::Navigation>().bake(Station::NAV_SURFACE, engine::NavBakeSettings{}, dorvalin.get());
-  if (!report.ok) engine::Log::error("駅の工事現場のナビメッシュを作れません: ", report.error);
+engine::NavBakeJob GameScene::setStationSites() {
+  return world().module<engine::Navigation>().startBake(Station::NAV_SURFACE, engine::NavBakeSettings{},
+                                                        dorvalin.get());
 }
 
 void GameScene::trainUpdate() {

@@ -121,9 +121,13 @@ void GameScene::boardBuild() {
   statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
   ojamaRailsInit();
   stationUpdate();
-  setStationSites();
-  setRails();
+  // Both bakes run on worker threads while the rails are laid and refreshed; each mesh is put in
+  // place before anything reads it, in the order the bakes were started.
+  engine::NavBakeJob sites = setStationSites();
+  engine::NavBakeJob trainSurface = setRails();
+  finishBake(sites, "駅の工事現場のナビメッシュを作れません: ");
   railUpdate();
+  finishBake(trainSurface, "レールのナビメッシュを作れません: ");
   trainUpdate();
   animalUpdate();
   trainWarp(statusManager->trainPlaceX, statusManager->trainPlaceY,

@@ -273,3 +273,57 @@ TEST_F(NavigationTest, BoxesAreWalkableOnTopOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bake on a worker makes the same mesh as one on the calling thread, from the walkables as they
+// were when it started; the surface keeps its mesh until the bake is finished.
+TEST_F(NavigationTest, ABakeOnAWorkerMakesTheSameMesh) {
+  engine::GameObject* board = world.createObject("board");
+  const std::uint32_t both = (1u << 0) | (1u << 1);
+  for (int i = 0; i < 6; ++i) {
+    engine::GameObject* g = addStripObject(world, "strip", {12.0f * i, 0, 3.0f * i}, 30.0f * i, board);
+    g->getComponent<engine::NavWalkable>()->setSurfaceMask(both);
+  }
+  engine::GameObject* late = addStripObject(world, "late", {200, 0, 0}, 0, board);
+  late->getComponent<engine::NavWalkable>()->setSurfaceMask(both);
+  ASSERT_TRUE(nav.bakeGeometry(1, navtest::railSettings(), navtest::forkNetwork()).ok);
+
+  engine::NavBakeJob job = nav.startBake(1, navtest::railSettings(), board);
+  EXPECT_TRUE(job.pending());
+  late->setActive(false);  // after the start: still in the worker's bake
+  EXPECT_TRUE(nav.nearestPoint(1, {20, 0, 15})) << "the old mesh until the bake is finished";
+  const engine::NavBakeReport onWorker = nav.finishBake(job);
+  EXPECT_FALSE(job.pending());
+  late->setActive(true);
+  const engine::NavBakeReport here = nav.bake(0, navtest::railSettings(), board);
+  ASSERT_TRUE(onWorker.ok) << onWorker.error;
+  ASSERT_TRUE(here.ok) << here.error;
+  EXPECT_EQ(onWorker.inputTriangles, here.inputTriangles);
+  EXPECT_EQ(onWorker.tiles, here.tiles);
+  EXPECT_EQ(onWorker.polygons, here.polygons);
+  EXPECT_FALSE(nav.nearestPoint(1, {20, 0, 15})) << "the old mesh replaced";
+  // Paths between the ends and the middle of every strip, and points beside them.
+  std::vector<glm::vec3> points;
+  for (const auto& g : board->children())
+    for (float z : {-9.0f, 0.0f, 9.0f})
+      for (float x : {0.0f, 3.0f}) points.push_back(g->transform().localToWorld() * glm::vec4(x, 0, z, 1));
+  int complete = 0;
+  for (const glm::vec3& from : points)
+    for (const glm::vec3& to : points) {
+      const engine::NavPath a = nav.findPath(0, from, to), b = nav.findPath(1, from, to);
+      ASSERT_EQ(a.status, b.status);
+      ASSERT_EQ(a.corners.size(), b.corners.size());
+      for (std::size_t k = 0; k < a.corners.size(); ++k)
+        EXPECT_EQ(a.corners[k], b.corners[k]) << "corner " << k;
+      complete += a.status == NavPathStatus::Complete;
+    }
+  EXPECT_GT(complete, 60);
+
+  engine::NavBakeJob none;
+  EXPECT_FALSE(nav.finishBake(none).ok);
+  engine::NavBakeJob noSurface = nav.startBake(99, navtest::railSettings());
+  EXPECT_FALSE(nav.finishBake(noSurface).ok);
+}
+
+}  // namespace
