@@ -212,6 +212,11 @@ double Pro::getOjamaKaihouPrice(int32_t itemNo) const {
   return 4 * stationDatas[kOjamas[itemNo - 201].priceStation]->getLvupPrice(0, 0);
 }
 
+int32_t Pro::getOjamaKaihouCondition(int32_t itemNo) const {
+  if (itemNo < 0 || static_cast<std::size_t>(itemNo) >= itemDatas.size() || !itemDatas[itemNo]) return -1;
+  return itemDatas[itemNo]->setsumeiNumber();
+}
+
 int32_t Pro::getMasCount(int32_t targetX, int32_t targetY) {
   const StatusManager* status = StatusManager::InstanceIfAny();
   if (!status) return MAS_COUNT_MAX;

@@ -114,6 +114,9 @@ class Pro : public Singleton<Pro> {
   /// The price of clearing an obstacle: 4 x the unlock price of the station listed for it; 0 for
   /// an item that is none.
   double getOjamaKaihouPrice(int32_t itemNo) const;
+  /// The number of open stations a door's item asks for (its description's number); -1 when the
+  /// item is missing or its description holds no number.
+  int32_t getOjamaKaihouCondition(int32_t itemNo) const;
 
   /// Dice steps the train needs from where it stands (player state) to the target cell, forward or
   /// backward, through any junction branch; 100 when not within 100 steps.

@@ -61,9 +61,7 @@ bool Header::doorTip() const {
   if (k > 6) return false;
   const int32_t itemNo = StatusManager::OJAMA_ITEM_INDEX_ADD + k;
   const Pro* pro = Pro::Instance();
-  if (itemNo < 0 || static_cast<std::size_t>(itemNo) >= pro->itemDatas.size() || !pro->itemDatas[itemNo])
-    return false;
-  const int32_t needed = pro->itemDatas[itemNo]->setsumeiNumber();
+  const int32_t needed = pro->getOjamaKaihouCondition(itemNo);
   return needed >= 0 && needed <= st->getStationKaihouNum() && pro->getOjamaKaihouPrice(itemNo) <= st->money;
 }
 

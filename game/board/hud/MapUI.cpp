@@ -12,6 +12,7 @@
 #include "board/hud/MapStation.h"
 #include "board/hud/MasCountFukidashi.h"
 #include "board/hud/MultiDraggable.h"
+#include "board/progression/MokutekichiPop.h"
 #include "board/scene/GameScene.h"
 #include "board/world/MasMark.h"
 #include "board/world/Train1.h"
@@ -103,8 +104,7 @@ glm::vec2 MapUI::stationBadgeOffset(PlaceXY cell, glm::vec2 size) {
 }
 
 std::string MapUI::masCountLabel(PlaceXY cell) {
-  const int32_t count = Pro::Instance()->getMasCount(cell.x, cell.y);
-  return count < Pro::MAS_COUNT_MAX ? std::to_string(count) : "？";
+  return MokutekichiPop::nokoriMasLabel(Pro::Instance()->getMasCount(cell.x, cell.y));
 }
 
 glm::vec2 MapUI::worldToMap(glm::vec3 world) {
@@ -354,33 +354,23 @@ void MapUI::onMapMasItemImageTap(const MouseEvent& e) {
 }
 
 void MapUI::mokutekichiUpdate() {
-  const StatusManager* st = StatusManager::Instance();
   const Pro* pro = Pro::Instance();
-  const std::vector<int32_t>& levels = st->stationLevels;
-  int32_t reached = 0, firstUnreached = 0;
-  for (std::size_t i = 1; i < levels.size(); ++i) {
-    if (levels[i] >= 0)
-      ++reached;
-    else if (firstUnreached == 0)
-      firstUnreached = static_cast<int32_t>(i);
-  }
+  const std::vector<int32_t>& levels = StatusManager::Instance()->stationLevels;
+  const int32_t destination = MokutekichiPop::next();
   engine::Image* panel = mokutekichiImage.get();
-  if (!panel || reached >= Pro::STATION_DATA_LENGTH) return;
-  // Only the first gate not yet open is looked at.
-  const int32_t k = st->ojamaKaihouLevel + 1;
-  const int32_t gateItem = SM::OJAMA_ITEM_INDEX_ADD + k;
-  bool gate = false;
-  if (k <= 6 && static_cast<std::size_t>(gateItem) < pro->itemDatas.size() && pro->itemDatas[gateItem]) {
-    const int32_t needed = pro->itemDatas[gateItem]->setsumeiNumber();
-    gate = needed >= 0 && needed <= reached;
-  }
+  if (!panel || destination == 0) return;
+  int32_t firstUnreached = 0;
+  for (std::size_t i = 1; i < levels.size() && firstUnreached == 0; ++i)
+    if (levels[i] < 0) firstUnreached = static_cast<int32_t>(i);
   PlaceXY target;
   setText(mokutekichiStationNoText, std::to_string(firstUnreached));
-  if (const MapData* cell = gate ? pro->getOjamaMapData(gateItem) : nullptr;
-      cell && cell->placeX() && cell->placeY()) {
+  // A door whose cells cannot be read falls back to the station.
+  if (const std::optional<PlaceXY> door = destination > MokutekichiPop::TSUUKA_ITEM_INDEX_ADD
+                                              ? MokutekichiPop::targetCell(destination)
+                                              : std::nullopt) {
     setText(mokutekichiStationNameText, "扉のマス");
     show(tobiraImage, true);
-    target = {cell->placeX()->front(), cell->placeY()->front()};
+    target = *door;
   } else {
     const bool known = firstUnreached > 0 &&
                        static_cast<std::size_t>(firstUnreached) < pro->stationDatas.size() &&

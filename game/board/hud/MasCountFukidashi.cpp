@@ -155,7 +155,7 @@ void MasCountFukidashi::fillOjama(int32_t itemNo) {
   setText(stationNameText, "扉のマス");
   const auto& items = pro->itemDatas;
   const bool known = static_cast<std::size_t>(itemNo) < items.size() && items[itemNo];
-  const int32_t needed = known ? items[itemNo]->setsumeiNumber() : -1;
+  const int32_t needed = pro->getOjamaKaihouCondition(itemNo);
   if (needed < 0) engine::Log::error("扉の必要駅数が読めません: ", itemNo);
   show(check1, needed >= 0 && st->getStationKaihouNum() >= needed);
   const double price = pro->getOjamaKaihouPrice(itemNo);

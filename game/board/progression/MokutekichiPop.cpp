@@ -8,6 +8,7 @@
 #include "data/Pro.h"
 #include "data/StationData.h"
 #include "data/StatusManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,25 @@ int32_t MokutekichiPop::destination(const std::vector<int32_t>& stationLevels, i
   return firstLocked;
 }
 
+int32_t MokutekichiPop::next() {
+  const StatusManager* st = StatusManager::Instance();
+  const int32_t k = st->ojamaKaihouLevel + 1;
+  int32_t condition = -1;
+  if (k >= 1 && k <= 6) {
+    condition = Pro::Instance()->getOjamaKaihouCondition(StatusManager::OJAMA_ITEM_INDEX_ADD + k);
+    if (condition < 0) engine::Log::error("扉の必要駅数が読めません: ", StatusManager::OJAMA_ITEM_INDEX_ADD + k);
+  }
+  return destination(st->stationLevels, st->ojamaKaihouLevel, condition);
+}
+
+std::optional<PlaceXY> MokutekichiPop::targetCell(int32_t destination) {
+  if (destination <= TSUUKA_ITEM_INDEX_ADD) return Pro::getStationPlaceXY(destination);
+  const MapData* cell = Pro::Instance()->getOjamaMapData(destination);
+  if (!cell || !cell->placeX() || !cell->placeY() || cell->placeX()->empty() || cell->placeY()->empty())
+    return std::nullopt;
+  return PlaceXY{cell->placeX()->front(), cell->placeY()->front()};
+}
+
 std::string MokutekichiPop::nokoriMasLabel(int32_t masCount) {
   return masCount < Pro::MAS_COUNT_MAX ? std::to_string(masCount) : "？";
 }
@@ -56,13 +76,9 @@ void MokutekichiPop::open(int32_t mokutekichiStationNoTemp) {
 void MokutekichiPop::init() {
   BoardPop::init();
   Pro* pro = Pro::Instance();
-  PlaceXY target;
   const bool door = mokutekichiStationNo > TSUUKA_ITEM_INDEX_ADD;
   if (door) {
     setText(mokutekichiStationNameText, "扉のマス");
-    const MapData* cell = pro->getOjamaMapData(mokutekichiStationNo);
-    if (cell && cell->placeX() && cell->placeY() && !cell->placeX()->empty() && !cell->placeY()->empty())
-      target = {cell->placeX()->front(), cell->placeY()->front()};
   } else {
     setText(mokutekichiStationNoText, std::to_string(mokutekichiStationNo));
     const bool known = mokutekichiStationNo >= 1 &&
@@ -70,12 +86,11 @@ void MokutekichiPop::init() {
                        pro->stationDatas[static_cast<std::size_t>(mokutekichiStationNo)];
     setText(mokutekichiStationNameText,
             known ? pro->stationDatas[static_cast<std::size_t>(mokutekichiStationNo)]->name() : std::string());
-    target = Pro::getStationPlaceXY(mokutekichiStationNo);
   }
   if (engine::Image* t = tobiraImage.get()) t->gameObject().setActive(door);
   // A door whose cells cannot be read has no route: its count shows "？".
-  const bool known = !door || target.x != 0 || target.y != 0;
-  setText(nokoriMasText, nokoriMasLabel(known ? pro->getMasCount(target.x, target.y) : Pro::MAS_COUNT_MAX));
+  const std::optional<PlaceXY> target = targetCell(mokutekichiStationNo);
+  setText(nokoriMasText, nokoriMasLabel(target ? pro->getMasCount(target->x, target->y) : Pro::MAS_COUNT_MAX));
 
   PopAnimation::kill(penguinImageSequence);
   if (engine::Image* penguin = penguinImage.get()) {

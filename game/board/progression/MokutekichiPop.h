@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/events/BoardPop.h"
+#include "data/MapData.h"
 
 namespace engine {
 class Image;
@@ -41,6 +43,11 @@ class MokutekichiPop : public BoardPop {
   /// next door asks for (-1 when there is none or it cannot be read).
   static int32_t destination(const std::vector<int32_t>& stationLevels, int32_t ojamaKaihouLevel,
                              int32_t nextDoorCondition);
+  /// `destination` for the player's state: the next door's condition read from its item.
+  static int32_t next();
+  /// The cell the squares left are counted to: a station's fixed cell, or a door's first cell;
+  /// nullopt for a door whose cells cannot be read.
+  static std::optional<PlaceXY> targetCell(int32_t destination);
   /// The squares-left text of a route count: the number below 100, else "？".
   static std::string nokoriMasLabel(int32_t masCount);
 

@@ -777,9 +777,6 @@ class GameScene : public SceneBase {
   void ojamaRailsInit();
   void cameraInit();
   void fromTitleInit();
-  /// The destination of the next-destination popup: the next obstacle when enough stations stand,
-  /// else the first station not reached; 0 when every station stands.
-  int32_t mokutekichiTarget() const;
   void hudInit();
   void removeViews();
   /// Every popup the board holds, for the scene's removal.

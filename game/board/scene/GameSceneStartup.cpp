@@ -84,19 +84,6 @@ namespace {
 constexpr const char* kBgmBundle = "bgmresources_gamescene";
 constexpr const char* kSeBundle = "seresources_gamescene";
 
-// The number of stations an obstacle item's description asks for; -1 when it holds none.
-int32_t requiredStations(int32_t itemNo) {
-  const auto& items = Pro::Instance()->itemDatas;
-  if (itemNo < 0 || static_cast<std::size_t>(itemNo) >= items.size() || !items[itemNo]) return -1;
-  const std::string& text = items[itemNo]->setsumei();
-  int32_t value = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end == text.data()) {
-    engine::Log::error("障害物の必要駅数が読めません: ", itemNo);
-    return -1;
-  }
-  return value;
-}
 
 }  // namespace
 
@@ -199,19 +186,13 @@ void GameScene::cameraInit() {
 
 void GameScene::fromTitleInit() {
   if (statusManager->tutorialFlg & StatusManager::TUTORIAL_OPENING_END) {
-    const int32_t target = mokutekichiTarget();
+    const int32_t target = MokutekichiPop::next();
     if (target > 0)
       if (MokutekichiPop* pop = mokutekichiPop.get()) pop->open(target);
   }
   statusManager->trainRewardButtonFlg =
       statusManager->moneyRewardInterval <= 0 || statusManager->heartRewardInterval <= 0;
   statusManager->trainRewardButtonTime = 0;
-}
-
-int32_t GameScene::mokutekichiTarget() const {
-  const int32_t k = statusManager->ojamaKaihouLevel + 1;
-  const int32_t condition = k >= 1 && k <= 6 ? requiredStations(StatusManager::OJAMA_ITEM_INDEX_ADD + k) : -1;
-  return MokutekichiPop::destination(statusManager->stationLevels, statusManager->ojamaKaihouLevel, condition);
 }
 
 void GameScene::hudInit() {
