@@ -29,6 +29,8 @@ class SyaryoukichiSceneCameraViewer;
 class SyaryoukichiSceneFooter;
 class SyaryoukichiSceneHeader;
 class SyaryoukichiSceneUILayerController;
+class Tutorial;
+class TutorialPop;
 class WhiteOutEnsyutsu;
 enum class REWARD_RESULT;
 
@@ -74,6 +76,9 @@ class SyaryoukichiScene : public SceneBase {
   engine::Ref<NejiBinPop> nejiBinPop;
   engine::Ref<NejiSeibiPop> nejiSeibiPop;
   engine::Ref<DougaMissPop> dougaMissPop;
+  /// The depot's tutorial chapter and the popup it speaks in.
+  engine::Ref<Tutorial> tutorial;
+  engine::Ref<TutorialPop> tutorialPop;
   engine::Ref<WhiteOutEnsyutsu> whiteOutEnsyutsu;
   engine::Ref<PartsKanseiKanryouEnsyutsu> partsKanseiKanryouEnsyutsu;
   engine::Ref<SharePop> sharePop;

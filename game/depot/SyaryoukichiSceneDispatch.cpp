@@ -5,6 +5,8 @@
 #include "app/SceneController.h"
 #include "app/SoundManager.h"
 #include "board/events/DougaMissPop.h"
+#include "board/hud/Tutorial.h"
+#include "board/hud/TutorialPop.h"
 #include "board/scene/BoardViews.h"
 #include "data/StatusManager.h"
 #include "depot/DepotArt.h"
@@ -238,7 +240,11 @@ void SyaryoukichiScene::haikeiSEUpdate() {
 }
 
 void SyaryoukichiScene::tutorialUpdate() {
-  // The depot's tutorial is not built yet; nothing is shown for it.
+  const StatusManager* st = StatusManager::Instance();
+  if (Tutorial* t = tutorial.get())
+    t->gameObject().setActive(st && st->tutorialFlg != StatusManager::TUTORIAL_END_ALL);
+  if (BoardViews::takeBits(tutorialPop) & 1)
+    if (Tutorial* t = tutorial.get()) t->next();
 }
 
 void SyaryoukichiScene::dougaMissPopButtonUpdate() {

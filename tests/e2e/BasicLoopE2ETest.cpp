@@ -6,25 +6,20 @@
 
 #include "data/Pro.h"
 #include "engine/assets/AssetManager.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
 
-// The basic loop of a new game: fire the first die, pick the first square on the map, ride there,
-// collect what lies on it from the pickup popup, and find it credited in the save afterwards.
+// The basic loop of a new game, led by the opening tutorial: fire the first die, pick the first
+// square on the map, ride there, collect what lies on it from the pickup popup, and find it credited
+// in the save afterwards with the opening's end; a restart then loads that game.
 TEST(BasicLoopE2E, ThrowPickRideCollectAndTheSave) {
   const std::string dir = makeTempDir();
   const std::string map = dir + "/map.png", pickup = dir + "/pickup.png";
-  writeFile(dir + "/play.txt",
-            "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
-            "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
-            "screenshot " +
-                map +
-                "\n"
-                "tap masMarkImagePrefab 0\nwait 12\n"
-                "screenshot " +
-                pickup +
-                "\n"
-                "tap closeButton\nwait 1\nquit\n");
+  // The opening tutorial leads the loop: its texts, the throw, the map pick, the ride, the pickup,
+  // then the board reloads.
+  writeFile(dir + "/play.txt", std::string("wait 1\n") + e2e::kOpeningScript + "screenshot " + map +
+                                   "\nwait 1\nscreenshot " + pickup + "\nquit\n");
   std::string out;
   const int code = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log",
                             dir + "/log.txt", "--script", dir + "/play.txt"},
@@ -63,5 +58,22 @@ TEST(BasicLoopE2E, ThrowPickRideCollectAndTheSave) {
       EXPECT_GE(number("kayaku"), amount);
       break;
   }
+  EXPECT_EQ(rows.at("tutorialFlg").first, "1") << "the opening's end is saved";
+  const std::string money = rows.at("money").first;
+
+  // A restart loads that game (the pickup kept) and runs no opening: the destination popup greets
+  // the player, the animal list stays locked and the depot button takes the player to the depot.
+  writeFile(dir + "/again.txt", "wait 3\ntap 320 560\nwait 4\nscreenshot " + dir +
+                                    "/again.png\ntap OK\nwait 1\ntap animalListButton\nwait 1\n"
+                                    "tap penguinScoutButton\nwait 4\nquit\n");
+  const int again = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log",
+                             dir + "/again.txt.log", "--script", dir + "/again.txt"},
+                            &out);
+  const std::string log2 = readFile(dir + "/again.txt.log");
+  ASSERT_EQ(again, 0) << out << log2;
+  EXPECT_EQ(log2.find("新しいゲームを始めます"), std::string::npos) << "the save is loaded";
+  EXPECT_EQ(log2.find("AnimalList"), std::string::npos) << "the animal list is locked";
+  EXPECT_NE(log2.find("SyaryoukichiScene._start()!!"), std::string::npos) << "the depot button is live";
+  EXPECT_GE(std::stod(saveRows(dir + "/data").at("money").first), std::stod(money));
   std::filesystem::remove_all(dir);
 }

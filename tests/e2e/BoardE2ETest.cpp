@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Bitmap.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -23,9 +24,9 @@ float viewDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
 
 TEST(BoardE2E, FromTheTitleTheBoardOpensOnTheSeabedAndZoomsOutByWheelAndInByPinch) {
   const std::string dir = makeTempDir();
-  // A first run: the title, the graphics-quality choice, then the board.
+  // A first run: the title, the graphics-quality choice, the opening, then the board.
   writeFile(dir + "/play.txt",
-            "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
+            std::string(e2e::kOpeningScript) +
             "screenshot " +
                 dir +
                 "/near.png\n"

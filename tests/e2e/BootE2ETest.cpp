@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Bitmap.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 TEST(BootE2E, ScriptedRunReachesTheBoardAndWritesLogAndScreenshot) {
   const std::string dir = makeTempDir();
   writeFile(dir + "/play.txt",
-            "# from the title into the board: a first run chooses a quality first\n"
+            "# the title, then a first run's quality choice and opening\n"
             "wait 3\n"
             "screenshot " +
-                dir +
-                "/title.png\n"
-                "tap 320 560\n"
-                "wait 1\n"
-                "tap okButton\n"
-                "wait 2\n");
+                dir + "/title.png\n" + e2e::kOpeningScript);
   std::string out;
   const int code = runGame({"--headless", "--data-dir", dir + "/data", "--log", dir + "/log.txt", "--script",
                             dir + "/play.txt", "--screenshot", dir + "/board.png", "--screen", "540x960"},

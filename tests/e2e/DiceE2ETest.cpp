@@ -2,26 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 TEST(DiceE2E, ANewPlayerFiresTheFirstDieFromTheBoardAndItsFaceIsRead) {
   const std::string dir = makeTempDir();
-  writeFile(dir + "/play.txt",
-            "wait 3\n"
-            "tap 320 560\n"
-            "wait 1\n"
-            "tap normalButton\n"
-            "wait 0.5\n"
-            "tap okButton\n"
-            "wait 4\n"
-            "tap diceButton\n"
-            "wait 1.5\n"
-            "tap hasshaButton\n"
-            "wait 4.5\n"
-            "screenshot " +
-                dir +
-                "/rest.png\n"
-                "wait 3\n");
+  // The opening tutorial leads the first throw.
+  writeFile(dir + "/play.txt", std::string(e2e::kOpeningScript) + "screenshot " + dir + "/rest.png\n");
   std::string out;
   const int code = runGame({"--headless", "--data-dir", dir + "/data", "--log", dir + "/log.txt", "--script",
                             dir + "/play.txt", "--seed", "7"},

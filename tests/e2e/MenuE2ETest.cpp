@@ -5,12 +5,12 @@
 #include "data/MySqlLiteManager.h"
 #include "data/SaveValueReader.h"
 #include "engine/platform/Platform.h"
+#include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 
 namespace {
 
 // From the title into the board past the first notice (its OK at (320, 640)).
-constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 4\ntap 320 640\nwait 1\n";
 
 int64_t saved(const std::string& dataDir, const char* key) {
   engine::World world;
@@ -35,7 +35,7 @@ TEST(MenuE2E, MutedMusicAndLowQualitySurviveARestart) {
     EXPECT_EQ(code, 0) << out;
   };
   // The menu from the header's 設定, then music off and the low quality, then とじる.
-  run(std::string(kIntoTheBoard) + "tap 615 55\nwait 1\ntap 190 297\nwait 0.3\ntap 485 430\nwait 0.3\n"
+  run(std::string(e2e::kOpeningScript) + "tap 615 55\nwait 1\ntap 190 297\nwait 0.3\ntap 485 430\nwait 0.3\n"
                                    "tap 320 875\nwait 1\nquit\n");
   EXPECT_EQ(saved(dir + "/data", "bgmMute"), 1);
   EXPECT_EQ(saved(dir + "/data", "seMute"), 0);

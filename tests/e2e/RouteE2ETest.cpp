@@ -9,15 +9,14 @@
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
 
-// A new game's first throw (always a 4) from the start square: the map offers the squares, the
-// player picks the first, the train rides there; the save holds the new square, its heading and
+// A new game's first throw (always a 4, in the opening tutorial) from the start square: the map
+// offers the squares, the player picks the first, the train rides there; the save holds the new square, its heading and
 // every rail of the route opened.
 TEST(RouteE2E, ThrowPickRideAndTheSave) {
   const std::string dir = makeTempDir();
   writeFile(dir + "/play.txt",
-            "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 4\n"
-            "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
-            "tap masMarkImagePrefab 0\nwait 12\n"
+            // The opening's throw, pick and ride.
+            std::string(e2e::kOpeningScript) +
             "screenshot " +
                 dir + "/arrived.png\nquit\n");
   std::string out;

@@ -61,7 +61,7 @@ void runLane(int lane, int& rounds) {
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
   std::mt19937 random(1500 + lane);
-  writeFile(dir + "/first.txt", std::string(e2e::kIntoTheBoard) + "wait 1\nquit\n");
+  writeFile(dir + "/first.txt", std::string(e2e::kOpeningScript) + "wait 1\nquit\n");
   std::string out;
   ASSERT_EQ(runGame({"--headless", "--screen", "90x158", "--data-dir", data, "--script", dir + "/first.txt"},
                     &out),

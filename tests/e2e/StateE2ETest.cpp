@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include <regex>
+
 #include <gtest/gtest.h>
 
 #include "data/StatusManager.h"
@@ -22,9 +24,17 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
   const double spec = e2e::newGameSpec();
   ASSERT_GT(spec, 0);
 
-  // Run 1: a new game; ten minutes away while paused, taken with the idle popup's OK.
-  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "pause\nclock +600\nresume\nwait 2\ntap okButton\nwait 1\nquit\n",
+  // Run 1: a new game through its opening; ten minutes away while paused, taken with the idle
+  // popup's OK.
+  ASSERT_TRUE(run(std::string(e2e::kOpeningScript) + "pause\nclock +600\nresume\nwait 2\ntap okButton\nwait 1\nquit\n",
                   "log1.txt"));
+  // The opening's pickup, when it was coins.
+  double pickup = 0;
+  {
+    std::smatch got;
+    const std::string log1 = readFile(dir + "/log1.txt");
+    if (std::regex_search(log1, got, std::regex("アイテムゲット：51 ([0-9.]+)"))) pickup = std::stod(got[1]);
+  }
   int32_t played = 0;
   {
     e2e::SaveFile save(data);
@@ -32,7 +42,7 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
     EXPECT_EQ(save.i("tutorialFlg") & SM::TUTORIAL_OPENING_END, SM::TUTORIAL_OPENING_END);
     played = save.i("playTime");
     EXPECT_GE(played, 3);
-    EXPECT_NEAR(save.d("money"), spec * (played + 600), 1e-6 * spec * (played + 600));
+    EXPECT_NEAR(save.d("money"), spec * (played + 600) + pickup, 1e-6 * spec * (played + 600) + 2 * spec);
     // The absence ran the heart timer out: its five intervals left hearts on the board, and the
     // board's next second spawned one more and restarted the timer.
     EXPECT_EQ(save.i("worldHeartNum"), 6);
@@ -59,8 +69,8 @@ TEST(StateE2E, AwayWhilePausedAndBetweenRunsIsCreditedAndSaved) {
     e2e::SaveFile save(data);
     const int32_t total = save.i("playTime");
     EXPECT_GT(total, played);
-    EXPECT_NEAR(save.d("money"), spec * (total + 600 + SM::CHUDAN_TIME_MAX_INIT),
-                1e-6 * spec * (total + 600 + SM::CHUDAN_TIME_MAX_INIT));
+    EXPECT_NEAR(save.d("money"), spec * (total + 600 + SM::CHUDAN_TIME_MAX_INIT) + pickup,
+                1e-6 * spec * (total + 600 + SM::CHUDAN_TIME_MAX_INIT) + 2 * spec);
     EXPECT_EQ(save.i("kayaku"), SM::KAYAKU_KAIFUKU_NUM);
     EXPECT_EQ(save.i("kayakuInterval"), 900 - SM::CHUDAN_TIME_MAX_INIT);
     EXPECT_EQ(save.i("gachaNum"), SM::GACHA_NUM_MAX);

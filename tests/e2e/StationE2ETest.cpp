@@ -16,7 +16,7 @@ TEST(StationE2E, BuildingAStationFromTheListPaysLevelsAndLogsIt) {
   const auto run = [&](const std::string& script, const char* log) {
     return e2e::runScript(dir, script, log, {"--screen", "360x630"});
   };
-  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n", "log1.txt"));
+  ASSERT_TRUE(run(std::string(e2e::kOpeningScript) + "quit\n", "log1.txt"));
   const double money = 1e6;
   double price = 0;
   {
@@ -28,6 +28,8 @@ TEST(StationE2E, BuildingAStationFromTheListPaysLevelsAndLogsIt) {
     store->data.insert_or_assign("stationLevels",
                                  std::string("-1,1,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"));
     store->data.insert_or_assign("money", money);
+    // The tutorial's station chapters are their own tests.
+    store->data.insert_or_assign("tutorialFlg", int32_t{63});
     ASSERT_TRUE(store->flush().ok());
   }
   ASSERT_LT(price, money);

@@ -15,7 +15,7 @@ TEST(StationKanryouE2E, TheThirdStationsPresentationAsksForAnInterstitialAndOpen
   const auto run = [&](const std::string& script, const char* log) {
     return e2e::runScript(dir, script, log, {"--screen", "360x630"});
   };
-  ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n", "log1.txt"));
+  ASSERT_TRUE(run(std::string(e2e::kOpeningScript) + "quit\n", "log1.txt"));
   {
     e2e::SaveFile save(data);
     MySQL* store = save.store;
@@ -24,6 +24,8 @@ TEST(StationKanryouE2E, TheThirdStationsPresentationAsksForAnInterstitialAndOpen
                                  std::string("-1,1,1,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"));
     store->data.insert_or_assign("stationRanks", std::string("0,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
     store->data.insert_or_assign("money", 1e9);
+    // The tutorial's station chapters are their own tests.
+    store->data.insert_or_assign("tutorialFlg", int32_t{63});
     ASSERT_TRUE(store->flush().ok());
   }
   ASSERT_TRUE(run("wait 3\ntap 320 560\nwait 4\ntap okButton\nwait 1\n"

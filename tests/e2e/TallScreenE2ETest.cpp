@@ -38,7 +38,7 @@ TEST(TallScreenE2E, TheBarsReachTheScreensEdges) {
     SCOPED_TRACE(screen);
     const std::string dir = makeTempDir();
     const auto play = [&](const std::string& name, const std::string& script) {
-      writeFile(dir + "/" + name + ".txt", std::string(e2e::kIntoTheBoard) + script);
+      writeFile(dir + "/" + name + ".txt", std::string(e2e::kOpeningScript) + script);
       std::string out;
       EXPECT_EQ(runGame({"--headless", "--screen", screen, "--seed", "1", "--data-dir", dir + "/" + name,
                          "--log", dir + "/" + name + ".log", "--script", dir + "/" + name + ".txt"},

@@ -18,6 +18,24 @@ namespace e2e {
 /// a returning player goes straight to the board, where that tap does nothing.
 inline constexpr const char* kIntoTheBoard = "wait 3\ntap 320 560\nwait 1\ntap 320 805\nwait 3\n";
 
+/// A script from an empty data directory through the title, the quality choice and the whole
+/// opening tutorial (its texts tapped on, the first throw, the map pick, the pickup), ending on the
+/// reloaded board with the opening's end saved. Taps on the tutorial land on its full-screen catcher.
+inline constexpr const char* kOpeningScript =
+    "wait 3\ntap 320 560\nwait 1\ntap normalButton\nwait 0.5\ntap okButton\nwait 7\n"
+    // texts 1 to 6, then text 7 points at the dice button
+    "tap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\n"
+    "tap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\n"
+    "tap diceButton\nwait 3\n"
+    // texts 10 to 12, then text 13 points at the launch button
+    "tap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\n"
+    "tap hasshaButton\nwait 8\n"
+    // text 14 over the map: the pick, the ride and the pickup popup
+    "tap masMarkImagePrefab 0\nwait 12\ntap closeButton\nwait 1.5\n"
+    // texts 15 to 18, station 2's square, texts 19 and 20, the reload
+    "tap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\ntap 320 200\nwait 1.6\ntap 320 200\nwait 3\n"
+    "tap 320 200\nwait 1.6\ntap 320 200\nwait 6\n";
+
 /// Writes `script` into `dir` and runs the game headless on `dir`/data with the script, its log in
 /// `dir`/`log`; `args` come first. Expects a clean exit (showing the output and the log's end)
 /// and says whether it was one.

@@ -8,6 +8,7 @@ class World;
 class AnimalList;
 class Footer;
 class GameScene;
+class TutorialPop;
 class UILayerController;
 
 /// The board scene's layout, written in code: each builder adds one part of the scene and fills
@@ -107,4 +108,8 @@ struct BoardLayout {
   static void buildGachaPop(GameScene& scene, engine::GameObject* popLayer);
   /// The next-destination popup with its signboard, penguin and door picture, hidden.
   static void buildMokutekichiPop(GameScene& scene, engine::GameObject* popLayer);
+  /// The tutorial's step machines on `group` (hidden) and the penguin its opening closes in on.
+  static void buildTutorial(GameScene& scene, engine::GameObject* group);
+  /// A hidden tutorial popup under `popLayer` (board or depot).
+  static TutorialPop* tutorialPop(engine::GameObject* popLayer);
 };

@@ -4,7 +4,6 @@
 #include "board/hud/Footer.h"
 #include "board/hud/Notice.h"
 #include "board/hud/SkillKujira.h"
-#include "board/hud/Tutorial.h"
 #include "board/hud/UILayerController.h"
 #include "board/layout/HudParts.h"
 #include "board/progression/AnimalList.h"
@@ -197,7 +196,5 @@ void BoardLayout::buildHud(GameScene& scene, GameObject* uiLayer) {
   BoardLayout::buildDiceUI(scene, root);
   buildLists(scene, *layer, root);
   BoardLayout::buildMap(scene, root);
-  GameObject* tutorial = stageGroup(root, "tutorial");
-  scene.tutorial = engine::Ref<Tutorial>(tutorial->addComponent<Tutorial>());
-  tutorial->setActive(false);
+  BoardLayout::buildTutorial(scene, stageGroup(root, "tutorial"));
 }

@@ -1,9 +1,13 @@
 #include "board/layout/BoardLayout.h"
 
+#include "board/hud/Tutorial.h"
 #include "board/hud/TutorialPop.h"
+#include "board/layout/PenguinModel.h"
+#include "board/world/Penguin.h"
 #include "board/layout/HudParts.h"
 #include "board/scene/GameScene.h"
 #include "engine/assets/Sprite.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +19,9 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 namespace {
+
+// Beside cell (7, 95), where a new game's train stands: 4 world units a cell, (150, 100) the centre.
+constexpr glm::vec3 kTutorialPenguinPosition{4 * (7 - 150) - 5.0f, 0, 4 * (100 - 95) + 2.0f};
 
 engine::Image* picture(GameObject* parent, const std::string& name, const std::string& spriteName, Color fallback,
                        glm::vec2 pos, glm::vec2 size) {
@@ -28,11 +35,10 @@ engine::Image* picture(GameObject* parent, const std::string& name, const std::s
 
 // The tutorial's popup: a clear full-screen catcher, the frame low on the screen with the rocking
 // penguin, the text and the next mark, and the finger above everything.
-void BoardLayout::buildTutorialPop(GameScene& scene, GameObject* popLayer) {
+TutorialPop* BoardLayout::tutorialPop(GameObject* popLayer) {
   GameObject* root = ui::fill(popLayer, "tutorialPop");
   root->addComponent<engine::CanvasGroup>();
   auto* pop = root->addComponent<TutorialPop>();
-  pop->gameScene = engine::Ref<GameScene>(&scene);
 
   engine::Image* bg = ui::image(root, "bg", Color(0, 0, 0, 0), {0, 0}, {0, 0});
   bg->gameObject().rectTransform()->stretch();
@@ -63,5 +69,26 @@ void BoardLayout::buildTutorialPop(GameScene& scene, GameObject* popLayer) {
   pop->yubiImage = engine::Ref<engine::Image>(yubi);
 
   root->setActive(false);
+  return pop;
+}
+
+void BoardLayout::buildTutorialPop(GameScene& scene, GameObject* popLayer) {
+  TutorialPop* pop = tutorialPop(popLayer);
+  pop->gameScene = engine::Ref<GameScene>(&scene);
   scene.tutorialPop = engine::Ref<TutorialPop>(pop);
+}
+
+// The step machines, and the penguin the opening looks at: beside the new game's first square,
+// facing the camera's yaw 0.
+void BoardLayout::buildTutorial(GameScene& scene, GameObject* group) {
+  auto* tutorial = group->addComponent<Tutorial>();
+  tutorial->gameScene = engine::Ref<GameScene>(&scene);
+  GameObject* penguin = PenguinModel::build(scene.dorvalin.get(), "tutorialPenguin", -1);
+  penguin->transform().setLocalPosition(kTutorialPenguinPosition);
+  penguin->transform().setLocalEulerAngles({0, 0, 0});
+  // Only looked at: its tap box would take the board's drags and taps beside the first square.
+  penguin->getComponent<engine::BoxCollider>()->setEnabled(false);
+  tutorial->tutorialPenguin = engine::Ref<Penguin>(penguin->getComponent<Penguin>());
+  scene.tutorial = engine::Ref<Tutorial>(tutorial);
+  group->setActive(false);
 }

@@ -164,11 +164,8 @@ void GameScene::stationKaihouEventUpdate() {
       if (next(1)) SoundManager::Instance()->playSE("セレモニー_完成キラキラ");
       break;
     case 12: {
-      StatusManager* sm = StatusManager::Instance();
-      // TUTORIAL INTERIM: the station tutorial's chapter ends here, 4 s in, until the tutorial
-      // sets the bit itself.
-      if (t >= 4 && !(sm->tutorialFlg & StatusManager::TUTORIAL_STATION_KAIHOU_END))
-        sm->tutorialFlg |= StatusManager::TUTORIAL_STATION_KAIHOU_END;
+      // The unlock tutorial speaks here first and sets the bit at its end.
+      const StatusManager* sm = StatusManager::Instance();
       if (t >= 2 && (sm->tutorialFlg & StatusManager::TUTORIAL_STATION_KAIHOU_END)) {
         stage.stationKaihouKanryouOpen(k);
         state = 13;

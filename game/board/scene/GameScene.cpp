@@ -150,17 +150,7 @@ void GameScene::frameEndUpdate() {
   if (!firstUpdateCompleteFlg) {
     houchi();
     firstUpdateCompleteFlg = true;
-    tutorialOpeningEnd();
   }
-}
-
-// STAND-IN for the opening tutorial (not built yet), the one place that sets its end: the opening
-// counts as over once the board has run its first frame, and the game is saved, so a game once
-// started is kept. The tutorial replaces this with its own end.
-void GameScene::tutorialOpeningEnd() {
-  if ((statusManager->tutorialFlg & StatusManager::TUTORIAL_OPENING_END) != 0) return;
-  statusManager->tutorialFlg |= StatusManager::TUTORIAL_OPENING_END;
-  statusManager->dataSave();
 }
 
 void GameScene::kanbanMarkUpdate() {

@@ -911,6 +911,8 @@ class GameScene : public SceneBase {
   /// The menu's, the how-to-play sheet's, the play log's and the ending's bits (GameSceneMenuPops.cpp).
   void menuPopButtonUpdate();
   void helpPopButtonUpdate();
+  /// Keeps the tutorial active while a chapter is left; its popup's tap (bit 1) goes to `next`.
+  void tutorialPopUpdate();
   void logPopButtonUpdate();
   void endingEnsyutsuButtonUpdate();
 
@@ -953,7 +955,6 @@ class GameScene : public SceneBase {
   void kanbanMarkUpdate();
   void fireworksUpdate();
   void fallChestRewardUpdate();
-  void tutorialOpeningEnd();
 
   void timeUpdate();
   void buttonUpdate();

@@ -61,6 +61,7 @@ void GameScene::hudButtonUpdate() {
   dougaMissPopUpdate();
   menuPopButtonUpdate();
   helpPopButtonUpdate();
+  tutorialPopUpdate();
   logPopButtonUpdate();
   kanryouEnsyutsuButtonUpdate();
   rouletteEnsyutsuButtonUpdate();
@@ -92,9 +93,6 @@ void GameScene::partsToritsukePopUpdate() {
   // Back to the board view where the view stands.
   cameraViewer->startFollowViewInit();
   partsToritsukePop->close();
-  // TUTORIAL INTERIM: until the tutorial's customise steps are built, closing the notice is what
-  // opens the customise button (the tutorial bit it would set at its end).
-  statusManager->tutorialFlg |= StatusManager::TUTORIAL_TRAIN_CUSTOM_END;
 }
 
 void GameScene::mokutekichiPopUpdate() {

@@ -4,6 +4,9 @@
 
 #include "board/events/DougaMissPop.h"
 #include "board/events/WhiteOutEnsyutsu.h"
+#include "board/hud/Tutorial.h"
+#include "board/hud/TutorialPop.h"
+#include "board/layout/BoardLayout.h"
 #include "board/layout/HudParts.h"
 #include "depot/NejiBinPop.h"
 #include "depot/NejiDougaRewardPop.h"
@@ -294,6 +297,16 @@ void buildWhiteOut(SyaryoukichiScene& scene, GameObject* layer) {
   scene.whiteOutEnsyutsu = engine::Ref<WhiteOutEnsyutsu>(w);
 }
 
+// The depot's tutorial popup and the tutorial serving the depot (its chapter alone).
+void buildTutorial(SyaryoukichiScene& scene, GameObject* popLayer) {
+  scene.tutorialPop = engine::Ref<TutorialPop>(BoardLayout::tutorialPop(popLayer));
+  GameObject* g = engine::ui::node(popLayer, "tutorial", {0, 0});
+  auto* tutorial = g->addComponent<Tutorial>();
+  tutorial->syaryoukichiScene = engine::Ref<SyaryoukichiScene>(&scene);
+  g->setActive(false);
+  scene.tutorial = engine::Ref<Tutorial>(tutorial);
+}
+
 }  // namespace
 
 void DepotLayout::buildPops(SyaryoukichiScene& scene, GameObject* popLayer) {
@@ -307,6 +320,7 @@ void DepotLayout::buildPops(SyaryoukichiScene& scene, GameObject* popLayer) {
   scene.partsKyoukaPop = engine::Ref<PartsKyoukaPop>(kyouka);
   buildVideoPops(scene, popLayer);
   scene.dougaMissPop = engine::Ref<DougaMissPop>(buildDougaMissPop(popLayer));
+  buildTutorial(scene, popLayer);
   buildKanryou(scene, popLayer);
   buildWhiteOut(scene, popLayer);
   scene.sharePop = engine::Ref<SharePop>(buildSharePop(popLayer));

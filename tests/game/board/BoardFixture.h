@@ -7,15 +7,20 @@
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
 #include "board/camera/CameraViewer.h"
+#include "board/progression/MokutekichiPop.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/input/Input.h"
 #include "support/GameHarness.h"
 
 /// A booted game that has entered the board from the title and run the board's first frame.
-/// Fingers are placed in stage pixels of the 640 x 1120 screen, origin at the top left.
+/// Every tutorial chapter but the train customise one counts as done (its bit would show the
+/// customise button over the train) unless `beforeBoard` says otherwise, as the tutorial's tests do. Fingers are placed in stage pixels of the 640 x 1120 screen, origin at the top left.
 class BoardFixture {
  public:
+  static constexpr int32_t kTutorialBits =
+      StatusManager::TUTORIAL_END_ALL & ~StatusManager::TUTORIAL_TRAIN_CUSTOM_END;
+
   GameHarness h;
   GameScene* scene = nullptr;
 
@@ -28,10 +33,16 @@ class BoardFixture {
       return settledOn("TitleScene") && c->checkStartUp >= 1 &&
              StatusManager::Instance()->dataLoadCompleteFlg;
     });
+    int32_t& bits = StatusManager::Instance()->tutorialFlg;
+    bits = kTutorialBits;
     if (beforeBoard) beforeBoard(*StatusManager::Instance());
+    const bool defaultBits = bits == kTutorialBits;
     c->toScene("GameScene");
     h.until([] { return settledOn("GameScene") && board() && board()->firstUpdateCompleteFlg; });
     scene = board();
+    // A game past its opening greets the player with the destination popup; tests that did not
+    // ask for tutorial bits of their own start on the bare board.
+    if (defaultBits && scene->mokutekichiPop) scene->mokutekichiPop->gameObject().setActive(false);
   }
 
   static bool settledOn(const char* name) {

@@ -5,6 +5,7 @@
 #include "../BoardFixture.h"
 #include "app/SceneController.h"
 #include "board/hud/PartsToritsukePop.h"
+#include "board/hud/TutorialPop.h"
 #include "board/world/Train1.h"
 #include "data/StatusManager.h"
 #include "engine/assets/Sprite.h"
@@ -52,11 +53,11 @@ TEST(PartsToritsukePop, ShowsThePartsPictureAndEffectByItsLevel) {
   EXPECT_EQ(spriteOf(*pop.partsImage), "パーツCのアイコン7a");
 }
 
-// Shown once after the depot; its return opens the customise button (until the tutorial's own
-// steps do), and the next start of the board does not show it again.
-TEST(PartsToritsukePop, ShownOnceAndItsReturnOpensTheCustomiseButton) {
+// Shown once after the depot; once it is closed the tutorial's customise chapter speaks, and its
+// end opens the customise button; the next start of the board does not show the popup again.
+TEST(PartsToritsukePop, ShownOnceAndTheCustomiseChapterAfterItOpensTheCustomiseButton) {
   BoardFixture b([](SM& st) {
-    st.tutorialFlg = SM::TUTORIAL_OPENING_END;
+    st.tutorialFlg = SM::TUTORIAL_END_ALL & ~SM::TUTORIAL_TRAIN_CUSTOM_END;
     st.trainPartsToritsukePartsNo = 15;
     st.items[SM::TRAIN_PARTS_ITEM_INDEX_ADD + 15] = 1;
   });
@@ -67,9 +68,18 @@ TEST(PartsToritsukePop, ShownOnceAndItsReturnOpensTheCustomiseButton) {
   EXPECT_FALSE(s.train1->customButton->activeSelf()) << "the customise chapter is not over";
   s.partsToritsukePop->onButtonFlg = 1;
   b.frame();
-  EXPECT_NE(SM::Instance()->tutorialFlg & SM::TUTORIAL_TRAIN_CUSTOM_END, 0);
   b.seconds(1);
   EXPECT_FALSE(s.partsToritsukePop->isShown());
+  TutorialPop& pop = *s.tutorialPop;
+  ASSERT_TRUE(pop.isShown()) << "text 42 follows the closed popup";
+  EXPECT_FALSE(s.train1->customButton->activeSelf());
+  for (int tap = 0; tap < 4; ++tap) {
+    ASSERT_TRUE(b.h.until([&] { return pop.getNextOK(); }, 120)) << tap;
+    pop.onButtonFlg = 1;
+    b.frame(2);
+  }
+  EXPECT_NE(SM::Instance()->tutorialFlg & SM::TUTORIAL_TRAIN_CUSTOM_END, 0);
+  b.seconds(1);
   EXPECT_TRUE(s.train1->customButton->activeSelf());
   SceneController::Instance()->toScene("GameScene");
   b.h.until([] { return BoardFixture::settledOn("GameScene") && BoardFixture::board() &&

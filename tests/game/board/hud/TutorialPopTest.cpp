@@ -6,6 +6,7 @@
 #include "app/MyClickManager.h"
 #include "app/Tutility.h"
 #include "board/hud/Footer.h"
+#include "board/hud/Tutorial.h"
 #include "board/hud/TutorialPop.h"
 #include "data/Pro.h"
 #include "engine/ui/Button.h"
@@ -143,10 +144,16 @@ TEST(TutorialPop, AWaitEndsWithTheNextTextOrTheHiddenPopup) {
 TEST(TutorialPop, TheCatcherAndTheFinger) {
   Pop p;
   TutorialPop& pop = p.pop;
-  pop.onButtonFlg = 0;
+  // A chapter waiting for a tap: the board reads the catcher's bit and hands it to the tutorial.
+  Tutorial& tutorial = *p.b.scene->tutorial;
+  tutorial.tutorialTrainCustomEvent = 2;
+  pop.textVisible(42, true, false);
+  p.b.frame(20);
+  ASSERT_TRUE(pop.getNextOK());
   HudTaps::tap(p.b, glm::vec2{0, 300});
-  EXPECT_EQ(pop.onButtonFlg & 1, 1) << "a tap anywhere reaches the catcher";
-  pop.onButtonFlg = 0;
+  EXPECT_EQ(tutorial.tutorialTrainCustomEvent, 4) << "a tap anywhere reaches the catcher";
+  EXPECT_EQ(pop.onButtonFlg, 0) << "the board took the bit";
+  tutorial.tutorialTrainCustomEvent = 0;
 
   Footer& footer = *p.b.scene->footer;
   footer.buttonSetMouseEnable(false);

@@ -60,10 +60,12 @@ TEST(AnimalGetEvent, GrantsTheLowestUnownedAnimalAndEndsInPhotoMode) {
   EXPECT_FALSE(s.animalGet->futa->enabled()) << "the lid is gone";
   b.seconds(2.05);
   EXPECT_EQ(s.animalGetEvent, 3);
-  b.seconds(6);
-  EXPECT_EQ(s.animalGetEvent, 3) << "waits for the animal tutorial's end";
-  st.tutorialFlg |= SM::TUTORIAL_ANIMAL_END;
-  b.frame();
+  // Animal 2 is owned, so the animal tutorial's chapter is skipped: its bit is set at once and
+  // the presentation opens 4 s into state 3.
+  b.seconds(3.9);
+  EXPECT_EQ(s.animalGetEvent, 3);
+  EXPECT_NE(st.tutorialFlg & SM::TUTORIAL_ANIMAL_END, 0);
+  b.seconds(0.15);
   EXPECT_EQ(s.animalGetEvent, 4);
   b.seconds(1.05);
   EXPECT_EQ(s.animalGetEvent, 0);

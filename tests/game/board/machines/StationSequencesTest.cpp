@@ -7,6 +7,7 @@
 #include "../BoardFixture.h"
 #include "board/events/WhiteOutEnsyutsu.h"
 #include "board/hud/Header.h"
+#include "board/hud/TutorialPop.h"
 #include "board/machines/StationSequences.h"
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
 #include "board/progression/StationZouchikuPop.h"
@@ -226,9 +227,19 @@ TEST(StationSequences, ThePresentationWaitsForTheTutorialsStationChapter) {
   Sequences q(1, 1, false);
   q.buyUnlock();
   q.until([&] { return q.g.stationKaihouEvent == 12; });
-  const double waited = q.until([&] { return q.rec->count("kaihouKanryou") == 1; });
-  EXPECT_NEAR(waited, 4.0, 2.0 / 60) << "the interim ends the chapter 4 s in";
-  EXPECT_TRUE(SM::Instance()->tutorialFlg & SM::TUTORIAL_STATION_KAIHOU_END);
+  TutorialPop& pop = *q.g.tutorialPop;
+  q.until([&] { return pop.isShown(); });
+  // The chapter speaks; the presentation waits for its taps however long they take.
+  q.b.seconds(10);
+  EXPECT_EQ(q.g.stationKaihouEvent, 12);
+  EXPECT_EQ(q.rec->count("kaihouKanryou"), 0);
+  while (!(SM::Instance()->tutorialFlg & SM::TUTORIAL_STATION_KAIHOU_END)) {
+    ASSERT_GT(q.until([&] { return pop.getNextOK(); }, 5), -1);
+    pop.onButtonFlg = 1;
+    q.b.frame(2);
+  }
+  q.b.frame();
+  EXPECT_EQ(q.rec->count("kaihouKanryou"), 1) << "the presentation opens once the chapter ends";
 }
 
 TEST(StationSequences, AnExtensionBuildsTheNewRankAndRestoresTheBoard) {

@@ -99,7 +99,7 @@ TEST(GameSceneStartup, FromTheTitleTheDestinationIsTheNextObstacleOnceEnoughStat
   for (const Case& c : cases) {
     SCOPED_TRACE(c.built);
     BoardFixture b([&](SM& st) {
-      st.tutorialFlg |= SM::TUTORIAL_OPENING_END;
+      st.tutorialFlg = SM::TUTORIAL_END_ALL;
       buildStations(st, c.built);
     });
     MokutekichiPop& pop = *b.scene->mokutekichiPop;
