@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "data/Pro.h"
 #include "engine/assets/AssetManager.h"
+#include "engine/render/Bitmap.h"
 #include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
@@ -63,8 +65,8 @@ TEST(BasicLoopE2E, ThrowPickRideCollectAndTheSave) {
 
   // A restart loads that game (the pickup kept) and runs no opening: the destination popup greets
   // the player, the animal list stays locked and the depot button takes the player to the depot.
-  writeFile(dir + "/again.txt", "wait 3\ntap 320 560\nwait 4\nscreenshot " + dir +
-                                    "/again.png\ntap OK\nwait 1\ntap animalListButton\nwait 1\n"
+  writeFile(dir + "/again.txt", "wait 3\ntap 320 560\nwait 4\ntap okButton\nwait 1\nscreenshot " + dir +
+                                    "/again.png\ntap animalListButton\nwait 1\n"
                                     "tap penguinScoutButton\nwait 4\nquit\n");
   const int again = runGame({"--headless", "--seed", "7", "--data-dir", dir + "/data", "--log",
                              dir + "/again.txt.log", "--script", dir + "/again.txt"},
@@ -72,7 +74,12 @@ TEST(BasicLoopE2E, ThrowPickRideCollectAndTheSave) {
   const std::string log2 = readFile(dir + "/again.txt.log");
   ASSERT_EQ(again, 0) << out << log2;
   EXPECT_EQ(log2.find("新しいゲームを始めます"), std::string::npos) << "the save is loaded";
-  EXPECT_EQ(log2.find("AnimalList"), std::string::npos) << "the animal list is locked";
+  // The footer's depot button on its blue "a" sprite, the animal list's on its grey "b" sprite.
+  const auto shot = engine::Bitmap::loadPng(dir + "/again.png");
+  ASSERT_TRUE(shot);
+  const engine::Color depot = e2e::meanAt(*shot, 106, 1030, 5), animal = e2e::meanAt(*shot, 500, 1030, 5);
+  EXPECT_GT(depot.b, depot.r + 0.2f) << "the depot button is unlocked";
+  EXPECT_LT(animal.g - animal.r, 0.25f) << "the animal-list button is locked (its \"a\" sprite is teal)";
   EXPECT_NE(log2.find("SyaryoukichiScene._start()!!"), std::string::npos) << "the depot button is live";
   EXPECT_GE(std::stod(saveRows(dir + "/data").at("money").first), std::stod(money));
   std::filesystem::remove_all(dir);

@@ -28,7 +28,7 @@ bool tapAdvance(int32_t& state, std::initializer_list<int32_t> tapStates) {
 
 }  // namespace
 
-void Tutorial::onUpdate() {
+void Tutorial::tutorialUpdate() {
   if (GameScene* board = gameScene.get()) {
     if (!board->dataInitCompleteFlg) return;
     if (!hasBit(StatusManager::TUTORIAL_OPENING_END)) {

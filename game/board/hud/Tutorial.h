@@ -53,6 +53,9 @@ class Tutorial : public engine::Component {
   /// The opening camera's current field of view, degrees.
   float fieldOfViewTemp = 0;
 
+  /// One frame of the tutorial: the opening alone until its bit is set, then every board chapter
+  /// still to run, in order; in the depot its chapter. Runs from the per-frame step.
+  void tutorialUpdate();
   /// The player tapped the popup: every chapter waiting for a tap moves on, each with the confirm
   /// sound. Ignored until the popup's next mark has been up for 0.3 s.
   void next();
@@ -63,7 +66,7 @@ class Tutorial : public engine::Component {
   void remapRefs(const engine::CloneMap& map) override;
 
  protected:
-  void onUpdate() override;
+  void onUpdate() override { tutorialUpdate(); }
 
  private:
   /// The scene's tutorial popup, or nullptr.

@@ -63,7 +63,7 @@ float zAngle(const engine::Image& image) {
 
 TEST(MokutekichiPop, ADoorShowsItsPictureAndSquaresAStationItsNumberAndNameAndTheSignboardSwingsTheShortWay) {
   BoardFixture b([](SM& st) {
-    st.tutorialFlg |= SM::TUTORIAL_OPENING_END;
+    st.tutorialFlg = SM::TUTORIAL_END_ALL;
     for (std::size_t n = 1; n < st.stationLevels.size(); ++n)
       st.stationLevels[n] = n <= 3 ? 1 : -1;
   });
@@ -112,7 +112,7 @@ TEST(MokutekichiPop, NoPopupWithoutTheOpeningTutorialOrWithEveryStationReached) 
     SCOPED_TRACE(allReached);
     BoardFixture b([&](SM& st) {
       if (!allReached) return;
-      st.tutorialFlg |= SM::TUTORIAL_OPENING_END;
+      st.tutorialFlg = SM::TUTORIAL_END_ALL;
       for (std::size_t n = 1; n < st.stationLevels.size(); ++n)
         st.stationLevels[n] = 0;
     });
