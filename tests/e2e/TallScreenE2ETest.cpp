@@ -75,10 +75,12 @@ TEST(TallScreenE2E, ACompletionPresentationCoversTheScreen) {
     const auto run = [&](const std::string& script, const char* log) {
       return e2e::runScript(dir, script, log, {"--screen", screen});
     };
-    ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n", "log1.txt"));
+    ASSERT_TRUE(run(std::string(e2e::kOpeningScript) + "quit\n", "log1.txt"));
     {
       e2e::SaveFile save(data);
       ASSERT_NE(save.store, nullptr);
+      // The tutorial's station chapters are their own tests.
+      save.store->data.insert_or_assign("tutorialFlg", int32_t{63});
       save.store->data.insert_or_assign("stationLevels",
                                         std::string("-1,1,1,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"));
       save.store->data.insert_or_assign("stationRanks", std::string("0,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
