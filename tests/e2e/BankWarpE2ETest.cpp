@@ -1,17 +1,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
-#include "board/machines/MasMarkSearch.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
-#include "engine/assets/AssetManager.h"
-#include "engine/core/World.h"
 #include "support/EndToEnd.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
@@ -21,42 +16,7 @@ namespace {
 
 constexpr int32_t kBank = 317;
 
-struct Start {
-  RailPos pos;
-  int32_t throwN = 0;
-  int32_t mark = -1;
-  int32_t bankX = 0, bankY = 0;
-};
-
-// A square the train can reach from the start of a new game from which a throw of n (1 to 6)
-// offers a bank square, with that square's index among the marks.
-Start beforeABankSquare() {
-  engine::World world;
-  world.module<engine::AssetManager>();
-  Pro* pro = Pro::Instance();
-  MasMarkSearch search(pro->mapDatas);
-  const std::vector<int32_t> none(static_cast<std::size_t>(pro->railCount), 0);
-  const auto ends = [&](RailPos from, int32_t n) {
-    std::vector<std::vector<int32_t>> kx, ky, rx, ry;
-    return search.search(from, n, none, {kx, ky, rx, ry});
-  };
-  std::vector<RailPos> frontier{{7, 95, TrainHoukou::Bottom}};
-  std::set<std::tuple<int32_t, int32_t, int>> seen;
-  for (std::size_t i = 0; i < frontier.size() && i < 5000; ++i) {
-    const RailPos p = frontier[i];
-    for (int32_t n = 1; n <= 6; ++n) {
-      const auto marks = ends(p, n);
-      for (std::size_t m = 0; m < marks.size(); ++m) {
-        const MasMarkPlace& e = marks[m];
-        if (pro->mapDatas[e.placeY][e.placeX].itemNo() == kBank)
-          return {p, n, static_cast<int32_t>(m), e.placeX, e.placeY};
-        if (seen.insert({e.placeX, e.placeY, static_cast<int>(e.houkou)}).second)
-          frontier.push_back({e.placeX, e.placeY, e.houkou});
-      }
-    }
-  }
-  return {};
-}
+using Start = e2e::SquareBefore;
 
 // The train put n squares before the bank with one ticket n and the bank square not yet taken;
 // returns the income per second the board will start with.
@@ -68,7 +28,7 @@ double prepare(const std::string& data, const Start& start, const std::function<
   st.trainHoukou = start.pos.houkou;
   st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
   st.items[static_cast<std::size_t>(StatusManager::DICE_TICKET_ITEM_INDEX_ADD + start.throwN)] = 1;
-  const int32_t rail = Pro::Instance()->mapDatas[start.bankY][start.bankX].railIndex();
+  const int32_t rail = Pro::Instance()->mapDatas[start.y][start.x].railIndex();
   st.railItemGetFlg[static_cast<std::size_t>(rail)] = 0;
   more(st);
   st.setTotalSpec();
@@ -104,7 +64,7 @@ std::string toTheBank(const Start& start, const std::string& dir, const std::str
 // second visit with a grown income pays the savings back; then the airship from station 1's map
 // bubble sets the train down on (7, 95) heading 3.
 TEST(BankWarpE2E, DepositWithdrawAndTheAirshipToStationOne) {
-  const Start start = beforeABankSquare();
+  const Start start = e2e::squareBefore(kBank, {1, 2, 3, 4, 5, 6});
   ASSERT_GE(start.mark, 0) << "a bank square lies a throw past a reachable square";
   const std::string dir = makeTempDir();
   const std::string data = dir + "/data";
@@ -134,8 +94,8 @@ TEST(BankWarpE2E, DepositWithdrawAndTheAirshipToStationOne) {
   EXPECT_EQ(
       e2e::numbers(deposited.at("items").first)[StatusManager::DICE_TICKET_ITEM_INDEX_ADD + start.throwN], 0)
       << "the ticket spent";
-  EXPECT_EQ(std::stoi(deposited.at("trainPlaceX").first), start.bankX);
-  EXPECT_EQ(std::stoi(deposited.at("trainPlaceY").first), start.bankY);
+  EXPECT_EQ(std::stoi(deposited.at("trainPlaceX").first), start.x);
+  EXPECT_EQ(std::stoi(deposited.at("trainPlaceY").first), start.y);
 
   // The second visit, the income grown by a better station: the savings popup, take them out
   // without the video, the message; then station 1's map bubble and the airship.

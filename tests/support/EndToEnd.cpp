@@ -71,7 +71,7 @@ double newGameSpec() {
   return Pro::Instance()->stationDatas[1]->getSpec(1, 1);
 }
 
-SquareBefore squareBefore(int32_t itemNo) {
+SquareBefore squareBefore(int32_t itemNo, std::initializer_list<int32_t> throws) {
   engine::World world;
   world.module<engine::AssetManager>();
   Pro* pro = Pro::Instance();
@@ -85,10 +85,12 @@ SquareBefore squareBefore(int32_t itemNo) {
   std::set<std::tuple<int32_t, int32_t, int>> seen;
   for (std::size_t i = 0; i < frontier.size() && i < 5000; ++i) {
     const RailPos p = frontier[i];
-    const auto marks = ends(p, 4);
-    for (std::size_t m = 0; m < marks.size(); ++m)
-      if (pro->mapDatas[marks[m].placeY][marks[m].placeX].itemNo() == itemNo)
-        return {p, static_cast<int32_t>(m)};
+    for (int32_t n : throws) {
+      const auto marks = ends(p, n);
+      for (std::size_t m = 0; m < marks.size(); ++m)
+        if (pro->mapDatas[marks[m].placeY][marks[m].placeX].itemNo() == itemNo)
+          return {p, static_cast<int32_t>(m), n, marks[m].placeX, marks[m].placeY};
+    }
     for (int32_t n = 1; n <= 6; ++n)
       for (const MasMarkPlace& e : ends(p, n))
         if (seen.insert({e.placeX, e.placeY, static_cast<int>(e.houkou)}).second)

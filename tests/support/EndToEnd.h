@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
@@ -68,13 +69,16 @@ engine::Color meanAt(const engine::Bitmap& b, int cx, int cy, int half);
 /// Income per second of a new game: station 1 at level 1, rank 1.
 double newGameSpec();
 
-/// A square the train can reach from the start of a new game from which a throw of 4 offers a
-/// square holding `itemNo`, and that square's index among the offered marks (-1: none found).
+/// A square the train can reach from the start of a new game from which one of `throws` (tried in
+/// turn) offers a square holding `itemNo`: the throw, that square's index among the offered marks
+/// (-1: none found) and its cell.
 struct SquareBefore {
   RailPos pos;
   int32_t mark = -1;
+  int32_t throwN = 0;
+  int32_t x = 0, y = 0;
 };
-SquareBefore squareBefore(int32_t itemNo);
+SquareBefore squareBefore(int32_t itemNo, std::initializer_list<int32_t> throws = {4});
 
 /// A saved game in `dataDir` (its clock at 9:00 on 1 January 2020) with the train at `pos` and
 /// every tutorial done.
