@@ -44,6 +44,10 @@ BenchGame::BenchGame(Screen screen, int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     render_ = &w.module<engine::RenderSystem>();
     render_->open("bench", width, height, true);
+  } else if (screen == Screen::Window && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))) {
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // SDL reads its hints from the environment too
+    render_ = &w.module<engine::RenderSystem>();
+    if (!render_->open("bench", width, height, false)) render_ = nullptr;
   }
   RuntimeInitializeApplication(w);
   w.scenes().loadImmediately("PreTitleScene");

@@ -17,9 +17,11 @@ class RenderSystem;
 /// taken onto the board; the folder is removed with it.
 class BenchGame {
  public:
-  enum class Screen { None, Offscreen };
+  enum class Screen { None, Offscreen, Window };
 
-  /// `screen` Offscreen draws into an offscreen window of that pixel size (for render benchmarks).
+  /// `screen` Offscreen draws into an offscreen window of that pixel size (for render benchmarks);
+  /// Window opens a real window with the accelerated renderer, not held to the display's refresh,
+  /// where there is a display (render() is nullptr otherwise).
   explicit BenchGame(Screen screen = Screen::None, int width = 640, int height = 1120);
   ~BenchGame();
   BenchGame(const BenchGame&) = delete;

@@ -33,9 +33,13 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 }
 
 glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1), localPosition_);
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+  glm::mat4 m = glm::mat4_cast(localRotation_);
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = glm::vec4(localPosition_, 1);
+  return m;
 }
 
 void Transform::setLocalScale(const glm::vec3& s) {
@@ -47,8 +51,25 @@ void Transform::setLocalScale(const glm::vec3& s) {
 void Transform::invalidate() {
   if (stale_) return;
   stale_ = true;
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+    w->worldPoseChanged();
   for (const auto& child : owner_->children())
     child->transform().invalidate();
+}
+
+void Transform::addWatcher(TransformWatcher* watcher) {
+  watcher->nextWatcher_ = watchers_;
+  watchers_ = watcher;
+}
+
+void Transform::removeWatcher(TransformWatcher* watcher) {
+  for (TransformWatcher** w = &watchers_; *w; w = &(*w)->nextWatcher_) {
+    if (*w == watcher) {
+      *w = watcher->nextWatcher_;
+      watcher->nextWatcher_ = nullptr;
+      return;
+    }
+  }
 }
 
 void Transform::refreshWorld() const {

@@ -9,6 +9,23 @@ namespace engine {
 
 class GameObject;
 
+/// Told when a transform's cached world pose goes stale (it or a transform above it moved, or it was
+/// reparented). Told once until the pose is read again: a watcher reads it after each call.
+class TransformWatcher {
+ public:
+  virtual void worldPoseChanged() = 0;
+
+ protected:
+  TransformWatcher() = default;
+  TransformWatcher(const TransformWatcher&) {}  // a copy watches nothing yet
+  TransformWatcher& operator=(const TransformWatcher&) { return *this; }
+  ~TransformWatcher() = default;
+
+ private:
+  friend class Transform;
+  TransformWatcher* nextWatcher_ = nullptr;
+};
+
 /// Which frame a rotation or translation is expressed in.
 enum class Space { Self, World };
 
@@ -87,9 +104,12 @@ class Transform {
   static glm::quat rotationOf(const glm::vec3& degrees);
   static glm::vec3 eulerOf(const glm::quat& q);
 
-  /// Marks the cached world pose of this transform and everything below it as stale; called when
-  /// the pose or the parent changes.
+  /// Marks the cached world pose of this transform and everything below it as stale, telling their
+  /// watchers; called when the pose or the parent changes.
   void invalidate();
+  /// Adds or removes a watcher of the world pose (not owned; it removes itself before it dies).
+  void addWatcher(TransformWatcher* watcher);
+  void removeWatcher(TransformWatcher* watcher);
 
  protected:
   void assignLocalPosition(const glm::vec3& p) {
@@ -116,6 +136,7 @@ class Transform {
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable std::uint64_t worldVersion_ = 0;
   mutable bool stale_ = true;
+  TransformWatcher* watchers_ = nullptr;  // a list through nextWatcher_
 };
 
 /// Normalises an angle in degrees to [0, 360).

@@ -24,6 +24,20 @@ bool MeshRenderer::worldBounds(glm::vec3& centre, float& radius) const {
   return true;
 }
 
+MeshRenderer::~MeshRenderer() {
+  if (slot_.view) slot_.view->remove(this);
+}
+
+void MeshRenderer::setMesh(std::shared_ptr<const Mesh> mesh) {
+  mesh_ = std::move(mesh);
+  boundsVersion_ = 0;
+  worldPoseChanged();
+}
+
+void MeshRenderer::worldPoseChanged() {
+  if (slot_.view) slot_.view->moved(slot_.index);
+}
+
 void MeshRenderer::onEnable() {
   world().module<WorldRenderer>().add(this);
 }

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Transform.h"
 #include "engine/render/MaterialHolder.h"
 #include "engine/render/Mesh.h"
 
@@ -15,15 +16,14 @@ class WorldRenderer;
 
 /// Draws a mesh at its object's transform with one material (see MaterialHolder), flat-shaded.
 /// Turning the component off (setEnabled) hides it. Template copies share the mesh.
-class MeshRenderer : public MaterialHolder {
+class MeshRenderer : public MaterialHolder, private TransformWatcher {
   ENGINE_COMPONENT(MeshRenderer)
 
  public:
+  ~MeshRenderer() override;
+
   const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
-  void setMesh(std::shared_ptr<const Mesh> mesh) {
-    mesh_ = std::move(mesh);
-    boundsVersion_ = 0;
-  }
+  void setMesh(std::shared_ptr<const Mesh> mesh);
 
   /// A world-space sphere around the mesh (for culling); false without a mesh. Kept until the
   /// mesh or the world matrix changes.
@@ -39,10 +39,12 @@ class MeshRenderer : public MaterialHolder {
   struct Slot {
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t index = kNone;
+    WorldRenderer* view = nullptr;
     Slot() = default;
     Slot(const Slot&) {}
     Slot& operator=(const Slot&) { return *this; }
   };
+  void worldPoseChanged() override;
 
   std::shared_ptr<const Mesh> mesh_;
   Slot slot_;

@@ -20,8 +20,8 @@ namespace engine {
 
 /// A colour as SDL's bytes (components clamped to 0..1, rounded).
 inline SDL_Color sdlColor(Color c) {
-  auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+  using R = RenderSystem;
+  return {R::colorByte(c.r), R::colorByte(c.g), R::colorByte(c.b), R::colorByte(c.a)};
 }
 
 struct RenderSystem::Impl {

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -191,12 +192,26 @@ void RenderSystem::drawTriangles(const Vertex* vertices, int count, const Bitmap
     v[i].color = sdlColor(vertices[i].color);
     v[i].tex_coord = {vertices[i].u, vertices[i].v};
   }
+  drawSdlTriangles(v.data(), count, texture, blend);
+}
+
+// The packed vertex is laid out as SDL's, so it goes to SDL as it is.
+static_assert(sizeof(RenderSystem::PackedVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RenderSystem::PackedVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderSystem::PackedVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+void RenderSystem::drawTriangles(const PackedVertex* vertices, int count, const Bitmap* texture, bool blend) {
+  if (!renderer_ || count <= 0) return;
+  drawSdlTriangles(reinterpret_cast<const SDL_Vertex*>(vertices), count, texture, blend);
+}
+
+void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitmap* texture, bool blend) {
   auto* sdl = static_cast<SDL_Renderer*>(renderer_);
   SDL_Texture* tex = texture ? impl_->textureOf(*texture) : nullptr;
   const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   SDL_SetRenderDrawBlendMode(sdl, mode);
   if (tex) SDL_SetTextureBlendMode(tex, mode);
-  SDL_RenderGeometry(sdl, tex, v.data(), count, nullptr, 0);
+  SDL_RenderGeometry(sdl, tex, static_cast<const SDL_Vertex*>(vertices), count, nullptr, 0);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   if (tex && !blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
@@ -240,6 +255,19 @@ void RenderSystem::drawWorld() {
 
 void RenderSystem::present() {
   if (renderer_) SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
+}
+
+void RenderSystem::finish() {
+  if (!accelerated()) return;
+  using FinishFn = void (*)();
+  static const auto glFinish = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
+  if (glFinish) glFinish();
+}
+
+bool RenderSystem::accelerated() const {
+  SDL_RendererInfo info{};
+  return renderer_ && SDL_GetRendererInfo(static_cast<SDL_Renderer*>(renderer_), &info) == 0 &&
+         (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
 Bitmap RenderSystem::capture() const {

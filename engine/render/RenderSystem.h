@@ -38,6 +38,11 @@ class RenderSystem : public WorldModule {
   void render();
   /// Shows the frame drawn last.
   void present();
+  /// Waits until the frames shown so far are drawn (a graphics driver may still be drawing them
+  /// after present() returns). Nothing to wait for in software.
+  void finish();
+  /// Whether the renderer draws on the graphics hardware's path (OpenGL), not in software.
+  bool accelerated() const;
   /// The pixels of the frame drawn last.
   Bitmap capture() const;
 
@@ -66,6 +71,20 @@ class RenderSystem : public WorldModule {
     float u = 0, v = 0;
   };
   void drawTriangles(const Vertex* vertices, int count, const Bitmap* texture = nullptr, bool blend = true);
+  /// The same vertex with its colour already as bytes (0..1 clamped and rounded), as the screen's
+  /// driver takes it: drawn without a conversion.
+  struct PackedVertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u = 0, v = 0;
+  };
+  static std::uint8_t colorByte(float c) {
+    return static_cast<std::uint8_t>((c < 0 ? 0 : c > 1 ? 1 : c) * 255.0f + 0.5f);
+  }
+  static PackedVertex pack(float x, float y, const Color& c) {
+    return {x, y, colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a)};
+  }
+  void drawTriangles(const PackedVertex* vertices, int count, const Bitmap* texture = nullptr, bool blend = true);
 
   /// The path of the font used for texts.
   const std::string& fontPath() const { return fontPath_; }
@@ -88,6 +107,7 @@ class RenderSystem : public WorldModule {
   void drawHoleOverlay(HoleOverlay& overlay, float alpha);
   void drawText(Text& text, float alpha);
   void drawWorld();
+  void drawSdlTriangles(const void* vertices, int count, const Bitmap* texture, bool blend);
 
   World& world_;
   std::unique_ptr<Impl> impl_;

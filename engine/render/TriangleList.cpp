@@ -35,7 +35,29 @@ void TriangleList::push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], 
   const bool blend = colors[0].a < kOpaque || colors[1].a < kOpaque || colors[2].a < kOpaque;
   entries_.push_back({depth, order, static_cast<std::uint32_t>(vertices_.size()), blend});
   for (int i = 0; i < 3; ++i)
-    vertices_.push_back({pixels[i].x, pixels[i].y, colors[i]});
+    vertices_.push_back(RenderSystem::pack(pixels[i].x, pixels[i].y, colors[i]));
+}
+
+void TriangleList::keep(std::size_t from, Kept& out) const {
+  out.clear();
+  if (from >= entries_.size()) return;
+  const std::uint32_t base = entries_[from].first;
+  for (std::size_t i = from; i < entries_.size(); ++i) {
+    Entry e = entries_[i];
+    e.first -= base;
+    out.entries_.push_back(e);
+  }
+  out.vertices_.assign(vertices_.begin() + base, vertices_.end());
+}
+
+void TriangleList::addKept(const Kept& kept, int order) {
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), kept.vertices_.begin(), kept.vertices_.end());
+  for (Entry e : kept.entries_) {
+    e.first += base;
+    e.order = order;
+    entries_.push_back(e);
+  }
 }
 
 void TriangleList::addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order,

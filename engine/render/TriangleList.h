@@ -46,6 +46,30 @@ class TriangleList {
     std::uint32_t first;  // index of the first vertex in vertices_ (three per entry)
     bool blend;
   };
+
+ public:
+  /// The triangles one object added, kept to be added again as they are on a later frame (while
+  /// the view, the object and its look stay the same).
+  class Kept {
+   public:
+    void clear() {
+      entries_.clear();
+      vertices_.clear();
+    }
+    std::size_t size() const { return entries_.size(); }
+
+   private:
+    friend class TriangleList;
+    std::vector<Entry> entries_;  // first counts from the start of vertices_
+    std::vector<RenderSystem::PackedVertex> vertices_;
+  };
+  /// Where the next triangle goes; keep() copies what was added from there on.
+  std::size_t mark() const { return entries_.size(); }
+  void keep(std::size_t from, Kept& out) const;
+  /// Adds kept triangles again, at one draw order.
+  void addKept(const Kept& kept, int order);
+
+ private:
   void addClippedPolygon(const glm::vec3* points, const Color* colors, int count, int order);
   void push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order);
   void addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order, glm::vec2 lo,
@@ -54,8 +78,8 @@ class TriangleList {
 
   Projection projection_;
   std::vector<Entry> entries_;
-  std::vector<RenderSystem::Vertex> vertices_;
-  std::vector<RenderSystem::Vertex> sorted_;
+  std::vector<RenderSystem::PackedVertex> vertices_;
+  std::vector<RenderSystem::PackedVertex> sorted_;
   std::vector<std::uint32_t> lastOrder_;  // last frame's entries, by index in the order they were added
   std::vector<Entry> candidate_;
 };

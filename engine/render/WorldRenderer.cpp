@@ -33,14 +33,6 @@ Color mixRgb(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
 
-/// Whether a camera-space sphere lies wholly outside the view frustum.
-bool outsideView(glm::vec3 c, float r, glm::vec2 halfTan, float nearClip, float farClip) {
-  const auto beyond = [&](float tan, float lateral) {
-    return (lateral - tan * c.z) / std::sqrt(1 + tan * tan) > r;
-  };
-  return c.z + r <= nearClip || c.z - r >= farClip || beyond(halfTan.x, c.x) || beyond(halfTan.x, -c.x) ||
-         beyond(halfTan.y, c.y) || beyond(halfTan.y, -c.y);
-}
 
 Color shade(Color base, Color light) {
   return {std::min(1.0f, base.r * light.r), std::min(1.0f, base.g * light.g),
@@ -52,12 +44,21 @@ Color shade(Color base, Color light) {
 struct WorldRenderer::Frame {
   glm::mat4 view{1};  // world to camera space
   glm::vec2 halfTan{1, 1};
+  glm::vec2 sideNorm{1, 1};  // the lengths of the side planes' normals (1, -halfTan)
   float nearClip = 0.3f;
   float farClip = 1000;
   glm::vec3 lightDirection{0, 0, 1};  // camera space, the way the light travels
   Color light{0, 0, 0, 1};            // colour times intensity; black without a light
   Color ambient{0, 0, 0, 1};
   const SceneLook* look = nullptr;
+
+  /// Whether a camera-space sphere lies wholly outside the view frustum.
+  bool outside(glm::vec3 c, float r) const {
+    const auto beyond = [&](float tan, float norm, float lateral) { return (lateral - tan * c.z) / norm > r; };
+    return c.z + r <= nearClip || c.z - r >= farClip || beyond(halfTan.x, sideNorm.x, c.x) ||
+           beyond(halfTan.x, sideNorm.x, -c.x) || beyond(halfTan.y, sideNorm.y, c.y) ||
+           beyond(halfTan.y, sideNorm.y, -c.y);
+  }
 };
 
 WorldRenderer::WorldRenderer(World& world) : world_(world), render_(&world.module<RenderSystem>()) {
@@ -71,6 +72,12 @@ WorldRenderer::WorldRenderer(World& world) : world_(world), render_(&world.modul
 // The render system was made first and is destroyed after this module.
 WorldRenderer::~WorldRenderer() {
   render_->setWorldDrawer(nullptr);
+  for (const Shown& s : renderers_)
+    if (s.renderer) {
+      s.renderer->transform().removeWatcher(s.renderer);
+      s.renderer->slot_.index = MeshRenderer::Slot::kNone;
+      s.renderer->slot_.view = nullptr;
+    }
 }
 
 Camera* WorldRenderer::mainCamera() const {
@@ -105,26 +112,41 @@ void WorldRenderer::remove(Light* l) {
 void WorldRenderer::add(MeshRenderer* r) {
   if (!r || r->slot_.index != MeshRenderer::Slot::kNone) return;
   r->slot_.index = renderers_.size();
-  renderers_.push_back(r);
+  r->slot_.view = this;
+  r->transform().addWatcher(r);
+  renderers_.push_back({r});
+  kept_.emplace_back();
 }
 
 void WorldRenderer::remove(MeshRenderer* r) {
-  if (!r || r->slot_.index >= renderers_.size() || renderers_[r->slot_.index] != r) return;
-  renderers_[r->slot_.index] = nullptr;
+  if (!r || r->slot_.index >= renderers_.size() || renderers_[r->slot_.index].renderer != r) return;
+  r->transform().removeWatcher(r);
+  renderers_[r->slot_.index] = {};
+  kept_[r->slot_.index] = {};
   r->slot_.index = MeshRenderer::Slot::kNone;
+  r->slot_.view = nullptr;
   ++rendererHoles_;
   // Compacting once the holes outnumber the renderers keeps a removal O(1) amortised.
   if (rendererHoles_ > 64 && rendererHoles_ * 2 > renderers_.size()) compactRenderers();
 }
 
+void WorldRenderer::moved(std::size_t slot) {
+  if (slot < renderers_.size()) renderers_[slot].moved = true;
+}
+
 void WorldRenderer::compactRenderers() {
   std::size_t kept = 0;
-  for (MeshRenderer* r : renderers_) {
-    if (!r) continue;
-    r->slot_.index = kept;
-    renderers_[kept++] = r;
+  for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    if (!renderers_[i].renderer) continue;
+    renderers_[i].renderer->slot_.index = kept;
+    if (kept != i) {
+      renderers_[kept] = renderers_[i];
+      kept_[kept] = std::move(kept_[i]);
+    }
+    ++kept;
   }
   renderers_.resize(kept);
+  kept_.resize(kept);
   rendererHoles_ = 0;
 }
 void WorldRenderer::add(ParticleSystem* p) {
@@ -140,6 +162,7 @@ WorldRenderer::Frame WorldRenderer::makeFrame(const Camera& camera, glm::ivec2 s
   const glm::quat inverse = glm::inverse(t.rotation());
   f.view = glm::mat4_cast(inverse) * glm::translate(glm::mat4(1), -t.position());
   f.halfTan = camera.halfFieldTangents();
+  f.sideNorm = {std::sqrt(1 + f.halfTan.x * f.halfTan.x), std::sqrt(1 + f.halfTan.y * f.halfTan.y)};
   f.nearClip = camera.nearClip();
   f.farClip = camera.farClip();
   f.look = &world_.module<SceneLook>();
@@ -149,6 +172,13 @@ WorldRenderer::Frame WorldRenderer::makeFrame(const Camera& camera, glm::ivec2 s
     f.light = light->color() * light->intensity();
   }
   triangles_.begin({f.halfTan, f.nearClip, glm::vec2(size)});
+  const ViewKey key{f.view,          f.halfTan, glm::vec2(size),          f.nearClip,        f.farClip,
+                    f.lightDirection, f.light,   f.ambient,                f.look->fogColor(), f.look->fogEnabled(),
+                    f.look->fogStart(), f.look->fogEnd()};
+  if (!(key == lastView_)) {
+    lastView_ = key;
+    ++viewSerial_;
+  }
   return f;
 }
 
@@ -159,8 +189,8 @@ void WorldRenderer::draw(RenderSystem& render) {
   drawSky(render, camera, size);
   if (!camera) return;
   const Frame frame = makeFrame(*camera, size);
-  for (const MeshRenderer* r : renderers_)
-    if (r) drawMesh(*r, frame);
+  for (std::size_t i = 0; i < renderers_.size(); ++i)
+    if (renderers_[i].renderer) drawMesh(i, frame);
   for (const ParticleSystem* p : particleSystems_)
     drawParticles(*p, frame);
   triangles_.draw(render);
@@ -191,18 +221,47 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
   render.drawTriangles(quads.data(), static_cast<int>(quads.size()), nullptr, false);
 }
 
-void WorldRenderer::drawMesh(const MeshRenderer& renderer, const Frame& f) {
-  const Mesh* mesh = renderer.mesh().get();
-  if (!mesh || mesh->triangleCount() == 0) return;
-  // Culled on the cached world sphere first: most renderers of a wide view end here.
-  glm::vec3 worldCentre;
-  float radius = 0;
-  if (!renderer.worldBounds(worldCentre, radius)) return;
-  const glm::vec3 centre = glm::vec3(f.view * glm::vec4(worldCentre, 1));
-  if (outsideView(centre, radius, f.halfTan, f.nearClip, f.farClip)) {
+void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {
+  Shown& shown = renderers_[slot];
+  const MeshRenderer& renderer = *shown.renderer;
+  // The sphere is made again only after a move: a wide view's renderers mostly stand still.
+  if (shown.moved) {
+    const Mesh* mesh = renderer.mesh().get();
+    shown.hasBounds = mesh && mesh->triangleCount() > 0 && renderer.worldBounds(shown.centre, shown.radius);
+    shown.moved = false;
+    kept_[slot].valid = false;
+  }
+  if (!shown.hasBounds) return;
+  // Culled on the sphere first: most renderers of a wide view end here.
+  const glm::vec3 centre = glm::vec3(f.view * glm::vec4(shown.centre, 1));
+  if (f.outside(centre, shown.radius)) {
     ++stats_.renderersCulled;
     return;
   }
+  // Its triangles of the last frame, while neither the view nor the renderer changed.
+  Kept& kept = kept_[slot];
+  const Material& material = renderer.drawnMaterial();
+  if (kept.valid && kept.view == viewSerial_ && kept.mesh == renderer.mesh().get() &&
+      kept.color == material.color) {
+    triangles_.addKept(kept.list, material.drawOrder);
+    stats_.triangles += kept.triangles;
+    ++stats_.renderersDrawn;
+    return;
+  }
+  const std::size_t mark = triangles_.mark();
+  const int before = stats_.triangles, drawnBefore = stats_.renderersDrawn;
+  drawMeshAfresh(renderer, f);
+  kept.valid = stats_.renderersDrawn != drawnBefore;
+  if (!kept.valid) return;
+  kept.view = viewSerial_;
+  kept.mesh = renderer.mesh().get();
+  kept.color = material.color;
+  kept.triangles = stats_.triangles - before;
+  triangles_.keep(mark, kept.list);
+}
+
+void WorldRenderer::drawMeshAfresh(const MeshRenderer& renderer, const Frame& f) {
+  const Mesh* mesh = renderer.mesh().get();
   const glm::mat4 mv = f.view * renderer.transform().localToWorld();
   const glm::mat3 linear(mv);
   if (std::fabs(glm::determinant(linear)) < 1e-20f) return;

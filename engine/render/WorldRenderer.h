@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,7 @@ namespace engine {
 
 class Camera;
 class Light;
+class Mesh;
 class MeshRenderer;
 class ParticleSystem;
 class RenderSystem;
@@ -54,14 +56,45 @@ class WorldRenderer : public WorldModule {
   void remove(Light* light);
   void add(MeshRenderer* renderer);
   void remove(MeshRenderer* renderer);
+  /// A shown renderer's world pose or mesh changed (by its slot).
+  void moved(std::size_t slot);
   void add(ParticleSystem* system);
   void remove(ParticleSystem* system);
 
  private:
   struct Frame;
+  /// A shown renderer's culling sphere, made anew only after it moved.
+  struct Shown {
+    MeshRenderer* renderer = nullptr;  // nullptr: a hole left by a hidden one
+    glm::vec3 centre{0};
+    float radius = 0;
+    bool hasBounds = false;
+    bool moved = true;
+  };
+  /// What a renderer last added to the view, with what it was made from.
+  struct Kept {
+    bool valid = false;
+    std::uint64_t view = 0;  // viewSerial_ it was made in
+    const Mesh* mesh = nullptr;
+    Color color;
+    int triangles = 0;
+    TriangleList::Kept list;
+  };
+  /// Everything a drawn triangle's pixels and colours hang on besides its own object.
+  struct ViewKey {
+    glm::mat4 view{0};
+    glm::vec2 halfTan{0}, size{0};
+    float nearClip = 0, farClip = 0;
+    glm::vec3 lightDirection{0};
+    Color light, ambient, fogColor;
+    bool fog = false;
+    float fogStart = 0, fogEnd = 0;
+    bool operator==(const ViewKey&) const = default;
+  };
   Frame makeFrame(const Camera& camera, glm::ivec2 size);
   void drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size);
-  void drawMesh(const MeshRenderer& renderer, const Frame& frame);
+  void drawMesh(std::size_t slot, const Frame& frame);
+  void drawMeshAfresh(const MeshRenderer& renderer, const Frame& frame);
   void drawParticles(const ParticleSystem& system, const Frame& frame);
   void compactRenderers();
 
@@ -69,9 +102,12 @@ class WorldRenderer : public WorldModule {
   RenderSystem* render_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
-  // In the order they were shown; a hidden one leaves a null until the list is compacted.
-  std::vector<MeshRenderer*> renderers_;
+  // In the order they were shown; a hidden one leaves a hole until the list is compacted.
+  std::vector<Shown> renderers_;
+  std::vector<Kept> kept_;  // beside renderers_, slot for slot
   std::size_t rendererHoles_ = 0;
+  ViewKey lastView_;
+  std::uint64_t viewSerial_ = 0;  // changes whenever lastView_ does
   std::vector<ParticleSystem*> particleSystems_;
   TriangleList triangles_;
   std::vector<glm::vec3> scratch_;  // one mesh's vertices in camera space

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+constexpr float kRestShare = 2e-6f;  // of the camera distance
+
 /// The part of an offset beyond half a zone, keeping its sign.
 float beyond(float offset, float halfZone) {
   const float excess = std::fabs(offset) - halfZone;
@@ -33,10 +35,13 @@ glm::vec3 BodyFraming::solve(const glm::vec3& position, const glm::quat& rotatio
   const glm::vec3 offset = glm::inverse(rotation) * (target - position) - wanted;
   glm::vec3 move = offset;
   if (!exact) {
-    move.x = lateralMove(offset.x, 0.5f * zones.deadZoneWidth * span.x, 0.5f * zones.softZoneWidth * span.x,
-                         dampingShare(damping.x, dt));
-    move.y = lateralMove(offset.y, 0.5f * zones.deadZoneHeight * span.y, 0.5f * zones.softZoneHeight * span.y,
-                         dampingShare(damping.y, dt));
+    const float deadX = 0.5f * zones.deadZoneWidth * span.x, deadY = 0.5f * zones.deadZoneHeight * span.y;
+    // At rest what is left to correct is rounding noise, which would nudge the camera to and fro by
+    // a last bit every frame (and with it the whole view): such a move is not made.
+    const glm::vec3 left(beyond(offset.x, deadX), beyond(offset.y, deadY), offset.z);
+    if (glm::dot(left, left) < kRestShare * kRestShare * distance * distance) return position;
+    move.x = lateralMove(offset.x, deadX, 0.5f * zones.softZoneWidth * span.x, dampingShare(damping.x, dt));
+    move.y = lateralMove(offset.y, deadY, 0.5f * zones.softZoneHeight * span.y, dampingShare(damping.y, dt));
     move.z = offset.z * dampingShare(damping.z, dt);
   }
   return position + rotation * move;

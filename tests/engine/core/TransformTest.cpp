@@ -52,16 +52,29 @@ class CachedWorldPose : public ::testing::TestWithParam<PoseCase> {};
 
 // Every world pose is read (and cached) first, then the change, then every pose again: each must be
 // exactly what the chain of local poses gives.
+// Every transform has a watcher too: each one whose world pose changed must have been told.
 TEST_P(CachedWorldPose, FollowsEveryChangeDownTheHierarchy) {
+  struct Watcher : TransformWatcher {
+    int told = 0;
+    void worldPoseChanged() override { ++told; }
+  };
+  std::vector<Watcher> watchers(5);  // outlive the tree
   Tree t;
-  for (GameObject* g : t.live()) {
-    (void)g->transform().localToWorld();
+  std::vector<glm::mat4> before;
+  for (std::size_t i = 0; i < t.live().size(); ++i) {
+    GameObject* g = t.live()[i];
+    before.push_back(g->transform().localToWorld());
     (void)g->transform().rotation();
+    g->transform().addWatcher(&watchers[i]);
   }
   GetParam().change(t);
-  for (GameObject* g : t.live()) {
+  for (std::size_t i = 0; i < t.live().size(); ++i) {
+    GameObject* g = t.live()[i];
     if (!g) continue;
     SCOPED_TRACE(g->name());
+    if (g->transform().localToWorld() != before[i]) {
+      EXPECT_GT(watchers[i].told, 0);
+    }
     EXPECT_EQ(g->transform().localToWorld(), chainMatrix(*g));
     EXPECT_EQ(g->transform().rotation(), chainRotation(*g));
     const glm::vec3 local = g->transform().localPosition();
@@ -126,6 +139,35 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PoseCase{"CopiedPose", [](Tree& t) { t.mid->transform().copyFrom(t.b->transform()); }}),
     [](const ::testing::TestParamInfo<PoseCase>& info) { return std::string(info.param.name); });
+
+// A watcher is told once when the pose goes stale, again only after the pose was read, and never
+// once removed.
+TEST(CachedWorldPoseWatchers, AreToldOnceUntilThePoseIsReadAgain) {
+  struct Watcher : TransformWatcher {
+    int told = 0;
+    void worldPoseChanged() override { ++told; }
+  } watcher, other;
+  Tree t;
+  (void)t.leaf->transform().localToWorld();
+  t.leaf->transform().addWatcher(&watcher);
+  t.leaf->transform().addWatcher(&other);
+  t.a->transform().setLocalPosition({1, 2, 3});
+  t.mid->transform().setLocalPosition({0, 1, 0});
+  EXPECT_EQ(watcher.told, 1);
+  (void)t.leaf->transform().position();  // reads the parent's pose only
+  t.a->transform().setLocalPosition({1, 2, 4});
+  EXPECT_EQ(watcher.told, 1);
+  (void)t.leaf->transform().localToWorld();
+  t.a->transform().setLocalPosition({1, 2, 5});
+  EXPECT_EQ(watcher.told, 2);
+  EXPECT_EQ(other.told, 2);
+  t.leaf->transform().removeWatcher(&watcher);
+  (void)t.leaf->transform().localToWorld();
+  t.leaf->setParent(t.b, true);
+  EXPECT_EQ(watcher.told, 2);
+  EXPECT_EQ(other.told, 3);
+  t.leaf->transform().removeWatcher(&other);
+}
 
 TEST(CachedWorldPoseCopies, AnInstantiatedSubtreeTakesItsNewParentsPose) {
   Tree t;

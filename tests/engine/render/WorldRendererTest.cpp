@@ -499,3 +499,120 @@ TEST(WorldRenderer, AFrameDrawsAsIfSortedAfreshWhateverMovedSinceTheLast) {
     EXPECT_TRUE(a.pixels() == b.pixels()) << "step " << s;
   }
 }
+
+// A renderer's triangles are kept from frame to frame while nothing they hang on changes; after
+// each change below the frame must show exactly what a renderer drawing it for the first time shows.
+TEST(WorldRenderer, KeptTrianglesFollowEveryChangeTheyHangOn) {
+  struct State {
+    glm::vec3 parentPosition{0, 0, 0};
+    float parentYaw = 0;
+    bool parentActive = true;
+    bool childUnderOther = false;
+    Color childColor = kRed;
+    int childOrder = 0;
+    bool childSphere = false;
+    glm::vec3 lightEuler{50, -30, 0};
+    bool fog = false;
+  };
+  struct Built {
+    GameObject* parent = nullptr;
+    GameObject* other = nullptr;
+    MeshRenderer* child = nullptr;
+    Light* light = nullptr;
+  };
+  auto build = [](RenderedWorld& r, const State& s) {
+    Built b;
+    r.cameraLookingAt({0, 7, -12}, {0, 0, 0});
+    b.light = r.light(s.lightEuler);
+    r.world.module<SceneLook>().setFogRange(5, 30);
+    r.world.module<SceneLook>().setFogColor(Color(0.3f, 0.3f, 0.3f));
+    r.world.module<SceneLook>().setFogEnabled(s.fog);
+    r.box({0, 0, 0.5f}, kGreen, 3);  // behind the child, of the same order
+    b.parent = r.world.createObject("parent");
+    b.other = r.world.createObject("other");
+    b.other->transform().setLocalPosition({-3, 0, 2});
+    b.parent->transform().setLocalPosition(s.parentPosition);
+    b.parent->transform().setLocalEulerAngles({0, s.parentYaw, 0});
+    b.child = r.add(s.childSphere ? meshes::sphere(1, 8, 6) : meshes::box(glm::vec3(1.5f)), {0, 0, 0}, s.childColor);
+    b.child->material().drawOrder = s.childOrder;
+    b.child->gameObject().setParent(s.childUnderOther ? b.other : b.parent, false);
+    b.child->transform().setLocalPosition({1, 1, -1});
+    for (int i = 0; i < 3; ++i)
+      r.box({static_cast<float>(i) - 1, 0, -1}, kBlue, 0.8f)->gameObject().setParent(b.parent, false);
+    b.parent->setActive(s.parentActive);
+    return b;
+  };
+  struct Step {
+    const char* name;
+    std::function<void(State&, Built&)> change;
+  } steps[] = {
+      {"nothing", [](State&, Built&) {}},
+      {"parent moved",
+       [](State& s, Built& b) {
+         s.parentPosition = {0.5f, 0.2f, 0};
+         b.parent->transform().setLocalPosition(s.parentPosition);
+       }},
+      {"parent turned",
+       [](State& s, Built& b) {
+         s.parentYaw = 25;
+         b.parent->transform().setLocalEulerAngles({0, s.parentYaw, 0});
+       }},
+      {"child reparented",
+       [](State& s, Built& b) {
+         s.childUnderOther = true;
+         b.child->gameObject().setParent(b.other, false);
+       }},
+      {"its new parent moved",
+       [](State&, Built& b) { b.other->transform().setLocalPosition({-3, 0, 2}); }},
+      {"child recoloured",
+       [](State& s, Built& b) {
+         s.childColor = Color(0.9f, 0.8f, 0.1f, 0.6f);
+         b.child->material().color = s.childColor;
+       }},
+      {"child drawn first",
+       [](State& s, Built& b) {
+         s.childOrder = -1;
+         b.child->material().drawOrder = s.childOrder;
+       }},
+      {"child's mesh swapped",
+       [](State& s, Built& b) {
+         s.childSphere = true;
+         b.child->setMesh(meshes::sphere(1, 8, 6));
+       }},
+      {"light turned",
+       [](State& s, Built& b) {
+         s.lightEuler = {30, 60, 0};
+         b.light->transform().setLocalEulerAngles(s.lightEuler);
+       }},
+      {"fog on", [](State& s, Built& b) {
+         s.fog = true;
+         b.parent->world().module<SceneLook>().setFogEnabled(true);
+       }},
+      {"parent deactivated",
+       [](State& s, Built& b) {
+         s.parentActive = false;
+         b.parent->setActive(false);
+       }},
+      {"parent moved while inactive, then shown",
+       [](State& s, Built& b) {
+         s.parentPosition = {-1, 0, 1};
+         b.parent->transform().setLocalPosition(s.parentPosition);
+         s.parentActive = true;
+         b.parent->setActive(true);
+       }},
+  };
+  State state;
+  RenderedWorld kept;
+  ASSERT_TRUE(kept.opened);
+  Built built = build(kept, state);
+  kept.shot();
+  for (const Step& step : steps) {
+    step.change(state, built);
+    const Bitmap first = kept.shot(), second = kept.shot();  // the second one drawn from what was kept
+    RenderedWorld fresh;
+    build(fresh, state);
+    const Bitmap expected = fresh.shot();
+    EXPECT_TRUE(first.pixels() == expected.pixels()) << step.name;
+    EXPECT_TRUE(second.pixels() == expected.pixels()) << step.name;
+  }
+}

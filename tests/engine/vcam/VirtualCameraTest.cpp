@@ -227,3 +227,40 @@ TEST(VirtualCamera, CopiesOfATreeFollowTheirOwnTargets) {
   EXPECT_EQ(copied->lookAt().object(), outside);
   EXPECT_GT(copied->number(), v->number());
 }
+
+// Once a damped camera has reached its target it stays put bit for bit (rounding noise used to nudge
+// it a last bit to and fro every frame, changing the whole view).
+TEST(VirtualCamera, ADampedCameraAtRestStaysExactlyWhereItIs) {
+  struct Case {
+    glm::vec3 target;
+    float pitch, yaw, distance, damping;
+  } cases[] = {
+      {{0, 0, 100}, 20, 0, 219.3f, 0}, {{3, 0, 40}, 50, 30, 150, 1}, {{-57.3f, 2, 13.7f}, 80, 0, 300, 0},
+      {{11.1f, 0, -7.7f}, 35, 200, 87.5f, 0.5f},
+  };
+  for (const Case& c : cases) {
+    VcamRig rig;
+    GameObject* target = rig.target(c.target);
+    GameObject* holder = rig.target({1.3f, -0.7f, 2.9f});  // a rig the camera hangs from
+    holder->transform().setLocalEulerAngles({0, 17, 0});
+    VirtualCamera* v = rig.vcam(11, c.target + glm::vec3(0, 60, -200), {c.pitch, c.yaw, 0}, 50);
+    v->gameObject().setParent(holder, true);
+    v->follow().set(target);
+    v->setCameraDistance(c.distance);
+    v->body().damping = glm::vec3(c.damping);
+    rig.frame();
+    target->transform().setPosition(c.target + glm::vec3(0.5f, 0, 1));
+    rig.frame(600);
+    const glm::vec3 rest = v->transform().position();
+    EXPECT_NEAR(rig.framed(target->transform().position()).z, c.distance, 1e-4f * c.distance);
+    int moved = 0;
+    for (int i = 0; i < 60; ++i) {
+      rig.frame();
+      moved += v->transform().position() != rest;
+    }
+    EXPECT_EQ(moved, 0) << c.pitch;
+    target->transform().setPosition(c.target + glm::vec3(1, 0, 1));  // and it still follows
+    rig.frame(5);
+    EXPECT_NE(v->transform().position(), rest);
+  }
+}

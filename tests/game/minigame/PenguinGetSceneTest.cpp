@@ -74,7 +74,7 @@ TEST(PenguinGetScene, DropLandsOnlyOnTheIceAndTheRocks) {
     bool drops;
   };
   const Case cases[] = {{"ice", {0, 0, 0}, true},
-                        {"rock", {16, 2.6f, 16}, true},
+                        {"rock", {16, 1.5f, 16}, true},  // inside the rock: its ray meets it well clear of the edge
                         {"station", {0, 2.5f, 23}, false},
                         {"sea", {0, -1.5f, -45}, false}};
   for (const Case& c : cases) {

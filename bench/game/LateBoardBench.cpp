@@ -1,0 +1,110 @@
+// The board of a late game, the heaviest view a player sees: every rail and gate open, every
+// station at rank 5 with all its residents, the twenty animals, the seabed scenery; the camera at
+// its widest resting zoom.
+#include <benchmark/benchmark.h>
+
+#include "board/camera/CameraViewer.h"
+#include "board/scene/GameScene.h"
+#include "data/StatusManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/vcam/VirtualCamera.h"
+#include "support/BenchGame.h"
+
+namespace {
+
+struct LateBoard : BenchGame {
+  LateBoard(Screen screen, int width, int height) : BenchGame(screen, width, height) {
+    enterBoard([](StatusManager& st) {
+      st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
+      st.ojamaKaihouLevel = 6;
+      for (int32_t& f : st.railKaihouFlg)
+        f = 1;
+      for (std::size_t n = 1; n < st.stationLevels.size(); ++n) {
+        st.stationLevels[n] = 900;
+        st.stationRanks[n] = 5;
+      }
+      for (int n = 1; n <= 20; ++n)
+        st.items[static_cast<std::size_t>(StatusManager::ANIMAL_ITEM_INDEX_ADD + n)] = 1 + n % 3;
+    });
+  }
+
+  /// The widest resting zoom over the middle of the board, at a pitch; the residents have strolled
+  /// a while, so they are spread over pauses, walks and activities.
+  void widest(float pitch) {
+    CameraViewer& rig = *scene->cameraViewer;
+    rig.cameraViewChild->transform().setPosition({0, 0, 100});
+    rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_MAX,
+                        engine::BlendStyle::Cut);
+    rig.setViewFollowEulerAnglesX(pitch);
+    for (int i = 0; i < 10 * 60; ++i)
+      world().frame(1.0f / 60);
+  }
+
+  /// One frame whose update is left out of the timing; `drawn` times the frame drawn and shown,
+  /// otherwise only its CPU part (the draw calls made and queued).
+  void timedFrame(benchmark::State& state, bool drawn) {
+    state.PauseTiming();
+    world().update(1.0f / 60);
+    state.ResumeTiming();
+    render()->render();
+    if (drawn) {
+      render()->present();
+      render()->finish();
+    }
+    state.PauseTiming();
+    if (!drawn) render()->present();
+    world().endFrame();
+    state.ResumeTiming();
+  }
+
+  void count(benchmark::State& state) {
+    const auto& stats = world().module<engine::WorldRenderer>().stats();
+    state.counters["drawn"] = stats.renderersDrawn;
+    state.counters["culled"] = stats.renderersCulled;
+    state.counters["triangles"] = stats.triangles;
+  }
+};
+
+// The CPU part at 640 x 1120, at the default pitch and from overhead.
+void BM_LateBoardFrameCpu(benchmark::State& state) {
+  LateBoard b(BenchGame::Screen::Offscreen, 640, 1120);
+  b.widest(static_cast<float>(state.range(0)));
+  for (auto _ : state)
+    b.timedFrame(state, false);
+  b.count(state);
+}
+BENCHMARK(BM_LateBoardFrameCpu)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
+
+// The whole frame drawn by the software renderer offscreen; arguments: screen width (640 x 1120 or
+// 1080 x 2340) and render quality in percent.
+void BM_LateBoardFrameSoftware(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  LateBoard b(BenchGame::Screen::Offscreen, width, width == 640 ? 1120 : 2340);
+  b.render()->setWorldRenderScale(static_cast<float>(state.range(1)) / 100.0f);
+  b.widest(20);
+  for (auto _ : state)
+    b.timedFrame(state, true);
+  b.count(state);
+}
+BENCHMARK(BM_LateBoardFrameSoftware)
+    ->ArgsProduct({{640, 1080}, {100, 80, 60}})
+    ->Unit(benchmark::kMillisecond);
+
+// The whole frame at 1080 x 2340 in a window with the accelerated renderer (OpenGL; under Xvfb it
+// is Mesa's), without waiting for the display's refresh; arguments: render quality in percent.
+void BM_LateBoardFrameAccelerated(benchmark::State& state) {
+  LateBoard b(BenchGame::Screen::Window, 1080, 2340);
+  if (!b.render() || !b.render()->accelerated()) {
+    state.SkipWithError("no accelerated renderer (no display?)");
+    return;
+  }
+  b.render()->setWorldRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+  b.widest(20);
+  for (auto _ : state)
+    b.timedFrame(state, true);
+  b.count(state);
+}
+BENCHMARK(BM_LateBoardFrameAccelerated)->Arg(100)->Arg(80)->Arg(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
