@@ -1,6 +1,8 @@
 #include "engine/render/TriangleList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -141,41 +143,42 @@ void TriangleList::addClippedPolygon(const glm::vec3* points, const Color* color
   }
 }
 
+namespace {
+
+/// Orders as (draw order ascending, depth descending): the unsigned order of the key is the draw order.
+std::uint64_t sortKey(int order, float depth) {
+  const auto orderBits = static_cast<std::uint32_t>(order) ^ 0x80000000u;
+  std::uint32_t d;
+  std::memcpy(&d, &depth, sizeof d);
+  d = (d & 0x80000000u) ? ~d : (d | 0x80000000u);  // ascending as the float ascends
+  return (static_cast<std::uint64_t>(orderBits) << 32) | ~d;
+}
+
+}  // namespace
+
 void TriangleList::sortEntries() {
-  const auto before = [](const Entry& a, const Entry& b) {
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
-    return a.first < b.first;  // equal depths keep the order they came in, frame after frame
-  };
-  // While the view holds, last frame's order is still sorted, or nearly (a few objects moved):
-  // put the entries in that order and finish with an insertion sort, given a budget of moves; past
-  // the budget (the view turned) a full sort. The order is total, so each way gives the same sequence.
-  bool kept = false;
-  if (lastOrder_.size() == entries_.size()) {
-    candidate_.clear();
-    for (std::uint32_t k : lastOrder_)
-      candidate_.push_back(entries_[k]);
-    std::size_t budget = candidate_.size() * 4;
-    kept = true;
-    for (std::size_t i = 1; i < candidate_.size() && kept; ++i) {
-      if (!before(candidate_[i], candidate_[i - 1])) continue;
-      const Entry e = candidate_[i];
-      std::size_t j = i;
-      for (; j > 0 && before(e, candidate_[j - 1]); --j) {
-        candidate_[j] = candidate_[j - 1];
-        if (budget-- == 0) {
-          kept = false;
-          break;
-        }
-      }
-      candidate_[j] = e;
+  // A stable radix sort of the keys, which come in the order the entries were added: equal keys
+  // keep that order, frame after frame. Linear in the count, whatever moved since the last frame.
+  const std::size_t n = entries_.size();
+  keys_.resize(n);
+  keyScratch_.resize(n);
+  for (std::size_t i = 0; i < n; ++i)
+    keys_[i] = {sortKey(entries_[i].order, entries_[i].depth), static_cast<std::uint32_t>(i)};
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::array<std::uint32_t, 256> start{};
+    for (const Key& k : keys_)
+      ++start[(k.key >> shift) & 0xff];
+    if (start[(keys_[0].key >> shift) & 0xff] == n) continue;  // every key has this byte
+    std::uint32_t sum = 0;
+    for (std::uint32_t& c : start) {
+      const std::uint32_t count = c;
+      c = sum;
+      sum += count;
     }
-    if (kept) entries_.swap(candidate_);
+    for (const Key& k : keys_)
+      keyScratch_[start[(k.key >> shift) & 0xff]++] = k;
+    keys_.swap(keyScratch_);
   }
-  if (!kept) std::sort(entries_.begin(), entries_.end(), before);
-  lastOrder_.clear();
-  for (const Entry& e : entries_)
-    lastOrder_.push_back(e.first / 3);
 }
 
 void TriangleList::draw(RenderSystem& render) {
@@ -184,14 +187,15 @@ void TriangleList::draw(RenderSystem& render) {
   sorted_.clear();
   sorted_.reserve(vertices_.size());
   std::size_t runStart = 0;
-  bool runBlend = entries_.front().blend;
+  bool runBlend = entries_[keys_.front().index].blend;
   auto flush = [&] {
     const std::size_t count = sorted_.size() - runStart;
     if (count > 0)
       render.drawTriangles(sorted_.data() + runStart, static_cast<int>(count), nullptr, runBlend);
     runStart = sorted_.size();
   };
-  for (const Entry& e : entries_) {
+  for (const Key& k : keys_) {
+    const Entry& e = entries_[k.index];
     if (e.blend != runBlend) {
       flush();
       runBlend = e.blend;

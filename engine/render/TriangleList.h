@@ -10,8 +10,9 @@
 namespace engine {
 
 /// The triangles of one frame of the 3-D view: camera-space triangles are cut at the near plane,
-/// projected to target pixels, sorted by draw order and then back to front, and handed to the
-/// render system in runs (opaque runs draw without blending). Reused from frame to frame.
+/// projected to target pixels, sorted by draw order and then back to front (ties in the order they
+/// were added), and handed to the render system in runs (opaque runs draw without blending).
+/// Reused from frame to frame.
 class TriangleList {
  public:
   /// How camera space maps to the target: tangents of the half fields of view, the near plane
@@ -80,8 +81,11 @@ class TriangleList {
   std::vector<Entry> entries_;
   std::vector<RenderSystem::PackedVertex> vertices_;
   std::vector<RenderSystem::PackedVertex> sorted_;
-  std::vector<std::uint32_t> lastOrder_;  // last frame's entries, by index in the order they were added
-  std::vector<Entry> candidate_;
+  struct Key {
+    std::uint64_t key;
+    std::uint32_t index;  // into entries_
+  };
+  std::vector<Key> keys_, keyScratch_;  // the entries in drawing order
 };
 
 }  // namespace engine
