@@ -11,6 +11,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderImpl.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -115,6 +116,8 @@ bool Capture::writePng(const Bitmap& bitmap, const std::string& path, std::strin
     error = "empty picture";
     return false;
   }
+  const std::string temp = path + ".part";
+  std::unique_lock lock(sdlSurfaceMutex());
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels().data()), bitmap.width(),
                                          bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_ABGR8888);
@@ -122,9 +125,9 @@ bool Capture::writePng(const Bitmap& bitmap, const std::string& path, std::strin
     error = "no surface";
     return false;
   }
-  const std::string temp = path + ".part";
   const bool written = IMG_SavePNG(surface, temp.c_str()) == 0;
   SDL_FreeSurface(surface);
+  lock.unlock();
   std::error_code ec;
   if (!written) {
     error = "the picture could not be encoded or written";

@@ -9,6 +9,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+/// Held while the renderer runs its queued drawing (present, read-back) and while a worker encodes
+/// a picture through SDL surfaces: SDL's software blitters are not safe against each other.
+std::mutex& sdlSurfaceMutex();
 
 /// A colour as SDL's bytes (components clamped to 0..1, rounded).
 inline SDL_Color sdlColor(Color c) {

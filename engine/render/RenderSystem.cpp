@@ -253,8 +253,15 @@ void RenderSystem::drawWorld() {
   SDL_RenderCopy(sdl, target, nullptr, nullptr);
 }
 
+std::mutex& sdlSurfaceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 void RenderSystem::present() {
-  if (renderer_) SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
+  if (!renderer_) return;
+  const std::lock_guard lock(sdlSurfaceMutex());
+  SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
 }
 
 void RenderSystem::finish() {
@@ -276,6 +283,7 @@ Bitmap RenderSystem::capture() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl, &w, &h);
   Bitmap out(w, h);
+  const std::lock_guard lock(sdlSurfaceMutex());
   SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.mutablePixels().data(), w * 4);
   return out;
 }
