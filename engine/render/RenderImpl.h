@@ -90,11 +90,16 @@ struct RenderSystem::Impl {
   SDL_Texture* worldTarget = nullptr;  // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
   std::vector<SDL_Vertex> scratch;  // drawTriangles' converted vertices
+  std::vector<SDL_Vertex> fitted;   // textured triangles cut for the software rasteriser
   std::int64_t frame = 0;
   bool ttfReady = false;
+  bool software = false;  // SDL's software rasteriser draws
 
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
+  /// Queues triangles (three vertices each); textured ones are first made safe for the software
+  /// rasteriser (see fitForSoftwareRaster).
+  void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
   TTF_Font* font(const std::string& path, int pixelSize, bool bold);
   /// The lines of a text laid out with this font, cached until its string, size or box changes.
   const std::vector<Line>& layoutOf(const Text& text, TTF_Font* font, int pixelSize, float toLocal,

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderImpl.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoleOverlay.h"
 #include "engine/ui/Image.h"
@@ -76,6 +77,27 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
   SDL_UpdateTexture(entry.texture, nullptr, bitmap.pixels().data(), bitmap.width() * 4);
   entry.version = bitmap.version();
   return entry.texture;
+}
+
+void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+  if (texture && software) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect area{};
+    if (SDL_RenderIsClipEnabled(sdl)) {
+      SDL_RenderGetClipRect(sdl, &area);
+    } else {
+      SDL_RenderGetViewport(sdl, &area);
+      area.x = area.y = 0;
+    }
+    const SDL_FRect bounds{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                           static_cast<float>(area.h)};
+    if (fitForSoftwareRaster(vertices, count, {static_cast<float>(tw), static_cast<float>(th)}, bounds, fitted)) {
+      if (!fitted.empty()) SDL_RenderGeometry(sdl, texture, fitted.data(), static_cast<int>(fitted.size()), nullptr, 0);
+      return;
+    }
+  }
+  SDL_RenderGeometry(sdl, texture, vertices, count, nullptr, 0);
 }
 
 template <class Cache>
@@ -148,6 +170,8 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   window_ = window;
   renderer_ = renderer;
   impl_->sdl = renderer;
+  SDL_RendererInfo info{};
+  impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   syncScreenSize();
   return true;
 }
@@ -211,7 +235,7 @@ void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitma
   const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
   SDL_SetRenderDrawBlendMode(sdl, mode);
   if (tex) SDL_SetTextureBlendMode(tex, mode);
-  SDL_RenderGeometry(sdl, tex, static_cast<const SDL_Vertex*>(vertices), count, nullptr, 0);
+  impl_->geometry(tex, static_cast<const SDL_Vertex*>(vertices), count);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
   if (tex && !blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }

@@ -294,7 +294,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
       v[i].color = color;
       v[i].tex_coord = {src[i].u, src[i].v};
     }
-    SDL_RenderGeometry(impl_->sdl, t.texture, v, 6, nullptr, 0);
+    impl_->geometry(t.texture, v, 6);
   };
   auto drawRun = [&](const Impl::CachedTexture& t, float x, float y, Color c, float inset) {
     const float w = t.width * toLocal, h = t.height * toLocal;

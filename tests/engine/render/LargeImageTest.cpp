@@ -35,3 +35,35 @@ TEST(RenderSystem, LargeTexturedImagesDrawTheirPictureEverywhere) {
     EXPECT_NEAR(c.g, green ? 1 : 0, 0.02f) << x << "," << y;
   }
 }
+
+// An image over a texture some thousands of texels tall (the sprites of a large screen) draws each
+// band where it belongs: the software rasteriser's texel sums used to overflow on such textures and
+// read far outside them, which crashed the share card's capture.
+TEST(RenderSystem, ImagesOverTallTexturesDrawEveryBandInPlace) {
+  engine::World world;
+  world.screen() = {1536, 2048};
+  engine::RenderSystem& render = world.module<engine::RenderSystem>();
+  ASSERT_TRUE(render.open("tall", 1536, 2048, true));
+  render.setClearColor(engine::Color(0, 0, 0, 1));
+  // Four bands, top to bottom: red, green, blue, white.
+  const engine::Color bands[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}};
+  auto bmp = std::make_shared<engine::Bitmap>(64, 3200, bands[0]);
+  for (int b = 1; b < 4; ++b) bmp->fillRect(0, b * 800, 64, 800, bands[b]);
+  engine::SpriteAtlas atlas("test");
+  const engine::Sprite* sprite = atlas.add("bands", bmp);
+  engine::GameObject* canvas = engine::ui::canvas(world, "UILayer", 0);
+  // Slightly turned, so no part of it is a plain upright copy.
+  engine::Image* image = engine::ui::image(canvas, "bands", engine::Color(), {0, 0}, {600, 1100}, sprite);
+  image->gameObject().transform().setLocalEulerAngles({0, 0, 3});
+  world.frame(1.0f / 60);
+  render.render();
+  const engine::Bitmap shot = render.capture();
+  // Band centres down the screen's middle (the image fills about the screen's height).
+  for (int b = 0; b < 4; ++b) {
+    const int y = 1024 + static_cast<int>((b - 1.5f) * 0.25f * 2011);
+    const engine::Color c = shot.at(768, y);
+    EXPECT_NEAR(c.r, bands[b].r, 0.05f) << "band " << b << " at row " << y;
+    EXPECT_NEAR(c.g, bands[b].g, 0.05f) << "band " << b << " at row " << y;
+    EXPECT_NEAR(c.b, bands[b].b, 0.05f) << "band " << b << " at row " << y;
+  }
+}
