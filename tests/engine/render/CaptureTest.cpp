@@ -37,7 +37,9 @@ TEST(Capture, BlocksCountRowsUpwardAndStayInside) {
     const Bitmap out = Capture::copyBlock(src, c.block);
     EXPECT_EQ(out.width(), c.w) << c.block.x << "," << c.block.y;
     EXPECT_EQ(out.height(), c.h) << c.block.x << "," << c.block.y;
-    if (c.h > 0) EXPECT_EQ(redAt(out, 0, 0), c.topRow) << c.block.x << "," << c.block.y;
+    if (c.h > 0) {
+      EXPECT_EQ(redAt(out, 0, 0), c.topRow) << c.block.x << "," << c.block.y;
+    }
   }
 }
 
@@ -52,7 +54,9 @@ TEST(Capture, ScaledCopiesKeepWhereColoursAre) {
     ASSERT_EQ(out.height(), h);
     EXPECT_EQ(out.at(w / 4, h / 2), Color(1, 0, 0)) << w;
     EXPECT_EQ(out.at(w * 3 / 4, h / 2), Color(0, 0, 1)) << w;
-    if (h >= src.height()) EXPECT_GT(out.at(w / 4, 0).g, 0.3f) << w;
+    if (h >= src.height()) {
+      EXPECT_GT(out.at(w / 4, 0).g, 0.3f) << w;
+    }
     EXPECT_EQ(out.at(w / 4, h - 1), Color(1, 0, 0)) << w;
   }
   EXPECT_EQ(Capture::scaled(src, 0, 10).width(), 0);

@@ -147,8 +147,9 @@ TEST(MyDB, NotificationsByDayAndAnswer) {
     Launch l(c.closedHost ? "127.0.0.1:1" : promo.host(), stat.host(), seed);
     ASSERT_TRUE(l.notified());
     // A notification dropped at 30 s aborts its request: nothing is left waiting on the host.
-    if (c.hold > 0)
+    if (c.hold > 0) {
       EXPECT_TRUE(framesUntil(l.h.world(), [&] { return l.h.world().module<engine::Net>().pending() == 0; }, 10));
+    }
     const std::vector<std::string> sent = promo.targets();
     if (!c.request) {
       EXPECT_TRUE(sent.empty());
@@ -205,7 +206,9 @@ TEST(MyAttribution, AnswersDecideTheSdkAndTheNextAttempt) {
     ASSERT_TRUE(stillFramesUntil(l.h.world(), [&] { return stat.count() >= 1; }));
     const auto& sdk = l.h.world().module<engine::Attribution>();
     MyAttribution& switcher = *MainEngine::Instance()->attribution;
-    if (!c.again) ASSERT_TRUE(stillFramesUntil(l.h.world(), [&] { return switcher.successFlg == 1; }));
+    if (!c.again) {
+      ASSERT_TRUE(stillFramesUntil(l.h.world(), [&] { return switcher.successFlg == 1; }));
+    }
     // Twelve seconds of play: a retry starts within them.
     l.h.seconds(12);
     if (c.again)

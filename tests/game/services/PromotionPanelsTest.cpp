@@ -154,7 +154,9 @@ TEST_F(Panels, AFailedWallStaysOpenEmptyAndLoadsAgainNextTime) {
     JishaWall* wall = openWall();
     ASSERT_NE(wall, nullptr);
     // The request has reached the host before the game's 5 s run out.
-    if (c.answer) ASSERT_TRUE(pump([&] { return requests(kWall) == sent + 1; }));
+    if (c.answer) {
+      ASSERT_TRUE(pump([&] { return requests(kWall) == sent + 1; }));
+    }
     if (c.hold > 0) {
       h->seconds(5.1);
       EXPECT_GE(GameHarness::logCount("タイムアウトしました"), 1);
@@ -199,7 +201,9 @@ TEST_F(Panels, ATapOnTheLoadedWallOpensOnlyPlainWebAddressesOutside) {
     wall->webView->tap();
     h->frames(2);
     EXPECT_EQ(opened.size() - before, c.opened ? 1u : 0u);
-    if (c.opened) EXPECT_EQ(opened.back(), c.link);
+    if (c.opened) {
+      EXPECT_EQ(opened.back(), c.link);
+    }
     EXPECT_TRUE(wall->isStart()) << "the wall stays";
     wall->_stop();
   }
@@ -229,8 +233,9 @@ TEST_F(Panels, TheFullScreenPromotionShowsOncePerLaunchAndAgainAfterAReboot) {
   {
     std::lock_guard<std::mutex> lock(mutex);
     for (const auto& t : targets)
-      if (t.rfind(kZengamen, 0) == 0)
+      if (t.rfind(kZengamen, 0) == 0) {
         EXPECT_EQ(t, std::string(kZengamen) + "?app_id=174&d_h=1120&d_w=640&v_no=1.1.0&platform=desktop");
+      }
   }
   ads().callInterAdMC(4);
   EXPECT_GE(GameHarness::logCount("全画面すでに表示してる"), 1);

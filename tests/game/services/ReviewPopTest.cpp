@@ -52,7 +52,9 @@ TEST(ReviewPop, PanelsFollowTheButtonsAndOnlyButtonFourOpensTheReviewPage) {
     EXPECT_TRUE(shown(pop.waku3));
     EXPECT_FLOAT_EQ(pop.waku3->transform().localScale().x, 1);
     ASSERT_EQ(opened.size() - urls, c.reviewPage ? 1u : 0u);
-    if (c.reviewPage) EXPECT_EQ(opened.back(), "http://" + MainEngine::domain + "/api_v1/review.php?app_id=174");
+    if (c.reviewPage) {
+      EXPECT_EQ(opened.back(), "http://" + MainEngine::domain + "/api_v1/review.php?app_id=174");
+    }
     pop.onButtonFlg |= 0x20;
     b.frame();
     EXPECT_TRUE(pop.gameObject().activeSelf());

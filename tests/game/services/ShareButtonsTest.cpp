@@ -32,7 +32,9 @@ void shareOverPresentation(Presentation& shown, SharePop& pop, Frames frames, co
   ASSERT_NE(cardOf(pop), nullptr);
   EXPECT_EQ(cardOf(pop)->name, card);
   EXPECT_EQ(pop.shareImageCenter->activeSelf(), icon != nullptr);
-  if (icon) EXPECT_EQ(pop.shareImageCenter->getComponent<engine::Image>()->sprite()->name, icon);
+  if (icon) {
+    EXPECT_EQ(pop.shareImageCenter->getComponent<engine::Image>()->sprite()->name, icon);
+  }
   EXPECT_FALSE(rect->is_start()) << "stopped under the share popup";
   EXPECT_TRUE(shown.gameObject().activeInHierarchy()) << "the presentation stays";
   pop.onButtonFlg = 2;
