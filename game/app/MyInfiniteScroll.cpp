@@ -91,6 +91,19 @@ void MyInfiniteScroll::Start() {
   if (!TargetTrans() || !rowTemplate) return;
   TargetTrans()->setHeight(itemScale() * static_cast<float>(Range));
   SetSize();
+  makeRows();
+}
+
+void MyInfiniteScroll::startFromTop(bool keepWidth) {
+  engine::RectTransform* content = TargetTrans();
+  if (!content || !rowTemplate) return;
+  content->setSize({keepWidth ? content->size().x : 0, itemScale() * static_cast<float>(Range)});
+  SetSize();
+  setContentY(MIN_Y);
+  makeRows();
+}
+
+void MyInfiniteScroll::makeRows() {
   rowTemplate->setActive(false);
   for (int i = 0; i < instantateItemCount; ++i) {
     engine::GameObject* row = world().instantiate(*rowTemplate, targetObj.get());
@@ -104,30 +117,11 @@ void MyInfiniteScroll::Start() {
   if (depthMeterEventArea && depthMeterCurrentPosition) toUseDepthMeter();
 }
 
-void MyInfiniteScroll::startFromTop(float topInset) {
-  engine::RectTransform* content = TargetTrans();
-  if (!content || !rowTemplate) return;
-  content->setSize({0, itemScale() * static_cast<float>(Range)});
-  setSizeWithInset(topInset);
-  setContentY(MIN_Y);
-  rowTemplate->setActive(false);
-  for (int j = 0; j < instantateItemCount; ++j) {
-    engine::GameObject* row = world().instantiate(*rowTemplate, targetObj.get());
-    row->setName(std::to_string(j));
-    if (engine::RectTransform* r = row->rectTransform())
-      r->setAnchoredPosition({0, -itemScale() * static_cast<float>(j)});
-    itemList.emplace_back(row);
-    row->setActive(true);
-    updateRow(*row, j + 1);
-  }
-  if (depthMeterEventArea && depthMeterCurrentPosition) toUseDepthMeter();
-}
-
-void MyInfiniteScroll::setSizeWithInset(float topInset) {
+void MyInfiniteScroll::setSizeWithInset(float topInset, float runOut) {
   const float height = rectTransform() ? rectTransform()->size().y : 0;
   MIN_Y = height * 0.5f - topInset;
   const float content = TargetTrans() ? TargetTrans()->size().y : 0;
-  MAX_Y = std::max(content - MIN_Y + 40, MIN_Y);
+  MAX_Y = std::max(content - MIN_Y + runOut, MIN_Y);
   DISTANCE = MAX_Y - MIN_Y;
 }
 

@@ -52,11 +52,12 @@ class MyInfiniteScroll : public engine::Component, public ScrollMotion, public D
   virtual void ReUpdateDatas(bool toTop);
   /// MIN_Y, MAX_Y and DISTANCE from the viewport and content heights.
   virtual void SetSize();
-  /// The screen lists' variant of Start and SetSize: the content sized to its rows (width 0) and
-  /// scrolled to the top, which lies `topInset` under the viewport's half height, with 40 units of
-  /// run-out at the bottom.
-  void startFromTop(float topInset);
-  void setSizeWithInset(float topInset);
+  /// The screen lists' Start: the content sized to its rows (its width kept, or 0) and scrolled to
+  /// the top, MIN_Y of the list's own SetSize, then the rows and the depth meter.
+  void startFromTop(bool keepWidth);
+  /// The screen lists' size rule: the top `topInset` units under the viewport's half height, the
+  /// bottom `runOut` units past the last row, but never above the top.
+  void setSizeWithInset(float topInset, float runOut);
   /// A new number of data rows, then ReUpdateDatas.
   void ResetRange(int range, bool toTop);
   /// Scroll position as a share of DISTANCE, 0 … 1.
@@ -90,6 +91,8 @@ class MyInfiniteScroll : public engine::Component, public ScrollMotion, public D
   void updateRow(engine::GameObject& row, int index);
 
  private:
+  /// Hides the template and makes the row objects from it, then the depth meter.
+  void makeRows();
   void recycleRows();
   float viewportHeight();
 

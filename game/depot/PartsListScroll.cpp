@@ -1,9 +1,9 @@
 #include "depot/PartsListScroll.h"
 
 void PartsListScroll::Start() {
-  startFromTop(40);
+  startFromTop(false);
 }
 
 void PartsListScroll::SetSize() {
-  setSizeWithInset(40);
+  setSizeWithInset(40, 40);
 }

@@ -1,9 +1,9 @@
 #include "board/progression/AnimalListScroll.h"
 
 void AnimalListScroll::Start() {
-  startFromTop(10);
+  startFromTop(false);
 }
 
 void AnimalListScroll::SetSize() {
-  setSizeWithInset(10);
+  setSizeWithInset(10, 40);
 }

@@ -18,28 +18,11 @@
 // ---- StationListScroll ----
 
 void StationListScroll::Start() {
-  if (!TargetTrans() || !rowTemplate) return;
-  TargetTrans()->setHeight(itemScale() * static_cast<float>(Range));
-  SetSize();
-  setContentY(MIN_Y);
-  rowTemplate->setActive(false);
-  for (int i = 0; i < instantateItemCount; ++i) {
-    engine::GameObject* row = world().instantiate(*rowTemplate, targetObj.get());
-    row->setName(std::to_string(i));
-    if (engine::RectTransform* r = row->rectTransform())
-      r->setAnchoredPosition({0, -itemScale() * static_cast<float>(i)});
-    itemList.emplace_back(row);
-    row->setActive(true);
-    updateRow(*row, i + 1);
-  }
-  if (depthMeterEventArea && depthMeterCurrentPosition) toUseDepthMeter();
+  startFromTop(true);
 }
 
 void StationListScroll::SetSize() {
-  MIN_Y = (rectTransform() ? rectTransform()->size().y : 0) * 0.5f - 100;
-  const float contentHeight = TargetTrans() ? TargetTrans()->size().y : 0;
-  MAX_Y = std::max(contentHeight - MIN_Y, MIN_Y);
-  DISTANCE = MAX_Y - MIN_Y;
+  setSizeWithInset(100, 0);
 }
 
 // ---- StationListNode ----

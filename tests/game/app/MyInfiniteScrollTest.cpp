@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ class TestRow : public engine::Component, public INode {
   }
 };
 
+/// A screen list's start: scrolled to the top, its size rule given by the case.
+struct TopRule {
+  bool keepWidth;
+  float inset;
+  float runOut;
+};
+
+class TopList : public MyInfiniteScroll {
+  ENGINE_COMPONENT(TopList)
+ public:
+  TopRule rule{};
+  void Start() override { startFromTop(rule.keepWidth); }
+  void SetSize() override { setSizeWithInset(rule.inset, rule.runOut); }
+};
+
 constexpr float kRowHeight = 100;
 constexpr float kViewportHeight = 600;
 
@@ -50,7 +66,7 @@ struct ListScene {
   GameObject* bar = nullptr;
   GameObject* upButton = nullptr;
 
-  ListScene(GameHarness& harness, int range, bool meter = false) : h(harness) {
+  ListScene(GameHarness& harness, int range, bool meter = false, std::optional<TopRule> top = {}) : h(harness) {
     using namespace engine;
     GameObject* canvas = ui::canvas(h.world(), "UILayer", 0);
     Image* viewport = ui::image(canvas, "list", Color(0, 0, 0, 0), {0, 0}, {500, kViewportHeight});
@@ -62,7 +78,13 @@ struct ListScene {
     row->gameObject().rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     row->gameObject().rectTransform()->setPivot({0.5f, 1});
     row->gameObject().addComponent<TestRow>();
-    list = viewport->gameObject().addComponent<MyInfiniteScroll>();
+    if (top) {
+      auto* topList = viewport->gameObject().addComponent<TopList>();
+      topList->rule = *top;
+      list = topList;
+    } else {
+      list = viewport->gameObject().addComponent<MyInfiniteScroll>();
+    }
     list->targetObj = Ref<GameObject>(content);
     list->rowTemplate = Ref<GameObject>(&row->gameObject());
     list->Range = range;
@@ -133,6 +155,28 @@ TEST(MyInfiniteScroll, MakesNineRowsWhateverTheRangeAndSizesItself) {
     EXPECT_FLOAT_EQ(s.y(), s.list->MIN_Y);
     for (const auto& row : s.list->itemList)
       EXPECT_EQ(row->getComponent<TestRow>()->range, c.range);
+  }
+}
+
+TEST(MyInfiniteScroll, ScreenListsStartAtTheTopUnderTheirOwnSizeRule) {
+  struct Case {
+    int range;
+    TopRule rule;
+    float width, minY, maxY;
+  } cases[] = {
+      {20, {true, 0, 0}, 500, 300, 1700},
+      {20, {false, 10, 40}, 0, 290, 2000 - 290 + 40},
+      {3, {true, 100, 0}, 500, 200, 200},  // a short list's bottom stays at its top
+  };
+  for (const auto& c : cases) {
+    GameHarness h(640, 1120, false);
+    ListScene s(h, c.range, false, c.rule);
+    EXPECT_EQ(s.shown(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FLOAT_EQ(s.list->TargetTrans()->size().x, c.width);
+    EXPECT_FLOAT_EQ(s.list->TargetTrans()->size().y, kRowHeight * static_cast<float>(c.range));
+    EXPECT_FLOAT_EQ(s.list->MIN_Y, c.minY);
+    EXPECT_FLOAT_EQ(s.list->MAX_Y, c.maxY);
+    EXPECT_FLOAT_EQ(s.y(), c.minY);
   }
 }
 
