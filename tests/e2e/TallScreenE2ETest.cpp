@@ -109,3 +109,38 @@ TEST(TallScreenE2E, ACompletionPresentationCoversTheScreen) {
     std::filesystem::remove_all(dir);
   }
 }
+
+// The animal list's bars and its grid's panel reach every edge of a wide tablet screen and of a
+// tall phone: its top and bottom rows are one flat bar colour, and beside the grid the screen's
+// side columns show the grid's panel, not the seabed.
+TEST(TallScreenE2E, TheAnimalListFitsWideAndTallScreens) {
+  const engine::Color bar = engine::Color::rgb255(14, 58, 96);
+  const engine::Color panel = engine::Color::rgb255(214, 236, 246);
+  for (const char* screen : {"1536x2048", "1080x2340"}) {
+    SCOPED_TRACE(screen);
+    const std::string dir = makeTempDir();
+    const auto run = [&](const std::string& script, const char* log) {
+      return e2e::runScript(dir, script, log, {"--screen", screen});
+    };
+    ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "quit\n", "log1.txt"));
+    {
+      e2e::SaveFile save(dir + "/data");
+      ASSERT_NE(save.store, nullptr);
+      save.store->data.insert_or_assign("tutorialFlg", int32_t{63});
+      ASSERT_TRUE(save.store->flush().ok());
+    }
+    ASSERT_TRUE(run(std::string(e2e::kIntoTheBoard) + "tap okButton\nwait 1\ntap animalListButton\nwait 1\n" +
+                        "screenshot " + dir + "/list.png\nquit\n",
+                    "log2.txt"));
+    const auto shot = engine::Bitmap::loadPng(dir + "/list.png");
+    ASSERT_TRUE(shot);
+    for (int y : {0, 1, shot->height() - 2, shot->height() - 1}) {
+      engine::Color middle;
+      EXPECT_LT(rowSpread(*shot, y, &middle), 0.03f) << "row " << y;
+      EXPECT_TRUE(near(middle, bar)) << "row " << y;
+    }
+    for (int x : {0, shot->width() - 1})
+      EXPECT_TRUE(near(shot->at(x, shot->height() * 4 / 5), panel)) << "column " << x;
+    std::filesystem::remove_all(dir);
+  }
+}

@@ -134,18 +134,24 @@ AnimalList* BoardLayout::buildAnimalList(GameScene& scene, GameObject* parent) {
   g->addComponent<engine::CanvasGroup>();
   auto* list = g->addComponent<AnimalList>();
   list->gameScene = engine::Ref<GameScene>(&scene);
-  // The upper part stays open: the camera shows the selected animal there.
-  GameObject* head = &ui::image(g, "header", HudParts::kBar, {0, 500}, {640, 160})->gameObject();
+  // The upper part stays open: the camera shows the selected animal there. The bars and the grid's
+  // panel reach the sides of a wide screen and past its top and bottom edges on a tall one.
+  GameObject* head =
+      &ui::image(g, "header", HudParts::kBar, {0, 500}, {HudParts::kBarWidth, 160})->gameObject();
+  HudParts::edgeStrip(head, HudParts::kBar, true);
   list->header = engine::Ref<GameObject>(head);
   HudParts::label(head, "title", "なかま", 36, {0, -20}, {600, 60}, HudParts::kInk, TextAnchor::MiddleCenter,
                   true);
-  // The grid's panel reaches below the stage, as the list grows down on tall screens.
-  ui::image(g, "gridPanel", Color::rgb255(214, 236, 246), {0, -480}, {640, 760})->setRaycastTarget(false);
+  ui::image(g, "gridPanel", Color::rgb255(214, 236, 246), {0, -480}, {HudParts::kBarWidth, 760})
+      ->setRaycastTarget(false);
   buildInfo(*list, g);
   list->animalListScroll = engine::Ref<AnimalListScroll>(buildScroll(scene, g));
-  GameObject* footer = &ui::image(g, "footer", HudParts::kBar, {0, -559}, {640, 100})->gameObject();
+  // The bar's lower half lies past the stage's bottom edge: the return button sits on its upper half.
+  GameObject* footer =
+      &ui::image(g, "footer", HudParts::kBar, {0, -559}, {HudParts::kBarWidth, 100})->gameObject();
+  HudParts::edgeStrip(footer, HudParts::kBar, false);
   engine::Image* back =
-      spriteButton(footer, "returnButton", "サイコロ_もどるボタン", HudParts::kCancel, {-220, 0}, {150, 76});
+      spriteButton(footer, "returnButton", "サイコロ_もどるボタン", HudParts::kCancel, {-220, 38}, {150, 76});
   text(&back->gameObject(), "label", "もどる", 26, HudParts::kInk, {14, 0}, {110, 60}, true);
   list->returnButton = Img(back);
   list->footer = engine::Ref<GameObject>(footer);
