@@ -26,10 +26,13 @@ namespace meshes = engine::meshes;
 
 namespace {
 
-// Animal 1 to 20: body colour, fin colour, body length (world units).
+// Animal 1 to 20: body colour, fin colour, body length (world units) and how far the model lies
+// ahead of the animal's point, in body lengths (the rank-up stage moves the two largest swimmers
+// far to the side; their point trails behind their tail so that the move brings them to the middle).
 struct AnimalLook {
   Color body, fin;
   float length;
+  float ahead = 0;
 };
 
 // The species class of each animal number.
@@ -74,7 +77,7 @@ const AnimalLook kAnimals[21] = {
     {Color::rgb255(230, 240, 255), Color::rgb255(255, 120, 100), 1.6f},  // sea angel
     {Color::rgb255(200, 220, 255), Color::rgb255(180, 150, 230), 3.0f},  // moon jelly
     {Color::rgb255(236, 110, 80), Color::rgb255(250, 170, 140), 2.6f},   // flapjack octopus
-    {Color::rgb255(190, 70, 60), Color::rgb255(240, 140, 120), 22.0f},   // giant squid
+    {Color::rgb255(190, 70, 60), Color::rgb255(240, 140, 120), 22.0f, 0.8f},  // giant squid
     {Color::rgb255(240, 246, 250), Color::rgb255(200, 214, 226), 6.0f},  // beluga
     {Color::rgb255(40, 46, 70), Color::rgb255(230, 230, 236), 10.0f},    // manta
     {Color::rgb255(226, 206, 120), Color::rgb255(140, 110, 60), 3.0f},   // porcupinefish
@@ -84,7 +87,7 @@ const AnimalLook kAnimals[21] = {
     {Color::rgb255(150, 160, 176), Color::rgb255(240, 236, 220), 8.0f},  // narwhal
     {Color::rgb255(220, 230, 240), Color::rgb255(230, 60, 70), 12.0f},   // oarfish
     {Color::rgb255(20, 24, 34), Color::rgb255(250, 250, 250), 12.0f},    // orca
-    {Color::rgb255(60, 76, 100), Color::rgb255(200, 210, 220), 30.0f},   // humpback whale
+    {Color::rgb255(60, 76, 100), Color::rgb255(200, 210, 220), 30.0f, 0.9f},  // humpback whale
 };
 
 // A swimmer looking along +z: a long body, a tail fin behind and two side fins.
@@ -239,8 +242,9 @@ void swimLoop(GameObject* points, Animal& animal, int n, const AnimalLook& look)
 // The box a tap on the animal hits.
 void tapBox(GameObject* root, const AnimalLook& look) {
   const float l = look.length;
-  root->addComponent<engine::BoxCollider>()->setSize(
-      {std::max(2.0f, l * 0.5f), std::max(2.0f, l * 0.35f), l * 1.2f});
+  auto* box = root->addComponent<engine::BoxCollider>();
+  box->setSize({std::max(2.0f, l * 0.5f), std::max(2.0f, l * 0.35f), l * 1.2f});
+  box->setCenter({0, 0, look.ahead * l});
 }
 
 // The golden whale, hidden until the money skill sends it once round the middle of the board.
@@ -343,9 +347,12 @@ void buildAnimalRankUp(GameScene& scene, GameObject* parent) {
   GameObject* heart = BoardModels::part(penguin, "heart", BoardModels::heart(0.3f),
                                         Color::rgb255(240, 70, 110), {-0.9f, 1.35f, -0.63f});
   stage->heart = engine::Ref<GameObject>(heart);
-  stage->animalPoint = engine::Ref<GameObject>(BoardModels::node(g, "animalPoint", {-14, 4, 0}));
-  stage->cameraPoint = engine::Ref<GameObject>(BoardModels::node(g, "cameraPoint", {-7, 6, 0}));
-  GameObject* burst = BoardModels::node(g, "heartParticle", {-12, 6, 0});
+  // The camera point lies a little left of the animal's point, so that every animal, moved along x
+  // by its own rank-up offset, stays in the picture at its own field of view; at the narrowest
+  // fields the rock is out of the picture and the heart flies in from the right.
+  stage->animalPoint = engine::Ref<GameObject>(BoardModels::node(g, "animalPoint", {-9, 4, 0}));
+  stage->cameraPoint = engine::Ref<GameObject>(BoardModels::node(g, "cameraPoint", {-11.5f, 6, 0}));
+  GameObject* burst = BoardModels::node(g, "heartParticle", {-9.5f, 6, 0});
   auto* particles = burst->addComponent<engine::ParticleSystem>();
   particles->settings() = burstSettings(30, Color::rgb255(255, 120, 160));
   particles->settings().speedMin = 2;
@@ -354,7 +361,7 @@ void buildAnimalRankUp(GameScene& scene, GameObject* parent) {
   // which is turned to face it), bursts at 2.2 s and is gone.
   auto throwClip = std::make_shared<engine::AnimationClip>("heartThrow", 1.4f, false);
   throwClip->track("", engine::TrackProperty::LocalPosition,
-                   {{0, {-0.9f, 1.35f, -0.63f}}, {0.6f, {0, 6, -6}}, {1.2f, {0, -4.5f, -12}}});
+                   {{0, {-0.9f, 1.35f, -0.63f}}, {0.6f, {0, 6, 5}}, {1.2f, {0, -4.5f, 9.5f}}});
   throwClip->track("", engine::TrackProperty::LocalScale,
                    {{0, {1, 1, 1}}, {1.2f, {2.5f, 2.5f, 2.5f}}, {1.4f, {0, 0, 0}}});
   auto timeline = std::make_shared<engine::Timeline>(6.0f);
@@ -372,8 +379,9 @@ void BoardLayout::buildAnimalTemplates(GameScene& scene, GameObject* templates) 
   for (int n = 1; n <= Pro::ANIMAL_DATA_LENGTH; ++n) {
     GameObject* root = BoardModels::node(templates, "animal" + std::to_string(n) + "Template");
     Animal* animal = kSpecies[n](root);
-    model(root, kAnimals[n]);
-    features(root, n, kAnimals[n]);
+    GameObject* body = BoardModels::node(root, "model", {0, 0, kAnimals[n].ahead * kAnimals[n].length});
+    model(body, kAnimals[n]);
+    features(body, n, kAnimals[n]);
     tapBox(root, kAnimals[n]);
     swimLoop(points, *animal, n, kAnimals[n]);
     scene.animalTemplates.emplace_back(root);

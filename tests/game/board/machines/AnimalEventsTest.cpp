@@ -14,6 +14,8 @@
 #include "board/world/AnimalRankUp.h"
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -26,6 +28,25 @@ int32_t& level(int32_t n) {
 
 bool shown(const engine::Component* c) {
   return c && c->gameObject().activeInHierarchy();
+}
+
+// The viewport rectangle (0..1 from the bottom left) that an object's shown meshes cover.
+struct ViewBox {
+  glm::vec2 min{1e9f}, max{-1e9f};
+  bool behind = false;
+};
+ViewBox viewBoxOf(const engine::GameObject& g, const engine::Camera& camera) {
+  ViewBox box;
+  for (const engine::MeshRenderer* r : g.getComponentsInChildren<engine::MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh()) continue;
+    for (const glm::vec3& p : r->mesh()->positions()) {
+      const glm::vec3 v = camera.worldToViewportPoint(r->gameObject().transform().transformPoint(p));
+      box.behind |= v.z <= 0;
+      box.min = glm::min(box.min, glm::vec2(v));
+      box.max = glm::max(box.max, glm::vec2(v));
+    }
+  }
+  return box;
 }
 
 }  // namespace
@@ -155,5 +176,48 @@ TEST(AnimalRankUpEvent, StagesTheAnimalAndReturnsToItsPageAtItsOwnSize) {
       list.onButtonFlg = 1;
       b.seconds(0.6);
     }
+  }
+}
+
+// Every animal, shifted by its own offset on the rank-up stage, is in the picture once the camera
+// has settled on the stage's camera point at the animal's own field of view, and so is the heart
+// the penguin throws to it.
+TEST(AnimalRankUpEvent, TheStageFramesEveryAnimal) {
+  BoardFixture b([](StatusManager& st) {
+    st.tutorialFlg = SM::TUTORIAL_END_ALL;
+    for (int n = 1; n <= 20; ++n)
+      st.items[static_cast<std::size_t>(SM::ANIMAL_ITEM_INDEX_ADD + n)] = 1;
+  });
+  GameScene& s = *b.scene;
+  s.mokutekichiPop->onButtonFlg = 1;
+  b.seconds(0.5);
+  for (int32_t n = 1; n <= 20; ++n) {
+    SCOPED_TRACE(n);
+    StatusManager::Instance()->heart = 600;
+    s.animalRankUpPop->open(n);
+    b.frame();
+    s.animalRankUpPop->onButtonFlg = 2;
+    b.frame();
+    ASSERT_EQ(s.animalRankUpEvent, 1);
+    // The heart flies into the picture and bursts there, 2.2 s in.
+    b.seconds(2.2);
+    const glm::vec3 heart = engine::Camera::main(b.h.world())
+                                ->worldToViewportPoint(s.animalRankUp->heart->transform().position());
+    EXPECT_GT(heart.x, 0.0f);
+    EXPECT_LT(heart.x, 1.0f);
+    b.seconds(0.7);
+    const engine::Camera* camera = engine::Camera::main(b.h.world());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->fieldOfView(), GameScene::getAnimalRankUpCameraFieldOfView(n), 0.05f);
+    const ViewBox box = viewBoxOf(s.animals[static_cast<std::size_t>(n)]->gameObject(), *camera);
+    EXPECT_FALSE(box.behind);
+    EXPECT_GE(box.min.x, 0.0f);
+    EXPECT_LE(box.max.x, 1.0f);
+    EXPECT_GE(box.min.y, 0.0f);
+    EXPECT_LE(box.max.y, 1.0f);
+    b.seconds(6.2);
+    ASSERT_EQ(s.animalRankUpEvent, 0);
+    s.uiLayerController->animalList->onButtonFlg = 1;
+    b.seconds(0.6);
   }
 }
