@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderImpl.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoleOverlay.h"
@@ -247,11 +248,19 @@ void RenderSystem::render() {
   const SDL_Color c = sdlColor(clear_);
   SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
   SDL_RenderClear(sdl);
-  drawWorld();
   UiSystem& ui = world_.module<UiSystem>();
   ui.layout();
-  for (Canvas* canvas : ui.canvases())
-    drawCanvas(*canvas);
+  const std::vector<Canvas*> canvases = ui.canvases();
+  // Under an opaque cover of the whole screen nothing of the world or of the lower canvases shows.
+  ScreenCovers* covers = world_.findModule<ScreenCovers>();
+  Canvas* cover = covers ? covers->coveringCanvas() : nullptr;
+  auto first = std::find(canvases.begin(), canvases.end(), cover);
+  if (first == canvases.end()) {
+    first = canvases.begin();
+    drawWorld();
+  }
+  for (auto it = first; it != canvases.end(); ++it)
+    drawCanvas(**it);
 }
 
 void RenderSystem::drawWorld() {

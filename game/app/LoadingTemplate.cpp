@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/MyLoading.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +26,7 @@ engine::GameObject* buildLoading(engine::World& world) {
   root->addComponent<CanvasGroup>();
   Image* bg = ui::image(root, "bg", Color::rgb255(8, 40, 66), {0, 0}, {0, 0});
   bg->gameObject().rectTransform()->stretch();
+  bg->gameObject().addComponent<ScreenCover>();
   buildLoadingPanel(root);
   return root;
 }

@@ -9,6 +9,7 @@
 #include "app/MyLoading.h"
 #include "app/SaveNoticePop.h"
 #include "app/TitleScene.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -106,7 +107,7 @@ void buildTitleUI(TitleScene& scene, GameObject* uiLayer) {
 void buildCover(TitleScene& scene, GameObject* uiLayer) {
   GameObject* cover = ui::fill(uiLayer, "loadingCoverImage");
   cover->addComponent<CanvasGroup>();
-  ui::image(cover, "bg", Color::rgb255(8, 40, 66), {0, 0}, {4000, 4000});
+  ui::image(cover, "bg", Color::rgb255(8, 40, 66), {0, 0}, {4000, 4000})->gameObject().addComponent<engine::ScreenCover>();
   // The same loading animation as the overlay, in the same place.
   MyLoading* loading = buildLoadingPanel(cover);
   // Hidden until the cover's first step has seen whether the overlay shows its own.

@@ -11,6 +11,7 @@
 #include "board/progression/StationKaihouKanryouEnsyutsu.h"
 #include "board/progression/StationZouchikuKanryouEnsyutsu.h"
 #include "board/scene/GameScene.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/World.h"
@@ -89,6 +90,7 @@ void moneyLine(GameObject* parent, const std::string& prefix, glm::vec2 at, floa
 void stageBackdrop(GameObject* root) {
   engine::Image* back = ui::image(root, "bgBack", Color::rgb255(42, 22, 64), {0, 0}, {0, 0});
   back->gameObject().rectTransform()->stretch();
+  back->gameObject().addComponent<engine::ScreenCover>();
   back->setRaycastTarget(true);
   engine::Image* floor = ui::image(root, "bgFloor", Color::rgb255(122, 74, 36), {0, 0}, {0, -560});
   engine::RectTransform* f = floor->gameObject().rectTransform();

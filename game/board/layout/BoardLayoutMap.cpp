@@ -11,6 +11,7 @@
 #include "board/layout/HudParts.h"
 #include "board/scene/GameScene.h"
 #include "data/Pro.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -261,6 +262,7 @@ void BoardLayout::buildMap(GameScene& scene, GameObject* uiRoot) {
   auto* map = root->addComponent<MapUI>();
   map->gameScene = engine::Ref<GameScene>(&scene);
   engine::Image* backdrop = ui::image(root, "mapImage", kSea, {0, 0}, {4000, 4000});
+  backdrop->gameObject().addComponent<engine::ScreenCover>();
   map->mapImage = engine::Ref<GameObject>(&backdrop->gameObject());
   buildContent(scene, *map, *drag, root);
   GameObject* header = HudParts::stageGroup(root, "mapHeader");

@@ -12,6 +12,7 @@
 #include "board/layout/HudParts.h"
 #include "board/scene/GameScene.h"
 #include "data/Pro.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -192,7 +193,9 @@ void buildEndingEnsyutsu(GameScene& scene, GameObject* layer) {
   auto* p = root->addComponent<EndingEnsyutsu>();
   p->gameScene = engine::Ref<GameScene>(&scene);
   p->setFullScreen(true);
-  ui::image(root, "haikei", Color::rgb255(14, 52, 96), {0, 0}, {4000, 4000})->setRaycastTarget(true);
+  engine::Image* haikei = ui::image(root, "haikei", Color::rgb255(14, 52, 96), {0, 0}, {4000, 4000});
+  haikei->setRaycastTarget(true);
+  haikei->gameObject().addComponent<engine::ScreenCover>();
   ui::image(root, "hikari", Color::rgb255(40, 110, 170), {0, 120}, {4000, 420});
   GameObject* stage = HudParts::stageGroup(root, "stage");
   HudParts::label(stage, "title", "おめでとう！", 64, {0, 380}, {600, 90}, Color::rgb255(255, 214, 90),
@@ -243,7 +246,9 @@ void buildLogPop(GameScene& scene, GameObject* layer) {
   p->gameScene = engine::Ref<GameScene>(&scene);
   p->setFullScreen(true);
   GameObject* g = HudParts::stageGroup(root, "stage");
-  ui::image(g, "background", Color::rgb255(232, 242, 250), {0, 0}, {HudParts::kBarWidth, 4000})->setRaycastTarget(true);
+  engine::Image* background = ui::image(g, "background", Color::rgb255(232, 242, 250), {0, 0}, {HudParts::kBarWidth, 4000});
+  background->setRaycastTarget(true);
+  background->gameObject().addComponent<engine::ScreenCover>();
   GameObject* head = &ui::image(g, "header", HudParts::kBar, {0, 486}, {HudParts::kBarWidth, 148})->gameObject();
   HudParts::edgeStrip(head, HudParts::kBar, true);
   HudParts::label(head, "title", "プレイログ", 34, {60, 22}, {300, 50}, HudParts::kInk, TextAnchor::MiddleCenter, true);

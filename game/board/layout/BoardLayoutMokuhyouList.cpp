@@ -11,6 +11,7 @@
 #include "board/progression/MokuhyouListScroll.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/ui/RectTransform.h"
 
 using engine::Color;
@@ -73,7 +74,9 @@ void BoardLayout::buildMokuhyouList(GameScene& scene, UILayerController& layer, 
   g->addComponent<engine::CanvasGroup>();
   auto* list = g->addComponent<MokuhyouList>();
   list->gameScene = engine::Ref<GameScene>(&scene);
-  ui::image(g, "background", Color::rgb255(230, 244, 250), {0, 0}, {4000, 4000});
+  ui::image(g, "background", Color::rgb255(230, 244, 250), {0, 0}, {4000, 4000})
+      ->gameObject()
+      .addComponent<engine::ScreenCover>();
   list->mokuhyouListScroll = engine::Ref<MokuhyouListScroll>(buildScroll(scene, g));
   engine::Image* head = ui::image(g, "header", Color(1, 1, 1), {0, 486}, {HudParts::kBarWidth, 148},
                                   HudParts::sprite("ヘッダー_背景"));

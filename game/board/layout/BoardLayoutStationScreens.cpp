@@ -13,6 +13,7 @@
 #include "board/progression/StationSyousaiPop.h"
 #include "board/progression/StationZouchikuPop.h"
 #include "board/scene/GameScene.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -172,7 +173,9 @@ void BoardLayout::buildStationList(GameScene& scene, UILayerController& layer, G
   auto* list = g->addComponent<StationList>();
   list->gameScene = engine::Ref<GameScene>(&scene);
   // The backdrop and both bars reach past the stage to every edge of a taller or wider screen.
-  screenImage(g, "background", Color::rgb255(220, 238, 248), {0, 0}, {HudParts::kBarWidth, 4000});
+  screenImage(g, "background", Color::rgb255(220, 238, 248), {0, 0}, {HudParts::kBarWidth, 4000})
+      ->gameObject()
+      .addComponent<engine::ScreenCover>();
   // The scroll area: rows start 100 under its top, under the list's header.
   engine::Image* viewport = screenImage(g, "stationListScroll", Color(0, 0, 0, 0), {0, 95}, {620, 1000});
   GameObject* content = ui::node(&viewport->gameObject(), "content", {0, 0}, {600, 0});
@@ -337,6 +340,7 @@ void buildWhiteOut(GameScene& scene, GameObject* layer) {
   GameObject* root = ui::fill(layer, "whiteOutEnsyutsu");
   engine::Image* image = ui::image(root, "image", Color(1, 1, 1), {0, 0}, {0, 0});
   image->gameObject().rectTransform()->stretch();
+  image->gameObject().addComponent<engine::ScreenCover>();
   image->setRaycastTarget(true);
   root->addComponent<engine::CanvasGroup>();
   auto* w = root->addComponent<WhiteOutEnsyutsu>();

@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/FadeManager.h"
+#include "app/SceneController.h"
+#include "board/scene/GameScene.h"
+#include "engine/render/RenderSystem.h"
+#include "support/BenchGame.h"
+
+namespace {
+
+GameScene* boardScene() {
+  return dynamic_cast<GameScene*>(SceneController::Instance()->currentScene());
+}
+
+// From the title's start tap to the board's first frame, every frame updated, drawn and presented
+// as the player sees it (the loading overlay over the half-loaded scenes): the longest frame, how
+// many went over 50 ms, and how many frames the way took.
+void BM_TitleToBoardFrames(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  double longest = 0, over = 0, frames = 0;
+  for (auto _ : state) {
+    BenchGame b(BenchGame::Screen::Offscreen, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    engine::World& world = b.world();
+    // The title has been on the screen a while before the tap.
+    for (int i = 0; i < 3; ++i) {
+      world.update(1.0f / 60);
+      b.render()->render();
+      b.render()->present();
+      world.endFrame();
+    }
+    const auto start = Clock::now();
+    SceneController::Instance()->toScene("GameScene");
+    std::vector<double> ms;
+    for (int i = 0; i < 2000; ++i) {
+      const auto t0 = Clock::now();
+      world.update(1.0f / 60);
+      const auto t1 = Clock::now();
+      b.render()->render();
+      b.render()->present();
+      const auto t2 = Clock::now();
+      world.endFrame();
+      const auto t3 = Clock::now();
+      ms.push_back(std::chrono::duration<double, std::milli>(t3 - t0).count());
+      if (std::getenv("DORVALIN_BENCH_FRAMES"))
+        std::fprintf(stderr, "frame %d at %.6f %.1f ms: update %.1f draw %.1f end %.1f\n", i,
+                     std::chrono::duration<double>(t0.time_since_epoch()).count(), ms.back(),
+                     std::chrono::duration<double, std::milli>(t1 - t0).count(),
+                     std::chrono::duration<double, std::milli>(t2 - t1).count(),
+                     std::chrono::duration<double, std::milli>(t3 - t2).count());
+      GameScene* scene = boardScene();
+      if (scene && scene->firstUpdateCompleteFlg && !FadeManager::Instance()->isFading()) break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    longest = *std::max_element(ms.begin(), ms.end());
+    over = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 50; }));
+    frames = static_cast<double>(ms.size());
+  }
+  state.counters["longest_ms"] = longest;
+  state.counters["over_50ms"] = over;
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_TitleToBoardFrames)->Args({640, 1120})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
