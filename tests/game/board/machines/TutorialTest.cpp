@@ -180,7 +180,8 @@ TEST(Tutorial, ChaptersSkipOrWaitFourSecondsOfTheirState) {
 // The opening from the dice finger to the reload, one row per state it waits in (the states
 // between only set the next row's text): what the popup shows, where the finger points, the only
 // live button of the bars and the dice controls, and the camera. Every move is the player's own
-// tap on the catcher, the buttons, the map and the pickup; each tap on the popup sounds once.
+// tap on the catcher, the buttons, the map and the pickup; each tap on the popup sounds once, and
+// one on a text without the mark (7, 13, 14) does nothing.
 TEST(Tutorial, TheOpeningFromTheFirstThrowToTheReloadStateByState) {
   constexpr int kAny = -1;
   struct Row {
@@ -251,6 +252,11 @@ TEST(Tutorial, TheOpeningFromTheFirstThrowToTheReloadStateByState) {
       EXPECT_EQ(o.pop.eventText->text(), textOf(r.text)) << "text " << r.text;
       EXPECT_EQ(o.pop.nextOKImage->gameObject().activeInHierarchy(), r.mark);
       EXPECT_EQ(o.pop.bg->gameObject().activeSelf(), r.mark) << "the catcher takes taps only for the mark";
+      if (!r.mark) {
+        o.pop.onButtonFlg = 1;
+        o.b.frame(2);
+        EXPECT_EQ(state(), r.state) << "a tap on a text without the mark does nothing";
+      }
     }
     const bool finger = o.pop.yubiImage->gameObject().activeInHierarchy();
     EXPECT_EQ(finger, r.finger != nullptr);
