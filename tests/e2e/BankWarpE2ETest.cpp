@@ -21,7 +21,7 @@ using Start = e2e::SquareBefore;
 // The train put n squares before the bank with one ticket n and the bank square not yet taken;
 // returns the income per second the board will start with.
 double prepare(const std::string& data, const Start& start, const std::function<void(StatusManager&)>& more) {
-  StateHarness state(data, engine::WallClock::ticksOf(2020, 1, 1, 9));
+  StateHarness state(data, e2e::saveClock());
   StatusManager& st = state.boot();
   st.trainPlaceX = start.pos.x;
   st.trainPlaceY = start.pos.y;
@@ -37,12 +37,11 @@ double prepare(const std::string& data, const Start& start, const std::function<
   return st.spec;
 }
 
-// From the title onto the board (the next-destination popup, and the idle income after a long
-// time away), the ticket of the throw used from the dice controls, the ride to the bank and its
-// opening popup; the bank's stage then opens its offer.
-std::string toTheBank(const Start& start, const std::string& dir, const std::string& tag, bool idleIncome) {
+// From the title onto the board (the next-destination popup), the ticket of the throw used from
+// the dice controls, the ride to the bank and its opening popup; the bank's stage then opens its
+// offer.
+std::string toTheBank(const Start& start, const std::string& dir, const std::string& tag) {
   return std::string("wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 1\n") +
-         (idleIncome ? "tap okButton\nwait 1\n" : "") +
          "tap diceButton\nwait 1.5\ntap ticketButton\nwait 1\nscreenshot " + dir + "/list-" + tag + ".png\n" +
          "tap diceTicketButton" + std::to_string(start.throwN) +
          "\nwait 1\n"
@@ -73,7 +72,7 @@ TEST(BankWarpE2E, DepositWithdrawAndTheAirshipToStationOne) {
   ASSERT_GT(spec, 0) << "an income to deposit against";
   const auto before = saveRows(data);
   ASSERT_TRUE(e2e::runScript(dir,
-                             toTheBank(start, dir, "deposit", true) +
+                             toTheBank(start, dir, "deposit") +
                                  "tap yesButton\nwait 4\n"  // deposit half
                                  "screenshot " +
                                  dir +
@@ -103,7 +102,7 @@ TEST(BankWarpE2E, DepositWithdrawAndTheAirshipToStationOne) {
   ASSERT_GT(spec2, spec);
   ASSERT_TRUE(
       e2e::runScript(dir,
-                     toTheBank(start, dir, "withdraw", false) +
+                     toTheBank(start, dir, "withdraw") +
                          "tap noButton\nwait 1\n"     // take the savings out
                          "tap yesButton 1\nwait 3\n"  // without the video (the savings popup's own is 0)
                          "screenshot " +

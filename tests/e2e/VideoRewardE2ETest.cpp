@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/StatusManager.h"
+#include "support/EndToEnd.h"
 #include "support/LoopbackServer.h"
 #include "support/RunBinary.h"
 #include "support/SaveRows.h"
@@ -14,8 +15,7 @@ namespace {
 
 // A save past the opening with three stations open, so the three-dice shot is offered.
 void writeThreeStationSave(const std::string& dataDir) {
-  // Saved long ago: the board opens with the idle-income popup after the next-destination notice.
-  StateHarness state(dataDir, engine::WallClock::ticksOf(2020, 1, 1, 9));
+  StateHarness state(dataDir, e2e::saveClock());
   StatusManager& st = state.boot();
   for (int n = 1; n <= 3; ++n)
     st.stationLevels[n] = 1;
@@ -41,7 +41,6 @@ TEST(VideoRewardE2E, AWatchedVideoFiresThreeDiceAndTheSaveCountsIt) {
   writeFile(dir + "/play.txt",
             "wait 3\ntap 320 560\nwait 5\n"
             "tap okButton\nwait 1\n"  // the next-destination popup
-            "tap okButton\nwait 1\n"  // the idle income
             "screenshot " + dir + "/board.png\n"
             "tap diceButton\nwait 1.5\n"
             "tap diceChangeButtonRight\nwait 0.5\n"
@@ -98,7 +97,7 @@ TEST(BannerE2E, TheFooterBannerShowsItsPageAndATapOpensItsLink) {
   });
   host.start();
   writeFile(dir + "/play.txt",
-            "wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 1\ntap okButton\nwait 2\n"
+            "wait 3\ntap 320 560\nwait 5\ntap okButton\nwait 2\n"
             "screenshot " + dir + "/banner.png\n"
             "tap 320 1070\nwait 1\nquit\n");
   std::string out;

@@ -99,8 +99,12 @@ SquareBefore squareBefore(int32_t itemNo, std::initializer_list<int32_t> throws)
   return {};
 }
 
+long long saveClock() {
+  return engine::WallClock::realLocalTicks();
+}
+
 void saveTrainAt(const std::string& dataDir, const RailPos& pos) {
-  StateHarness state(dataDir, engine::WallClock::ticksOf(2020, 1, 1, 9));
+  StateHarness state(dataDir, saveClock());
   StatusManager& st = state.boot();
   st.trainPlaceX = pos.x;
   st.trainPlaceY = pos.y;
@@ -113,7 +117,6 @@ void saveTrainAt(const std::string& dataDir, const RailPos& pos) {
 std::string rideOntoMark(int32_t mark) {
   return "wait 3\ntap 320 560\nwait 5\n"
          "tap okButton\nwait 1\n"  // the next-destination popup
-         "tap okButton\nwait 1\n"  // the idle income
          "tap diceButton\nwait 1.5\ntap hasshaButton\nwait 8\n"
          "tap masMarkImagePrefab " +
          std::to_string(mark) + "\nwait 14\n";

@@ -80,12 +80,17 @@ struct SquareBefore {
 };
 SquareBefore squareBefore(int32_t itemNo, std::initializer_list<int32_t> throws = {4});
 
-/// A saved game in `dataDir` (its clock at 9:00 on 1 January 2020) with the train at `pos` and
-/// every tutorial done.
+/// The clock a harness saves a new game at: the machine's local time now, which a headless run of
+/// the game also starts from, so the run that follows finds the game left moments ago (no idle
+/// income, timers as saved).
+long long saveClock();
+
+/// A saved game in `dataDir` (saved at `saveClock`) with the train at `pos` and every tutorial
+/// done.
 void saveTrainAt(const std::string& dataDir, const RailPos& pos);
 
-/// From the title of such a game through its two notices, the shot (a game's next throw is 4)
-/// and the ride onto offered mark `mark`.
+/// From the title of such a game through its next-destination notice, the shot (a game's next
+/// throw is 4) and the ride onto offered mark `mark`.
 std::string rideOntoMark(int32_t mark);
 
 }  // namespace e2e
