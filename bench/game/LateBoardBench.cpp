@@ -105,6 +105,14 @@ void BM_LateBoardFrameAccelerated(benchmark::State& state) {
     b.timedFrame(state, true);
   b.count(state);
 }
-BENCHMARK(BM_LateBoardFrameAccelerated)->Arg(100)->Arg(80)->Arg(60)->Unit(benchmark::kMillisecond);
+// Timed by the wall clock; the CPU column is the whole process's, the driver's drawing threads
+// (llvmpipe's) included.
+BENCHMARK(BM_LateBoardFrameAccelerated)
+    ->Arg(100)
+    ->Arg(80)
+    ->Arg(60)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,6 +122,8 @@ struct RenderSystem::Impl {
   void evict();
   /// The target of the scaled 3-D view at this size, made or remade as needed; nullptr if SDL cannot.
   SDL_Texture* worldTargetOf(int width, int height);
+  /// Frees the scaled view's target (the world is drawn at full size).
+  void dropWorldTarget();
 };
 
 }  // namespace engine

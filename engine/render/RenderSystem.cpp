@@ -26,6 +26,13 @@ const char* const kFontCandidates[] = {
     "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
 };
 
+/// Clears the renderer's current target to an opaque colour.
+void clearTarget(SDL_Renderer* sdl, Color color) {
+  const SDL_Color c = sdlColor(color);
+  SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+  SDL_RenderClear(sdl);
+}
+
 }  // namespace
 
 RenderSystem::Impl::~Impl() {
@@ -55,8 +62,16 @@ SDL_Texture* RenderSystem::Impl::worldTargetOf(int width, int height) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(worldTarget, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(worldTarget, SDL_ScaleModeLinear);
+  // Stretched to the nearest pixel: filtered, SDL's software stretch costs three times as much, and
+  // a driver that samples in software (Mesa's llvmpipe) costs more than the smaller view saves.
+  SDL_SetTextureScaleMode(worldTarget, SDL_ScaleModeNearest);
   return worldTarget;
+}
+
+void RenderSystem::Impl::dropWorldTarget() {
+  if (worldTarget) SDL_DestroyTexture(worldTarget);
+  worldTarget = nullptr;
+  worldTargetWidth = worldTargetHeight = 0;
 }
 
 SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
@@ -151,6 +166,12 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::error("fonts could not start: ", TTF_GetError());
   impl_->ttfReady = TTF_WasInit() != 0;
   if (fontPath_.empty()) Log::error("no Japanese font found; texts are not drawn");
+  // Headless, the software renderer's frame stays in memory: otherwise SDL may show it through an
+  // OpenGL texture of its own, uploaded and drawn on every present.
+  if (headless)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  else
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -244,10 +265,6 @@ void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitma
 void RenderSystem::render() {
   if (!renderer_) return;
   ++impl_->frame;
-  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
-  const SDL_Color c = sdlColor(clear_);
-  SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
-  SDL_RenderClear(sdl);
   UiSystem& ui = world_.module<UiSystem>();
   ui.layout();
   const std::vector<Canvas*> canvases = ui.canvases();
@@ -258,32 +275,35 @@ void RenderSystem::render() {
   if (first == canvases.end()) {
     first = canvases.begin();
     drawWorld();
+  } else {
+    clearTarget(static_cast<SDL_Renderer*>(renderer_), clear_);
   }
   for (auto it = first; it != canvases.end(); ++it)
     drawCanvas(**it);
 }
 
 void RenderSystem::drawWorld() {
-  if (!worldDrawer_) return;
   auto* sdl = static_cast<SDL_Renderer*>(renderer_);
+  const glm::ivec2 screen(world_.screen().width, world_.screen().height);
   const glm::ivec2 size = worldViewSize();
   SDL_Texture* target = nullptr;
-  if (size.x != world_.screen().width || size.y != world_.screen().height) {
+  if (worldDrawer_ && size != screen) {
     target = impl_->worldTargetOf(size.x, size.y);
     // Without a target the view is drawn at full size rather than not at all.
     if (target && SDL_SetRenderTarget(sdl, target) != 0) target = nullptr;
+  } else {
+    impl_->dropWorldTarget();
   }
-  drawingSize_ = target ? size : glm::ivec2(world_.screen().width, world_.screen().height);
-  if (target) {
-    const SDL_Color c = sdlColor(clear_);
-    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl);
-  }
+  // The target is copied opaque over the whole screen, so only the one drawn into is cleared.
+  clearTarget(sdl, clear_);
+  if (!worldDrawer_) return;
+  drawingSize_ = target ? size : screen;
   worldDrawer_(*this);
   drawingSize_ = {0, 0};
-  if (!target) return;
-  SDL_SetRenderTarget(sdl, nullptr);
-  SDL_RenderCopy(sdl, target, nullptr, nullptr);
+  if (target) {
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_RenderCopy(sdl, target, nullptr, nullptr);
+  }
 }
 
 std::mutex& sdlSurfaceMutex() {

@@ -207,6 +207,34 @@ TEST(WorldRenderer, RenderScaleShrinksTheWorldTargetButNotTheCanvases) {
   EXPECT_FLOAT_EQ(r.render.worldRenderScale(), 0.6f);
 }
 
+// The scaled view is copied over the screen without clearing it first: nothing of the frame
+// before may show through, at any scale and after switching back to full size.
+TEST(WorldRenderer, EveryRenderScaleCoversTheLastFrame) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  r.camera({0, 0, -10}, {0, 0, 0});
+  r.box({0, 0, 0}, kGreen, 3);
+  const Color magenta(1, 0, 1);
+  GameObject* canvas = ui::canvas(r.world, "ui", 0);
+  ui::image(canvas, "paint", magenta, {0, 0}, {4000, 4000});
+  for (float scale : {0.6f, 1.0f, 0.8f, 0.37f, 1.0f}) {
+    r.render.setWorldRenderScale(scale);
+    canvas->setActive(true);
+    const Bitmap painted = r.shot();
+    ASSERT_TRUE(colorNear(painted.at(319, 559), magenta)) << scale;
+    canvas->setActive(false);
+    const Bitmap shot = r.shot();
+    int left = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        left += colorNear(shot.at(x, y), magenta, 0.1f) ? 1 : 0;
+    EXPECT_EQ(left, 0) << scale;
+    const glm::ivec2 centre = r.pixelOf({0, 0, -1.5f});
+    EXPECT_TRUE(colorNear(shot.at(centre.x, centre.y), kGreen, 0.03f)) << scale;
+  }
+}
+
 TEST(WorldRenderer, LookSwapsCompareAndShowAtOnce) {
   const Skybox day = Skybox::solid("day", Color(0.2f, 0.6f, 0.8f));
   const Skybox showroom = Skybox::solid("showroom", Color(0.9f, 0.9f, 0.9f));
