@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/web/WebView.h"
 #include "services/AdManager.h"
+#include "services/ServicesArt.h"
 
 using namespace engine;
 
@@ -33,6 +34,15 @@ void PanelFrame::step(float deltaTime) {
   if (WebView* v = view_.get()) v->updateFrame();
 }
 
+void closePromotionPanel(GameObject& panel, WebView* view) {
+  if (view) {
+    view->hide(false, 0.4f);
+    view->stop();
+  }
+  panel.setActive(false);
+  if (AdManager* ads = AdManager::InstanceIfAny()) ads->fukkiAll();
+}
+
 std::string JishaWall::wallUrl() {
   return "http://" + MainEngine::domain + "/prof/index_ver3" + MainShori::httpErrorString +
          ".php?app_id=" + std::to_string(MainEngine::appID) + "&v_no=" + MainEngine::version +
@@ -48,12 +58,11 @@ void JishaWall::remapRefs(const CloneMap& map) {
 }
 
 void JishaWall::setSkin(const std::string& bg, const std::string& button, const std::string& title) {
-  SpriteAtlas* atlas = world().module<AssetManager>().loadAtlas("services");
   const std::pair<const Ref<GameObject>*, const std::string*> skins[] = {{&haikei, &bg}, {&tojiru, &button},
                                                                          {&logo, &title}};
   for (const auto& [object, name] : skins)
     if (GameObject* o = object->get())
-      if (Image* image = o->getComponent<Image>()) image->setSprite(atlas ? atlas->find(*name) : nullptr);
+      if (Image* image = o->getComponent<Image>()) image->setSprite(servicesArt(world(), *name));
 }
 
 void JishaWall::onStart() {
@@ -170,33 +179,22 @@ void JishaWall::OnMessageReceived(const std::string& message) {
 
 void JishaWall::_stop() {
   _isStart = false;
-  if (WebView* view = webView.get()) {
-    view->hide(false, 0.4f);
-    view->stop();
-  }
-  gameObject().setActive(false);
-  if (AdManager* ads = AdManager::InstanceIfAny()) ads->fukkiAll();
+  closePromotionPanel(gameObject(), webView.get());
 }
-
-namespace {
-
-const Sprite* art(World& world, const char* name) {
-  SpriteAtlas* atlas = world.module<AssetManager>().loadAtlas("services");
-  return atlas ? atlas->find(name) : nullptr;
-}
-
-}  // namespace
 
 JishaWall* buildJishaWall(World& world) {
   GameObject* root = world.createUIObject("JishaWall");
   root->rectTransform()->stretch();
   auto* wall = root->addComponent<JishaWall>();
-  Image* bg = ui::image(root, "haikei", Color(1, 1, 1), {0, 0}, {900, 1600}, art(world, "wall_haikei"));
-  Image* logo = ui::image(root, "logo", Color(1, 1, 1), {-60, 508}, {400, 72}, art(world, "wall_rogo_jisya"));
+  Image* bg =
+      ui::image(root, "haikei", Color(1, 1, 1), {0, 0}, {900, 1600}, servicesArt(world, "wall_haikei"));
+  Image* logo =
+      ui::image(root, "logo", Color(1, 1, 1), {-60, 508}, {400, 72}, servicesArt(world, "wall_rogo_jisya"));
   logo->setRaycastTarget(false);
   // The page's area: 620 x 1000 stage units under the logo.
   GameObject* page = ui::node(root, "page", {0, -46}, {620, 1000});
-  Button* close = ui::button(root, "tojiru", Color(1, 1, 1), {262, 508}, {84, 84}, art(world, "wall_botan_tojiru"));
+  Button* close = ui::button(root, "tojiru", Color(1, 1, 1), {262, 508}, {84, 84},
+                             servicesArt(world, "wall_botan_tojiru"));
   wall->page = Ref<GameObject>(page);
   wall->haikei = Ref<GameObject>(&bg->gameObject());
   wall->logo = Ref<GameObject>(&logo->gameObject());

@@ -27,6 +27,10 @@ class PanelFrame {
   float pending_ = -1;
 };
 
+/// The promotion panels' closing: the page hidden (0.4 s) and stopped, the panel's object hidden,
+/// then the ad slots shown again. `view` may be null.
+void closePromotionPanel(engine::GameObject& panel, engine::WebView* view);
+
 /// The promotion wall: the maker's wall page in a skinned full-screen panel, opened from the board
 /// header through AdManager::_start_jishaWall and closed by its close button. Reused while its
 /// scene lasts: a page already on view shows again without a new request; a failed or timed-out

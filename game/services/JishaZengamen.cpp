@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/web/WebView.h"
-#include "services/AdManager.h"
+#include "services/ServicesArt.h"
 
 using namespace engine;
 
@@ -155,25 +155,14 @@ void JishaZengamen::_stop() {
   if (sequence) sequence->kill();
   unsubscribe();
   isTimeOutChecking = false;
-  if (WebView* view = webView.get()) {
-    view->hide(false, 0.4f);
-    view->stop();
+  WebView* view = webView.get();
+  closePromotionPanel(gameObject(), view);
+  if (view) {
     world().destroy(view);
     webView = {};
   }
-  gameObject().setActive(false);
   world().destroy(&gameObject());
-  if (AdManager* ads = AdManager::InstanceIfAny()) ads->fukkiAll();
 }
-
-namespace {
-
-const Sprite* art(World& world, const char* name) {
-  SpriteAtlas* atlas = world.module<AssetManager>().loadAtlas("services");
-  return atlas ? atlas->find(name) : nullptr;
-}
-
-}  // namespace
 
 JishaZengamen* buildJishaZengamen(World& world) {
   GameObject* root = world.createUIObject("JishaZengamen");
@@ -181,15 +170,18 @@ JishaZengamen* buildJishaZengamen(World& world) {
   auto* panel = root->addComponent<JishaZengamen>();
   Image* bg = ui::image(root, "haikei", Color(0, 0.05f, 0.12f, 0.88f), {0, 0}, {4000, 4000});
   // The page's area and its frame.
-  Image* frame = ui::image(root, "waku", Color(1, 1, 1), {0, -20}, {624, 1024}, art(world, "zengamen_waku"));
+  Image* frame =
+      ui::image(root, "waku", Color(1, 1, 1), {0, -20}, {624, 1024}, servicesArt(world, "zengamen_waku"));
   frame->setRaycastTarget(false);
   GameObject* page = ui::node(root, "adTarget", {0, -20}, {600, 1000});
   GameObject* loading = ui::node(root, "nowLoading", {0, 0}, {300, 200});
-  Image* ball = ui::image(loading, "nowLoading_ball", Color(1, 1, 1), {0, 30}, {72, 72}, art(world, "zengamen_ball"));
+  Image* ball = ui::image(loading, "nowLoading_ball", Color(1, 1, 1), {0, 30}, {72, 72},
+                          servicesArt(world, "zengamen_ball"));
   ball->setRaycastTarget(false);
   Text* label = ui::text(loading, "label", "よみこみちゅう", 26, Color(1, 1, 1), {0, -40}, {300, 40});
   label->setRaycastTarget(false);
-  Button* close = ui::button(root, "closeButton", Color(1, 1, 1), {262, 508}, {84, 84}, art(world, "wall_botan_tojiru"));
+  Button* close = ui::button(root, "closeButton", Color(1, 1, 1), {262, 508}, {84, 84},
+                             servicesArt(world, "wall_botan_tojiru"));
   panel->haikei = Ref<GameObject>(&bg->gameObject());
   panel->waku = Ref<GameObject>(&frame->gameObject());
   panel->adTarget = Ref<GameObject>(page);

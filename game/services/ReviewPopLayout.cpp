@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "services/ServicesArt.h"
 
 using namespace engine;
 
@@ -16,8 +17,7 @@ const Color kWhite(1, 1, 1, 1);
 const Color kInk = Color::rgb255(24, 52, 84);
 
 const Sprite* art(const std::string& name) {
-  SpriteAtlas* atlas = World::current().module<AssetManager>().loadAtlas("services");
-  return atlas ? atlas->find(name) : nullptr;
+  return servicesArt(World::current(), name);
 }
 
 struct PanelButton {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "services/ServicesArt.h"
 
 using namespace engine;
 
@@ -20,8 +21,7 @@ constexpr glm::vec2 kCardAt{0, 120};
 constexpr glm::vec2 kCardSize{440, 440};
 
 const Sprite* art(const std::string& name) {
-  SpriteAtlas* atlas = World::current().module<AssetManager>().loadAtlas("services");
-  return atlas ? atlas->find(name) : nullptr;
+  return servicesArt(World::current(), name);
 }
 
 Image* picture(GameObject* parent, const std::string& name, const Sprite* sprite, glm::vec2 pos, glm::vec2 size) {
