@@ -102,20 +102,8 @@ void GameScene::mokuhyouTasseiEventPenguinWait() {
 }
 
 void GameScene::mokuhyouTasseiEventEnd() {
-  if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
-  if (MokuhyouTasseiEventObject* stage = mokuhyouTasseiEventObject.get()) stage->gameObject().setActive(false);
-  statusManager->setTotalSpec();
-  cameraViewChildToTrain1();
-  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-  cameraViewMode = 0;
-  if (Header* h = header.get()) {
-    h->headerUpdate();
-    h->open();
-  }
-  headerUnderOpen();
-  if (Footer* f = footer.get()) f->open();
-  eventBarsEnable(true);
-  trainCarsActive(true);
+  MokuhyouTasseiEventObject* stage = mokuhyouTasseiEventObject.get();
+  rewardEventEnd(stage ? &stage->gameObject() : nullptr);
 }
 
 // One frame of the goal reward (`mokuhyouTasseiEvent`): the box choice, the penguin's run to it,

@@ -51,6 +51,23 @@ void GameScene::trainCarsActive(bool on) {
   if (Train2* t = train2.get()) t->gameObject().setActive(on);
 }
 
+void GameScene::rewardEventEnd(engine::GameObject* stage) {
+  if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
+  if (stage) stage->setActive(false);
+  statusManager->setTotalSpec();
+  cameraViewChildToTrain1();
+  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
+  cameraViewMode = 0;
+  if (Header* h = header.get()) {
+    h->headerUpdate();
+    h->open();
+  }
+  headerUnderOpen();
+  if (Footer* f = footer.get()) f->open();
+  eventBarsEnable(true);
+  trainCarsActive(true);
+}
+
 // One frame of the treasure get (`takaraGetEvent`): the chest opens, the screen whites out, the
 // ticket's presentation opens beneath the white, and the board comes back.
 void GameScene::takaraGetEventUpdate() {
@@ -75,20 +92,8 @@ void GameScene::takaraGetEventUpdate() {
       break;
     case 3:
       if (takaraGetEventKeikaTime >= 1) {
-        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
-        if (TakaraGet* t = takaraGet.get()) t->gameObject().setActive(false);
-        statusManager->setTotalSpec();
-        cameraViewChildToTrain1();
-        if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-        cameraViewMode = 0;
-        if (Header* h = header.get()) {
-          h->headerUpdate();
-          h->open();
-        }
-        headerUnderOpen();
-        if (Footer* f = footer.get()) f->open();
-        eventBarsEnable(true);
-        trainCarsActive(true);
+        TakaraGet* t = takaraGet.get();
+        rewardEventEnd(t ? &t->gameObject() : nullptr);
         next(0);
       }
       break;

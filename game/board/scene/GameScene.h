@@ -846,6 +846,10 @@ class GameScene : public SceneBase {
   void penguinBankMasWithdraw(double times);
   /// Both train cars shown or hidden.
   void trainCarsActive(bool on);
+  /// The end of a reward behind its presentation (treasure get, goal reward): the white-out lifts,
+  /// the event's stage hides, the totals are counted again, the camera follows the train, and the
+  /// bars and the cars come back.
+  void rewardEventEnd(engine::GameObject* stage);
   /// Header and footer buttons and the player's camera control, on or off, for an event.
   void eventBarsEnable(bool on);
   /// The station list, its rows and the station popups (scene/GameSceneStationDispatch.cpp).
