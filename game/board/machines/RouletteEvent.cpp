@@ -15,11 +15,46 @@ void GameScene::eventBarsEnable(bool on) {
   if (CameraViewer* rig = cameraViewer.get()) rig->cameraControlFlg = on;
 }
 
-void GameScene::rouletteEventStart() {
+void GameScene::irisGameStart(int32_t& state, float& keikaTime) {
   eventBarsEnable(false);
   if (EventStartEnsyutsu* iris = eventStartEnsyutsu.get()) iris->open();
-  rouletteEvent = 1;
-  rouletteEventKeikaTime = 0;
+  state = 1;
+  keikaTime = 0;
+}
+
+bool GameScene::irisGameOpening(int32_t& state, float& keikaTime, const std::function<void()>& openGame) {
+  EventStartEnsyutsu* iris = eventStartEnsyutsu.get();
+  switch (state) {
+    case 1:
+      if (keikaTime >= (iris ? iris->unmaskInTime : 0)) {
+        openGame();
+        state = 2;
+        keikaTime = 0;
+      }
+      return true;
+    case 2:
+      if (keikaTime >= 0.5f) {
+        SoundManager::Instance()->playBGM("BGM_ルーレットイベント");
+        if (iris) iris->close();
+        state = 3;
+        keikaTime = 0;
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameScene::irisGameEnd(int32_t& state, float& keikaTime) {
+  cameraViewMode = 0;
+  if (Header* h = header.get()) h->headerUpdate();
+  eventBarsEnable(true);
+  state = 0;
+  keikaTime = 0;
+}
+
+void GameScene::rouletteEventStart() {
+  irisGameStart(rouletteEvent, rouletteEventKeikaTime);
 }
 
 void GameScene::rouletteEnd() {
@@ -32,39 +67,16 @@ void GameScene::rouletteEnd() {
 void GameScene::rouletteEventUpdate() {
   if (rouletteEvent <= 0) return;
   rouletteEventKeikaTime += world().time().deltaTime;
-  const auto next = [this](int32_t state) {
-    rouletteEvent = state;
-    rouletteEventKeikaTime = 0;
+  const auto openWheel = [this] {
+    if (RouletteEnsyutsu* r = rouletteEnsyutsu.get()) r->open();
   };
-  EventStartEnsyutsu* iris = eventStartEnsyutsu.get();
-  switch (rouletteEvent) {
-    case 1:
-      if (rouletteEventKeikaTime >= (iris ? iris->unmaskInTime : 0)) {
-        if (RouletteEnsyutsu* r = rouletteEnsyutsu.get()) r->open();
-        next(2);
-      }
-      break;
-    case 2:
-      if (rouletteEventKeikaTime >= 0.5f) {
-        SoundManager::Instance()->playBGM("BGM_ルーレットイベント");
-        if (iris) iris->close();
-        next(3);
-      }
-      break;
-    case 5: {
-      const RouletteEnsyutsu* r = rouletteEnsyutsu.get();
-      if (RouletteKanryouEnsyutsu* k = rouletteKanryouEnsyutsu.get()) k->open(r ? r->getItemNo : 0);
-      cameraViewChildToTrain1();
-      if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-      cameraViewMode = 0;
-      if (Header* h = header.get()) h->headerUpdate();
-      eventBarsEnable(true);
-      next(0);
-      break;
-    }
-    default:
-      break;
-  }
+  if (irisGameOpening(rouletteEvent, rouletteEventKeikaTime, openWheel)) return;
+  if (rouletteEvent != 5) return;
+  const RouletteEnsyutsu* r = rouletteEnsyutsu.get();
+  if (RouletteKanryouEnsyutsu* k = rouletteKanryouEnsyutsu.get()) k->open(r ? r->getItemNo : 0);
+  cameraViewChildToTrain1();
+  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
+  irisGameEnd(rouletteEvent, rouletteEventKeikaTime);
 }
 
 // The wheel's drag: one step a frame, the first set bit of down, up, move, out; no sound.

@@ -2,7 +2,6 @@
 
 #include "app/SoundManager.h"
 #include "board/camera/CameraViewer.h"
-#include "board/events/EventStartEnsyutsu.h"
 #include "board/events/SlotEnsyutsu.h"
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/SlotTicketGetPop.h"
@@ -12,10 +11,7 @@
 #include "data/StatusManager.h"
 
 void GameScene::slotEventStart() {
-  eventBarsEnable(false);
-  if (EventStartEnsyutsu* iris = eventStartEnsyutsu.get()) iris->open();
-  slotEvent = 1;
-  slotEventKeikaTime = 0;
+  irisGameStart(slotEvent, slotEventKeikaTime);
 }
 
 void GameScene::slotEnd() {
@@ -32,23 +28,13 @@ void GameScene::slotEventUpdate() {
     slotEvent = state;
     slotEventKeikaTime = 0;
   };
-  EventStartEnsyutsu* iris = eventStartEnsyutsu.get();
   SlotEnsyutsu* slot = slotEnsyutsu.get();
+  const auto openSlot = [this, slot] {
+    if (slot) slot->open();
+    if (SlotKakuninPop* p = slotKakuninPop.get()) p->close();
+  };
+  if (irisGameOpening(slotEvent, slotEventKeikaTime, openSlot)) return;
   switch (slotEvent) {
-    case 1:
-      if (slotEventKeikaTime >= (iris ? iris->unmaskInTime : 0)) {
-        if (slot) slot->open();
-        if (SlotKakuninPop* p = slotKakuninPop.get()) p->close();
-        next(2);
-      }
-      break;
-    case 2:
-      if (slotEventKeikaTime >= 0.5f) {
-        SoundManager::Instance()->playBGM("BGM_ルーレットイベント");
-        if (iris) iris->close();
-        next(3);
-      }
-      break;
     case 3:
       if (slotEventKeikaTime >= 1) {
         if (slot) slot->slotStart();
@@ -59,10 +45,7 @@ void GameScene::slotEventUpdate() {
       if (SlotTicketGetPop* p = slotTicketGetPop.get()) p->open(slot ? slot->getItemNos : std::vector<int32_t>{});
       if (CameraViewer* rig = cameraViewer.get(); rig && cannon)
         rig->startFollowCannon(&cannon->gameObject(), engine::BlendStyle::EaseInOut);
-      cameraViewMode = 0;
-      if (Header* h = header.get()) h->headerUpdate();
-      eventBarsEnable(true);
-      next(0);
+      irisGameEnd(slotEvent, slotEventKeikaTime);
       break;
     default:
       break;

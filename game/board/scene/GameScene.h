@@ -981,6 +981,13 @@ class GameScene : public SceneBase {
   void takaraBigSmallEventUpdate();
   void rouletteEventUpdate();
   void slotEventUpdate();
+  /// What the roulette and the slot share, a game behind the event-start iris: the start (bars off,
+  /// the iris closing, state 1); states 1 and 2 (the game opened by `openGame` once the iris has
+  /// closed, half a second later the music and the iris opening, state 3; false on other states);
+  /// and the end (camera mode, header, bars back, state 0).
+  void irisGameStart(int32_t& state, float& keikaTime);
+  bool irisGameOpening(int32_t& state, float& keikaTime, const std::function<void()>& openGame);
+  void irisGameEnd(int32_t& state, float& keikaTime);
   void ojamaKaihouOshiraseEventUpdate();
   void ojamaKaihouEventUpdate();
   void coinHeartNejiMasEventUpdate();
