@@ -16,14 +16,10 @@
 using namespace StationSteps;
 
 void GameScene::stationKaihouEventStart() {
-  SoundManager::Instance()->playBGM("BGM_駅工事中1");
-  boardControls(*this, false);
-  trainCarsShow(*this, false);
+  constructionStart(*this);
   const StationKaihouEnjoPop* enjo = stationKaihouEnjoPop.get();
   stationSequences.stationKaihouStationNo = enjo ? enjo->stationNo : 0;
-  animalsShow(*this, false);
   stationSequences.stationKaihouEventTontenkantenCount = 0;
-  stationSequences.daikuMoveWaitTime = 0;
   stationKaihouEvent = 1;
   stationKaihouEventKeikaTime = stationDoujiKaihouFlg ? 1 : 2;
   stationDoujiKaihouFlg = false;
@@ -50,19 +46,6 @@ void GameScene::stationEventRestore(int32_t stationNo) {
   trainCarsShow(*this, true);
   animalsShow(*this, true);
 }
-
-namespace {
-
-// The sparkle over the finished station's camera point, played.
-void starField(GameScene& scene, engine::GameObject* point) {
-  engine::ParticleSystem* p = scene.starFieldParticle.get();
-  if (!p) return;
-  p->gameObject().setActive(true);
-  if (point) p->transform().setPosition(point->transform().position());
-  p->play();
-}
-
-}  // namespace
 
 // One frame of the station unlock construction (`stationKaihouEvent`).
 void GameScene::stationKaihouEventUpdate() {
@@ -97,28 +80,13 @@ void GameScene::stationKaihouEventUpdate() {
       }
       break;
     case 4:
-      if (daikuArrived(stage, k, q.daikuMoveWaitTime, dt)) {
-        SoundManager::Instance()->playSE("工事中4");
-        stage.startTontenkanten(k, StationRules::rank(k));
-        state = 5;
-        t = 0;
-      }
-      break;
     case 5:
-      if (tontenkantenStep(stage, k, StationRules::rank(k), q.stationKaihouEventTontenkantenCount, t)) {
-        state = 6;
-        t = 0;
-      }
-      break;
     case 6:
-      if (next(2))
-        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->open(engine::Color(1, 1, 1, 1));
+      constructionWork(*this, state, t, 4, k, StationRules::rank(k), q.stationKaihouEventTontenkantenCount, dt);
       break;
     case 7:
       if (next(1)) {
-        stage.remove(k);
-        stationUpdate();
-        starField(*this, cameraPoint(*this, k, 0));
+        constructionReveal(*this, k, cameraPoint(*this, k, 0));
         stage.setSyunkoushiki(k);
         stationKaihouEventSyougaibutsuDeactive(k);
         Station* station = static_cast<std::size_t>(k) < stations.size() ? stations[static_cast<std::size_t>(k)].get()
@@ -128,9 +96,7 @@ void GameScene::stationKaihouEventUpdate() {
         if (CameraViewer* rig = cameraViewer.get(); rig && ball)
           rig->startFollowView(ball, false, 4, engine::BlendStyle::EaseInOut);
         lookAt(*this, ball, 4, 10, set ? set->transform().eulerAngles().y + 90 : 90);
-        if (Header* h = header.get()) h->close();
-        if (Footer* f = footer.get()) f->close();
-        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
+        constructionUnveil(*this);
       }
       break;
     case 8: {

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "app/SoundManager.h"
 #include "board/camera/CameraViewer.h"
+#include "board/events/WhiteOutEnsyutsu.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
 #include "board/progression/StationKaihouKanryouEnsyutsu.h"
@@ -15,6 +17,7 @@
 #include "board/world/Train2.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -178,6 +181,60 @@ bool daikuArrived(StationStage& stage, int32_t n, float& waited, float dt) {
                     " s, put on their work points");
   stage.penguinDaikuToWorkPoints(n);
   return true;
+}
+
+void constructionStart(GameScene& scene) {
+  SoundManager::Instance()->playBGM("BGM_駅工事中1");
+  boardControls(scene, false);
+  trainCarsShow(scene, false);
+  animalsShow(scene, false);
+  scene.stationSequences.daikuMoveWaitTime = 0;
+}
+
+bool constructionWork(GameScene& scene, int32_t& state, float& t, int32_t first, int32_t n, int32_t rank,
+                      int32_t& count, float dt) {
+  StationStage& stage = scene.stationSequences.stageOf(scene);
+  if (state == first) {
+    if (daikuArrived(stage, n, scene.stationSequences.daikuMoveWaitTime, dt)) {
+      SoundManager::Instance()->playSE("工事中4");
+      stage.startTontenkanten(n, rank);
+      state = first + 1;
+      t = 0;
+    }
+    return true;
+  }
+  if (state == first + 1) {
+    if (tontenkantenStep(stage, n, rank, count, t)) {
+      state = first + 2;
+      t = 0;
+    }
+    return true;
+  }
+  if (state == first + 2) {
+    if (t >= 2) {
+      state = first + 3;
+      t = 0;
+      if (WhiteOutEnsyutsu* w = scene.whiteOutEnsyutsu.get()) w->open(engine::Color(1, 1, 1, 1));
+    }
+    return true;
+  }
+  return false;
+}
+
+void constructionReveal(GameScene& scene, int32_t n, engine::GameObject* point) {
+  scene.stationSequences.stageOf(scene).remove(n);
+  scene.stationUpdate();
+  engine::ParticleSystem* p = scene.starFieldParticle.get();
+  if (!p) return;
+  p->gameObject().setActive(true);
+  if (point) p->transform().setPosition(point->transform().position());
+  p->play();
+}
+
+void constructionUnveil(GameScene& scene) {
+  if (Header* h = scene.header.get()) h->close();
+  if (Footer* f = scene.footer.get()) f->close();
+  if (WhiteOutEnsyutsu* w = scene.whiteOutEnsyutsu.get()) w->close();
 }
 
 }  // namespace StationSteps

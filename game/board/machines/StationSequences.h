@@ -61,6 +61,19 @@ bool tontenkantenStep(StationStage& stage, int32_t n, int32_t rank, int32_t& cou
 /// The wait for the carpenters' walk, bounded by DAIKU_MOVE_TIME_LIMIT seconds after which they are
 /// put on their work points (logged). True when the hammering may start.
 bool daikuArrived(StationStage& stage, int32_t n, float& waited, float dt);
+/// A construction's start: its music, the board's controls, the cars and the animals put away, and
+/// no wait for the carpenters' walk yet.
+void constructionStart(GameScene& scene);
+/// A construction's work on station n, states `first` to first + 2: the carpenters' walk, then the
+/// hammering (`count` its steps), then 2 s later the white-out over the site, leaving state
+/// first + 3. False on any other state.
+bool constructionWork(GameScene& scene, int32_t& state, float& t, int32_t first, int32_t n, int32_t rank,
+                      int32_t& count, float dt);
+/// Under the white-out: the crew and its sets go, the stations show their new looks and the sparkle
+/// plays over `point`.
+void constructionReveal(GameScene& scene, int32_t n, engine::GameObject* point);
+/// The header and the footer closed and the white-out lifting on the finished station.
+void constructionUnveil(GameScene& scene);
 }  // namespace StationSteps
 
 /// The three station machines' own state beside their state and timer (held by GameScene): the

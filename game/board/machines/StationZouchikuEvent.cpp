@@ -1,25 +1,18 @@
 #include "app/SoundManager.h"
 #include "board/events/WhiteOutEnsyutsu.h"
-#include "board/hud/Footer.h"
-#include "board/hud/Header.h"
 #include "board/machines/StationSequences.h"
 #include "board/progression/StationRules.h"
 #include "board/progression/StationZouchikuPop.h"
 #include "board/scene/GameScene.h"
 #include "engine/core/World.h"
-#include "engine/render/ParticleSystem.h"
 
 using namespace StationSteps;
 
 void GameScene::stationZouchikuEventStart() {
-  SoundManager::Instance()->playBGM("BGM_駅工事中1");
-  boardControls(*this, false);
-  trainCarsShow(*this, false);
+  constructionStart(*this);
   const StationZouchikuPop* pop = stationZouchikuPop.get();
   stationSequences.stationZouchikuStationNo = pop ? pop->stationNo : 0;
-  animalsShow(*this, false);
   stationSequences.stationZouchikuEventTontenkantenCount = 0;
-  stationSequences.daikuMoveWaitTime = 0;
   stationZouchikuEvent = 1;
   stationZouchikuEventKeikaTime = 0;
 }
@@ -73,36 +66,14 @@ void GameScene::stationZouchikuEventUpdate() {
       }
       break;
     case 8:
-      if (daikuArrived(stage, k, q.daikuMoveWaitTime, dt)) {
-        SoundManager::Instance()->playSE("工事中4");
-        stage.startTontenkanten(k, r);
-        state = 9;
-        t = 0;
-      }
-      break;
     case 9:
-      if (tontenkantenStep(stage, k, r, q.stationZouchikuEventTontenkantenCount, t)) {
-        state = 10;
-        t = 0;
-      }
-      break;
     case 10:
-      if (next(2))
-        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->open(engine::Color(1, 1, 1, 1));
+      constructionWork(*this, state, t, 8, k, r, q.stationZouchikuEventTontenkantenCount, dt);
       break;
     case 11:
       if (next(1)) {
-        stage.remove(k);
-        stationUpdate();
-        if (engine::ParticleSystem* p = starFieldParticle.get()) {
-          p->gameObject().setActive(true);
-          if (engine::GameObject* point = cameraPoint(*this, k, r - 1))
-            p->transform().setPosition(point->transform().position());
-          p->play();
-        }
-        if (Header* h = header.get()) h->close();
-        if (Footer* f = footer.get()) f->close();
-        if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
+        constructionReveal(*this, k, cameraPoint(*this, k, r - 1));
+        constructionUnveil(*this);
       }
       break;
     case 12: {
