@@ -1,5 +1,7 @@
 // Save store flush and load on a file-backed database in the system's temporary folder, with the
-// store's durable settings (write-ahead log, a full sync at every commit).
+// store's durable settings (write-ahead log, a full sync at every commit). flush() is timed to the
+// end of its commit; the FlushInBackground cases time what the frame waits for (the changed rows
+// handed to the writer thread), each commit waited for outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -130,6 +132,48 @@ void FlushSixtyChangedOf4160Keys(benchmark::State& state) {
   }
 }
 BENCHMARK(FlushSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond);
+
+// What the game's save costs the frame: the keys written and the changed rows handed over; the
+// commit on the writer thread is waited for outside the timing, as the next save finds it done.
+void FlushInBackgroundSixtyChangedOf4160Keys(benchmark::State& state) {
+  OpenStore open;
+  open.store->data = largeImage();
+  if (!open.store->flush().ok()) std::abort();
+  const MySQL::Image versions[] = {gameImage(1), gameImage(2)};
+  int turn = 0;
+  for (auto _ : state) {
+    for (const auto& [key, value] : versions[turn ^= 1]) open.store->data.insert_or_assign(key + "_0", value);
+    if (!open.store->flushInBackground().ok()) state.SkipWithError("flush failed");
+    state.PauseTiming();
+    if (!open.store->waitForFlushes().ok()) state.SkipWithError("commit failed");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FlushInBackgroundSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond);
+
+// Saves faster than the writer commits: none waits for the commit in flight, they join the next.
+void FlushInBackgroundBackToBackOf4160Keys(benchmark::State& state) {
+  OpenStore open;
+  open.store->data = largeImage();
+  if (!open.store->flush().ok()) std::abort();
+  const MySQL::Image versions[] = {gameImage(1), gameImage(2)};
+  int turn = 0;
+  for (auto _ : state) {
+    for (const auto& [key, value] : versions[turn ^= 1]) open.store->data.insert_or_assign(key + "_0", value);
+    if (!open.store->flushInBackground().ok()) state.SkipWithError("flush failed");
+  }
+  if (!open.store->waitForFlushes().ok()) state.SkipWithError("commit failed");
+}
+BENCHMARK(FlushInBackgroundBackToBackOf4160Keys)->Unit(benchmark::kMillisecond);
+
+void FlushInBackgroundNothingChangedOf4160Keys(benchmark::State& state) {
+  OpenStore open;
+  open.store->data = largeImage();
+  if (!open.store->flush().ok()) std::abort();
+  for (auto _ : state)
+    if (!open.store->flushInBackground().ok()) state.SkipWithError("flush failed");
+}
+BENCHMARK(FlushInBackgroundNothingChangedOf4160Keys)->Unit(benchmark::kMillisecond);
 
 // The same, the write map replaced as a whole: every key is compared.
 void FlushWholeImageSixtyChangedOf4160Keys(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // The player state's 1-second tick, its save (encoding and one flush to a file-backed database with
 // the store's durable settings) and the idle catch-up after 30 days away, on a late-game state:
-// twenty stations open, every item, rail and goal entry set, a play log of 500 entries.
+// twenty stations open, every item, rail and goal entry set, a play log of 500 entries. Nothing
+// leaves the machine: the outside hosts are a closed loopback port.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,7 +27,12 @@ struct LateGame {
     engine::Log::setEnabled(false);
     world = std::make_unique<engine::World>();
     world->clock().setManual(engine::WallClock::ticksOf(2026, 12, 26, 9, 0, 0));
-    world->module<engine::Platform>().setDataDir(dir);
+    engine::Platform& platform = world->module<engine::Platform>();
+    platform.setDataDir(dir);
+    platform.setSetting("domain", "127.0.0.1:1");
+    platform.setSetting("attribution_domain", "127.0.0.1:1");
+    platform.setSetting("full_screen_promotion", "off");
+    platform.setSetting("video_key_url", "https://127.0.0.1:1/api_v1/get_kestrim.php");
     world->module<engine::AssetManager>();
     MainEngine::Instance();
     world->frame(1.0f / 60);
@@ -78,15 +84,32 @@ void BM_OneSecondTick(benchmark::State& bench) {
 }
 BENCHMARK(BM_OneSecondTick)->Unit(benchmark::kMicrosecond);
 
-// As between two real saves, the second ticks change money, play time and timers.
+// As between two real saves, the second ticks change money, play time and timers. The frame's
+// share: the commit on the writer thread is waited for outside the timing.
 void BM_DataSave(benchmark::State& bench) {
   LateGame game;
+  MySQL& so = *MainEngine::Instance()->so;
   for (auto _ : bench) {
     game.state->oneSecondUpdate();
     game.state->dataSave();
+    bench.PauseTiming();
+    if (!so.waitForFlushes().ok()) bench.SkipWithError("commit failed");
+    bench.ResumeTiming();
   }
 }
 BENCHMARK(BM_DataSave)->Unit(benchmark::kMillisecond);
+
+// The same to the end of the commit.
+void BM_DataSaveCommitted(benchmark::State& bench) {
+  LateGame game;
+  MySQL& so = *MainEngine::Instance()->so;
+  for (auto _ : bench) {
+    game.state->oneSecondUpdate();
+    game.state->dataSave();
+    if (!so.waitForFlushes().ok()) bench.SkipWithError("commit failed");
+  }
+}
+BENCHMARK(BM_DataSaveCommitted)->Unit(benchmark::kMillisecond);
 
 // The stamps stay 30 days old: houchiEnd reads them and does not move them.
 void BM_HouchiEndAfter30Days(benchmark::State& bench) {

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
 namespace engine {
 
 namespace {
@@ -45,6 +48,13 @@ DbStatus DatabaseManager::claimFile() {
 
 DatabaseManager::~DatabaseManager() {
   onDestroy();
+}
+
+void DatabaseManager::onCreate() {
+  // A new scene starts with everything handed over before it on disk.
+  world().scenes().loaded.add(
+      [this](const std::string&) { waitForWrites(); },
+      life());
 }
 
 void DatabaseManager::onDestroy() {
@@ -126,7 +136,40 @@ DbResult<std::string> DatabaseManager::setAside(const std::string& mark) {
   return result;
 }
 
+void DatabaseManager::write(DatabaseWriter::Job job) {
+  if (!database_) {
+    if (writeFailure_.ok()) writeFailure_ = DbStatus::misuse("no database is open");
+    return;
+  }
+  if (!writer_) writer_ = std::make_unique<DatabaseWriter>(*database_);
+  writer_->submit(std::move(job));
+}
+
+void DatabaseManager::waitForWrites() const {
+  if (writer_) writer_->waitIdle();
+}
+
+DbStatus DatabaseManager::takeWriteFailure() {
+  DbStatus failure = std::move(writeFailure_);
+  writeFailure_ = {};
+  if (!writer_) return failure;
+  DbStatus written = writer_->takeFailure();
+  return failure.ok() ? written : failure;
+}
+
+Database* DatabaseManager::database() const {
+  waitForWrites();
+  return database_.get();
+}
+
 void DatabaseManager::close() {
+  // A failure the writer still holds passes to the next waitForWrites.
+  if (writer_) {
+    writer_->waitIdle();
+    if (DbStatus failure = writer_->takeFailure(); !failure.ok() && writeFailure_.ok())
+      writeFailure_ = std::move(failure);
+  }
+  writer_.reset();
   database_.reset();
 }
 

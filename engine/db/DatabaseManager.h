@@ -5,12 +5,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/db/Database.h"
+#include "engine/db/DatabaseWriter.h"
 
 namespace engine {
 
 /// The component that owns the open database of a scene object: the file it is configured with,
 /// opened on request, or a private in-memory stand-in when the file cannot be used. The database
 /// closes when the component is destroyed. Copies (template instantiation) take the file name only.
+/// Writes can be handed to a writer thread (write()); every other use of the database, closing it
+/// and destroying the component first wait until the writes handed over have run, and so does each
+/// scene change.
 class DatabaseManager : public Component {
   ENGINE_COMPONENT(DatabaseManager)
 
@@ -41,15 +45,25 @@ class DatabaseManager : public Component {
   /// file that could not follow makes the status fail even though the file itself was renamed:
   /// no new database may then be made under the old name.
   DbResult<std::string> setAside(const std::string& mark);
-  /// Closes the database (the file stays as it is).
+  /// Closes the database (the file stays as it is), once the writes handed over have run.
   void close();
 
-  /// The open database, or nullptr.
-  Database* database() const { return database_.get(); }
+  /// Hands a write job for the open database to the writer thread and returns at once. Without an
+  /// open database the job is not run and a failure is kept instead.
+  void write(DatabaseWriter::Job job);
+  /// Blocks until every write handed over has run.
+  void waitForWrites() const;
+  /// The first failure of a write that has run since the last call, without waiting.
+  DbStatus takeWriteFailure();
+
+  /// The open database, or nullptr. Waits for the writes handed over first, so that the caller has
+  /// the connection to itself.
+  Database* database() const;
   /// True while the in-memory stand-in is in use.
   bool inMemory() const { return database_ && database_->path().empty(); }
 
  protected:
+  void onCreate() override;
   void onDestroy() override;
 
  private:
@@ -57,6 +71,9 @@ class DatabaseManager : public Component {
 
   std::string databaseFile_;
   std::unique_ptr<Database> database_;
+  /// Made with the first write; destroyed (after its jobs have run) before the database closes.
+  std::unique_ptr<DatabaseWriter> writer_;
+  DbStatus writeFailure_;
   int lockFile_ = -1;
 };
 

@@ -129,6 +129,10 @@ void MainEngine::OnApplicationPause(bool paused) {
     mainShori->onDeactive();
     forEachHook([](IFScene& s) { s._deactive(); });
     OnDeactiveHandler.raise();
+    // The system may stop or end a game in the background: its save is committed before it goes.
+    if (so)
+      if (const engine::DbStatus status = so->waitForFlushes(); !status.ok())
+        Log::error("セーブできませんでした: ", status.message);
   } else {
     if (chudanFlag != 1) return;
     Log::info("★★★★onActive★★★★");

@@ -44,6 +44,16 @@ engine::DbValue bound(const std::optional<std::string>& text) {
   return *text;
 }
 
+engine::DbStatus upsertRow(engine::Database& db, const std::string& table, const etc_data& record) {
+  return db.execute("INSERT INTO " + table + " (key,value,type) VALUES (?, ?, ?) ON CONFLICT(key) DO UPDATE SET "
+                    "value = excluded.value, type = excluded.type",
+                    {bound(record.key), bound(record.value), bound(record.type)});
+}
+
+engine::DbStatus deleteRow(engine::Database& db, const std::string& table, const std::string& key) {
+  return db.execute("DELETE FROM " + table + " WHERE key = ?", {engine::DbValue(key)});
+}
+
 }  // namespace
 
 MySQL::MySQL(engine::DatabaseManager& manager, std::string tableName, bool debugMode,
@@ -87,6 +97,7 @@ engine::DbStatus MySQL::openTable(const LegacyImport& import) {
   dataLast.reset();
   rowKeys_.clear();
   nullKeys_.clear();
+  dropPending();
   if (!exists) {
     trace(name + " テーブルは未作成です");
     engine::DbStatus created = createTable(import);
@@ -121,6 +132,7 @@ engine::DbStatus MySQL::createTable(const LegacyImport& import) {
   dataLast.reset();
   rowKeys_.clear();
   nullKeys_.clear();
+  dropPending();
   return db.execute(create);
 }
 
@@ -190,6 +202,7 @@ engine::DbStatus MySQL::load() {
   data = MySQLUtility::DeepCopy(image);
   data.untouch();
   nullKeys_.clear();
+  dropPending();
   dataLast = std::move(image);
   unreadable_ = std::move(unreadable);
   rowKeys_ = std::move(rowKeys);
@@ -197,21 +210,18 @@ engine::DbStatus MySQL::load() {
 }
 
 engine::DbStatus MySQL::flush() {
-  engine::Database* db = database();
-  if (!db) return statementFailed("書き込み", engine::DbStatus::misuse("no database is open"));
-  // Only what differs from the stored image is written, and the image follows only those keys.
+  const engine::DbStatus handed = flushInBackground();
+  const engine::DbStatus committed = waitForFlushes();
+  return handed.ok() ? committed : handed;
+}
+
+engine::DbStatus MySQL::flushInBackground() {
+  engine::DatabaseManager* owner = manager.get();
+  if (!owner) return statementFailed("書き込み", engine::DbStatus::misuse("the database manager is gone"));
+  // Only what differs from the stored image is handed over, and the image follows only those keys.
   const std::vector<std::string> keys = keysToWrite();
   const std::vector<std::string> removed = keysRemoved();
-  if (!keys.empty() || !removed.empty()) {
-    engine::Transaction transaction(*db);
-    engine::DbStatus status = transaction.status();
-    if (status.ok()) status = writeChanges(keys);
-    for (const std::string& key : removed)
-      if (status.ok()) status = DeleteRecord(key);
-    if (status.ok()) status = transaction.commit();
-    // Dropping the transaction rolls back whatever it wrote.
-    if (!status.ok()) return statementFailed("書き込み", status);
-  }
+  handOver(keys, removed);
   if (!dataLast) dataLast.emplace();
   for (const std::string& key : keys) {
     const SaveValue& value = data.map().at(key);
@@ -229,7 +239,75 @@ engine::DbStatus MySQL::flush() {
     nullKeys_.erase(key);
   }
   data.untouch();
-  return {};
+  return owner->takeWriteFailure();
+}
+
+engine::DbStatus MySQL::waitForFlushes() {
+  engine::DatabaseManager* owner = manager.get();
+  if (!owner) return {};
+  owner->waitForWrites();
+  return owner->takeWriteFailure();
+}
+
+void MySQL::handOver(const std::vector<std::string>& keys, const std::vector<std::string>& removed) {
+  std::vector<etc_data> records;
+  records.reserve(keys.size());
+  for (const std::string& key : keys) {
+    records.push_back(createRecord(key));
+    if (traceFlush) {
+      const char* form = rowKeys_.count(key) ? "【 更新 】" : "【 新規 】";
+      const char* verb = rowKeys_.count(key) ? "を更新保存します。: " : "を新規保存します。: ";
+      engine::Log::info(form, key, verb, records.back().value.value_or(""));
+    }
+  }
+  {
+    std::lock_guard lock(pending_->mutex);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      pending_->rows.insert_or_assign(keys[i], std::move(records[i]));
+    for (const std::string& key : removed)
+      pending_->rows.insert_or_assign(key, std::nullopt);
+    // Rows of a failed commit are written again with these.
+    if (pending_->rows.empty() || pending_->jobQueued) return;
+    pending_->jobQueued = true;
+  }
+  manager->write([pending = pending_, table = name](engine::Database& db) {
+    return commitPending(db, table, *pending);
+  });
+}
+
+engine::DbStatus MySQL::commitPending(engine::Database& db, const std::string& table, PendingRows& pending) {
+  std::map<std::string, std::optional<etc_data>> batch;
+  {
+    std::lock_guard lock(pending.mutex);
+    batch.swap(pending.rows);
+    pending.jobQueued = false;
+  }
+  if (batch.empty()) return {};
+  const engine::DbStatus status = writeRows(db, table, batch);
+  if (status.ok()) return status;
+  {
+    std::lock_guard lock(pending.mutex);
+    // Rows handed over meanwhile are newer and stay as they are.
+    pending.rows.merge(batch);
+  }
+  engine::Log::error("セーブデータの書き込みに失敗しました (", table, "): ", status.message);
+  return status;
+}
+
+engine::DbStatus MySQL::writeRows(engine::Database& db, const std::string& table,
+                                  const std::map<std::string, std::optional<etc_data>>& rows) {
+  engine::Transaction transaction(db);
+  engine::DbStatus status = transaction.status();
+  for (auto it = rows.begin(); it != rows.end() && status.ok(); ++it)
+    status = it->second ? upsertRow(db, table, *it->second) : deleteRow(db, table, it->first);
+  if (status.ok()) status = transaction.commit();
+  // Dropping the transaction rolls back whatever it wrote.
+  return status;
+}
+
+void MySQL::dropPending() {
+  std::lock_guard lock(pending_->mutex);
+  pending_->rows.clear();
 }
 
 std::vector<std::string> MySQL::keysToWrite() const {
@@ -279,20 +357,6 @@ std::vector<std::string> MySQL::keysRemoved() const {
   return removed;
 }
 
-engine::DbStatus MySQL::writeChanges(const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) {
-    const etc_data record = createRecord(key);
-    if (traceFlush) {
-      const char* form = rowKeys_.count(key) ? "【 更新 】" : "【 新規 】";
-      const char* verb = rowKeys_.count(key) ? "を更新保存します。: " : "を新規保存します。: ";
-      engine::Log::info(form, key, verb, record.value.value_or(""));
-    }
-    engine::DbStatus status = upload(record);
-    if (!status.ok()) return status;
-  }
-  return {};
-}
-
 etc_data MySQL::createRecord(const std::string& key) const {
   auto found = data.find(key);
   assert(found != data.end() && "createRecord is asked for keys of data only");
@@ -312,9 +376,7 @@ etc_data MySQL::createRecord(const std::string& key) const {
 engine::DbStatus MySQL::upload(const etc_data& record) {
   engine::Database* db = database();
   if (!db) return engine::DbStatus::misuse("no database is open");
-  return db->execute("INSERT INTO " + name + " (key,value,type) VALUES (?, ?, ?) ON CONFLICT(key) DO UPDATE SET "
-                     "value = excluded.value, type = excluded.type",
-                     {bound(record.key), bound(record.value), bound(record.type)});
+  return upsertRow(*db, name, record);
 }
 
 engine::DbStatus MySQL::InsertRecord(const etc_data& record) {
@@ -338,7 +400,7 @@ engine::DbStatus MySQL::DeleteRecord(const etc_data& record) {
 engine::DbStatus MySQL::DeleteRecord(const std::string& key) {
   engine::Database* db = database();
   if (!db) return engine::DbStatus::misuse("no database is open");
-  return db->execute("DELETE FROM " + name + " WHERE key = ?", {engine::DbValue(key)});
+  return deleteRow(*db, name, key);
 }
 
 engine::DbStatus MySQL::clear() {
@@ -355,6 +417,7 @@ engine::DbStatus MySQL::clear() {
   dataLast = Image();
   rowKeys_.clear();
   nullKeys_.clear();
+  dropPending();
   return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +23,13 @@
 /// `data` and call flush(); a flush writes, in one transaction, only the rows whose values differ
 /// from what the store last read or wrote, so a save on disk is always one whole flushed image. The
 /// write map tells the flush which keys were written since, so it compares only those.
+///
+/// The commit runs on the database's writer thread. flushInBackground() only encodes the changed
+/// rows and hands them over; a flush handed over while the one before is still committing joins the
+/// rows waiting, so the next commit takes them together and the file goes from one flushed image to
+/// a later one. flush() hands over and waits for the commit. Rows whose commit failed wait with the
+/// next ones and are written again by the next flush; the failure is logged and returned by the
+/// next flush or wait.
 ///
 /// Opening never throws and never harms the database file. openOutcome() tells the caller what it
 /// got: the file in use; a damaged file set aside under a dated name with a new one started; or an
@@ -72,13 +81,20 @@ class MySQL {
   /// rows stay as they are until a flush writes those keys.
   const std::set<std::string>& unreadableKeys() const { return unreadable_; }
 
-  /// Replaces both maps with the table's content; a row that does not decode is logged with its key
-  /// and text and left out. On failure the maps stay as they were.
+  /// Replaces both maps with the table's content, once the flushes handed over have committed; rows
+  /// of a failed commit not yet written are dropped. A row that does not decode is logged with its
+  /// key and text and left out. On failure the maps stay as they were.
   engine::DbStatus load();
-  /// Writes every new, changed or removed key in one transaction and then takes a copy of `data`
-  /// as the stored image. On failure nothing is written and the stored image is kept, so the next
-  /// flush writes the same differences again.
+  /// Writes every new, changed or removed key in one transaction and waits for the commit (see
+  /// flushInBackground). On failure nothing of it is written and the next flush writes the same
+  /// rows again; the status is the first failure since the last flush or wait.
   engine::DbStatus flush();
+  /// The same without waiting: the rows are handed to the writer thread, whose commit follows. The
+  /// status is the first failure of an earlier commit not yet returned.
+  engine::DbStatus flushInBackground();
+  /// Blocks until every flush handed over has committed or failed; returns the first failure since
+  /// the last flush or wait.
+  engine::DbStatus waitForFlushes();
   /// Deletes every row and empties both maps.
   engine::DbStatus clear();
   /// Writes the table to the debug log.
@@ -111,10 +127,23 @@ class MySQL {
   std::vector<std::string> keysToWrite() const;
   std::vector<std::string> keysRemoved() const;
   bool needsWrite(const std::string& key, const SaveValue& value) const;
-  engine::DbStatus writeChanges(const std::vector<std::string>& keys);
   void traceDictionary(const std::string& key, const SaveValue& value) const;
   engine::DbStatus statementFailed(const char* what, const engine::DbStatus& status) const;
 
+  /// Rows handed to the writer and not yet committed: key to row, none for a delete. Shared with
+  /// the writer's jobs, which take them all at once.
+  struct PendingRows {
+    std::mutex mutex;
+    std::map<std::string, std::optional<etc_data>> rows;
+    bool jobQueued = false;  ///< a job that will take the rows is queued and has not begun
+  };
+  static engine::DbStatus commitPending(engine::Database& db, const std::string& table, PendingRows& pending);
+  static engine::DbStatus writeRows(engine::Database& db, const std::string& table,
+                                    const std::map<std::string, std::optional<etc_data>>& rows);
+  void handOver(const std::vector<std::string>& keys, const std::vector<std::string>& removed);
+  void dropPending();
+
+  std::shared_ptr<PendingRows> pending_ = std::make_shared<PendingRows>();
   std::optional<Image> dataLast;
   /// The keys of the table's rows as the last load and flushes left them, so a flush reads nothing.
   std::unordered_set<std::string> rowKeys_;

@@ -229,7 +229,8 @@ void StatusManager::dataSave() {
   }
   for (const Key& key : StatusSaveKeys::all())
     so->data.insert_or_assign(key.name, StatusSaveKeys::valueOf(*this, key));
-  const engine::DbStatus status = so->flush();
+  // The commit follows on the writer thread; a failed one is reported by a later save.
+  const engine::DbStatus status = so->flushInBackground();
   if (!status.ok()) Log::error("セーブできませんでした: ", status.message);
 }
 

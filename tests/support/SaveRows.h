@@ -4,11 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "data/MySqlLiteManager.h"
 #include "engine/db/Database.h"
 
 /// The rows of the game's save file in a data directory as another connection sees them:
-/// key -> {value text or "<NULL>", type tag}. Empty when there is no readable file.
+/// key -> {value text or "<NULL>", type tag}. Empty when there is no readable file. The saves the
+/// current run has handed to its writer thread are committed first (their failures stay for the
+/// game to report).
 inline std::map<std::string, std::pair<std::string, std::string>> saveRows(const std::string& dataDir) {
+  if (MySqlLiteManager* registry = MySqlLiteManager::InstanceIfAny())
+    for (const auto& [table, store] : registry->mysqls)
+      if (engine::DatabaseManager* manager = store->manager.get()) manager->waitForWrites();
   std::map<std::string, std::pair<std::string, std::string>> out;
   auto db = engine::Database::open(dataDir + "/game_dorvalin.db", engine::Database::Mode::ReadOnly);
   if (!db.ok()) return out;
