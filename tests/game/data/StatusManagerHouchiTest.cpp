@@ -172,7 +172,8 @@ TEST_F(HouchiTest, StampsAreRestampedOnlyWhereAllowed) {
     EXPECT_EQ(stored("deactiveTime_other"), c.otherRestamped ? MyUtil::GetMsec() : old);
     EXPECT_EQ(state.deactiveTime_money, stored("deactiveTime_money"));
   }
-  // houchiStart saves: a new run reads the stamps from the file.
+  // houchiStart saves: a new run reads the stamps from the file once they are committed.
+  ASSERT_TRUE(harness.store().waitForFlushes().ok());
   StateHarness next(dir.path());
   EXPECT_EQ(std::get<int64_t>(next.store().data.at("deactiveTime_money")), MyUtil::GetMsec());
 }

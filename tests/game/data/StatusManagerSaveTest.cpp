@@ -417,6 +417,8 @@ TEST(StatusSave, ASaveIsOneTransaction) {
   s.items[101] = 4;
   s.addLog("スキップ", "1");
   s.dataSave();
+  // The writer thread runs the statements; they are all in once it is done.
+  ASSERT_TRUE(run.store().waitForFlushes().ok());
   auto count = [&statements](const char* word) {
     return std::count_if(statements.begin(), statements.end(),
                          [word](const std::string& sql) { return sql.find(word) != std::string::npos; });
