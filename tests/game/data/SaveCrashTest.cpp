@@ -160,11 +160,21 @@ std::int32_t checkOneWholeImage(const std::string& dir) {
   return *n;
 }
 
+/// Image 0, committed: the save every round starts from.
+void saveFirstImage(const std::string& dir) {
+  engine::World world;
+  world.module<engine::Platform>().setDataDir(dir);
+  MySQL* store = openStore();
+  store->data = imageOf(0);
+  ASSERT_TRUE(store->flush().ok());
+}
+
 /// Kills the child at random moments: every restart finds one whole image, at least the last one
 /// known to be committed and at most the one after the last handed over (it may have committed
 /// before the kill was reported).
 void killAtRandomMoments(Saving saving, int rounds, std::uint32_t seed) {
   testing_support::TempDir dir;
+  saveFirstImage(dir.path());
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay(0, 6000);
   int done = 0;
@@ -192,13 +202,7 @@ TEST(SaveCrash, AKilledBackgroundFlushLeavesOneWholeImage) {
 // over several commits: the file holds the last commit before it, never a part of the next.
 TEST(SaveCrash, TheWriterKilledAtEachStatementLeavesTheLastCommit) {
   testing_support::TempDir dir;
-  {
-    engine::World world;
-    world.module<engine::Platform>().setDataDir(dir.path());
-    MySQL* store = openStore();
-    store->data = imageOf(0);
-    ASSERT_TRUE(store->flush().ok());
-  }
+  saveFirstImage(dir.path());
   // A commit of one image is about 65 statements; some commits take two images or three.
   constexpr int kStatements = 240;
   for (int statement = 0; statement < kStatements; ++statement) {
