@@ -1,48 +1,26 @@
 #include "app/GashitsuSettingPop.h"
 
 #include "app/MyClickManager.h"
-#include "app/PopAnimation.h"
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 
 void GashitsuSettingPop::remapRefs(const engine::CloneMap& map) {
+  StandardPop::remapRefs(map);
   map.remap(okButton);
   map.remap(highButton);
   map.remap(normalButton);
   map.remap(lowButton);
-  map.remap(waku);
 }
 
-void GashitsuSettingPop::onStart() {
-  MyClickManager* cm = MyClickManager::Instance();
-  const std::pair<engine::GameObject*, void (GashitsuSettingPop::*)()> buttons[] = {
-      {okButton.get(), &GashitsuSettingPop::onOKButton},
-      {highButton.get(), &GashitsuSettingPop::onHighButton},
-      {normalButton.get(), &GashitsuSettingPop::onNormalButton},
-      {lowButton.get(), &GashitsuSettingPop::onLowButton}};
-  for (const auto& entry : buttons) {
-    // Plain names: Clang 14 cannot capture structured bindings in a lambda.
-    engine::GameObject* button = entry.first;
-    const auto handler = entry.second;
-    if (!button) continue;
-    cm->addEventListener(button, [this, handler](const MouseEvent&) { (this->*handler)(); });
-    cm->setDownMeido(button, 1);
-  }
+std::vector<std::pair<engine::GameObject*, std::int32_t>> GashitsuSettingPop::popButtons() {
+  return {{okButton.get(), 1}, {highButton.get(), 2}, {normalButton.get(), 4}, {lowButton.get(), 8}};
 }
 
 void GashitsuSettingPop::init() {
-  gameObject().setActive(true);
-  buttonSetMouseEnable(true);
+  StandardPop::init();
   buttonUpdate();
-}
-
-void GashitsuSettingPop::buttonSetMouseEnable(bool b) {
-  buttonEnable = b;
-  MyClickManager* cm = MyClickManager::Instance();
-  for (const auto* button : {&okButton, &highButton, &normalButton, &lowButton})
-    cm->SetMouseEnable(button->get(), b);
 }
 
 void GashitsuSettingPop::setButton(engine::GameObject* button, const char* sprite, bool interactable) {
@@ -62,21 +40,4 @@ void GashitsuSettingPop::buttonUpdate() {
   setButton(normalButton.get(), quality == 1 ? "画質設定_中くらいボタンb" : "画質設定_中くらいボタンa",
             quality != 1);
   setButton(lowButton.get(), quality == 2 ? "画質設定_低いボタンb" : "画質設定_低いボタンa", quality != 2);
-}
-
-void GashitsuSettingPop::open() {
-  init();
-  if (waku) PopAnimation::open(gameObject(), *waku, thisSequence);
-}
-
-void GashitsuSettingPop::close() {
-  buttonSetMouseEnable(false);
-  if (waku)
-    PopAnimation::close(gameObject(), *waku, thisSequence);
-  else
-    gameObject().setActive(false);
-}
-
-void GashitsuSettingPop::_remove() {
-  PopAnimation::kill(thisSequence);
 }

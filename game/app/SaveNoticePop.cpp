@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "app/MyClickManager.h"
-#include "app/PopAnimation.h"
 #include "data/MySQL.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -20,19 +18,16 @@ struct SaveNoticeShown : engine::WorldModule {
 }  // namespace
 
 void SaveNoticePop::remapRefs(const engine::CloneMap& map) {
+  StandardPop::remapRefs(map);
   map.remap(bg);
-  map.remap(waku);
   map.remap(titleText);
   map.remap(messageText);
   map.remap(fileText);
   map.remap(okButton);
 }
 
-void SaveNoticePop::onStart() {
-  MyClickManager* cm = MyClickManager::Instance();
-  if (!okButton) return;
-  cm->addEventListener(okButton.get(), [this](const MouseEvent&) { onOKButton(); });
-  cm->setDownMeido(okButton.get(), 1);
+std::vector<std::pair<engine::GameObject*, std::int32_t>> SaveNoticePop::popButtons() {
+  return {{okButton.get(), 1}};
 }
 
 std::string SaveNoticePop::message(const MySQL& store) {
@@ -60,20 +55,6 @@ bool SaveNoticePop::openFor(const MySQL& store) {
   engine::Log::info("セーブデータのお知らせを表示します");
   if (engine::Text* t = messageText ? messageText->getComponent<engine::Text>() : nullptr) t->setText(text);
   if (engine::Text* t = fileText ? fileText->getComponent<engine::Text>() : nullptr) t->setText(fileName(store));
-  gameObject().setActive(true);
-  MyClickManager::Instance()->SetMouseEnable(okButton.get(), true);
-  if (waku) PopAnimation::open(gameObject(), *waku, thisSequence);
+  open();
   return true;
-}
-
-void SaveNoticePop::close() {
-  MyClickManager::Instance()->SetMouseEnable(okButton.get(), false);
-  if (waku)
-    PopAnimation::close(gameObject(), *waku, thisSequence);
-  else
-    gameObject().setActive(false);
-}
-
-void SaveNoticePop::_remove() {
-  PopAnimation::kill(thisSequence);
 }

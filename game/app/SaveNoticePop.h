@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/tween/Tween.h"
+#include "app/StandardPop.h"
 
 class MySQL;
 
@@ -12,19 +11,16 @@ class MySQL;
 /// game was started, the old file kept under its new name), or a run that saves nothing (the save
 /// is held by another copy of the game, read-only or on a full disk). It opens at most once a run;
 /// its OK closes it (onButtonFlg bit 1, read by the title's frame loop).
-class SaveNoticePop : public engine::Component {
+class SaveNoticePop : public StandardPop {
   ENGINE_COMPONENT(SaveNoticePop)
 
  public:
   engine::Ref<engine::GameObject> bg;
-  engine::Ref<engine::GameObject> waku;
   engine::Ref<engine::GameObject> titleText;
   engine::Ref<engine::GameObject> messageText;
   /// The set-aside file's name, in a smaller type under the message.
   engine::Ref<engine::GameObject> fileText;
   engine::Ref<engine::GameObject> okButton;
-  std::int32_t onButtonFlg = 0;
-  engine::SequenceHandle thisSequence;
 
   /// What the notice tells of the store's opening ("" when the save is in use as it should be).
   static std::string message(const MySQL& store);
@@ -33,16 +29,11 @@ class SaveNoticePop : public engine::Component {
   /// Opens the notice when the store's opening has something to tell and no notice was shown in
   /// this run yet; returns whether it opened.
   bool openFor(const MySQL& store);
-  /// Disables OK, plays the standard closing and hides the notice.
-  void close();
-  /// Stops the running open or close animation.
-  void _remove();
 
   void onOKButton() { onButtonFlg |= 1; }
 
   void remapRefs(const engine::CloneMap& map) override;
 
  protected:
-  void onStart() override;
-  void onDestroy() override { _remove(); }
+  std::vector<std::pair<engine::GameObject*, std::int32_t>> popButtons() override;
 };
