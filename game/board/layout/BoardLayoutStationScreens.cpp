@@ -227,7 +227,8 @@ void buildSyousaiPop(GameScene& scene, GameObject* layer) {
   p->stationNoImage = Img(no);
   p->stationNoText = text(&no->gameObject(), "stationNoText", "", 34, {0, 0}, {70, 60}, HudParts::kInk);
   p->stationNameText = text(w, "stationNameText", "", 34, {0, 124}, {520, 44}, kInkBlue);
-  p->penguinImage = picture(w, "penguinImage", "ペンギンアイコン_1", {-190, -40}, {84, 84});
+  // The icon ends above the master's name, whose y the popup sets by the station's state.
+  p->penguinImage = picture(w, "penguinImage", "ペンギンアイコン_1", {-190, -39}, {62, 62});
   p->penguinNameText = text(w, "penguinNameText", "", 20, {-190, -83.5f}, {150, 26}, kInkBlue);
 
   GameObject* kaihou = ui::node(w, "kaihou", {0, 0}, {580, 880});

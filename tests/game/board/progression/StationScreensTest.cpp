@@ -446,6 +446,12 @@ TEST(StationSyousaiPop, LaysOutEachStateAndItsButtons) {
   SM& sm = *SM::Instance();
   StationSyousaiPop& p = *g.stationSyousaiPop;
   const auto y = [](const auto& ref) { return ref->gameObject().rectTransform()->anchoredPosition().y; };
+  // The master's icon ends above the top of the master's name.
+  const auto nameClearOfIcon = [&p] {
+    const auto icon = p.penguinImage->gameObject().rectTransform()->worldCorners();
+    const auto name = p.penguinNameText->gameObject().rectTransform()->worldCorners();
+    EXPECT_GE(icon[0].y, name[1].y);
+  };
   // Locked.
   p.open(3);
   b.seconds(0.5);
@@ -461,6 +467,7 @@ TEST(StationSyousaiPop, LaysOutEachStateAndItsButtons) {
   b.seconds(0.5);
   EXPECT_FLOAT_EQ(y(p.returnButton), -365);
   EXPECT_FLOAT_EQ(y(p.penguinNameText), -104);
+  nameClearOfIcon();
   EXPECT_EQ(sprite(p.kaihouButton), "ポップ画面_建設ボタンb");
   EXPECT_FALSE(StationArt::enabled(p.kaihouButton));
   sm.money = data(2).getLvupPrice(0);
@@ -471,6 +478,7 @@ TEST(StationSyousaiPop, LaysOutEachStateAndItsButtons) {
   p.open(1);
   b.seconds(0.5);
   EXPECT_FLOAT_EQ(y(p.penguinNameText), -83.5f);
+  nameClearOfIcon();
   EXPECT_EQ(sprite(p.zouchikuButton), "ポップ画面_増築ボタンa");
   p.onButtonFlg = 4;
   b.frame();
