@@ -72,6 +72,30 @@ int clip(const SDL_Vertex* tri, float x0, float y0, float x1, float y1, Polygon&
   return n;
 }
 
+// True when the four corners are an upright rectangle: SDL's software renderer draws two triangles
+// forming one as a scaled copy, whose rounding can leave the rectangle's last row or column
+// undrawn, a seam between neighbouring cells.
+bool uprightRectangle(const Polygon& p) {
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint a = p[i].position, b = p[(i + 1) % 4].position;
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  return true;
+}
+
+// A cell's polygon as triangles. An upright rectangle is fanned from its centre, so no two of its
+// triangles form a rectangle and all of them go through the triangle rasteriser, whose fill rule
+// makes neighbouring cells meet exactly.
+void triangulate(const Polygon& polygon, int n, std::vector<SDL_Vertex>& out) {
+  if (n == 4 && uprightRectangle(polygon)) {
+    const SDL_Vertex centre = lerp(lerp(polygon[0], polygon[1], 0.5f), lerp(polygon[2], polygon[3], 0.5f), 0.5f);
+    for (int k = 0; k < 4; ++k) out.insert(out.end(), {centre, polygon[k], polygon[(k + 1) % 4]});
+    return;
+  }
+  for (int k = 1; k + 1 < n; ++k)
+    out.insert(out.end(), {polygon[0], polygon[k], polygon[k + 1]});
+}
+
 }  // namespace
 
 bool fitForSoftwareRaster(const SDL_Vertex* vertices, int count, SDL_FPoint texels, const SDL_FRect& bounds,
@@ -111,9 +135,7 @@ bool fitForSoftwareRaster(const SDL_Vertex* vertices, int count, SDL_FPoint texe
     for (int j = j0; j <= j1; ++j) {
       for (int i = i0; i <= i1; ++i) {
         const float cx0 = bounds.x + i * cell, cy0 = bounds.y + j * cell;
-        const int n = clip(tri, cx0, cy0, std::min(cx0 + cell, bx1), std::min(cy0 + cell, by1), polygon);
-        for (int k = 1; k + 1 < n; ++k)
-          out.insert(out.end(), {polygon[0], polygon[k], polygon[k + 1]});
+        triangulate(polygon, clip(tri, cx0, cy0, std::min(cx0 + cell, bx1), std::min(cy0 + cell, by1), polygon), out);
       }
     }
   }

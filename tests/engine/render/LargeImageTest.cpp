@@ -67,3 +67,29 @@ TEST(RenderSystem, ImagesOverTallTexturesDrawEveryBandInPlace) {
     EXPECT_NEAR(c.b, bands[b].b, 0.05f) << "band " << b << " at row " << y;
   }
 }
+
+// An upright image over a tall texture, cut along the grid, covers the screen without a gap
+// between its cells: no row or column of the clear colour shows through it.
+TEST(RenderSystem, ACutUprightImageLeavesNoSeamsBetweenItsCells) {
+  engine::World world;
+  world.screen() = {1080, 2340};
+  engine::RenderSystem& render = world.module<engine::RenderSystem>();
+  ASSERT_TRUE(render.open("seams", 1080, 2340, true));
+  render.setClearColor(engine::Color(0, 0, 0, 1));
+  auto bmp = std::make_shared<engine::Bitmap>(64, 3200, engine::Color(1, 1, 1, 1));
+  engine::SpriteAtlas atlas("test");
+  const engine::Sprite* sprite = atlas.add("tall", bmp);
+  engine::GameObject* canvas = engine::ui::canvas(world, "UILayer", 0);
+  engine::ui::image(canvas, "cover", engine::Color(), {0, 0}, {700, 1500}, sprite);
+  world.frame(1.0f / 60);
+  render.render();
+  const engine::Bitmap shot = render.capture();
+  int dark = 0, firstX = -1, firstY = -1;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.at(x, y).r < 0.9f && dark++ == 0) {
+        firstX = x;
+        firstY = y;
+      }
+  EXPECT_EQ(dark, 0) << "first at " << firstX << "," << firstY;
+}
