@@ -109,6 +109,11 @@ class GameObject : public Object {
  private:
   friend class World;
   void attach(std::unique_ptr<Component> c);
+  /// Sets the parent link, and the transform's shortcut to the parent's transform with it.
+  void linkParent(GameObject* parent) {
+    parent_ = parent;
+    transform_->parent_ = parent ? parent->transform_.get() : nullptr;
+  }
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -23,11 +23,6 @@ float normalizeDegrees(float degrees) {
   return d;
 }
 
-Transform* Transform::parent() const {
-  GameObject* p = owner_->parent();
-  return p ? &p->transform() : nullptr;
-}
-
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
   owner_->setParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }

@@ -48,7 +48,7 @@ class Transform {
     invalidate();
   }
   /// The parent's transform, or nullptr for a root object.
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   void setParent(Transform* parent, bool worldPositionStays = true);
 
   glm::vec3 localPosition() const { return localPosition_; }
@@ -129,7 +129,10 @@ class Transform {
   glm::vec3 localScale_{1};
 
  private:
+  friend class GameObject;  // keeps parent_ beside its own parent link
   void refreshWorld() const;
+
+  Transform* parent_ = nullptr;
 
   // A stale transform has only stale transforms below it, so invalidation stops at the first one.
   mutable glm::mat4 world_{1};

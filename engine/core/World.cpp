@@ -91,11 +91,11 @@ void World::adopt(std::unique_ptr<GameObject> object, GameObject* parent, int ro
   // The cached world pose of the moved subtree was made under the old parent.
   object->transform().invalidate();
   if (parent) {
-    object->parent_ = parent;
+    object->linkParent(parent);
     object->rootKind_ = kSceneRoot;
     parent->children_.push_back(std::move(object));
   } else {
-    object->parent_ = nullptr;
+    object->linkParent(nullptr);
     object->rootKind_ = rootKind;
     rootList(rootKind).push_back(std::move(object));
   }
@@ -107,7 +107,7 @@ std::unique_ptr<GameObject> World::detach(GameObject* object) {
   if (it == list.end()) return nullptr;
   auto owned = std::move(*it);
   list.erase(it);
-  owned->parent_ = nullptr;
+  owned->linkParent(nullptr);
   return owned;
 }
 
@@ -370,7 +370,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, CloneMa
   copy->tag_ = original.tag_;
   copy->layer_ = original.layer_;
   copy->activeSelf_ = original.activeSelf_;
-  copy->parent_ = newParent;
+  copy->linkParent(newParent);
   copy->transform_->copyFrom(*original.transform_);
   map.add(&original, copy.get());
   for (const auto& c : original.components_) {

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,15 +10,19 @@
 namespace engine {
 
 bool MeshRenderer::worldBounds(glm::vec3& centre, float& radius) const {
-  if (!mesh_ || mesh_->positions().empty()) return false;
-  const Transform& t = transform();
-  if (boundsVersion_ != t.worldVersion()) {
+  return worldBoundsAt(transform(), centre, radius);
+}
+
+bool MeshRenderer::worldBoundsAt(const Transform& t, glm::vec3& centre, float& radius) const {
+  if (!hasVertices_) return false;
+  const std::uint64_t version = t.worldVersion();
+  if (boundsVersion_ != version) {
     const glm::mat4& m = t.localToWorld();
-    boundsCentre_ = glm::vec3(m * glm::vec4(mesh_->boundsCenter(), 1));
-    const float scale =
-        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-    boundsRadius_ = glm::length(mesh_->boundsExtents()) * scale;
-    boundsVersion_ = t.worldVersion();
+    boundsCentre_ = glm::vec3(m * glm::vec4(localCentre_, 1));
+    const float scale2 = std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                                   glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))});
+    boundsRadius_ = localRadius_ * std::sqrt(scale2);
+    boundsVersion_ = version;
   }
   centre = boundsCentre_;
   radius = boundsRadius_;
@@ -30,6 +35,10 @@ MeshRenderer::~MeshRenderer() {
 
 void MeshRenderer::setMesh(std::shared_ptr<const Mesh> mesh) {
   mesh_ = std::move(mesh);
+  hasVertices_ = mesh_ && !mesh_->positions().empty();
+  hasTriangles_ = hasVertices_ && mesh_->triangleCount() > 0;
+  localCentre_ = hasVertices_ ? mesh_->boundsCenter() : glm::vec3(0);
+  localRadius_ = hasVertices_ ? glm::length(mesh_->boundsExtents()) : 0.0f;
   boundsVersion_ = 0;
   worldPoseChanged();
 }

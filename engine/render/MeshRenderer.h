@@ -45,8 +45,14 @@ class MeshRenderer : public MaterialHolder, private TransformWatcher {
     Slot& operator=(const Slot&) { return *this; }
   };
   void worldPoseChanged() override;
+  /// worldBounds() with this object's transform at hand.
+  bool worldBoundsAt(const Transform& t, glm::vec3& centre, float& radius) const;
 
   std::shared_ptr<const Mesh> mesh_;
+  // The mesh's own bounds, read when it is set: culling a moved renderer then touches no mesh.
+  glm::vec3 localCentre_{0};
+  float localRadius_ = 0;
+  bool hasVertices_ = false, hasTriangles_ = false;
   Slot slot_;
   mutable glm::vec3 boundsCentre_{0};
   mutable float boundsRadius_ = 0;

@@ -91,6 +91,7 @@ struct RenderSystem::Impl {
   int worldTargetWidth = 0, worldTargetHeight = 0;
   std::vector<SDL_Vertex> scratch;  // drawTriangles' converted vertices
   std::vector<SDL_Vertex> fitted;   // textured triangles cut for the software rasteriser
+  std::vector<int> sequence;        // 0, 1, 2, ...: an index list for untextured software batches
   std::int64_t frame = 0;
   bool ttfReady = false;
   bool software = false;  // SDL's software rasteriser draws
@@ -100,6 +101,8 @@ struct RenderSystem::Impl {
   /// Queues triangles (three vertices each); textured ones are first made safe for the software
   /// rasteriser (see fitForSoftwareRaster).
   void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
+  /// Queues untextured triangles picked by an index list.
+  void geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count);
   TTF_Font* font(const std::string& path, int pixelSize, bool bold);
   /// The lines of a text laid out with this font, cached until its string, size or box changes.
   const std::vector<Line>& layoutOf(const Text& text, TTF_Font* font, int pixelSize, float toLocal,

@@ -113,7 +113,23 @@ void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertic
       return;
     }
   }
+  if (!texture && software) {
+    // The software renderer queues each triangle as a command of its own either way; handed an
+    // index list it skips a slower walk over the vertices (same triangles, same order, same pixels).
+    if (sequence.size() < static_cast<std::size_t>(count)) {
+      const std::size_t from = sequence.size();
+      sequence.resize(static_cast<std::size_t>(count));
+      for (std::size_t i = from; i < sequence.size(); ++i)
+        sequence[i] = static_cast<int>(i);
+    }
+    SDL_RenderGeometry(sdl, nullptr, vertices, count, sequence.data(), count);
+    return;
+  }
   SDL_RenderGeometry(sdl, texture, vertices, count, nullptr, 0);
+}
+
+void RenderSystem::Impl::geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
+  SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
 }
 
 template <class Cache>
@@ -249,6 +265,15 @@ static_assert(offsetof(RenderSystem::PackedVertex, u) == offsetof(SDL_Vertex, te
 void RenderSystem::drawTriangles(const PackedVertex* vertices, int count, const Bitmap* texture, bool blend) {
   if (!renderer_ || count <= 0) return;
   drawSdlTriangles(reinterpret_cast<const SDL_Vertex*>(vertices), count, texture, blend);
+}
+
+void RenderSystem::drawTriangles(const PackedVertex* vertices, int vertexCount, const int* indices, int count,
+                                 bool blend) {
+  if (!renderer_ || count <= 0 || vertexCount <= 0) return;
+  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
+  SDL_SetRenderDrawBlendMode(sdl, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  impl_->geometry(reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, count);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
 void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitmap* texture, bool blend) {

@@ -85,6 +85,9 @@ class RenderSystem : public WorldModule {
     return {x, y, colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a)};
   }
   void drawTriangles(const PackedVertex* vertices, int count, const Bitmap* texture = nullptr, bool blend = true);
+  /// Untextured triangles picked from `vertices` (`vertexCount` of them) by `count` indices, three a
+  /// triangle, drawn in the order of the indices.
+  void drawTriangles(const PackedVertex* vertices, int vertexCount, const int* indices, int count, bool blend);
 
   /// The path of the font used for texts.
   const std::string& fontPath() const { return fontPath_; }

@@ -159,15 +159,20 @@ std::uint64_t sortKey(int order, float depth) {
 void TriangleList::sortEntries() {
   // A stable radix sort of the keys, which come in the order the entries were added: equal keys
   // keep that order, frame after frame. Linear in the count, whatever moved since the last frame.
+  // Every byte's counts come from one pass; a byte all keys share is skipped.
   const std::size_t n = entries_.size();
   keys_.resize(n);
   keyScratch_.resize(n);
-  for (std::size_t i = 0; i < n; ++i)
-    keys_[i] = {sortKey(entries_[i].order, entries_[i].depth), static_cast<std::uint32_t>(i)};
-  for (int shift = 0; shift < 64; shift += 8) {
-    std::array<std::uint32_t, 256> start{};
-    for (const Key& k : keys_)
-      ++start[(k.key >> shift) & 0xff];
+  std::array<std::array<std::uint32_t, 256>, 8> counts{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t key = sortKey(entries_[i].order, entries_[i].depth);
+    keys_[i] = {key, static_cast<std::uint32_t>(i)};
+    for (int b = 0; b < 8; ++b)
+      ++counts[b][(key >> (8 * b)) & 0xff];
+  }
+  for (int b = 0; b < 8; ++b) {
+    const int shift = 8 * b;
+    std::array<std::uint32_t, 256>& start = counts[b];
     if (start[(keys_[0].key >> shift) & 0xff] == n) continue;  // every key has this byte
     std::uint32_t sum = 0;
     for (std::uint32_t& c : start) {
@@ -184,15 +189,17 @@ void TriangleList::sortEntries() {
 void TriangleList::draw(RenderSystem& render) {
   if (entries_.empty()) return;
   sortEntries();
-  sorted_.clear();
-  sorted_.reserve(vertices_.size());
+  // The vertices stay where they were added; the sorted order goes to the screen as indices.
+  drawn_.clear();
+  drawn_.reserve(3 * entries_.size());
   std::size_t runStart = 0;
   bool runBlend = entries_[keys_.front().index].blend;
+  const int vertexCount = static_cast<int>(vertices_.size());
   auto flush = [&] {
-    const std::size_t count = sorted_.size() - runStart;
+    const std::size_t count = drawn_.size() - runStart;
     if (count > 0)
-      render.drawTriangles(sorted_.data() + runStart, static_cast<int>(count), nullptr, runBlend);
-    runStart = sorted_.size();
+      render.drawTriangles(vertices_.data(), vertexCount, drawn_.data() + runStart, static_cast<int>(count), runBlend);
+    runStart = drawn_.size();
   };
   for (const Key& k : keys_) {
     const Entry& e = entries_[k.index];
@@ -200,7 +207,8 @@ void TriangleList::draw(RenderSystem& render) {
       flush();
       runBlend = e.blend;
     }
-    sorted_.insert(sorted_.end(), vertices_.begin() + e.first, vertices_.begin() + e.first + 3);
+    const int first = static_cast<int>(e.first);
+    drawn_.insert(drawn_.end(), {first, first + 1, first + 2});
   }
   flush();
 }

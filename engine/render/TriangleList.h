@@ -80,7 +80,7 @@ class TriangleList {
   Projection projection_;
   std::vector<Entry> entries_;
   std::vector<RenderSystem::PackedVertex> vertices_;
-  std::vector<RenderSystem::PackedVertex> sorted_;
+  std::vector<int> drawn_;  // the sorted triangles' vertex indices
   struct Key {
     std::uint64_t key;
     std::uint32_t index;  // into entries_

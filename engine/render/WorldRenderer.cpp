@@ -114,7 +114,7 @@ void WorldRenderer::add(MeshRenderer* r) {
   r->slot_.index = renderers_.size();
   r->slot_.view = this;
   r->transform().addWatcher(r);
-  renderers_.push_back({r});
+  renderers_.push_back({r, &r->transform()});
   kept_.emplace_back();
 }
 
@@ -226,8 +226,7 @@ void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {
   const MeshRenderer& renderer = *shown.renderer;
   // The sphere is made again only after a move: a wide view's renderers mostly stand still.
   if (shown.moved) {
-    const Mesh* mesh = renderer.mesh().get();
-    shown.hasBounds = mesh && mesh->triangleCount() > 0 && renderer.worldBounds(shown.centre, shown.radius);
+    shown.hasBounds = renderer.hasTriangles_ && renderer.worldBoundsAt(*shown.transform, shown.centre, shown.radius);
     shown.moved = false;
     kept_[slot].valid = false;
   }

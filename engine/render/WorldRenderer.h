@@ -66,6 +66,7 @@ class WorldRenderer : public WorldModule {
   /// A shown renderer's culling sphere, made anew only after it moved.
   struct Shown {
     MeshRenderer* renderer = nullptr;  // nullptr: a hole left by a hidden one
+    const Transform* transform = nullptr;  // the renderer's, kept at hand
     glm::vec3 centre{0};
     float radius = 0;
     bool hasBounds = false;

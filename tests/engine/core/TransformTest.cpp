@@ -116,6 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{"ReparentKeepingWorldPose", [](Tree& t) { t.mid->setParent(t.b, true); }},
                       PoseCase{"ReparentKeepingLocalPose", [](Tree& t) { t.mid->setParent(t.b, false); }},
                       PoseCase{"ToRoot", [](Tree& t) { t.mid->setParent(nullptr, false); }},
+                      PoseCase{"KeptAcrossLoads", [](Tree& t) { t.world.keepAcrossLoads(t.mid); }},
+                      PoseCase{"BackUnderTheOldParentAfterARoot",
+                               [](Tree& t) {
+                                 t.mid->setParent(nullptr, false);
+                                 (void)t.leaf->transform().localToWorld();
+                                 t.mid->setParent(t.a, false);
+                               }},
                       PoseCase{"DeactivatedParentMoved",
                                [](Tree& t) {
                                  t.a->setActive(false);
