@@ -46,6 +46,7 @@ void BM_TwoHundredStaticLabels(benchmark::State& state) {
   for (auto _ : state)
     s.frame();
   state.counters["fonts_opened"] = static_cast<double>(s.render.textStats().fontsOpened);
+  state.counters["direct"] = s.render.directTextBlending() ? 1 : 0;
 }
 BENCHMARK(BM_TwoHundredStaticLabels)->Unit(benchmark::kMillisecond);
 

@@ -76,6 +76,18 @@ void BM_LateBoardFrameCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_LateBoardFrameCpu)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
 
+// The canvases' share of that CPU part: the same frame with the 3-D view left out.
+void BM_LateBoardCanvasesCpu(benchmark::State& state) {
+  LateBoard b(BenchGame::Screen::Offscreen, 640, 1120);
+  b.widest(20);
+  const engine::RenderSystem::WorldDrawer drawer = b.render()->worldDrawer();
+  b.render()->setWorldDrawer({});
+  for (auto _ : state)
+    b.timedFrame(state, false);
+  b.render()->setWorldDrawer(drawer);
+}
+BENCHMARK(BM_LateBoardCanvasesCpu)->MinTime(0.05)->Unit(benchmark::kMillisecond);
+
 // The whole frame drawn by the software renderer offscreen; arguments: screen width (640 x 1120 or
 // 1080 x 2340) and render quality in percent.
 void BM_LateBoardFrameSoftware(benchmark::State& state) {

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBlend.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -52,25 +54,44 @@ struct RenderSystem::Impl {
     std::vector<Line> lines;
     std::int64_t lastUsed = 0;
   };
-  /// The scale a text was last drawn at, to tell a scale that moves from one at rest.
-  struct SeenScale {
-    float scale = 0;
-    std::int64_t lastUsed = 0;
-  };
   struct CachedTexture {
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
     std::int64_t lastUsed = 0;
     int width = 0, height = 0;
   };
+  /// What a text's image depends on besides its string: made again when any of it changes.
+  struct TextLook {
+    int pixelSize = 0, outline = 0, alignment = 0;
+    bool bold = false, wrap = false;
+    float toLocal = 0, lineSpacing = 0;
+    Rect rect;
+    std::uint32_t color = 0, outlineColor = 0;  // as bytes; the alpha is applied at drawing
+    bool operator==(const TextLook& o) const {
+      return pixelSize == o.pixelSize && outline == o.outline && alignment == o.alignment && bold == o.bold &&
+             wrap == o.wrap &&
+             toLocal == o.toLocal && lineSpacing == o.lineSpacing && rect.x == o.rect.x && rect.y == o.rect.y &&
+             rect.width == o.rect.width && rect.height == o.rect.height && color == o.color &&
+             outlineColor == o.outlineColor;
+    }
+  };
   /// The whole of a text drawn into one image (every line and run, outlines, colours but not the
-  /// alpha), kept until anything in its key changes; drawn as one quad.
+  /// alpha), kept until its look or string changes; drawn as one quad.
   struct TextImage {
-    std::string key;
+    TextLook look;
+    std::string text;
+    bool made = false;
     SDL_Texture* texture = nullptr;
+    InkImage ink;               // its pixels, for blending straight into the screen (software)
     int width = 0, height = 0;  // pixels
     float left = 0, top = 0;    // local units: the image's top-left corner in the text's rectangle
-    std::int64_t lastUsed = 0;
+  };
+  /// What is kept of a text between frames: the scale it was last drawn at (to tell a scale that
+  /// moves from one at rest) and its image.
+  struct TextState {
+    float scale = 0;
+    std::int64_t lastUsed = 0;  // 0 until first drawn
+    TextImage image;
   };
   /// Fonts are keyed by face and pixel size.
   struct FontKey {
@@ -84,8 +105,7 @@ struct RenderSystem::Impl {
   std::unordered_map<std::string, CachedTexture> texts;      // by run key
   std::map<FontKey, CachedFont> fonts;
   std::unordered_map<std::string, CachedLayout> layouts;     // by layoutKey
-  std::unordered_map<const void*, SeenScale> textScales;     // by Text, only compared as a key
-  std::unordered_map<const void*, TextImage> textImages;     // by Text, checked by its key
+  std::unordered_map<const void*, TextState> textStates;     // by Text, only compared as a key
   TextStats textStats;
   SDL_Texture* worldTarget = nullptr;  // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
@@ -95,6 +115,10 @@ struct RenderSystem::Impl {
   std::int64_t frame = 0;
   bool ttfReady = false;
   bool software = false;  // SDL's software rasteriser draws
+  bool directBlend = false;     // texts can be blended straight into the window's surface
+  bool directBlendOn = true;    // and are
+  SDL_Window* window = nullptr;
+  std::vector<InkPlacement> pendingInk;  // texts to blend into the screen after what SDL has queued
 
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
@@ -118,10 +142,17 @@ struct RenderSystem::Impl {
     Color color;
     int x = 0, y = 0;
   };
-  /// The image of a text for this key, drawn again from `pieces` when the key differs (pieces are
-  /// read only then); nullptr when it has no ink or SDL cannot.
-  const TextImage* textImage(const void* owner, const std::string& key, const std::string& path, int pixelSize,
-                             bool bold, const std::vector<TextPiece>& pieces, float unitsToPixels);
+  /// Draws a text's image again from `pieces` for this look and string; leaves it without a texture
+  /// when it has no ink or SDL cannot.
+  void makeTextImage(TextImage& image, const TextLook& look, const std::string& text, const std::string& path,
+                     const std::vector<TextPiece>& pieces);
+  /// Blends a text's image over the screen at `dst` (pixels), after what is queued so far, as SDL
+  /// would copy it there at full alpha; false when it cannot, and SDL is to draw it. The blend
+  /// waits with the texts after it until SDL is to draw anything else (see flushInk).
+  bool blendDirect(const TextImage& image, const SDL_FRect& dst);
+  /// Draws what SDL has queued, then the texts waiting to be blended; called before anything
+  /// else is drawn, read back or shown, and before a waiting text's image can change.
+  void flushInk();
   void evict();
   /// The target of the scaled 3-D view at this size, made or remade as needed; nullptr if SDL cannot.
   SDL_Texture* worldTargetOf(int width, int height);

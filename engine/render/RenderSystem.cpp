@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderImpl.h"
 #include "engine/render/ScreenCover.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoleOverlay.h"
@@ -36,12 +37,13 @@ void clearTarget(SDL_Renderer* sdl, Color color) {
 }  // namespace
 
 RenderSystem::Impl::~Impl() {
+  pendingInk.clear();
   for (auto& [k, t] : bitmaps)
     SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts)
     SDL_DestroyTexture(t.texture);
-  for (auto& [k, t] : textImages)
-    if (t.texture) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : textStates)
+    if (t.image.texture) SDL_DestroyTexture(t.image.texture);
   for (auto& [k, f] : fonts)
     TTF_CloseFont(f.font);
   if (worldTarget) SDL_DestroyTexture(worldTarget);
@@ -96,6 +98,7 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
 }
 
 void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+  flushInk();
   if (texture && software) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -146,12 +149,24 @@ void evictUnused(Cache& cache, std::int64_t frame) {
 }
 
 void RenderSystem::Impl::evict() {
+  flushInk();
   evictUnused(bitmaps, frame);
   evictUnused(texts, frame);
-  evictUnused(textImages, frame);
   constexpr std::int64_t kKeepFrames = 300;
   std::erase_if(layouts, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
-  std::erase_if(textScales, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
+  std::erase_if(textStates, [&](const auto& e) {
+    if (frame - e.second.lastUsed <= kKeepFrames) return false;
+    if (e.second.image.texture) SDL_DestroyTexture(e.second.image.texture);
+    return true;
+  });
+}
+
+void RenderSystem::setDirectTextBlending(bool on) {
+  impl_->directBlendOn = on;
+}
+
+bool RenderSystem::directTextBlending() const {
+  return impl_->directBlend && impl_->directBlendOn;
 }
 
 const RenderSystem::TextStats& RenderSystem::textStats() const {
@@ -210,6 +225,13 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   impl_->sdl = renderer;
   SDL_RendererInfo info{};
   impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  impl_->window = window;
+  // Headless software drawing blends texts into the window's pixels itself, where that draws what
+  // SDL draws (a resizable window's pixels may move under the renderer, so it is left to SDL).
+  if (impl_->software && headless) {
+    const SDL_Surface* screen = SDL_GetWindowSurface(window);
+    impl_->directBlend = screen && screen->format->format == SDL_PIXELFORMAT_RGB888 && inkBlendMatchesSdl();
+  }
   syncScreenSize();
   return true;
 }
@@ -290,6 +312,7 @@ void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitma
 void RenderSystem::render() {
   if (!renderer_) return;
   ++impl_->frame;
+  impl_->flushInk();
   UiSystem& ui = world_.module<UiSystem>();
   ui.layout();
   const std::vector<Canvas*> canvases = ui.canvases();
@@ -338,6 +361,7 @@ std::mutex& sdlSurfaceMutex() {
 
 void RenderSystem::present() {
   if (!renderer_) return;
+  impl_->flushInk();
   const std::lock_guard lock(sdlSurfaceMutex());
   SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
 }
@@ -361,6 +385,7 @@ Bitmap RenderSystem::capture() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl, &w, &h);
   Bitmap out(w, h);
+  impl_->flushInk();
   const std::lock_guard lock(sdlSurfaceMutex());
   SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.mutablePixels().data(), w * 4);
   return out;

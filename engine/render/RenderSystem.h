@@ -53,6 +53,7 @@ class RenderSystem : public WorldModule {
   /// Hook that draws the 3-D world into the renderer before the canvases (the 3-D module's).
   using WorldDrawer = std::function<void(RenderSystem&)>;
   void setWorldDrawer(WorldDrawer drawer) { worldDrawer_ = std::move(drawer); }
+  const WorldDrawer& worldDrawer() const { return worldDrawer_; }
 
   /// Resolution of the 3-D view as a share of the screen (quality 1.0, 0.8, 0.6): below 1 the
   /// world is drawn into a smaller target and stretched over the screen, the canvases stay sharp.
@@ -89,6 +90,13 @@ class RenderSystem : public WorldModule {
   /// triangle, drawn in the order of the indices.
   void drawTriangles(const PackedVertex* vertices, int vertexCount, const int* indices, int count, bool blend);
 
+  /// Headless, the software renderer lays texts straight into the screen with a blend of its own
+  /// that draws exactly what SDL's copy draws (checked when the screen opens), only where they have
+  /// ink. Off sends every text through SDL's copy. On wherever it can be.
+  void setDirectTextBlending(bool on);
+  /// Whether texts are laid straight into the screen now.
+  bool directTextBlending() const;
+
   /// The path of the font used for texts.
   const std::string& fontPath() const { return fontPath_; }
 
@@ -98,6 +106,7 @@ class RenderSystem : public WorldModule {
     std::uint64_t fontsOpened = 0;
     std::uint64_t layoutsMade = 0;
     std::uint64_t imagesMade = 0;  // whole-text images drawn
+    std::uint64_t blendedDirect = 0;  // texts laid straight into the screen (see setDirectTextBlending)
   };
   const TextStats& textStats() const;
 

@@ -30,11 +30,6 @@ void appendBits(std::string& key, float v) {
   key.append(bytes, sizeof v);
 }
 
-void appendColor(std::string& key, Color c) {
-  const SDL_Color b = sdlColor(c);
-  key.append({static_cast<char>(b.r), static_cast<char>(b.g), static_cast<char>(b.b), static_cast<char>(b.a)});
-}
-
 // A matrix that maps the text's plane onto the screen without turning or mirroring it.
 bool keepsAxes(const glm::mat4& m) {
   constexpr float kTiny = 1e-6f;
@@ -159,16 +154,16 @@ const RenderSystem::Impl::CachedTexture* RenderSystem::Impl::textTexture(const s
   return &(texts[key] = t);
 }
 
-auto RenderSystem::Impl::textImage(const void* owner, const std::string& key, const std::string& path,
-                                   int pixelSize, bool bold, const std::vector<TextPiece>& pieces,
-                                   float unitsToPixels) -> const TextImage* {
-  TextImage& image = textImages[owner];
-  image.lastUsed = frame;
-  if (image.key == key) return image.texture ? &image : nullptr;
+void RenderSystem::Impl::makeTextImage(TextImage& image, const TextLook& look, const std::string& text,
+                                       const std::string& path, const std::vector<TextPiece>& pieces) {
+  flushInk();  // the old image may still be waiting to be blended
   if (image.texture) SDL_DestroyTexture(image.texture);
-  image = {key, nullptr, 0, 0, 0, 0, frame};
-  TTF_Font* f = font(path, pixelSize, bold);
-  if (!f) return nullptr;
+  image = TextImage{};
+  image.look = look;
+  image.text = text;
+  image.made = true;
+  TTF_Font* f = font(path, look.pixelSize, look.bold);
+  if (!f) return;
   ++textStats.imagesMade;
   // Each piece rendered white; the box around them all, in pixels from the rectangle's origin (y down).
   std::vector<SDL_Surface*> surfaces;
@@ -213,18 +208,48 @@ auto RenderSystem::Impl::textImage(const void* owner, const std::string& key, co
         ix1 = std::max(ix1, x + 1);
         iy1 = std::max(iy1, y + 1);
       }
-  if (ix1 <= ix0 || iy1 <= iy0) return nullptr;
+  if (ix1 <= ix0 || iy1 <= iy0) return;
   image.width = ix1 - ix0;
   image.height = iy1 - iy0;
+  const float unitsToPixels = 1.0f / look.toLocal;
   image.left = static_cast<float>(x0 + ix0) / unitsToPixels;
   image.top = -static_cast<float>(y0 + iy0) / unitsToPixels;
+  const Uint32* inked = &pixels[static_cast<std::size_t>(iy0) * w + ix0];
+  const int pitch = w * static_cast<int>(sizeof(Uint32));
   image.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                     image.height);
-  if (!image.texture) return nullptr;
-  SDL_UpdateTexture(image.texture, nullptr, &pixels[static_cast<std::size_t>(iy0) * w + ix0],
-                    w * static_cast<int>(sizeof(Uint32)));
+  if (!image.texture) return;
+  SDL_UpdateTexture(image.texture, nullptr, inked, pitch);
   SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-  return &image;
+  if (directBlend) image.ink = InkImage(inked, image.width, image.height, pitch);
+}
+
+bool RenderSystem::Impl::blendDirect(const TextImage& image, const SDL_FRect& dst) {
+  if (!directBlend || !directBlendOn || image.ink.empty() || SDL_GetRenderTarget(sdl)) return false;
+  // Where SDL's software renderer would copy it: the rectangle cut to whole pixels toward zero; a
+  // size other than the image's is a scaled copy, left to SDL.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  if (static_cast<int>(dst.w) != image.width || static_cast<int>(dst.h) != image.height) return false;
+  SDL_Rect view{};
+  SDL_RenderGetViewport(sdl, &view);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(sdl, &sx, &sy);
+  if (view.x != 0 || view.y != 0 || sx != 1 || sy != 1) return false;
+  SDL_Rect clip = view;
+  if (SDL_RenderIsClipEnabled(sdl)) SDL_RenderGetClipRect(sdl, &clip);
+  const SDL_Surface* screen = SDL_GetWindowSurface(window);
+  if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888) return false;
+  pendingInk.push_back({&image.ink, x, y, clip});
+  ++textStats.blendedDirect;
+  return true;
+}
+
+void RenderSystem::Impl::flushInk() {
+  if (pendingInk.empty()) return;
+  const std::lock_guard lock(sdlSurfaceMutex());
+  SDL_Surface* screen = SDL_GetWindowSurface(window);
+  if (screen && SDL_RenderFlush(sdl) == 0) blendInOrder(*screen, pendingInk.data(), pendingInk.size());
+  pendingInk.clear();
 }
 
 void RenderSystem::drawText(Text& text, float alpha) {
@@ -238,62 +263,118 @@ void RenderSystem::drawText(Text& text, float alpha) {
   if (scale < 1e-3f) return;  // too small to show a pixel
   // A text whose scale moves (a popup's scale-in) is drawn from its glyphs at scale 1, stretched, so
   // that no font opens and no run renders at each step; once its scale holds it is drawn at its size.
-  Impl::SeenScale& seen = impl_->textScales[&text];
-  const bool settled = seen.lastUsed != 0 && seen.scale == scale;
-  seen = {scale, impl_->frame};
+  Impl::TextState& state = impl_->textStates[&text];
+  const bool settled = state.lastUsed != 0 && state.scale == scale;
+  state.scale = scale;
+  state.lastUsed = impl_->frame;
   const float unitsToPixels = ui.stage().scale * (scale == 1.0f || settled ? scale : 1.0f);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * unitsToPixels)));
-  TTF_Font* f = impl_->font(fontPath_, pixelSize, text.bold());
-  if (!f) return;
   const float toLocal = 1.0f / unitsToPixels;
+  const Rect rect = r->rect();
+  const glm::mat4& m = r->localToWorld();
+  const int outline = text.outlineWidth() > 0
+                          ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * unitsToPixels)))
+                          : 0;
+  const int a = static_cast<int>(text.alignment());
+  auto pixel = [&](float x, float y) {
+    const glm::vec4 p = m * glm::vec4(x, y, 0, 1);
+    return ui.pixelFromStage({p.x, p.y});
+  };
+
+  // The font and the lines are only needed to lay the text out; a kept image needs neither.
+  TTF_Font* f = nullptr;
+  const std::vector<Impl::Line>* lines = nullptr;
+  float lineHeight = 0, top = 0;
+  auto layOut = [&] {
+    f = impl_->font(fontPath_, pixelSize, text.bold());
+    if (!f) return false;
+    lines = &impl_->layoutOf(text, f, pixelSize, toLocal, rect.width);
+    lineHeight = TTF_FontLineSkip(f) * toLocal * text.lineSpacing();
+    const float totalHeight = lineHeight * static_cast<float>(lines->size());
+    top = rect.y + rect.height;
+    if (a / 3 == 1) top = rect.y + rect.height * 0.5f + totalHeight * 0.5f;
+    if (a / 3 == 2) top = rect.y + totalHeight;
+    return true;
+  };
+  // Left edge of a line as the alignment places it (local units).
+  auto lineLeft = [&](const Impl::Line& line) {
+    if (a % 3 == 1) return rect.x + (rect.width - line.width) * 0.5f;
+    if (a % 3 == 2) return rect.x + rect.width - line.width;
+    return rect.x;
+  };
+
+  if (!text.characterModifier() && keepsAxes(m)) {
+    // The whole text as one image in its colours; only the alpha is applied at drawing.
+    const Color baked = (text.color() * text.tint()).withAlpha(1);
+    auto bytes = [](Color c) {
+      const SDL_Color b = sdlColor(c);
+      return static_cast<std::uint32_t>(b.r) << 24 | b.g << 16 | b.b << 8 | b.a;
+    };
+    const Impl::TextLook look{pixelSize,
+                              outline,
+                              a,
+                              text.bold(),
+                              text.wrap(),
+                              toLocal,
+                              text.lineSpacing(),
+                              rect,
+                              bytes(baked),
+                              bytes(text.outlineColor().withAlpha(outline > 0 ? text.outlineColor().a : 0))};
+    Impl::TextImage& image = state.image;
+    if (!image.made || !(image.look == look) || image.text != text.text()) {
+      if (!layOut()) return;
+      std::vector<Impl::TextPiece> pieces;
+      const float unitsToPx = 1.0f / toLocal;
+      auto place = [&](const std::string& s, float x, float y, int width, Color c) {
+        pieces.push_back({s, width, c, static_cast<int>(std::lround(x * unitsToPx)),
+                          static_cast<int>(std::lround(-y * unitsToPx))});
+      };
+      for (std::size_t li = 0; li < lines->size(); ++li) {
+        const Impl::Line& line = (*lines)[li];
+        const float left = lineLeft(line);
+        const float y = top - lineHeight * static_cast<float>(li);
+        for (const Impl::PlacedRun& run : line.runs) {
+          const float inset = static_cast<float>(outline) * toLocal;
+          if (outline > 0) place(run.text, left + run.x - inset, y + inset, outline, text.outlineColor());
+          place(run.text, left + run.x, y, 0, run.ownColor ? run.color : baked);
+        }
+      }
+      impl_->makeTextImage(image, look, text.text(), fontPath_, pieces);
+    }
+    if (!image.texture) return;
+    const glm::vec2 tl = pixel(image.left, image.top);
+    const glm::vec2 br = pixel(image.left + image.width * toLocal, image.top - image.height * toLocal);
+    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    const Uint8 alphaByte = sdlColor(Color(1, 1, 1, base.a)).a;
+    if (alphaByte == 255 && impl_->blendDirect(image, dst)) return;
+    impl_->flushInk();
+    SDL_SetTextureAlphaMod(image.texture, alphaByte);
+    SDL_RenderCopyF(impl_->sdl, image.texture, nullptr, &dst);
+    return;
+  }
+
+  if (!layOut()) return;
   auto measure = [&](const std::string& s) {
     int w = 0, h = 0;
     TTF_SizeUTF8(f, s.c_str(), &w, &h);
     return w * toLocal;
   };
-  const Rect rect = r->rect();
-  const std::vector<Impl::Line>& lines = impl_->layoutOf(text, f, pixelSize, toLocal, rect.width);
   auto colorOf = [&](const Impl::PlacedRun& run) {
     return run.ownColor ? run.color.withAlpha(run.color.a * base.a) : base;
   };
-
-  const float lineHeight = TTF_FontLineSkip(f) * toLocal * text.lineSpacing();
-  const float totalHeight = lineHeight * static_cast<float>(lines.size());
-  const int a = static_cast<int>(text.alignment());
-  const int column = a % 3, row = a / 3;
-  float top = rect.y + rect.height;
-  if (row == 1) top = rect.y + rect.height * 0.5f + totalHeight * 0.5f;
-  if (row == 2) top = rect.y + totalHeight;
-  // Left edge of a line as the alignment places it (local units).
-  auto lineLeft = [&](const Impl::Line& line) {
-    if (column == 1) return rect.x + (rect.width - line.width) * 0.5f;
-    if (column == 2) return rect.x + rect.width - line.width;
-    return rect.x;
-  };
-  const glm::mat4 m = r->localToWorld();
-  const int outline = text.outlineWidth() > 0
-                          ? std::max(1, static_cast<int>(std::lround(text.outlineWidth() * unitsToPixels)))
-                          : 0;
   Color outlineColor = text.outlineColor();
   outlineColor.a *= base.a;
 
   // Draws a texture over a quad given by its corners in local units (bl, tl, tr, br).
   auto drawQuad = [&](const Impl::CachedTexture& t, const std::array<glm::vec2, 4>& q, Color c) {
-    auto corner = [&](glm::vec2 l, float u, float v) {
-      const glm::vec4 p = m * glm::vec4(l.x, l.y, 0, 1);
-      const glm::vec2 px = ui.pixelFromStage({p.x, p.y});
-      return Vertex{px.x, px.y, c, u, v};
-    };
-    const Vertex bl = corner(q[0], 0, 1), tl = corner(q[1], 0, 0), tr = corner(q[2], 1, 0),
-                 br = corner(q[3], 1, 1);
-    SDL_Vertex v[6];
-    const Vertex src[6] = {bl, tl, tr, bl, tr, br};
     const SDL_Color color = sdlColor(c);
-    for (int i = 0; i < 6; ++i) {
-      v[i].position = {src[i].x, src[i].y};
-      v[i].color = color;
-      v[i].tex_coord = {src[i].u, src[i].v};
-    }
+    const glm::vec2 corners[4] = {pixel(q[0].x, q[0].y), pixel(q[1].x, q[1].y), pixel(q[2].x, q[2].y),
+                                  pixel(q[3].x, q[3].y)};
+    const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    SDL_Vertex v[6];
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+      v[i] = {{corners[order[i]].x, corners[order[i]].y}, color, uv[order[i]]};
     impl_->geometry(t.texture, v, 6);
   };
   auto drawRun = [&](const Impl::CachedTexture& t, float x, float y, Color c, float inset) {
@@ -303,59 +384,13 @@ void RenderSystem::drawText(Text& text, float alpha) {
              c);
   };
 
-  if (!text.characterModifier() && keepsAxes(m)) {
-    // The whole text as one image in its colours; only the alpha is applied at drawing.
-    const Color baked = (text.color() * text.tint()).withAlpha(1);
-    std::string key = std::to_string(pixelSize);
-    key += text.bold() ? 'b' : 'r';
-    key += static_cast<char>(a);
-    key += std::to_string(outline);
-    for (float v : {toLocal, text.lineSpacing(), rect.x, rect.y, rect.width, rect.height})
-      appendBits(key, v);
-    appendColor(key, baked);
-    appendColor(key, text.outlineColor().withAlpha(outline > 0 ? text.outlineColor().a : 0));
-    key += '|';
-    key += text.text();
-    std::vector<Impl::TextPiece> pieces;
-    if (impl_->textImages[&text].key != key) {
-      const float unitsToPx = 1.0f / toLocal;
-      auto place = [&](const std::string& s, float x, float y, int width, Color c) {
-        pieces.push_back({s, width, c, static_cast<int>(std::lround(x * unitsToPx)),
-                          static_cast<int>(std::lround(-y * unitsToPx))});
-      };
-      for (std::size_t li = 0; li < lines.size(); ++li) {
-        const Impl::Line& line = lines[li];
-        const float left = lineLeft(line);
-        const float y = top - lineHeight * static_cast<float>(li);
-        for (const Impl::PlacedRun& run : line.runs) {
-          const float inset = static_cast<float>(outline) * toLocal;
-          if (outline > 0) place(run.text, left + run.x - inset, y + inset, outline, text.outlineColor());
-          place(run.text, left + run.x, y, 0, run.ownColor ? run.color : baked);
-        }
-      }
-    }
-    const Impl::TextImage* image =
-        impl_->textImage(&text, key, fontPath_, pixelSize, text.bold(), pieces, 1.0f / toLocal);
-    if (!image) return;
-    auto pixel = [&](float x, float y) {
-      const glm::vec4 p = m * glm::vec4(x, y, 0, 1);
-      return ui.pixelFromStage({p.x, p.y});
-    };
-    const glm::vec2 tl = pixel(image->left, image->top);
-    const glm::vec2 br = pixel(image->left + image->width * toLocal, image->top - image->height * toLocal);
-    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-    SDL_SetTextureAlphaMod(image->texture, sdlColor(Color(1, 1, 1, base.a)).a);
-    SDL_RenderCopyF(impl_->sdl, image->texture, nullptr, &dst);
-    return;
-  }
-
   if (text.characterModifier()) {
     // Character by character: lay each one out, let the modifier move the quads, draw them.
     std::vector<TextCharacter> chars;
     std::vector<Color> colors;
     const float ascent = TTF_FontAscent(f) * toLocal;
-    for (std::size_t li = 0; li < lines.size(); ++li) {
-      const Impl::Line& line = lines[li];
+    for (std::size_t li = 0; li < lines->size(); ++li) {
+      const Impl::Line& line = (*lines)[li];
       const float left = lineLeft(line);
       const float y = top - lineHeight * static_cast<float>(li);
       for (const Impl::PlacedRun& run : line.runs) {
@@ -386,8 +421,8 @@ void RenderSystem::drawText(Text& text, float alpha) {
     return;
   }
 
-  for (std::size_t li = 0; li < lines.size(); ++li) {
-    const Impl::Line& line = lines[li];
+  for (std::size_t li = 0; li < lines->size(); ++li) {
+    const Impl::Line& line = (*lines)[li];
     const float left = lineLeft(line);
     const float y = top - lineHeight * static_cast<float>(li);
     for (const Impl::PlacedRun& run : line.runs) {

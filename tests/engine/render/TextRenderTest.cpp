@@ -122,6 +122,7 @@ TEST(TextDrawing, ImageMadeAgainOnlyWhenItsStringSizeColourOrBoxChanges) {
       {"font size", [](Text& t) { t.setFontSize(44); }, true},
       {"outline", [](Text& t) { t.setOutline(Color(0, 0, 1), 2); }, true},
       {"box", [](Text& t) { t.gameObject().rectTransform()->setSizeDelta({200, 80}); }, true},
+      {"wrapping off", [](Text& t) { t.setWrap(false); }, true},
       {"moved", [](Text& t) { t.gameObject().rectTransform()->setAnchoredPosition({10, 20}); }, false},
   };
   TextWorld w;

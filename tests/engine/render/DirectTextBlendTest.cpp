@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RenderedWorld.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+using testing_render::RenderedWorld;
+
+namespace {
+
+/// Texts of every kind over stripes of colour: sizes, colours and outlines, runs of their own
+/// colour, edges cut by the screen at fractional positions, a clipping mask, texts overlapping
+/// each other and an image between them, a fading text, a text whose scale moves and one held at
+/// another scale, over two canvases.
+struct TextScreen : RenderedWorld {
+  GameObject* back = ui::canvas(world, "back", 0);
+  GameObject* front = ui::canvas(world, "front", 1);
+  Text* fading = nullptr;
+  GameObject* growing = nullptr;
+
+  TextScreen() {
+    for (int i = 0; i < 8; ++i)
+      ui::image(back, "stripe", Color(0.1f * i, 1 - 0.12f * i, 0.5f + 0.05f * i), {-140.0f + 40 * i, 0},
+                {40, 1120});
+    const char* strings[] = {"駅 12 レベル", "<color=#CA3054>赤</color>と白", "ペンギン\n二行目", "1,234,567"};
+    for (int i = 0; i < 24; ++i) {
+      const float x = -200.0f + 37.3f * static_cast<float>(i % 12) + 0.37f * i;
+      const float y = 260.0f - 41.7f * static_cast<float>(i / 2) - 0.61f * i;
+      Text* t = ui::text(back, "label", strings[i % 4], 14.0f + 3 * (i % 7), Color(1, 1 - 0.04f * i, 0.3f + 0.02f * i),
+                         {x, y}, {150, 60}, static_cast<TextAnchor>(i % 9));
+      if (i % 3 == 0) t->setOutline(Color(0.1f, 0.1f, 0.6f), 1.5f + 0.5f * (i % 4));
+      if (i % 5 == 0) t->setBold(true);
+    }
+    // Cut by the screen's edges, off by fractions of a pixel.
+    ui::text(back, "left", "はみ出す文字", 30, Color(1, 1, 1), {-165.4f, 100}, {120, 40});
+    ui::text(back, "right", "はみ出す文字", 30, Color(1, 1, 1), {150.6f, -40}, {120, 40});
+    ui::text(back, "top", "上の端", 30, Color(1, 0.8f, 0.2f), {0.3f, 275.7f}, {200, 40});
+    ui::text(back, "bottom", "下の端", 30, Color(0.2f, 0.8f, 1), {-0.7f, -276.2f}, {200, 40});
+    // Inside a mask.
+    GameObject* masked = ui::node(back, "masked", {20, -150}, {90, 30});
+    masked->addComponent<RectMask>();
+    ui::text(masked, "clipped", "マスクの中の長い文字", 24, Color(1, 1, 0.5f), {0, 0}, {260, 50});
+    // Overlapping, with an image between.
+    ui::text(front, "under", "重なる", 40, Color(1, 0.2f, 0.2f), {0, 40}, {200, 60});
+    ui::image(front, "between", Color(0.2f, 0.3f, 0.9f, 0.6f), {10, 45}, {60, 30});
+    Text* over = ui::text(front, "over", "重なる", 40, Color(0.2f, 1, 0.2f), {7.5f, 47.2f}, {200, 60});
+    over->setOutline(Color(0, 0, 0), 2);
+    fading = ui::text(front, "fading", "半分の濃さ", 28, Color(1, 1, 1, 0.5f), {0, -60}, {220, 40});
+    GameObject* held = ui::node(front, "held", {-60, -100}, {200, 40});
+    held->transform().setLocalScale(0.7f);
+    ui::text(held, "small", "縮んだまま", 28, Color(1, 1, 1), {0, 0}, {200, 40});
+    growing = ui::node(front, "growing", {60, -200}, {200, 40});
+    ui::text(growing, "pop", "拡大中", 28, Color(1, 1, 1), {0, 0}, {200, 40});
+  }
+};
+
+}  // namespace
+
+// Headless, texts are blended straight into the screen by the renderer's own blend; the pictures
+// are exactly those SDL's own copy draws, frame after frame, whatever lies under the texts.
+TEST(DirectTextBlend, DrawsExactlyWhatSdlDraws) {
+  TextScreen direct, bySdl;
+  ASSERT_TRUE(direct.opened && bySdl.opened);
+  ASSERT_TRUE(direct.render.directTextBlending());
+  bySdl.render.setDirectTextBlending(false);
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    for (TextScreen* s : {&direct, &bySdl}) {
+      s->growing->transform().setLocalScale(0.8f + 0.1f * static_cast<float>(std::min(frame, 2)));
+      if (frame == 3) s->fading->setColor(Color(1, 1, 1, 1));
+    }
+    const auto blendedBefore = direct.render.textStats().blendedDirect;
+    const Bitmap a = direct.shot(), b = bySdl.shot();
+    EXPECT_GE(direct.render.textStats().blendedDirect - blendedBefore, 30u);
+    EXPECT_EQ(bySdl.render.textStats().blendedDirect, 0u);
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i)
+      if (a.pixels()[i] != b.pixels()[i]) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+// A text drawn twice before the frame is shown, its string changed in between, shows its new
+// string: the blend of the first was laid in before its image was replaced.
+TEST(DirectTextBlend, ATextChangedBetweenTwoDrawsOfAFrame) {
+  TextScreen s;
+  ASSERT_TRUE(s.opened);
+  Text* t = ui::text(s.front, "changing", "一", 40, Color(1, 1, 1), {0, 200}, {200, 60});
+  auto twice = [&](bool direct) {
+    s.render.setDirectTextBlending(direct);
+    t->setText("一");
+    s.world.frame(1.0f / 60);
+    s.render.render();
+    t->setText("二二");
+    s.render.render();
+    return s.render.capture();
+  };
+  const Bitmap bySdl = twice(false);
+  const Bitmap direct = twice(true);
+  EXPECT_TRUE(direct.pixels() == bySdl.pixels());
+}
