@@ -178,8 +178,9 @@ void DepotLayout::buildPartsList(SyaryoukichiScene& scene, GameObject* parent) {
   scroll->Range = 20;
   scroll->instantateItemCount = 7;
   list->partsListScroll = engine::Ref<PartsListScroll>(scroll);
-  // The bars are centred on the stage's edges: their lower (upper) half shows.
-  GameObject* header = &ui::image(root, "header", HudParts::kBar, {0, 556}, {HudParts::kBarWidth, 220})->gameObject();
+  // The bars are centred on the stage's edges: their lower (upper) half shows. The header reaches
+  // below the depot's header, tip line included.
+  GameObject* header = &ui::image(root, "header", HudParts::kBar, {0, 556}, {HudParts::kBarWidth, 270})->gameObject();
   HudParts::edgeStrip(header, HudParts::kBarEdge, true);
   HudParts::label(header, "title", "パーツリスト", 34, {0, -60}, {400, 50}, HudParts::kInk, TextAnchor::MiddleCenter, true);
   list->header = engine::Ref<GameObject>(header);

@@ -13,6 +13,7 @@
 #include "app/WritingStyle.h"
 #include "board/hud/Notice.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/depot/DepotFixture.h"
 
@@ -78,6 +79,18 @@ TEST(PartsList, ARowOffersOnlyTheNextVariantOfAMaintainedPart) {
   d.frame();
   EXPECT_TRUE(d.scene->partsKyoukaPop->isShown());
   EXPECT_EQ(d.scene->partsKyoukaPop->partsNo, 1);
+}
+
+// The open list's header bar covers the depot's header, its tip line included: no half of the tip
+// shows under the list's bar.
+TEST(PartsList, ItsHeaderCoversTheDepotsHeader) {
+  DepotFixture d;
+  PartsList& list = *d.scene->syaryoukichiSceneUILayerController->partsList;
+  list.open(1);
+  d.frame();
+  const auto bar = list.header->rectTransform()->worldCorners();
+  const auto depot = d.scene->syaryoukichiSceneHeader->header->gameObject().rectTransform()->worldCorners();
+  EXPECT_LE(bar[0].y, depot[0].y);
 }
 
 // The confirmations and the detail: the question, the before and after income, the detail's button.
