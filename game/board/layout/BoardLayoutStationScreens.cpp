@@ -62,6 +62,17 @@ Img picture(GameObject* parent, const std::string& name, const std::string& spri
   return Img(image);
 }
 
+// A picture with a caption child "label" that follows its sprite (the step badge's "x5", "x10").
+Img badge(GameObject* parent, const std::string& name, const std::string& sprite, glm::vec2 at, glm::vec2 size,
+          float fontSize) {
+  engine::Image* image = HudParts::plate(parent, name, Color(1, 1, 1), at, size);
+  image->setPreserveAspect(true);
+  HudParts::label(&image->gameObject(), "label", "", fontSize, {0, 0}, size, HudParts::kInk, TextAnchor::MiddleCenter,
+                  true);
+  StationArt::setImage(image, sprite);
+  return Img(image);
+}
+
 // A button whose picture (and its caption child "label") follows a sprite.
 Img artButton(GameObject* parent, const std::string& name, const std::string& sprite, glm::vec2 at, glm::vec2 size,
               float fontSize = 26) {
@@ -137,8 +148,9 @@ void buildRow(GameScene& scene, GameObject* content, StationListNode*& nodeOut, 
         c->zouchikuPriceText3);
   c->zouchikuButton = artButton(kaihou, "zouchikuButton", "リスト画面_整備ボタンa", {215, -68}, {150, 64}, 20);
   c->lvupAnimationImages = flash(kaihou, {215, -68}, {150, 64});
+  // Left of the price, clear of its hundredths and unit.
   c->stationLvupx10SelectImage =
-      picture(kaihou, "stationLvupx10SelectImage", "ランクアップx5_mini", {270, -36}, {60, 32});
+      badge(kaihou, "stationLvupx10SelectImage", "ランクアップx5_mini", {128, -36}, {56, 30}, 18);
   engine::Image* warp = HudParts::button(kaihou, "warpButton", "ワープ", HudParts::kCancel, {40, -76}, {110, 40}, 20);
   c->warpButton = Img(warp);
 
@@ -249,7 +261,7 @@ void buildSyousaiPop(GameScene& scene, GameObject* layer) {
   p->zouchikuButton = artButton(kaihou, "zouchikuButton", "ポップ画面_ランクアップボタンa", {100, -225}, {220, 84}, 30);
   p->lvupAnimationImages = flash(kaihou, {100, -225}, {220, 84});
   p->stationLvupx10SelectImage =
-      picture(kaihou, "stationLvupx10SelectImage", "ランクアップx5_mini", {190, -182}, {70, 36});
+      badge(kaihou, "stationLvupx10SelectImage", "ランクアップx5_mini", {190, -186}, {70, 36}, 22);
   p->stationLvupx10SelectButton =
       artButton(kaihou, "stationLvupx10SelectButton", "ランクアップx1", {-170, -225}, {150, 64});
   p->warpButton = Img(HudParts::button(kaihou, "warpButton", "ワープ", HudParts::kCancel, {-170, -150}, {150, 56}, 24));

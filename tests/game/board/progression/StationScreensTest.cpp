@@ -440,6 +440,38 @@ TEST(StationList, TheSelectorCyclesTheStepAndRefreshesTheRows) {
             WritingStyle::convertMoneyStyleArray(data(1).getLvupPrice(SM::Instance()->stationLevels[1]), true)[0]);
 }
 
+// The step badge of a row and of the detail popup reads its step and leaves the price's hundredths
+// and unit uncovered.
+TEST(StationList, TheStepBadgeReadsItsStepBesideThePrice) {
+  BoardFixture b(Stations{{{5, 1}}, 1e12, 1});
+  const auto overlap = [](const auto& x, const auto& y) {
+    const auto a = x->gameObject().rectTransform()->worldCorners();
+    const auto c = y->gameObject().rectTransform()->worldCorners();
+    return a[0].x < c[2].x && c[0].x < a[2].x && a[0].y < c[2].y && c[0].y < a[2].y;
+  };
+  const auto caption = [](const engine::Ref<engine::Image>& badge) {
+    const engine::GameObject* label = badge->gameObject().find("label");
+    const auto* t = label ? label->getComponent<engine::Text>() : nullptr;
+    return t ? t->text() : std::string();
+  };
+  openList(b);
+  StationChild* r = row(b, 1);
+  ASSERT_TRUE(r && shown(r->stationLvupx10SelectImage));
+  EXPECT_EQ(caption(r->stationLvupx10SelectImage), "x5");
+  EXPECT_FALSE(overlap(r->stationLvupx10SelectImage, r->zouchikuPriceText2));
+  EXPECT_FALSE(overlap(r->stationLvupx10SelectImage, r->zouchikuPriceText3));
+  list(b).onButtonFlg = 2;
+  b.frame();
+  EXPECT_EQ(caption(r->stationLvupx10SelectImage), "x10");
+  StationSyousaiPop& p = *b.scene->stationSyousaiPop;
+  p.open(1);
+  b.seconds(0.5);
+  ASSERT_TRUE(shown(p.stationLvupx10SelectImage));
+  EXPECT_EQ(caption(p.stationLvupx10SelectImage), "x10");
+  EXPECT_FALSE(overlap(p.stationLvupx10SelectImage, p.zouchikuPriceText2));
+  EXPECT_FALSE(overlap(p.stationLvupx10SelectImage, p.zouchikuPriceText3));
+}
+
 TEST(StationSyousaiPop, LaysOutEachStateAndItsButtons) {
   BoardFixture b(Stations{{{200, 1}, {0, 0}, {-1, 0}}, 0});
   GameScene& g = *b.scene;
