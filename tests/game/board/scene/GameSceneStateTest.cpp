@@ -67,7 +67,8 @@ TEST(GameSceneState, ANewGameEarnsOnTheBoardAndCreditsAbsencesOnResume) {
   ASSERT_GE(played, 2);
 
   h.world().applicationPause.raise(true);
-  EXPECT_EQ(saveRows(h.dataDir()).at("playTime").first, std::to_string(played)) << "pausing saves";
+  EXPECT_EQ(committedSaveRows(h.dataDir()).at("playTime").first, std::to_string(played))
+      << "pausing saves, and the commit is on disk before the game goes to the background";
   h.world().clock().shift(600);
   h.world().applicationPause.raise(false);
   EXPECT_EQ(s.keikaSec, 600);
