@@ -18,6 +18,7 @@
 #include "engine/render/SoftwareBlend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -111,6 +112,13 @@ struct RenderSystem::Impl {
   int worldTargetWidth = 0, worldTargetHeight = 0;
   std::vector<SDL_Vertex> scratch;  // drawTriangles' converted vertices
   std::vector<SDL_Vertex> fitted;   // textured triangles cut for the software rasteriser
+  /// A breakpoint across or up an image with its texture coordinate (drawImage's).
+  struct UvStop {
+    float at, uv;
+  };
+  std::vector<UvStop> stopsX, stopsY, stopsSplit;  // drawImage's, kept to spare allocations
+  std::vector<Vertex> cells;
+  std::vector<UiDrawItem> drawItems;  // drawCanvas's
   std::vector<int> sequence;        // 0, 1, 2, ...: an index list for untextured software batches
   std::int64_t frame = 0;
   bool ttfReady = false;
@@ -118,7 +126,15 @@ struct RenderSystem::Impl {
   bool directBlend = false;     // texts can be blended straight into the window's surface
   bool directBlendOn = true;    // and are
   SDL_Window* window = nullptr;
-  std::vector<InkPlacement> pendingInk;  // texts to blend into the screen after what SDL has queued
+  /// A text waiting to be blended into the screen, with what SDL needs to copy it instead.
+  struct PendingText {
+    const TextImage* image = nullptr;
+    SDL_FRect dst{};
+    InkPlacement place;
+    bool clipped = false;
+  };
+  std::vector<PendingText> pendingTexts;  // the frame's last texts, drawn after all SDL has queued
+  std::vector<InkPlacement> placements;   // blendInk's
 
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
@@ -146,13 +162,17 @@ struct RenderSystem::Impl {
   /// when it has no ink or SDL cannot.
   void makeTextImage(TextImage& image, const TextLook& look, const std::string& text, const std::string& path,
                      const std::vector<TextPiece>& pieces);
-  /// Blends a text's image over the screen at `dst` (pixels), after what is queued so far, as SDL
-  /// would copy it there at full alpha; false when it cannot, and SDL is to draw it. The blend
-  /// waits with the texts after it until SDL is to draw anything else (see flushInk).
+  /// Takes a text's image to be blended over the screen at `dst` (pixels) as SDL would copy it
+  /// there at full alpha, once SDL has drawn what it has queued; false when it cannot, and SDL is
+  /// to draw it. Only the texts that end a frame are blended so: a text that anything else is
+  /// drawn after goes to SDL then (settleInk), so the frame is drawn in order and only when shown.
   bool blendDirect(const TextImage& image, const SDL_FRect& dst);
-  /// Draws what SDL has queued, then the texts waiting to be blended; called before anything
-  /// else is drawn, read back or shown, and before a waiting text's image can change.
-  void flushInk();
+  /// Hands the waiting texts to SDL as copies; called before anything else is drawn and before a
+  /// waiting text's image can change.
+  void settleInk();
+  /// Draws what SDL has queued, then blends the waiting texts; called before the frame is read
+  /// back or shown.
+  void blendInk();
   void evict();
   /// The target of the scaled 3-D view at this size, made or remade as needed; nullptr if SDL cannot.
   SDL_Texture* worldTargetOf(int width, int height);

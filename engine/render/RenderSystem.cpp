@@ -37,7 +37,7 @@ void clearTarget(SDL_Renderer* sdl, Color color) {
 }  // namespace
 
 RenderSystem::Impl::~Impl() {
-  pendingInk.clear();
+  pendingTexts.clear();
   for (auto& [k, t] : bitmaps)
     SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts)
@@ -98,7 +98,7 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
 }
 
 void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
-  flushInk();
+  settleInk();
   if (texture && software) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -149,7 +149,7 @@ void evictUnused(Cache& cache, std::int64_t frame) {
 }
 
 void RenderSystem::Impl::evict() {
-  flushInk();
+  settleInk();
   evictUnused(bitmaps, frame);
   evictUnused(texts, frame);
   constexpr std::int64_t kKeepFrames = 300;
@@ -312,7 +312,7 @@ void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitma
 void RenderSystem::render() {
   if (!renderer_) return;
   ++impl_->frame;
-  impl_->flushInk();
+  impl_->settleInk();
   UiSystem& ui = world_.module<UiSystem>();
   ui.layout();
   const std::vector<Canvas*> canvases = ui.canvases();
@@ -361,7 +361,7 @@ std::mutex& sdlSurfaceMutex() {
 
 void RenderSystem::present() {
   if (!renderer_) return;
-  impl_->flushInk();
+  impl_->blendInk();
   const std::lock_guard lock(sdlSurfaceMutex());
   SDL_RenderPresent(static_cast<SDL_Renderer*>(renderer_));
 }
@@ -385,7 +385,7 @@ Bitmap RenderSystem::capture() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl, &w, &h);
   Bitmap out(w, h);
-  impl_->flushInk();
+  impl_->blendInk();
   const std::lock_guard lock(sdlSurfaceMutex());
   SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ABGR8888, out.mutablePixels().data(), w * 4);
   return out;
@@ -395,7 +395,9 @@ void RenderSystem::drawCanvas(Canvas& canvas) {
   UiSystem& ui = world_.module<UiSystem>();
   auto* sdl = static_cast<SDL_Renderer*>(renderer_);
   bool clipping = false;
-  for (const UiDrawItem& item : ui.drawList(canvas)) {
+  std::vector<UiDrawItem>& items = impl_->drawItems;
+  ui.drawList(canvas, items);
+  for (const UiDrawItem& item : items) {
     if (item.alpha <= 0) continue;
     if (item.clipped) {
       // Stage rectangle to a pixel rectangle (pixels count from the top).
@@ -465,30 +467,31 @@ void RenderSystem::drawImage(Image& image, float alpha) {
   // Breakpoints across and up the rectangle, each with its texture coordinate. A sprite with a
   // border is drawn in nine parts: the corners at their native size, the edges and the middle
   // stretched (the borders shrink together when the rectangle is smaller than both).
-  struct Stop {
-    float at, uv;
-  };
-  std::vector<Stop> xs{{rect.x, u0}, {rect.x + rect.width, u1}};
-  std::vector<Stop> ys{{rect.y, v1}, {rect.y + rect.height, v0}};
+  using Stop = Impl::UvStop;
+  std::vector<Stop>& xs = impl_->stopsX;
+  std::vector<Stop>& ys = impl_->stopsY;
+  xs.assign({{rect.x, u0}, {rect.x + rect.width, u1}});
+  ys.assign({{rect.y, v1}, {rect.y + rect.height, v0}});
   if (texture && sprite->sliced() && !image.filled() && !image.preserveAspect()) {
     const glm::vec4 b = sprite->border;  // left, bottom, right, top
     const float kx = std::min(1.0f, rect.width / std::max(b.x + b.z, 1e-3f));
     const float ky = std::min(1.0f, rect.height / std::max(b.y + b.w, 1e-3f));
     const float du = (u1 - u0) / sprite->size.x, dv = (v1 - v0) / sprite->size.y;
-    xs = {{rect.x, u0},
+    xs.assign({{rect.x, u0},
           {rect.x + b.x * kx, u0 + b.x * du},
           {rect.x + rect.width - b.z * kx, u1 - b.z * du},
-          {rect.x + rect.width, u1}};
-    ys = {{rect.y, v1},
+          {rect.x + rect.width, u1}});
+    ys.assign({{rect.y, v1},
           {rect.y + b.y * ky, v1 - b.y * dv},
           {rect.y + rect.height - b.w * ky, v0 + b.w * dv},
-          {rect.y + rect.height, v0}};
+          {rect.y + rect.height, v0}});
   }
   // The software rasteriser loses texture coordinates on very large triangles, so big textured
   // images are drawn as a grid of cells at most kCellPixels across.
   constexpr float kCellPixels = 512;
-  auto split = [&](const std::vector<Stop>& stops, bool across) {
-    std::vector<Stop> out{stops.front()};
+  auto split = [&](std::vector<Stop>& stops, bool across) {
+    std::vector<Stop>& out = impl_->stopsSplit;
+    out.assign(1, stops.front());
     for (std::size_t k = 1; k < stops.size(); ++k) {
       const Stop& s0 = stops[k - 1];
       const Stop& s1 = stops[k];
@@ -504,7 +507,7 @@ void RenderSystem::drawImage(Image& image, float alpha) {
         out.push_back({s0.at + (s1.at - s0.at) * f, s0.uv + (s1.uv - s0.uv) * f});
       }
     }
-    return out;
+    stops.swap(out);
   };
   // The software rasteriser also garbles the texture of triangles that cross the screen's side edge
   // far past it: an upright image is cut at the screen's sides too, and the parts outside are dropped.
@@ -530,10 +533,10 @@ void RenderSystem::drawImage(Image& image, float alpha) {
     for (const float px : {-2.0f, screen.x + 2})
       cutAt(xs, xs.front().at + (px - p00.x) / (p11.x - p00.x) * (xs.back().at - xs.front().at));
   }
-  xs = split(xs, true);
-  ys = split(ys, false);
-  std::vector<Vertex> cells;
-  cells.reserve((xs.size() - 1) * (ys.size() - 1) * 6);
+  split(xs, true);
+  split(ys, false);
+  std::vector<Vertex>& cells = impl_->cells;
+  cells.clear();
   for (std::size_t j = 1; j < ys.size(); ++j) {
     for (std::size_t i = 1; i < xs.size(); ++i) {
       const Vertex bl = corner(xs[i - 1].at, ys[j - 1].at, xs[i - 1].uv, ys[j - 1].uv);

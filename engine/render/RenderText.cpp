@@ -156,7 +156,9 @@ const RenderSystem::Impl::CachedTexture* RenderSystem::Impl::textTexture(const s
 
 void RenderSystem::Impl::makeTextImage(TextImage& image, const TextLook& look, const std::string& text,
                                        const std::string& path, const std::vector<TextPiece>& pieces) {
-  flushInk();  // the old image may still be waiting to be blended
+  // The old image may still be waiting to be blended.
+  if (std::any_of(pendingTexts.begin(), pendingTexts.end(), [&](const PendingText& t) { return t.image == &image; }))
+    settleInk();
   if (image.texture) SDL_DestroyTexture(image.texture);
   image = TextImage{};
   image.look = look;
@@ -239,17 +241,36 @@ bool RenderSystem::Impl::blendDirect(const TextImage& image, const SDL_FRect& ds
   if (SDL_RenderIsClipEnabled(sdl)) SDL_RenderGetClipRect(sdl, &clip);
   const SDL_Surface* screen = SDL_GetWindowSurface(window);
   if (!screen || screen->format->format != SDL_PIXELFORMAT_RGB888) return false;
-  pendingInk.push_back({&image.ink, x, y, clip});
-  ++textStats.blendedDirect;
+  pendingTexts.push_back({&image, dst, {&image.ink, x, y, clip}, SDL_RenderIsClipEnabled(sdl) == SDL_TRUE});
   return true;
 }
 
-void RenderSystem::Impl::flushInk() {
-  if (pendingInk.empty()) return;
+void RenderSystem::Impl::settleInk() {
+  if (pendingTexts.empty()) return;
+  const bool clipped = SDL_RenderIsClipEnabled(sdl) == SDL_TRUE;
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(sdl, &clip);
+  for (const PendingText& t : pendingTexts) {
+    SDL_RenderSetClipRect(sdl, t.clipped ? &t.place.clip : nullptr);
+    SDL_SetTextureAlphaMod(t.image->texture, 255);
+    SDL_RenderCopyF(sdl, t.image->texture, nullptr, &t.dst);
+  }
+  SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
+  pendingTexts.clear();
+}
+
+void RenderSystem::Impl::blendInk() {
+  if (pendingTexts.empty()) return;
+  placements.clear();
+  for (const PendingText& t : pendingTexts)
+    placements.push_back(t.place);
   const std::lock_guard lock(sdlSurfaceMutex());
   SDL_Surface* screen = SDL_GetWindowSurface(window);
-  if (screen && SDL_RenderFlush(sdl) == 0) blendInOrder(*screen, pendingInk.data(), pendingInk.size());
-  pendingInk.clear();
+  if (screen && SDL_RenderFlush(sdl) == 0) {
+    blendInOrder(*screen, placements.data(), placements.size());
+    textStats.blendedDirect += placements.size();
+  }
+  pendingTexts.clear();
 }
 
 void RenderSystem::drawText(Text& text, float alpha) {
@@ -347,7 +368,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
     const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
     const Uint8 alphaByte = sdlColor(Color(1, 1, 1, base.a)).a;
     if (alphaByte == 255 && impl_->blendDirect(image, dst)) return;
-    impl_->flushInk();
+    impl_->settleInk();
     SDL_SetTextureAlphaMod(image.texture, alphaByte);
     SDL_RenderCopyF(impl_->sdl, image.texture, nullptr, &dst);
     return;

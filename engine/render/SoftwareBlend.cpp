@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,7 +18,7 @@ namespace {
 // Runs of inked groups closer than this many empty groups are blended as one: walking a few empty
 // pixels costs less than starting a run.
 constexpr int kGroup = 4;
-constexpr int kMergeGap = 1;
+constexpr int kMergeGap = 4;
 // Rows of the screen fetched ahead of the one being blended.
 constexpr int kAhead = 3;
 
@@ -198,10 +199,16 @@ void InkImage::sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placeme
   std::vector<std::size_t> crossing;
   auto* base = static_cast<std::uint8_t*>(dst.pixels);
   std::size_t next = 0;
+  int firstEnd = 0;  // the first row past a crossing image
   for (int row = cuts[byTop[0]].top; next < byTop.size() || !crossing.empty(); ++row) {
-    if (crossing.empty()) row = std::max(row, cuts[byTop[next]].top);
-    for (; next < byTop.size() && cuts[byTop[next]].top == row; ++next)
+    if (crossing.empty()) {
+      row = std::max(row, cuts[byTop[next]].top);
+      firstEnd = cuts[byTop[next]].bottom;
+    }
+    for (; next < byTop.size() && cuts[byTop[next]].top == row; ++next) {
       crossing.insert(std::upper_bound(crossing.begin(), crossing.end(), byTop[next]), byTop[next]);
+      firstEnd = std::min(firstEnd, cuts[byTop[next]].bottom);
+    }
     std::uint8_t* screenRow = base + static_cast<std::ptrdiff_t>(row) * dst.pitch;
     // The screen's lines come from memory (SDL clears it past the caches): ask for a later row's
     // early, so they arrive while this one blends.
@@ -216,7 +223,11 @@ void InkImage::sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placeme
       const Cut& c = cuts[i];
       c.p->image->blendRow(run, screenRow, c.p->x, row - c.p->y, c.left, c.right);
     }
+    if (row + 1 < firstEnd) continue;
     std::erase_if(crossing, [&](std::size_t i) { return cuts[i].bottom == row + 1; });
+    firstEnd = std::numeric_limits<int>::max();
+    for (const std::size_t i : crossing)
+      firstEnd = std::min(firstEnd, cuts[i].bottom);
   }
 }
 

@@ -108,8 +108,13 @@ void UiSystem::collect(GameObject& g, UiDrawItem state, bool blocks, std::vector
 
 std::vector<UiDrawItem> UiSystem::drawList(Canvas& canvas) const {
   std::vector<UiDrawItem> out;
-  collect(canvas.gameObject(), UiDrawItem{}, true, out, false);
+  drawList(canvas, out);
   return out;
+}
+
+void UiSystem::drawList(Canvas& canvas, std::vector<UiDrawItem>& out) const {
+  out.clear();
+  collect(canvas.gameObject(), UiDrawItem{}, true, out, false);
 }
 
 bool UiSystem::containsStagePoint(const GameObject& object, glm::vec2 stage) {

@@ -67,6 +67,8 @@ class UiSystem : public WorldModule {
   void addCanvas(Canvas* canvas);
   /// Graphics of a canvas in drawing order with their effective alpha and clip.
   std::vector<UiDrawItem> drawList(Canvas& canvas) const;
+  /// The same into `out` (cleared first), which keeps its storage from frame to frame.
+  void drawList(Canvas& canvas, std::vector<UiDrawItem>& out) const;
   /// Every hit-testable graphic under a pixel position (y from the bottom), front to back.
   std::vector<UiHit> raycastAll(glm::vec2 pixelBottomUp) const;
   /// True when the stage point lies inside the object's UI rectangle.

@@ -18,10 +18,12 @@ namespace {
 /// Texts of every kind over stripes of colour: sizes, colours and outlines, runs of their own
 /// colour, edges cut by the screen at fractional positions, a clipping mask, texts overlapping
 /// each other and an image between them, a fading text, a text whose scale moves and one held at
-/// another scale, over two canvases.
+/// another scale, over three canvases; the texts drawn before an image are handed to SDL, the
+/// frame's last ones blended straight in.
 struct TextScreen : RenderedWorld {
   GameObject* back = ui::canvas(world, "back", 0);
   GameObject* front = ui::canvas(world, "front", 1);
+  GameObject* top = ui::canvas(world, "top", 2);
   Text* fading = nullptr;
   GameObject* growing = nullptr;
 
@@ -33,7 +35,7 @@ struct TextScreen : RenderedWorld {
     for (int i = 0; i < 24; ++i) {
       const float x = -200.0f + 37.3f * static_cast<float>(i % 12) + 0.37f * i;
       const float y = 260.0f - 41.7f * static_cast<float>(i / 2) - 0.61f * i;
-      Text* t = ui::text(back, "label", strings[i % 4], 14.0f + 3 * (i % 7), Color(1, 1 - 0.04f * i, 0.3f + 0.02f * i),
+      Text* t = ui::text(top, "label", strings[i % 4], 14.0f + 3 * (i % 7), Color(1, 1 - 0.04f * i, 0.3f + 0.02f * i),
                          {x, y}, {150, 60}, static_cast<TextAnchor>(i % 9));
       if (i % 3 == 0) t->setOutline(Color(0.1f, 0.1f, 0.6f), 1.5f + 0.5f * (i % 4));
       if (i % 5 == 0) t->setBold(true);
@@ -78,7 +80,7 @@ TEST(DirectTextBlend, DrawsExactlyWhatSdlDraws) {
     }
     const auto blendedBefore = direct.render.textStats().blendedDirect;
     const Bitmap a = direct.shot(), b = bySdl.shot();
-    EXPECT_GE(direct.render.textStats().blendedDirect - blendedBefore, 30u);
+    EXPECT_GE(direct.render.textStats().blendedDirect - blendedBefore, 24u);
     EXPECT_EQ(bySdl.render.textStats().blendedDirect, 0u);
     ASSERT_EQ(a.width(), b.width());
     ASSERT_EQ(a.height(), b.height());
