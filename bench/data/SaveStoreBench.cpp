@@ -109,25 +109,33 @@ MySQL::Image largeImage() {
   return image;
 }
 
+/// The store holding the 4,160 keys, flushed. write() sets the keys one by one, as the game saves:
+/// 60 keys of one copy change each time.
+struct LargeStore : OpenStore {
+  LargeStore() {
+    store->data = largeImage();
+    if (!store->flush().ok()) std::abort();
+  }
+  void write() {
+    for (const auto& [key, value] : versions[turn ^= 1]) store->data.insert_or_assign(key + "_0", value);
+  }
+  const MySQL::Image versions[2] = {gameImage(1), gameImage(2)};
+  int turn = 0;
+};
+
 void FlushNothingChangedOf4160Keys(benchmark::State& state) {
-  OpenStore open;
-  open.store->data = largeImage();
-  if (!open.store->flush().ok()) std::abort();
+  LargeStore open;
   for (auto _ : state)
     if (!open.store->flush().ok()) state.SkipWithError("flush failed");
   state.counters["keys"] = static_cast<double>(open.store->data.size());
 }
 BENCHMARK(FlushNothingChangedOf4160Keys)->Unit(benchmark::kMillisecond);
 
+// The keys written (timed with the flush) and committed.
 void FlushSixtyChangedOf4160Keys(benchmark::State& state) {
-  OpenStore open;
-  open.store->data = largeImage();
-  if (!open.store->flush().ok()) std::abort();
-  // The game writes its keys one by one (timed with the flush): 60 keys of one copy change each time.
-  const MySQL::Image versions[] = {gameImage(1), gameImage(2)};
-  int turn = 0;
+  LargeStore open;
   for (auto _ : state) {
-    for (const auto& [key, value] : versions[turn ^= 1]) open.store->data.insert_or_assign(key + "_0", value);
+    open.write();
     if (!open.store->flush().ok()) state.SkipWithError("flush failed");
   }
 }
@@ -136,13 +144,9 @@ BENCHMARK(FlushSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond);
 // What the game's save costs the frame: the keys written and the changed rows handed over; the
 // commit on the writer thread is waited for outside the timing, as the next save finds it done.
 void FlushInBackgroundSixtyChangedOf4160Keys(benchmark::State& state) {
-  OpenStore open;
-  open.store->data = largeImage();
-  if (!open.store->flush().ok()) std::abort();
-  const MySQL::Image versions[] = {gameImage(1), gameImage(2)};
-  int turn = 0;
+  LargeStore open;
   for (auto _ : state) {
-    for (const auto& [key, value] : versions[turn ^= 1]) open.store->data.insert_or_assign(key + "_0", value);
+    open.write();
     if (!open.store->flushInBackground().ok()) state.SkipWithError("flush failed");
     state.PauseTiming();
     if (!open.store->waitForFlushes().ok()) state.SkipWithError("commit failed");
@@ -153,13 +157,9 @@ BENCHMARK(FlushInBackgroundSixtyChangedOf4160Keys)->Unit(benchmark::kMillisecond
 
 // Saves faster than the writer commits: none waits for the commit in flight, they join the next.
 void FlushInBackgroundBackToBackOf4160Keys(benchmark::State& state) {
-  OpenStore open;
-  open.store->data = largeImage();
-  if (!open.store->flush().ok()) std::abort();
-  const MySQL::Image versions[] = {gameImage(1), gameImage(2)};
-  int turn = 0;
+  LargeStore open;
   for (auto _ : state) {
-    for (const auto& [key, value] : versions[turn ^= 1]) open.store->data.insert_or_assign(key + "_0", value);
+    open.write();
     if (!open.store->flushInBackground().ok()) state.SkipWithError("flush failed");
   }
   if (!open.store->waitForFlushes().ok()) state.SkipWithError("commit failed");
@@ -167,9 +167,7 @@ void FlushInBackgroundBackToBackOf4160Keys(benchmark::State& state) {
 BENCHMARK(FlushInBackgroundBackToBackOf4160Keys)->Unit(benchmark::kMillisecond);
 
 void FlushInBackgroundNothingChangedOf4160Keys(benchmark::State& state) {
-  OpenStore open;
-  open.store->data = largeImage();
-  if (!open.store->flush().ok()) std::abort();
+  LargeStore open;
   for (auto _ : state)
     if (!open.store->flushInBackground().ok()) state.SkipWithError("flush failed");
 }

@@ -173,9 +173,7 @@ TEST_F(SaveStore, FailedFlushWritesNothingAndIsRetried) {
   MySQL* store = open();
   store->data["a"] = std::int32_t{1};
   ASSERT_TRUE(store->flush().ok());
-  executeOnFile(
-      {"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_game_dorvalin WHEN NEW.key = 'boom' "
-       "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+  refuseInserts("boom");
 
   store->data["a"] = std::int32_t{2};
   store->data["boom"] = std::int32_t{3};

@@ -54,6 +54,12 @@ class SaveStoreFixture : public ::testing::Test {
     }
   }
 
+  /// Makes the file refuse (through a trigger) every insert of a row with this key.
+  void refuseInserts(const std::string& key) const {
+    executeOnFile({"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_game_dorvalin WHEN NEW.key = '" + key +
+                   "' BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+  }
+
   testing_support::TempDir dir;
   std::unique_ptr<engine::World> world;
   std::vector<std::string> statements;
