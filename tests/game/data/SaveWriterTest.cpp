@@ -102,14 +102,17 @@ TEST_F(SaveStore, AFailedBackgroundCommitIsReportedAndWrittenWithTheNextFlush) {
 
   store->data["a"] = std::int32_t{2};
   store->data["boom"] = std::int32_t{3};
-  ASSERT_TRUE(store->flushInBackground().ok()) << "handing over does not wait for the commit";
+  // Handing over does not wait for the commit: the failure comes back here only when the writer
+  // was quicker than this call, else with the next flush.
+  const engine::DbStatus first = store->flushInBackground();
   store->manager->waitForWrites();
   EXPECT_EQ(rows(), (Rows{{"a", {"1", "PI"}}})) << "the failed commit wrote nothing";
 
   executeOnFile({"DROP TRIGGER refuse"});
   store->data["c"] = std::int32_t{4};
-  const engine::DbStatus reported = store->flushInBackground();
-  EXPECT_FALSE(reported.ok()) << "the next flush reports the failure";
+  const engine::DbStatus second = store->flushInBackground();
+  EXPECT_NE(first.ok(), second.ok()) << "the failure is reported once";
+  const engine::DbStatus& reported = first.ok() ? second : first;
   EXPECT_NE(reported.message.find("refused"), std::string::npos) << reported.message;
   ASSERT_TRUE(store->waitForFlushes().ok()) << "reported once";
   EXPECT_EQ(rows(), (Rows{{"a", {"2", "PI"}}, {"boom", {"3", "PI"}}, {"c", {"4", "PI"}}}));
