@@ -59,16 +59,17 @@ GroupParts group(GameObject* header, const std::string& name, const std::string&
   return {plate, holder, button};
 }
 
+// Four tabs from the stage's right edge leftwards, the last one ending 2 units inside it.
 void buildGroups(Header& h, GameObject* g) {
-  GroupParts focus = group(g, "headerUnderFocus", "focusButton", 95, 429, "列車");
+  GroupParts focus = group(g, "headerUnderFocus", "focusButton", 89, 429, "列車");
   h.headerUnderFocus = engine::Ref<GameObject>(&focus.plate->gameObject());
   h.headerUnderFocusButtons = engine::Ref<GameObject>(focus.holder);
   h.focusButton = Img(focus.button);
-  GroupParts map = group(g, "headerUnderMap", "mapButton", 160, 443, "地図");
+  GroupParts map = group(g, "headerUnderMap", "mapButton", 154, 443, "地図");
   h.headerUnderMap = Img(map.plate);
   h.headerUnderMapButtons = engine::Ref<GameObject>(map.holder);
   h.mapButton = Img(map.button);
-  GroupParts shiten = group(g, "headerUnderShiten", "shitenButton", 225, 405, "");
+  GroupParts shiten = group(g, "headerUnderShiten", "shitenButton", 219, 405, "");
   h.headerUnderShiten = Img(shiten.plate);
   h.headerUnderShitenButtons = engine::Ref<GameObject>(shiten.holder);
   h.shitenButton = Img(shiten.button);
@@ -81,7 +82,7 @@ void buildGroups(Header& h, GameObject* g) {
                   TextAnchor::MiddleCenter, true);
   h.shiten_kotei = Img(kotei);
   h.shiten_mawasu = Img(mawasu);
-  GroupParts camera = group(g, "headerUnderCamera", "cameraButton", 290, 388, "写真");
+  GroupParts camera = group(g, "headerUnderCamera", "cameraButton", 284, 388, "写真");
   h.headerUnderCamera = Img(camera.plate);
   h.headerUnderCameraButtons = engine::Ref<GameObject>(camera.holder);
   h.cameraButton = Img(camera.button);
@@ -140,11 +141,11 @@ void buildBar(Header& h, GameObject* g) {
   h.nejiText = Txt(HudParts::label(g, "nejiText", "0", 26, {-64, 494}, {120, 32}, HudParts::kInk,
                                    TextAnchor::MiddleLeft, true));
   h.jishaWallButton = Img(
-      HudParts::button(g, "jishaWallButton", "PR", Color::rgb255(120, 90, 200), {170, 505}, {56, 56}, 20));
+      HudParts::button(g, "jishaWallButton", "PR", Color::rgb255(120, 90, 200), {164, 505}, {56, 56}, 20));
   h.jissekiButton =
-      Img(HudParts::button(g, "jissekiButton", "実績", HudParts::kButton, {232, 505}, {56, 56}, 20));
+      Img(HudParts::button(g, "jissekiButton", "実績", HudParts::kButton, {226, 505}, {56, 56}, 20));
   h.menuButton =
-      Img(HudParts::button(g, "menuButton", "設定", Color::rgb255(90, 160, 90), {294, 505}, {56, 56}, 20));
+      Img(HudParts::button(g, "menuButton", "設定", Color::rgb255(90, 160, 90), {288, 505}, {56, 56}, 20));
   GameObject* badge = &HudParts::panel(&h.jissekiButton->gameObject(), "jissekiButtonNotice",
                                        Color::rgb255(230, 40, 40), {22, 22}, {22, 22})
                            ->gameObject();

@@ -312,6 +312,24 @@ TEST(Header, GroupsAndPlatesSlideOnlyWhenTheyChangeState) {
   EXPECT_NEAR(h.bankYokinzandaka->rectTransform()->anchoredPosition().y, 410, 1e-3);
 }
 
+// The bar's buttons and the groups' tabs lie wholly on the stage: none is cut by the screen's
+// right edge at 640 wide.
+TEST(Header, ItsButtonsAndTabsLieWithinTheStage) {
+  BoardFixture b;
+  Header& h = *b.scene->header;
+  const std::pair<const char*, engine::GameObject*> parts[] = {
+      {"jishaWallButton", &h.jishaWallButton->gameObject()}, {"jissekiButton", &h.jissekiButton->gameObject()},
+      {"menuButton", &h.menuButton->gameObject()},           {"headerUnderFocus", h.headerUnderFocus.get()},
+      {"headerUnderMap", &h.headerUnderMap->gameObject()},   {"headerUnderShiten", &h.headerUnderShiten->gameObject()},
+      {"headerUnderCamera", &h.headerUnderCamera->gameObject()}};
+  for (const auto& [name, part] : parts) {
+    SCOPED_TRACE(name);
+    const auto c = part->rectTransform()->worldCorners();
+    EXPECT_GE(c[0].x, -320);
+    EXPECT_LE(c[2].x, 320);
+  }
+}
+
 TEST(Header, ShowsTheNumbersInTheMoneyStyle) {
   BoardFixture b;
   Header& h = *b.scene->header;
