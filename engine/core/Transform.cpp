@@ -68,9 +68,9 @@ void Transform::removeWatcher(TransformWatcher* watcher) {
 }
 
 void Transform::refreshWorld() const {
-  const Transform* p = parent();
+  const Transform* p = parent_;
   world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
-  worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+  rotationStale_ = true;
   worldVersion_ = lastWorldVersion.fetch_add(1, std::memory_order_relaxed) + 1;
   stale_ = false;
 }
@@ -92,6 +92,11 @@ void Transform::setPosition(const glm::vec3& world) {
 
 glm::quat Transform::rotation() const {
   if (stale_) refreshWorld();
+  if (rotationStale_) {
+    const Transform* p = parent();
+    worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+    rotationStale_ = false;
+  }
   return worldRotation_;
 }
 

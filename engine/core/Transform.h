@@ -139,6 +139,7 @@ class Transform {
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable std::uint64_t worldVersion_ = 0;
   mutable bool stale_ = true;
+  mutable bool rotationStale_ = true;  // worldRotation_ is made when first read after a refresh
   TransformWatcher* watchers_ = nullptr;  // a list through nextWatcher_
 };
 

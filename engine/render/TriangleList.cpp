@@ -195,6 +195,13 @@ void TriangleList::draw(RenderSystem& render) {
   std::size_t runStart = 0;
   bool runBlend = entries_[keys_.front().index].blend;
   const int vertexCount = static_cast<int>(vertices_.size());
+  // A triangle wholly beyond one side of the target (by more than a pixel) colours no pixel.
+  const float right = projection_.size.x + 1, bottom = projection_.size.y + 1;
+  auto offTarget = [&](const RenderSystem::PackedVertex* v) {
+    return (v[0].x < -1 && v[1].x < -1 && v[2].x < -1) || (v[0].y < -1 && v[1].y < -1 && v[2].y < -1) ||
+           (v[0].x > right && v[1].x > right && v[2].x > right) ||
+           (v[0].y > bottom && v[1].y > bottom && v[2].y > bottom);
+  };
   auto flush = [&] {
     const std::size_t count = drawn_.size() - runStart;
     if (count > 0)
@@ -203,6 +210,7 @@ void TriangleList::draw(RenderSystem& render) {
   };
   for (const Key& k : keys_) {
     const Entry& e = entries_[k.index];
+    if (offTarget(&vertices_[e.first])) continue;
     if (e.blend != runBlend) {
       flush();
       runBlend = e.blend;

@@ -644,3 +644,22 @@ TEST(WorldRenderer, KeptTrianglesFollowEveryChangeTheyHangOn) {
     EXPECT_TRUE(second.pixels() == expected.pixels()) << step.name;
   }
 }
+
+// Triangles wholly off the target are left out of what goes to the screen; the ones that reach
+// into it, however little, still colour the border pixels.
+TEST(WorldRenderer, ObjectsAcrossTheTargetsEdgesColourEveryBorderPixel) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.camera({}, {});
+  for (int x = -6; x <= 6; ++x)
+    for (int y = -8; y <= 8; ++y)
+      r.box({static_cast<float>(x), static_cast<float>(y), 10}, (x + y) % 2 ? kRed : kGreen, 1.2f);
+  const Bitmap shot = r.shot();
+  const Color sky(0, 0, 0);
+  int blank = 0;
+  for (int x = 0; x < shot.width(); ++x)
+    blank += colorNear(shot.at(x, 0), sky) + colorNear(shot.at(x, shot.height() - 1), sky);
+  for (int y = 0; y < shot.height(); ++y)
+    blank += colorNear(shot.at(0, y), sky) + colorNear(shot.at(shot.width() - 1, y), sky);
+  EXPECT_EQ(blank, 0);
+}
