@@ -100,6 +100,11 @@ void rearCarBody(GameScene& scene, GameObject* root) {
   agent->setUpdateUpAxis(false);
   agent->setUpdateRotation(false);
   agent->setObstacleAvoidance(false);
+  // Off until the locomotive's first warp puts the car on the rails: the board's start-up warps
+  // the locomotive alone, and the car, folded behind it at the next physics step, gets its agent
+  // back when that warp ends (Train2::warpFollow). Enabled at once it would look for the mesh at
+  // the template's pose, off the rails.
+  agent->setEnabled(false);
   auto* body = root->addComponent<engine::Rigidbody>();
   body->setUseGravity(false);
   body->setAngularDrag(4);

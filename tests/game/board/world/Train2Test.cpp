@@ -9,6 +9,7 @@
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
 #include "data/StatusManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/HingeJoint.h"
@@ -67,6 +68,24 @@ TEST(Train2, TheWarpFollowFoldsTheHingeOneStepEitherSide) {
   EXPECT_FLOAT_EQ(rear.hj->limits().max, Train2::HINGE_JOINT_LIMIT_MAX);
   EXPECT_LT(behind(), 0.05f);
   EXPECT_LT(glm::length(rear.rb->velocity()), 0.5f);
+}
+
+// Entering the board, the car stays off the mesh until the start-up's warp has put it behind the
+// locomotive on the saved square: no agent looks for the mesh at the car's template pose, and once
+// the warp is over the car's agent is back on the rails.
+TEST(Train2, EntersTheBoardOnTheRailsBehindTheLocomotive) {
+  engine::Log::setCapture(true);
+  engine::Log::clearCaptured();
+  BoardFixture b;
+  Train2& rear = *b.scene->train2;
+  b.seconds(1.2);
+  const bool warned = engine::Log::capturedContains("off the navigation mesh");
+  engine::Log::setCapture(false);
+  EXPECT_FALSE(warned);
+  EXPECT_TRUE(rear.navMeshAgent->enabled());
+  EXPECT_TRUE(rear.navMeshAgent->isOnNavMesh());
+  const engine::Transform& t = b.scene->train1->transform();
+  EXPECT_LT(glm::distance(rear.transform().position(), t.position() - t.forward() * Train2::CAR_SPACING), 0.05f);
 }
 
 // Along a route the car trails on its hinge within the limits, keeps its distance to the
