@@ -258,7 +258,7 @@ void PenguinGetLayout::buildCameraRig(PenguinGetScene& scene, engine::World& wor
     GameObject* v = world.createObject("virtualCamera" + std::to_string(n + 1), rigObject);
     auto* vcam = v->addComponent<engine::VirtualCamera>();
     vcam->setPriority(1);
-    vcam->setFieldOfView(38);
+    vcam->setFieldOfView(PenguinGetSceneCameraViewer::FIELD_OF_VIEW);
     vcam->setCameraDistance(150);
     vcam->transform().setLocalEulerAngles({40, 0, 0});
     vcam->body().damping = glm::vec3(0);

@@ -1,8 +1,12 @@
 #include "minigame/PenguinGetSceneCameraViewer.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vcam/VirtualCamera.h"
 #include "minigame/PenguinGetScene.h"
@@ -61,8 +65,21 @@ float PenguinGetSceneCameraViewer::getCameraDistance() const {
   return vcam(1).priority() > vcam(2).priority() ? vcam(1).cameraDistance() : vcam(2).cameraDistance();
 }
 
+float PenguinGetSceneCameraViewer::fieldOfViewFor(float aspect) {
+  constexpr float kStageAspect = 640.0f / 1120.0f;
+  if (!(aspect > 0) || aspect >= kStageAspect) return FIELD_OF_VIEW;
+  const float halfTan = std::tan(glm::radians(FIELD_OF_VIEW) / 2) * kStageAspect / aspect;
+  return glm::degrees(2 * std::atan(halfTan));
+}
+
 void PenguinGetSceneCameraViewer::onLateUpdate() {
   if (!virtualCameras[0] || !virtualCameras[1] || !cameraViewParent || !cameraViewChild) return;
+  // The screen may change size at any frame (a window resized).
+  if (const engine::Camera* cam = mainCamera.get()) {
+    const float fov = fieldOfViewFor(cam->aspect());
+    for (const engine::Ref<engine::VirtualCamera>& v : virtualCameras)
+      if (v) v->setFieldOfView(fov);
+  }
   if (cameraState == 0)
     followViewUpdate();
   else if (cameraState == 1)

@@ -23,6 +23,14 @@ class PenguinGetSceneCameraViewer : public CameraRig<3> {
   static constexpr float CAMERA_VIEW_CHILD_MOVE_HANKEI_MAXMAX = 19 + 25;
   /// Zoom velocity (distance units per frame) that one mouse-wheel step adds.
   static constexpr float WHEEL_ZOOM_STEP = 2;
+  /// Vertical field of view (degrees) of the three cameras on a screen of the stage's proportions
+  /// (640 x 1120) or wider.
+  static constexpr float FIELD_OF_VIEW = 38;
+
+  /// The vertical field of view (degrees) for a screen of this width / height: on screens taller
+  /// than the stage it widens so that the cameras see as far sideways as on the stage, and the
+  /// ice field keeps its place between the screen's sides.
+  static float fieldOfViewFor(float aspect);
 
   /// Virtual cameras 1 to 3 (`virtualCameras`): follow, look, spare.
   engine::Ref<PenguinGetScene> penguinGetScene;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/vcam/VirtualCamera.h"
 #include "game/minigame/MinigameFixture.h"
+#include "minigame/PenguinGetLayout.h"
 #include "minigame/PenguinGetSceneCameraViewer.h"
 
 namespace {
@@ -97,6 +102,42 @@ TEST(PenguinGetSceneCameraViewer, NoControlWhileALureIsHeld) {
   EXPECT_FALSE(rig.getCameraControlEnable());
   rig.cameraPositionControl = glm::vec3(0);
   EXPECT_LT(drag(), 1e-5f);
+}
+
+
+// However tall or wide the screen, the whole ice field and its four rocks lie between the screen's
+// sides at the start's framing; screens of the stage's proportions or wider keep the base field of
+// view.
+TEST(PenguinGetSceneCameraViewer, TheIceFieldFitsBetweenTheSidesOfAnyScreen) {
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{640, 1120}, Case{1080, 2340}, Case{540, 1170}, Case{1536, 2048}, Case{2048, 1536}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    MinigameFixture m({}, c.width, c.height);
+    m.seconds(0.5);
+    const engine::Camera& cam = *m.scene->penguinGetSceneCameraViewer->mainCamera;
+    if (c.width * 1120 >= c.height * 640) {
+      EXPECT_NEAR(cam.fieldOfView(), Rig::FIELD_OF_VIEW, 1e-3f);
+    }
+    const glm::vec3 centre = m.scene->nankyoku_tairiku->transform().position();
+    float left = 1e9f, right = -1e9f;
+    for (int i = 0; i < 72; ++i) {
+      const float a = glm::radians(5.0f * static_cast<float>(i));
+      // The shelf under the ice is a little wider than its top.
+      const float r = PenguinGetLayout::TAIRIKU_HANKEI + 1.5f;
+      const glm::vec3 px = cam.worldToScreenPoint(centre + glm::vec3(r * std::cos(a), -1, r * std::sin(a)));
+      left = std::min(left, px.x), right = std::max(right, px.x);
+    }
+    for (const auto* rock : {&m.scene->nankyoku_tairiku_rock, &m.scene->nankyoku_tairiku_rock2,
+                             &m.scene->nankyoku_tairiku_rock3, &m.scene->nankyoku_tairiku_rock4})
+      for (float dx : {-3.0f, 3.0f}) {
+        const glm::vec3 px = cam.worldToScreenPoint((*rock)->transform().position() + glm::vec3(dx, 0, 0));
+        left = std::min(left, px.x), right = std::max(right, px.x);
+      }
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, static_cast<float>(c.width));
+  }
 }
 
 }  // namespace
