@@ -9,6 +9,14 @@ namespace {
 
 constexpr float kOpaque = 0.999f;
 
+// A fixed order of points, to walk an edge the same way from either of its triangles.
+template <class V>
+bool before(const V& a, const V& b) {
+  for (int k = 0; k < V::length(); ++k)
+    if (a[k] != b[k]) return a[k] < b[k];
+  return false;
+}
+
 }  // namespace
 
 void TriangleList::begin(const Projection& projection) {
@@ -81,9 +89,13 @@ void TriangleList::addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors
         nextCols.push_back(cols[i]);
       }
       if (aIn != bIn) {
-        const float t = (limit - pts[i][axis]) / (pts[j][axis] - pts[i][axis]);
-        nextPts.push_back(pts[i] + (pts[j] - pts[i]) * t);
-        nextCols.push_back(cols[i] + (cols[j] - cols[i]) * t);
+        // Worked out from the same end whichever way the edge is walked, so a neighbour sharing
+        // the edge gets the very same point and no crack opens between the two.
+        const bool flip = before(pts[j], pts[i]);
+        const std::size_t from = flip ? j : i, to = flip ? i : j;
+        const float t = (limit - pts[from][axis]) / (pts[to][axis] - pts[from][axis]);
+        nextPts.push_back(pts[from] + (pts[to] - pts[from]) * t);
+        nextCols.push_back(cols[from] + (cols[to] - cols[from]) * t);
       }
     }
     pts.swap(nextPts);
@@ -121,10 +133,16 @@ int TriangleList::add(const glm::vec3 (&corners)[3], const Color (&colors)[3], i
       cols[n++] = colors[i];
     }
     if (aIn != bIn) {
-      const float t = (nearZ - a.z) / (b.z - a.z);
-      points[n] = a + (b - a) * t;
+      // From the same end whichever way the edge is walked, as for the band below.
+      const bool flip = before(b, a);
+      const glm::vec3& from = flip ? b : a;
+      const glm::vec3& to = flip ? a : b;
+      const Color& fromColor = flip ? colors[j] : colors[i];
+      const Color& toColor = flip ? colors[i] : colors[j];
+      const float t = (nearZ - from.z) / (to.z - from.z);
+      points[n] = from + (to - from) * t;
       points[n].z = nearZ;  // exactly on the plane, never behind it through rounding
-      cols[n++] = colors[i] + (colors[j] - colors[i]) * t;
+      cols[n++] = fromColor + (toColor - fromColor) * t;
     }
   }
   addClippedPolygon(points, cols, n, order);
