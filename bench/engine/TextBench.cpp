@@ -35,7 +35,8 @@ struct LabelScreen {
   }
 };
 
-// 200 labels that do not change, drawn and presented.
+// 200 labels that do not change, drawn and presented (rows_drawn: screen rows drawn a frame; the
+// rows of the last frame that hold are kept).
 void BM_TwoHundredStaticLabels(benchmark::State& state) {
   LabelScreen s;
   if (!s.opened) {
@@ -43,12 +44,55 @@ void BM_TwoHundredStaticLabels(benchmark::State& state) {
     return;
   }
   s.frame();
+  const auto rows = s.render.textStats().rowsDrawn;
   for (auto _ : state)
     s.frame();
   state.counters["fonts_opened"] = static_cast<double>(s.render.textStats().fontsOpened);
   state.counters["direct"] = s.render.directTextBlending() ? 1 : 0;
+  state.counters["rows_drawn"] = benchmark::Counter(
+      static_cast<double>(s.render.textStats().rowsDrawn - rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TwoHundredStaticLabels)->Unit(benchmark::kMillisecond);
+
+// The same 200 labels drawn whole every frame: the clear colour changes each frame, so nothing of
+// the last frame's screen can be kept.
+void BM_TwoHundredLabelsRedrawn(benchmark::State& state) {
+  LabelScreen s;
+  if (!s.opened) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  s.frame();
+  const auto rows = s.render.textStats().rowsDrawn;
+  int n = 0;
+  for (auto _ : state) {
+    s.render.setClearColor(++n % 2 ? engine::Color(0.05f, 0.22f, 0.32f) : engine::Color(0.06f, 0.22f, 0.32f));
+    s.frame();
+  }
+  state.counters["rows_drawn"] = benchmark::Counter(
+      static_cast<double>(s.render.textStats().rowsDrawn - rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TwoHundredLabelsRedrawn)->Unit(benchmark::kMillisecond);
+
+// One of the 200 labels counting up every frame (its image made again each time), the others held.
+void BM_TwoHundredLabelsOneCounting(benchmark::State& state) {
+  LabelScreen s;
+  if (!s.opened) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  s.frame();
+  auto* counter = s.panel->child(100)->getComponent<engine::Text>();
+  const auto rows = s.render.textStats().rowsDrawn;
+  int n = 0;
+  for (auto _ : state) {
+    counter->setText("駅 " + std::to_string(++n % 1000) + " レベル");
+    s.frame();
+  }
+  state.counters["rows_drawn"] = benchmark::Counter(
+      static_cast<double>(s.render.textStats().rowsDrawn - rows), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TwoHundredLabelsOneCounting)->Unit(benchmark::kMillisecond);
 
 // The same screen without its labels: what a frame costs before any text.
 void BM_NoLabels(benchmark::State& state) {

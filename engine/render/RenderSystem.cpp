@@ -27,14 +27,33 @@ const char* const kFontCandidates[] = {
     "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
 };
 
-/// Clears the renderer's current target to an opaque colour.
-void clearTarget(SDL_Renderer* sdl, Color color) {
+}  // namespace
+
+void RenderSystem::Impl::clearScreen(Color color) {
   const SDL_Color c = sdlColor(color);
+  if (directBlend && directBlendOn && !SDL_GetRenderTarget(sdl)) {
+    // SDL's clear fills the whole screen, whatever the clip, with this pixel.
+    if (const SDL_Surface* screen = SDL_GetWindowSurface(window)) {
+      clearPixel = SDL_MapRGBA(screen->format, c.r, c.g, c.b, 255);
+      clearColor = c;
+      clearWaiting = true;
+      return;
+    }
+  }
+  willQueue();
   SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
   SDL_RenderClear(sdl);
 }
 
-}  // namespace
+void RenderSystem::Impl::settleClear() {
+  if (!clearWaiting) return;
+  clearWaiting = false;
+  SDL_Texture* target = SDL_GetRenderTarget(sdl);
+  if (target) SDL_SetRenderTarget(sdl, nullptr);
+  SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, 255);
+  SDL_RenderClear(sdl);
+  if (target) SDL_SetRenderTarget(sdl, target);
+}
 
 RenderSystem::Impl::~Impl() {
   pendingTexts.clear();
@@ -99,6 +118,7 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
 
 void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
   settleInk();
+  willQueue();
   if (texture && software) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -132,6 +152,8 @@ void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertic
 }
 
 void RenderSystem::Impl::geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
+  settleInk();
+  willQueue();
   SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
 }
 
@@ -324,7 +346,7 @@ void RenderSystem::render() {
     first = canvases.begin();
     drawWorld();
   } else {
-    clearTarget(static_cast<SDL_Renderer*>(renderer_), clear_);
+    impl_->clearScreen(clear_);
   }
   for (auto it = first; it != canvases.end(); ++it)
     drawCanvas(**it);
@@ -343,13 +365,15 @@ void RenderSystem::drawWorld() {
     impl_->dropWorldTarget();
   }
   // The target is copied opaque over the whole screen, so only the one drawn into is cleared.
-  clearTarget(sdl, clear_);
+  impl_->clearScreen(clear_);
   if (!worldDrawer_) return;
   drawingSize_ = target ? size : screen;
   worldDrawer_(*this);
   drawingSize_ = {0, 0};
   if (target) {
+    impl_->settleInk();
     SDL_SetRenderTarget(sdl, nullptr);
+    impl_->willQueue();
     SDL_RenderCopy(sdl, target, nullptr, nullptr);
   }
 }

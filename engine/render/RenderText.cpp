@@ -247,6 +247,7 @@ bool RenderSystem::Impl::blendDirect(const TextImage& image, const SDL_FRect& ds
 
 void RenderSystem::Impl::settleInk() {
   if (pendingTexts.empty()) return;
+  willQueue();
   const bool clipped = SDL_RenderIsClipEnabled(sdl) == SDL_TRUE;
   SDL_Rect clip{};
   SDL_RenderGetClipRect(sdl, &clip);
@@ -260,17 +261,25 @@ void RenderSystem::Impl::settleInk() {
 }
 
 void RenderSystem::Impl::blendInk() {
-  if (pendingTexts.empty()) return;
+  if (pendingTexts.empty() && !clearWaiting) return;
   placements.clear();
   for (const PendingText& t : pendingTexts)
     placements.push_back(t.place);
   const std::lock_guard lock(sdlSurfaceMutex());
   SDL_Surface* screen = SDL_GetWindowSurface(window);
+  // What SDL holds was queued before the waiting clear.
   if (screen && SDL_RenderFlush(sdl) == 0) {
-    blendInOrder(*screen, placements.data(), placements.size());
+    if (clearWaiting) {
+      textStats.rowsDrawn += static_cast<std::uint64_t>(
+          kept.clearAndBlend(*screen, clearPixel, placements.data(), placements.size()));
+    } else {
+      kept.forget();
+      blendInOrder(*screen, placements.data(), placements.size());
+    }
     textStats.blendedDirect += placements.size();
   }
   pendingTexts.clear();
+  clearWaiting = false;
 }
 
 void RenderSystem::drawText(Text& text, float alpha) {
@@ -365,10 +374,18 @@ void RenderSystem::drawText(Text& text, float alpha) {
     if (!image.texture) return;
     const glm::vec2 tl = pixel(image.left, image.top);
     const glm::vec2 br = pixel(image.left + image.width * toLocal, image.top - image.height * toLocal);
-    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    // Drawn at its own size the image spans its pixels exactly: a last bit short, SDL would squeeze
+    // it into a pixel less.
+    auto exact = [](float& size, int pixels) {
+      if (std::fabs(size - static_cast<float>(pixels)) < 1e-3f) size = static_cast<float>(pixels);
+    };
+    exact(dst.w, image.width);
+    exact(dst.h, image.height);
     const Uint8 alphaByte = sdlColor(Color(1, 1, 1, base.a)).a;
     if (alphaByte == 255 && impl_->blendDirect(image, dst)) return;
     impl_->settleInk();
+    impl_->willQueue();
     SDL_SetTextureAlphaMod(image.texture, alphaByte);
     SDL_RenderCopyF(impl_->sdl, image.texture, nullptr, &dst);
     return;

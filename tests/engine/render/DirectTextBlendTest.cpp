@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -108,5 +110,113 @@ TEST(DirectTextBlend, ATextChangedBetweenTwoDrawsOfAFrame) {
   };
   const Bitmap bySdl = twice(false);
   const Bitmap direct = twice(true);
+  EXPECT_TRUE(direct.pixels() == bySdl.pixels());
+}
+
+namespace {
+
+/// Texts alone over the clear colour (no 3-D view, no image): the frame the renderer clears and
+/// blends in one sweep, drawing again only the rows that change from the last such frame.
+struct BareTexts : RenderedWorld {
+  GameObject* canvas = ui::canvas(world, "ui", 0);
+  GameObject* masked = nullptr;
+  std::vector<Text*> texts;
+  Image* image = nullptr;
+
+  BareTexts() {
+    for (int i = 0; i < 12; ++i) {
+      Text* t = ui::text(canvas, "label", "駅 " + std::to_string(i) + " レベル", 16.0f + 2 * (i % 4),
+                         Color(1, 1 - 0.05f * i, 0.4f),
+                         {-90.0f + 60 * (i % 4) + 0.3f * i, 220.0f - 45 * (i / 4)}, {150, 40});
+      if (i % 5 == 0) t->setOutline(Color(0.1f, 0.1f, 0.6f), 2);
+      texts.push_back(t);
+    }
+    // Two that overlap, then one in a mask.
+    texts.push_back(ui::text(canvas, "under", "重なる", 40, Color(1, 0.2f, 0.2f), {0, -40}, {200, 60}));
+    texts.push_back(ui::text(canvas, "over", "重なる", 40, Color(0.2f, 1, 0.2f), {9.5f, -33.2f}, {200, 60}));
+    masked = ui::node(canvas, "masked", {20, -150}, {90, 30});
+    masked->addComponent<RectMask>();
+    texts.push_back(
+        ui::text(masked, "clipped", "マスクの中の長い文字", 24, Color(1, 1, 0.5f), {0, 0}, {260, 50}));
+    image = ui::image(canvas, "panel", Color(0.2f, 0.3f, 0.9f, 0.6f), {0, 100}, {200, 80});
+    image->gameObject().setAsFirstSibling();
+    image->gameObject().setActive(false);
+  }
+};
+
+}  // namespace
+
+// A frame of texts over the clear colour alone is cleared and blended in one sweep, and the next
+// such frame draws again only the rows that change; every frame shows exactly what SDL draws,
+// whatever changed, was drawn in between or was left.
+TEST(DirectTextBlend, TextsOverTheClearColourDrawWhatSdlDrawsAndKeepWhatHolds) {
+  enum Rows { None, Some, All };
+  struct Step {
+    const char* name;
+    std::function<void(BareTexts&)> change;
+    Rows rows;
+  } steps[] = {
+      {"first frame", [](BareTexts&) {}, All},
+      {"nothing changed", [](BareTexts&) {}, None},
+      {"a string", [](BareTexts& s) { s.texts[5]->setText("駅 5 レベルアップ"); }, Some},
+      {"a colour", [](BareTexts& s) { s.texts[2]->setColor(Color(0.3f, 0.9f, 1)); }, Some},
+      {"moved by a fraction of a pixel",
+       [](BareTexts& s) {
+         s.texts[7]->gameObject().rectTransform()->setAnchoredPosition({31.6f, 175.4f});
+       },
+       Some},
+      {"hidden", [](BareTexts& s) { s.texts[9]->gameObject().setActive(false); }, Some},
+      {"shown again", [](BareTexts& s) { s.texts[9]->gameObject().setActive(true); }, Some},
+      {"two overlapping swap their order", [](BareTexts& s) { s.texts[12]->gameObject().setAsLastSibling(); },
+       All},
+      {"the mask moves",
+       [](BareTexts& s) {
+         s.masked->rectTransform()->setAnchoredPosition({35, -150});
+       },
+       Some},
+      {"the clear colour", [](BareTexts& s) { s.render.setClearColor(Color(0.4f, 0.1f, 0.2f)); }, All},
+      {"an image under the texts", [](BareTexts& s) { s.image->gameObject().setActive(true); }, None},
+      {"the image gone", [](BareTexts& s) { s.image->gameObject().setActive(false); }, All},
+      {"nothing changed after it", [](BareTexts&) {}, None},
+  };
+  BareTexts direct, bySdl;
+  ASSERT_TRUE(direct.opened && bySdl.opened);
+  ASSERT_FALSE(direct.render.worldDrawer());
+  bySdl.render.setDirectTextBlending(false);
+  const int height = direct.world.screen().height;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(direct);
+    step.change(bySdl);
+    const auto rowsBefore = direct.render.textStats().rowsDrawn;
+    const Bitmap a = direct.shot(), b = bySdl.shot();
+    const auto rows = direct.render.textStats().rowsDrawn - rowsBefore;
+    if (step.rows == None) EXPECT_EQ(rows, 0u);
+    if (step.rows == Some) {
+      EXPECT_GT(rows, 0u);
+      EXPECT_LT(rows, static_cast<unsigned>(height) / 2);
+    }
+    if (step.rows == All) EXPECT_EQ(rows, static_cast<unsigned>(height));
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i)
+      if (a.pixels()[i] != b.pixels()[i]) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_EQ(bySdl.render.textStats().rowsDrawn, 0u);
+}
+
+// Drawn twice before it is shown, the second frame of texts over the clear colour is the one shown.
+TEST(DirectTextBlend, TextsOverTheClearColourDrawnTwiceShowTheSecond) {
+  auto twice = [](bool direct) {
+    BareTexts s;
+    s.render.setDirectTextBlending(direct);
+    s.shot();
+    s.texts[3]->setText("二度目");
+    s.render.render();
+    s.texts[4]->setText("三度目");
+    s.render.render();
+    return s.render.capture();
+  };
+  const Bitmap direct = twice(true), bySdl = twice(false);
   EXPECT_TRUE(direct.pixels() == bySdl.pixels());
 }
