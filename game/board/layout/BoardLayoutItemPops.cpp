@@ -54,17 +54,21 @@ void itemSlot(ItemGetPop& p, GameObject* waku, int32_t i) {
                                          Color::rgb255(255, 236, 190), {0, 0}, {208, 156});
   GameObject* f = &frame->gameObject();
   p.itemWakus[s] = Img(frame);
-  engine::Image* icon = HudParts::plate(f, "itemImage", Color(1, 1, 1), {0, 20}, {128, 128});
+  // The name on top; below it a row of the icon on the left and the amount on the right. The popup
+  // puts the amount's first text at x -22 for money (its hundredths and unit follow) and at x 27
+  // for the other kinds (alone): a right-aligned box 120 wide ends both rows at x 87, so that the
+  // row of a three-digit sum sits in the slot's middle beside the icon.
+  engine::Image* icon = HudParts::plate(f, "itemImage", Color(1, 1, 1), {-58, -23}, {128, 128});
   icon->gameObject().transform().setLocalScale(glm::vec3(0.45f, 0.45f, 1));
   p.itemImages[s] = Img(icon);
   p.itemNameTexts[s] =
-      Txt(HudParts::label(f, "itemNameText", "", 22, {0, 60}, {200, 30}, HudParts::kDarkInk));
+      Txt(HudParts::label(f, "itemNameText", "", 22, {0, 40}, {200, 30}, HudParts::kDarkInk));
   ItemGetPop::MoneyTexts* lists[] = {&p.moneyTexts1, &p.moneyTexts2, &p.moneyTexts3, &p.moneyTexts4};
   ItemGetPop::MoneyTexts& m = *lists[s];
   const Color ink = Color::rgb255(150, 70, 10);
-  m[0] = Txt(HudParts::label(f, "moneyText1", "", 30, {-22, -23}, {100, 36}, ink, TextAnchor::MiddleRight));
-  m[1] = Txt(HudParts::label(f, "moneyText2", "", 20, {46, -25}, {36, 26}, ink, TextAnchor::MiddleLeft));
-  m[2] = Txt(HudParts::label(f, "moneyText3", "", 30, {74, -23}, {40, 36}, ink, TextAnchor::MiddleLeft));
+  m[0] = Txt(HudParts::label(f, "moneyText1", "", 30, {-22, -23}, {120, 36}, ink, TextAnchor::MiddleRight));
+  m[1] = Txt(HudParts::label(f, "moneyText2", "", 20, {56, -25}, {36, 26}, ink, TextAnchor::MiddleLeft));
+  m[2] = Txt(HudParts::label(f, "moneyText3", "", 30, {86, -23}, {40, 36}, ink, TextAnchor::MiddleLeft));
   f->setActive(false);
 }
 

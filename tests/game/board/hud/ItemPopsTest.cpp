@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "board/hud/Header.h"
 #include "data/Pro.h"
 #include "engine/assets/Sprite.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -177,4 +181,40 @@ TEST(ItemSetsumeiPop, ShowsTheSquaresIconNameAndDescription) {
   b.seconds(1.5);
   EXPECT_FALSE(p.isShown()) << "its close button closes it";
   EXPECT_NEAR(b.rig().getCameraFieldOfView(), 12, 0.1) << "the view returns at the remembered zoom";
+}
+
+// A slot shows its icon and its amount side by side on one row, the pair centred in the slot and
+// inside it, whatever the amount's length and kind (money in three texts, hearts in one).
+TEST(ItemGetPop, TheIconAndAmountRowIsCentredInTheSlot) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
+  engine::RenderSystem& render = b.h.world().module<engine::RenderSystem>();
+  ASSERT_TRUE(render.open("itemGetPop", 640, 1120, true));
+  const engine::Color panel = engine::Color::rgb255(255, 236, 190);
+  const struct Case {
+    int32_t itemNo;
+    double value;
+  } cases[] = {{51, 590}, {51, 1.5}, {51, 999999}, {52, 30}, {52, 1200}, {54, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.itemNo) + " " + std::to_string(c.value));
+    queue(s, {c.itemNo}, {c.value});
+    s.itemGetPop->open();
+    b.seconds(0.6);
+    render.render();
+    const engine::Bitmap shot = render.capture();
+    // The slot: 208 x 156 at stage (0, -2), that is pixels 216..424 by 484..640; its row at y -25.
+    const glm::vec4 slot{216, 484, 424, 640};
+    int left = 640, right = -1;
+    for (int y = 585 - 16; y <= 585 + 16; ++y)
+      for (int x = static_cast<int>(slot.x) - 20; x <= static_cast<int>(slot.z) + 20; ++x) {
+        const engine::Color p = shot.at(x, y);
+        const bool ink = std::abs(p.r - panel.r) + std::abs(p.g - panel.g) + std::abs(p.b - panel.b) > 0.25f;
+        if (ink && x > slot.x + 3 && x < slot.z - 3) left = std::min(left, x), right = std::max(right, x);
+      }
+    ASSERT_LT(left, right) << "the row is drawn";
+    EXPECT_NEAR((left + right) / 2.0f, 320, 12) << left << ".." << right;
+    EXPECT_GT(right - left, 120) << "icon and amount side by side";
+    s.itemGetPop->close();
+    b.seconds(0.6);
+  }
 }
