@@ -9,6 +9,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -104,6 +105,16 @@ struct RenderSystem::Impl {
   SDL_Renderer* sdl = nullptr;
   std::unordered_map<std::uint64_t, CachedTexture> bitmaps;  // by Bitmap::id
   std::unordered_map<std::string, CachedTexture> texts;      // by run key
+  /// A face's file as read into memory, shared by its open sizes.
+  struct FreeBytes {
+    void operator()(unsigned char* p) const { SDL_free(p); }
+  };
+  using FaceBytes = std::unique_ptr<unsigned char, FreeBytes>;
+  struct FaceFile {
+    FaceBytes bytes;  // null when the file could not be read (fonts then open from the file)
+    std::size_t size = 0;
+  };
+  std::map<std::string, FaceFile> faces;  // by path; outlives every font open from it
   std::map<FontKey, CachedFont> fonts;
   std::unordered_map<std::string, CachedLayout> layouts;     // by layoutKey
   std::unordered_map<const void*, TextState> textStates;     // by Text, only compared as a key

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -65,7 +66,20 @@ TTF_Font* RenderSystem::Impl::font(const std::string& path, int pixelSize, bool 
     TTF_CloseFont(oldest->second.font);
     fonts.erase(oldest);
   }
-  TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  // Every size of a face reads its glyphs from one copy of the file in memory: opened from the
+  // file, each glyph loaded would seek and read it again.
+  auto face = faces.find(path);
+  if (face == faces.end()) {
+    std::size_t size = 0;
+    void* bytes = SDL_LoadFile(path.c_str(), &size);
+    if (!bytes) Log::error("font file could not be read: ", path, ": ", SDL_GetError());
+    face = faces.emplace(path, FaceFile{FaceBytes(static_cast<unsigned char*>(bytes)), size}).first;
+  }
+  const FaceFile& file = face->second;
+  SDL_RWops* rw = file.bytes && file.size <= static_cast<std::size_t>(std::numeric_limits<int>::max())
+                      ? SDL_RWFromConstMem(file.bytes.get(), static_cast<int>(file.size))
+                      : nullptr;
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : TTF_OpenFont(path.c_str(), pixelSize);
   if (!f) {
     Log::error("font could not open: ", path, ": ", TTF_GetError());
     return nullptr;
