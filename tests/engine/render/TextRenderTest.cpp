@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -164,4 +166,44 @@ TEST(TextDrawing, ImageKeepsRunColoursAndOutline) {
   const Bitmap faded = w.shot();
   EXPECT_EQ(count(faded, 0, faded.width(), white), 0);
   EXPECT_GT(count(faded, 0, faded.width(), [](Color c) { return c.r > 0.35f && c.g > 0.35f && c.b > 0.35f; }), 30);
+}
+
+// A text at its own size is copied pixel for pixel wherever it stands: at positions whose corners
+// come out a last bit apart from its width, it is not squeezed into a pixel less.
+TEST(TextDrawing, AtItsOwnSizeCopiedPixelForPixelAtAnyPosition) {
+  TextWorld w;
+  ASSERT_TRUE(w.opened);
+  w.render.setDirectTextBlending(false);  // SDL's copy, which squeezed it
+  w.label->setText("駅 1 レベル");
+  w.label->setFontSize(18);
+  const std::uint32_t clear = w.shot().pixels().front();
+  // The inked block of a frame, row after row.
+  auto inked = [&](const Bitmap& b) {
+    const auto px = [&](int x, int y) { return b.pixels()[static_cast<std::size_t>(y) * b.width() + x]; };
+    int x0 = b.width(), y0 = b.height(), x1 = 0, y1 = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x)
+        if (px(x, y) != clear) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y);
+          x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    std::vector<std::vector<std::uint32_t>> rows;
+    for (int y = y0; y < y1; ++y) {
+      rows.emplace_back();
+      for (int x = x0; x < x1; ++x)
+        rows.back().push_back(px(x, y));
+    }
+    return rows;
+  };
+  w.label->gameObject().rectTransform()->setAnchoredPosition({-30, 220});
+  const auto first = inked(w.shot());
+  ASSERT_GT(first.size(), 4u);
+  for (int k = 1; k <= 40; ++k) {
+    const glm::vec2 at{-100.0f + 5.37f * static_cast<float>(k), 230.0f - 11.93f * static_cast<float>(k)};
+    w.label->gameObject().rectTransform()->setAnchoredPosition(at);
+    const auto block = inked(w.shot());
+    ASSERT_EQ(block.size(), first.size()) << at.x << ", " << at.y;
+    EXPECT_EQ(block.front().size(), first.front().size()) << at.x << ", " << at.y;
+    EXPECT_TRUE(block == first) << at.x << ", " << at.y;
+  }
 }
