@@ -437,12 +437,17 @@ void RenderSystem::drawCanvas(Canvas& canvas) {
       SDL_RenderSetClipRect(sdl, nullptr);
       clipping = false;
     }
-    if (auto* image = dynamic_cast<Image*>(item.graphic))
-      drawImage(*image, item.alpha);
-    else if (auto* overlay = dynamic_cast<HoleOverlay*>(item.graphic))
-      drawHoleOverlay(*overlay, item.alpha);
-    else if (auto* text = dynamic_cast<Text*>(item.graphic))
-      drawText(*text, item.alpha);
+    switch (item.graphic->kind()) {
+      case Graphic::Kind::Image:
+        drawImage(static_cast<Image&>(*item.graphic), item.alpha);
+        break;
+      case Graphic::Kind::HoleOverlay:
+        drawHoleOverlay(static_cast<HoleOverlay&>(*item.graphic), item.alpha);
+        break;
+      case Graphic::Kind::Text:
+        drawText(static_cast<Text&>(*item.graphic), item.alpha);
+        break;
+    }
   }
   if (clipping) SDL_RenderSetClipRect(sdl, nullptr);
 }

@@ -9,6 +9,9 @@ namespace engine {
 /// tint of a control that targets it and with the alpha of canvas groups above it.
 class Graphic : public Component {
  public:
+  /// Which graphic this is: the renderer draws each kind its own way.
+  enum class Kind { Image, Text, HoleOverlay };
+  Kind kind() const { return kind_; }
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
   void setAlpha(float a) { color_.a = a; }
@@ -20,9 +23,14 @@ class Graphic : public Component {
   void setTint(Color c) { tint_ = c; }
 
  protected:
+  explicit Graphic(Kind kind) : kind_(kind) {}
+
   Color color_{1, 1, 1, 1};
   Color tint_{1, 1, 1, 1};
   bool raycastTarget_ = true;
+
+ private:
+  Kind kind_;
 };
 
 }  // namespace engine

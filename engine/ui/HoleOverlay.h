@@ -19,6 +19,7 @@ class HoleOverlay : public Graphic {
   ENGINE_COMPONENT(HoleOverlay)
 
  public:
+  HoleOverlay() : Graphic(Kind::HoleOverlay) {}
   Ref<GameObject> hole;
   std::vector<glm::vec2> outline;
 

@@ -10,6 +10,7 @@ class Image : public Graphic {
   ENGINE_COMPONENT(Image)
 
  public:
+  Image() : Graphic(Kind::Image) {}
   const Sprite* sprite() const { return sprite_; }
   void setSprite(const Sprite* s) { sprite_ = s; }
   /// Sizes the rectangle to the sprite's native size (stage units).

@@ -47,7 +47,7 @@ class Text : public Graphic {
   ENGINE_COMPONENT(Text)
 
  public:
-  Text() { raycastTarget_ = false; }
+  Text() : Graphic(Kind::Text) { raycastTarget_ = false; }
 
   const std::string& text() const { return text_; }
   void setText(std::string t) { text_ = std::move(t); }
