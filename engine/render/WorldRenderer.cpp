@@ -199,11 +199,20 @@ void WorldRenderer::draw(RenderSystem& render) {
 void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size) {
   const Skybox& sky = world_.module<SceneLook>().skybox();
   const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
-  // Every band goes out in one opaque draw call.
+  // Every band goes out in one opaque draw call; a band of the same colour on the screen as the one
+  // above it lengthens that one (the same pixels, with fewer and taller triangles to rasterise).
   std::vector<RenderSystem::Vertex>& quads = skyScratch_;
   quads.clear();
   auto band = [&](float y0, float y1, Color c) {
     c.a = 1;
+    if (!quads.empty()) {
+      RenderSystem::Vertex* last = &quads[quads.size() - 6];
+      const RenderSystem::PackedVertex a = RenderSystem::pack(0, 0, last->color), b = RenderSystem::pack(0, 0, c);
+      if (a.r == b.r && a.g == b.g && a.b == b.b && last[2].y == y0) {
+        last[2].y = last[4].y = last[5].y = y1;
+        return;
+      }
+    }
     quads.insert(quads.end(), {{0, y0, c}, {w, y0, c}, {w, y1, c}, {0, y0, c}, {w, y1, c}, {0, y1, c}});
   };
   if (!camera || (sky.top == sky.horizon && sky.horizon == sky.bottom)) {
