@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/OpaqueBands.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBlend.h"
 #include "engine/ui/RectTransform.h"
@@ -129,7 +130,21 @@ struct RenderSystem::Impl {
   };
   std::vector<UvStop> stopsX, stopsY, stopsSplit;  // drawImage's, kept to spare allocations
   std::vector<Vertex> cells;
-  std::vector<UiDrawItem> drawItems;  // drawCanvas's
+  std::vector<std::vector<UiDrawItem>> canvasItems;  // the frame's draw list of each canvas
+  std::vector<OpaqueRect> opaqueRects;                // render's
+  /// The longest run of an area's rows that are opaque all across, [from, to) counted from the
+  /// area's top row, as of a version of its bitmap's pixels.
+  struct AreaKey {
+    std::uint64_t bitmap = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    auto operator<=>(const AreaKey&) const = default;
+  };
+  struct AreaOpacity {
+    std::uint64_t version = 0;
+    int from = 0, to = 0;
+    std::int64_t lastUsed = 0;
+  };
+  std::map<AreaKey, AreaOpacity> opaqueAreas;
   std::vector<int> sequence;        // 0, 1, 2, ...: an index list for untextured software batches
   std::int64_t frame = 0;
   bool ttfReady = false;
@@ -204,6 +219,9 @@ struct RenderSystem::Impl {
     kept.forget();
   }
   void evict();
+  /// The pixel rectangle an image of a draw list covers opaquely: its part over the sprite's opaque
+  /// rows when it is drawn upright, whole and with an opaque colour; false when there is none.
+  bool opaqueRect(const UiDrawItem& item, const UiSystem& ui, OpaqueRect& out);
   /// The target of the scaled 3-D view at this size, made or remade as needed; nullptr if SDL cannot.
   SDL_Texture* worldTargetOf(int width, int height);
   /// Frees the scaled view's target (the world is drawn at full size).

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Log.h"
+#include "engine/render/OpaqueBands.h"
 #include "engine/render/RenderImpl.h"
 #include "engine/render/ScreenCover.h"
 #include "engine/render/SoftwareBlend.h"
@@ -175,6 +177,7 @@ void RenderSystem::Impl::evict() {
   evictUnused(bitmaps, frame);
   evictUnused(texts, frame);
   constexpr std::int64_t kKeepFrames = 300;
+  std::erase_if(opaqueAreas, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
   std::erase_if(layouts, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
   std::erase_if(textStates, [&](const auto& e) {
     if (frame - e.second.lastUsed <= kKeepFrames) return false;
@@ -342,17 +345,86 @@ void RenderSystem::render() {
   ScreenCovers* covers = world_.findModule<ScreenCovers>();
   Canvas* cover = covers ? covers->coveringCanvas() : nullptr;
   auto first = std::find(canvases.begin(), canvases.end(), cover);
-  if (first == canvases.end()) {
-    first = canvases.begin();
-    drawWorld();
+  const bool world = first == canvases.end();
+  if (world) first = canvases.begin();
+  std::vector<std::vector<UiDrawItem>>& lists = impl_->canvasItems;
+  const auto from = static_cast<std::size_t>(first - canvases.begin());
+  lists.resize(canvases.size());
+  for (std::size_t i = from; i < canvases.size(); ++i)
+    ui.drawList(*canvases[i], lists[i]);
+  if (world) {
+    // Only the rows that no opaque band of the canvases (a header, a footer) hides.
+    std::vector<OpaqueRect>& rects = impl_->opaqueRects;
+    rects.clear();
+    OpaqueRect r;
+    for (std::size_t i = from; hiddenRowsLeftOut_ && i < canvases.size(); ++i)
+      for (const UiDrawItem& item : lists[i])
+        if (impl_->opaqueRect(item, ui, r)) rects.push_back(r);
+    drawWorld(openRows(rects, world_.screen().width, world_.screen().height));
   } else {
     impl_->clearScreen(clear_);
   }
-  for (auto it = first; it != canvases.end(); ++it)
-    drawCanvas(**it);
+  for (std::size_t i = from; i < canvases.size(); ++i)
+    drawCanvas(lists[i]);
 }
 
-void RenderSystem::drawWorld() {
+bool RenderSystem::Impl::opaqueRect(const UiDrawItem& item, const UiSystem& ui, OpaqueRect& out) {
+  const auto* image = dynamic_cast<const Image*>(item.graphic);
+  if (!image || item.clipped || image->filled() || image->preserveAspect()) return false;
+  const RectTransform* r = image->gameObject().rectTransform();
+  if (!r || colorByte(image->color().a * image->tint().a * item.alpha) != 255) return false;
+  // The share of the rectangle's height, from its top, over the sprite's opaque rows.
+  float from = 0, to = 1;
+  if (const Sprite* sprite = image->sprite()) {
+    const Bitmap* pixels = sprite->pixels();
+    if (!pixels) return false;
+    const int x0 = std::max(0, sprite->x), y0 = std::max(0, sprite->y);
+    const int x1 = std::min(pixels->width(), sprite->x + sprite->width);
+    const int y1 = std::min(pixels->height(), sprite->y + sprite->height);
+    if (x1 <= x0 || y1 <= y0 || x1 - x0 != sprite->width || y1 - y0 != sprite->height) return false;
+    AreaOpacity& area = opaqueAreas[{pixels->id(), x0, y0, x1 - x0, y1 - y0}];
+    area.lastUsed = frame;
+    if (area.version != pixels->version()) {
+      area.version = pixels->version();
+      area.from = area.to = 0;
+      const std::vector<std::uint32_t>& px = pixels->pixels();
+      int run = 0;
+      for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * pixels->width();
+        const bool opaque = std::all_of(row + x0, row + x1, [](std::uint32_t p) { return (p >> 24) == 0xff; });
+        run = opaque ? run + 1 : 0;
+        if (run > area.to - area.from) {
+          area.from = y + 1 - run - y0;
+          area.to = y + 1 - y0;
+        }
+      }
+    }
+    const int rows = y1 - y0;
+    // A sprite drawn in nine parts maps its rows unevenly: only a wholly opaque one is sure.
+    if (area.to <= area.from || (sprite->sliced() && (area.from > 0 || area.to < rows))) return false;
+    from = static_cast<float>(area.from) / rows;
+    to = static_cast<float>(area.to) / rows;
+  }
+  // Upright: the rectangle's corners keep their x down its sides and their y along its edges.
+  const Rect rect = r->rect();
+  const glm::mat4& m = r->localToWorld();
+  auto pixel = [&](float x, float y) {
+    const glm::vec4 w = m * glm::vec4(x, y, 0, 1);
+    return ui.pixelFromStage({w.x, w.y});
+  };
+  const glm::vec2 bottomLeft = pixel(rect.x, rect.y), topRight = pixel(rect.x + rect.width, rect.y + rect.height);
+  const glm::vec2 topLeft = pixel(rect.x, rect.y + rect.height), bottomRight = pixel(rect.x + rect.width, rect.y);
+  constexpr float kSlack = 0.01f;
+  if (std::fabs(bottomLeft.x - topLeft.x) > kSlack || std::fabs(topRight.x - bottomRight.x) > kSlack ||
+      std::fabs(bottomLeft.y - bottomRight.y) > kSlack || std::fabs(topRight.y - topLeft.y) > kSlack)
+    return false;
+  // The sprite's top row is drawn at the rectangle's top edge (upside down when the image is flipped).
+  const float y0 = topLeft.y + (bottomLeft.y - topLeft.y) * from, y1 = topLeft.y + (bottomLeft.y - topLeft.y) * to;
+  out = {std::min(bottomLeft.x, topRight.x), std::min(y0, y1), std::max(bottomLeft.x, topRight.x), std::max(y0, y1)};
+  return true;
+}
+
+void RenderSystem::drawWorld(RowSpan rows) {
   auto* sdl = static_cast<SDL_Renderer*>(renderer_);
   const glm::ivec2 screen(world_.screen().width, world_.screen().height);
   const glm::ivec2 size = worldViewSize();
@@ -368,13 +440,29 @@ void RenderSystem::drawWorld() {
   impl_->clearScreen(clear_);
   if (!worldDrawer_) return;
   drawingSize_ = target ? size : screen;
-  worldDrawer_(*this);
-  drawingSize_ = {0, 0};
+  // The rows hidden under the canvases' opaque bands are left out of the drawing.
+  const RowSpan drawn = target ? viewRowsShowing(rows, screen.y, size.y) : rows;
+  const bool whole = drawn.top <= 0 && drawn.bottom >= drawingSize_.y;
+  if (!whole && drawn.bottom > drawn.top) {
+    const SDL_Rect clip{0, drawn.top, drawingSize_.x, drawn.bottom - drawn.top};
+    SDL_RenderSetClipRect(sdl, &clip);
+  }
+  worldRows_ = {drawn.top, drawn.bottom};
+  if (drawn.bottom > drawn.top) worldDrawer_(*this);
+  if (!whole) SDL_RenderSetClipRect(sdl, nullptr);
+  drawingSize_ = worldRows_ = {0, 0};
   if (target) {
     impl_->settleInk();
     SDL_SetRenderTarget(sdl, nullptr);
-    impl_->willQueue();
-    SDL_RenderCopy(sdl, target, nullptr, nullptr);
+    if (rows.bottom > rows.top) {
+      // SDL's software stretch maps a clipped copy's pixels otherwise, so there it copies it all.
+      const bool clipped = !impl_->software && (rows.top > 0 || rows.bottom < screen.y);
+      const SDL_Rect clip{0, rows.top, screen.x, rows.bottom - rows.top};
+      if (clipped) SDL_RenderSetClipRect(sdl, &clip);
+      impl_->willQueue();
+      SDL_RenderCopy(sdl, target, nullptr, nullptr);
+      if (clipped) SDL_RenderSetClipRect(sdl, nullptr);
+    }
   }
 }
 
@@ -415,12 +503,10 @@ Bitmap RenderSystem::capture() const {
   return out;
 }
 
-void RenderSystem::drawCanvas(Canvas& canvas) {
+void RenderSystem::drawCanvas(const std::vector<UiDrawItem>& items) {
   UiSystem& ui = world_.module<UiSystem>();
   auto* sdl = static_cast<SDL_Renderer*>(renderer_);
   bool clipping = false;
-  std::vector<UiDrawItem>& items = impl_->drawItems;
-  ui.drawList(canvas, items);
   for (const UiDrawItem& item : items) {
     if (item.alpha <= 0) continue;
     if (item.clipped) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Bitmap.h"
@@ -17,6 +18,8 @@ class Graphic;
 class HoleOverlay;
 class Image;
 class Text;
+struct RowSpan;
+struct UiDrawItem;
 
 /// Draws a world: the 3-D view first (through the hook that the 3-D module installs), then the
 /// canvases back to front. Owns the window (or the offscreen target when headless) and the caches
@@ -63,6 +66,12 @@ class RenderSystem : public WorldModule {
   /// Pixel size of the target the world drawer draws into: the screen scaled by the render scale
   /// (the full screen while drawing, if the smaller target could not be made).
   glm::ivec2 worldViewSize() const;
+  /// While the world drawer draws: the rows [x, y) of its target that show on the screen; the rest
+  /// lie under opaque full-width bands of the canvases (a header, a footer) and are clipped away.
+  glm::ivec2 worldRowsShown() const { return worldRows_; }
+  /// Off draws the 3-D view under every row, the hidden ones too (the picture is the same); on by
+  /// default.
+  void setHiddenRowsLeftOut(bool on) { hiddenRowsLeftOut_ = on; }
 
   /// Triangles in pixel coordinates (y from the top) with one colour per vertex; texture optional.
   /// `blend` false draws them opaque, which is much faster in software; alpha is then ignored.
@@ -117,11 +126,12 @@ class RenderSystem : public WorldModule {
 
  private:
   struct Impl;
-  void drawCanvas(Canvas& canvas);
+  void drawCanvas(const std::vector<UiDrawItem>& items);
   void drawImage(Image& image, float alpha);
   void drawHoleOverlay(HoleOverlay& overlay, float alpha);
   void drawText(Text& text, float alpha);
-  void drawWorld();
+  /// Draws the 3-D view, only its part under the screen rows `rows` (the canvases hide the others).
+  void drawWorld(RowSpan rows);
   void drawSdlTriangles(const void* vertices, int count, const Bitmap* texture, bool blend);
 
   World& world_;
@@ -131,6 +141,8 @@ class RenderSystem : public WorldModule {
   Color clear_{0.05f, 0.22f, 0.32f, 1};
   float worldScale_ = 1;
   glm::ivec2 drawingSize_{0};  // set while the world drawer runs
+  glm::ivec2 worldRows_{0};    // likewise
+  bool hiddenRowsLeftOut_ = true;
   WorldDrawer worldDrawer_;
   std::string fontPath_;
 };

@@ -33,6 +33,8 @@ struct CoveredScreen {
   CoveredScreen(int w, int h) : render(world.module<engine::RenderSystem>()) {
     world.screen() = {w, h};
     EXPECT_TRUE(render.open("cover", w, h, true));
+    // The world's draws count covers alone, not the rows an opaque image hides anyway.
+    render.setHiddenRowsLeftOut(false);
     render.setWorldDrawer([this](engine::RenderSystem& r) {
       ++worldDraws;
       const glm::ivec2 size = r.worldViewSize();
