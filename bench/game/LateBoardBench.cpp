@@ -3,6 +3,10 @@
 // its widest resting zoom.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
 #include "board/camera/CameraViewer.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
@@ -47,10 +51,15 @@ struct LateBoard : BenchGame {
     state.PauseTiming();
     world().update(1.0f / 60);
     state.ResumeTiming();
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
     render()->render();
+    const auto t1 = Clock::now();
     if (drawn) {
       render()->present();
+      const auto t2 = Clock::now();
       render()->finish();
+      split_.add(t0, t1, t2, Clock::now());
     }
     state.PauseTiming();
     if (!drawn) render()->present();
@@ -58,7 +67,37 @@ struct LateBoard : BenchGame {
     state.ResumeTiming();
   }
 
+  /// Where a drawn frame's wall time goes, in ms a frame: queueing the draw calls (render), showing
+  /// them (present: the driver draws, the frame goes to the display) and waiting for the driver.
+  struct Split {
+    double queue = 0, present = 0, finish = 0;
+    int frames = 0;
+    template <class T>
+    void add(T t0, T t1, T t2, T t3) {
+      using Ms = std::chrono::duration<double, std::milli>;
+      queue += Ms(t1 - t0).count();
+      present += Ms(t2 - t1).count();
+      finish += Ms(t3 - t2).count();
+      ++frames;
+    }
+  } split_;
+
+  /// With LATEBOARD_SHOTS=DIR set, the frame as it stands is drawn and written there as a PNG named
+  /// after the benchmark, to compare the pictures of two builds.
+  void shot(const std::string& name) {
+    const char* dir = std::getenv("LATEBOARD_SHOTS");
+    if (!dir || !render()) return;
+    render()->render();
+    render()->capture().savePng(std::string(dir) + "/" + name + ".png");
+    render()->present();
+  }
+
   void count(benchmark::State& state) {
+    if (split_.frames > 0) {
+      state.counters["queue_ms"] = split_.queue / split_.frames;
+      state.counters["present_ms"] = split_.present / split_.frames;
+      state.counters["finish_ms"] = split_.finish / split_.frames;
+    }
     const auto& stats = world().module<engine::WorldRenderer>().stats();
     state.counters["drawn"] = stats.renderersDrawn;
     state.counters["culled"] = stats.renderersCulled;
@@ -95,6 +134,7 @@ void BM_LateBoardFrameSoftware(benchmark::State& state) {
   LateBoard b(BenchGame::Screen::Offscreen, width, width == 640 ? 1120 : 2340);
   b.render()->setWorldRenderScale(static_cast<float>(state.range(1)) / 100.0f);
   b.widest(20);
+  b.shot("software-" + std::to_string(width) + "-" + std::to_string(state.range(1)));
   for (auto _ : state)
     b.timedFrame(state, true);
   b.count(state);
@@ -113,6 +153,7 @@ void BM_LateBoardFrameAccelerated(benchmark::State& state) {
   }
   b.render()->setWorldRenderScale(static_cast<float>(state.range(0)) / 100.0f);
   b.widest(20);
+  b.shot("accelerated-" + std::to_string(state.range(0)));
   for (auto _ : state)
     b.timedFrame(state, true);
   b.count(state);
