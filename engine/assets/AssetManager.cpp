@@ -218,7 +218,8 @@ const Sprite* AssetManager::addVectorSprite(SpriteAtlas& atlas, const std::strin
   if (error.empty() && !size) error = "no <svg> root with a width and height or a viewBox";
   if (error.empty()) error = vector_image::checkWellFormed(text);
   const glm::vec2 stageSize = size.value_or(glm::vec2(kMissingSpriteSize));
-  const glm::ivec2 px = vector_image::pixelSize(stageSize, scale);
+  const float density = error.empty() ? vector_image::documentRasterScale(text) : 1.0f;
+  const glm::ivec2 px = vector_image::pixelSize(stageSize, scale * density);
   if (!error.empty()) {
     Log::error("sprite source ", path, " does not parse: ", error);
     return atlas.add(name, vector_image::missingMark(px.x, px.y), stageSize, path);

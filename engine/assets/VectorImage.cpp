@@ -165,6 +165,17 @@ glm::vec4 documentBorder(std::string_view svg) {
   return {n[3], n[2], n[1], n[0]};
 }
 
+float documentRasterScale(std::string_view svg) {
+  const auto tag = rootTag(svg);
+  const auto value = tag ? attribute(*tag, "data-raster") : std::nullopt;
+  if (!value) return 1;
+  float n = 0;
+  const char* end = value->data() + value->size();
+  const auto r = std::from_chars(value->data(), end, n);
+  if (r.ec != std::errc() || r.ptr != end || !(n >= 1) || !(n <= 8)) return 1;
+  return n;
+}
+
 glm::ivec2 pixelSize(glm::vec2 stageSize, float pixelScale) {
   auto side = [&](float s) {
     const float px = std::round(s * pixelScale);

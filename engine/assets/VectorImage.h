@@ -26,6 +26,11 @@ std::optional<glm::vec2> documentSize(std::string_view svg);
 /// stage units) as left, bottom, right, top; zero when absent or malformed.
 glm::vec4 documentBorder(std::string_view svg);
 
+/// How many times denser than its stage size the root's `data-raster` asks the sprite to be drawn
+/// (a small sprite also shown much larger than its native size stays sharp there): 1 to 8, and 1
+/// when absent or malformed.
+float documentRasterScale(std::string_view svg);
+
 /// "" when the text is a well-formed document with an <svg> root, else what is wrong (the rasteriser
 /// itself draws whatever it understands of a broken file).
 std::string checkWellFormed(std::string_view svg);

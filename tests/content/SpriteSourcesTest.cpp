@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -8,11 +9,22 @@
 #include "app/TitleScene.h"
 #include "board/hud/DiceUI.h"
 #include "board/hud/MapUI.h"
+#include "board/events/BoardPop.h"
+#include "board/events/ItemSetsumeiPop.h"
+#include "board/events/KansyasaiMasPop.h"
+#include "board/events/MiniGameMasPop.h"
+#include "board/events/PenguinBankMasPop.h"
+#include "board/events/RewardMasPop.h"
+#include "board/events/WarpEventMasPop.h"
 #include "board/hud/UILayerController.h"
 #include "board/progression/MokuhyouList.h"
 #include "data/Pro.h"
 #include "engine/assets/SpriteCheck.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/VectorImage.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/board/BoardFixture.h"
 #include "support/BuildPaths.h"
 #include "support/TempDir.h"
@@ -71,6 +83,56 @@ TEST(SpriteSources, EverySpriteTheScreensAskForHasASource) {
   b.seconds(1);
   EXPECT_EQ(engine::SpriteCheck::withoutSource(), std::vector<std::string>{});
   EXPECT_GT(engine::SpriteCheck::requested().size(), 30u);
+}
+
+// Shown more than half again as large as their native size (a map icon in a square's popup), the
+// sprites are drawn dense enough for it, so no popup shows a blocky, blown-up picture.
+TEST(SpriteSources, SpritesShownLargerThanNativeAreDrawnDenseEnough) {
+  BoardFixture b({}, 1080, 2340);
+  GameScene& s = *b.scene;
+  const float stageScale = b.h.world().module<engine::UiSystem>().stage().scale;
+  std::vector<std::string> blocky;
+  const auto check = [&](engine::GameObject& root) {
+    std::vector<engine::GameObject*> stack{&root};
+    while (!stack.empty()) {
+      engine::GameObject* g = stack.back();
+      stack.pop_back();
+      if (!g->activeInHierarchy()) continue;
+      for (const auto& child : g->children())
+        stack.push_back(child.get());
+      const auto* image = g->getComponent<engine::Image>();
+      const engine::Sprite* sprite = image ? image->sprite() : nullptr;
+      if (!sprite || sprite->source.empty() || sprite->border != glm::vec4(0) || !sprite->pixels()) continue;
+      const engine::Rect r = g->rectTransform()->rect();
+      const glm::vec3 scale = g->transform().lossyScale();
+      const float shown = std::max(r.width * std::abs(scale.x), r.height * std::abs(scale.y));
+      const float native = std::max(sprite->size.x, sprite->size.y);
+      if (shown <= native * 1.5f) continue;
+      const float drawn = static_cast<float>(std::max(sprite->width, sprite->height)) / stageScale;
+      if (drawn < shown * 0.75f) blocky.push_back(g->name() + ": " + sprite->source);
+    }
+  };
+  const auto pops = {static_cast<BoardPop*>(s.penguinBankMasPop.get()), static_cast<BoardPop*>(s.kansyasaiMasPop.get()),
+                     static_cast<BoardPop*>(s.rewardMasPop.get()), static_cast<BoardPop*>(s.miniGameMasPop.get()),
+                     static_cast<BoardPop*>(s.warpEventMasPop.get())};
+  for (BoardPop* pop : pops) {
+    ASSERT_NE(pop, nullptr);
+    pop->open();
+    b.seconds(0.5);
+    check(pop->gameObject());
+    pop->close();
+    b.seconds(0.5);
+  }
+  for (int itemNo : {10, 120, 160, 210, 301, 311, 312, 313, 314, 315, 316, 317, 318, 331, 333, 335, 337}) {
+    s.itemSetsumeiPop->open(itemNo);
+    b.seconds(0.5);
+    check(s.itemSetsumeiPop->gameObject());
+    s.itemSetsumeiPop->close();
+    b.seconds(0.5);
+  }
+  std::sort(blocky.begin(), blocky.end());
+  blocky.erase(std::unique(blocky.begin(), blocky.end()), blocky.end());
+  EXPECT_EQ(blocky, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -183,6 +183,49 @@ TEST(VectorImage, TheNinePartBorderIsReadFromTheRoot) {
   }
 }
 
+// `data-raster` draws a sprite that many times denser than its stage size (1 to 8); anything else
+// leaves it at 1.
+TEST(VectorImage, TheRasterDensityIsReadFromTheRoot) {
+  struct Case {
+    const char* svg;
+    float density;
+  } cases[] = {
+      {"<svg width=\"9\" height=\"9\" data-raster=\"4\">", 4},
+      {"<svg width=\"9\" height=\"9\" data-raster=\"2.5\">", 2.5f},
+      {"<svg width=\"9\" height=\"9\" data-raster=\"0.5\">", 1},
+      {"<svg width=\"9\" height=\"9\" data-raster=\"9\">", 1},
+      {"<svg width=\"9\" height=\"9\" data-raster=\"4x\">", 1},
+      {"<svg width=\"9\" height=\"9\">", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.svg);
+    EXPECT_FLOAT_EQ(vi::documentRasterScale(c.svg), c.density);
+  }
+}
+
+// A small icon also shown much larger keeps its native size but is drawn denser, at every stage
+// scale and again after a scale change.
+TEST(VectorSprite, ADenserRasterKeepsTheNativeSizeAtEveryScale) {
+  SpriteRoot root;
+  std::string dense = disc(30, 30);
+  dense.insert(dense.find("<svg ") + 5, "data-raster=\"4\" ");
+  root.add("atlas", "icon", dense);
+  engine::World world;
+  auto& assets = world.module<AssetManager>();
+  assets.setRoots({root.dir.path()});
+  assets.setPixelScale(1);
+  const engine::Sprite* s = assets.loadAtlas("atlas")->find("icon");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->size, glm::vec2(30, 30));
+  ASSERT_NE(s->pixels(), nullptr);
+  EXPECT_EQ(s->pixels()->width(), 120);
+  EXPECT_EQ(s->width, 120);
+  assets.setPixelScale(1.5f);
+  world.frame(1.0f / 60);
+  EXPECT_EQ(s->pixels()->width(), 180);
+  EXPECT_EQ(s->size, glm::vec2(30, 30));
+}
+
 // A bordered frame drawn far wider and taller than its source keeps its corners: the rim stays as
 // thick as drawn, the middle is the fill.
 TEST(VectorSprite, ABorderedSpriteKeepsItsCornersAtAnySize) {
