@@ -323,7 +323,7 @@ void BoardLayout::buildChancePops(GameScene& scene, GameObject* popLayer) {
   intro(scene, popLayer, scene.penguinMoneyEventPop, "penguinMoneyEventPop", "イベント_商人ペンギン",
         "商人ペンギンがやってきた！\n何かこまっているみたい・・・");
   intro(scene, popLayer, scene.takaraBigSmallEventPop, "takaraBigSmallEventPop", "イベント_占いペンギン",
-        "占いペンギンがあらわれた！\n大きい箱と小さい箱、どちらかをえらんでね");
+        "占いペンギンがあらわれた！\n大きい箱か小さい箱をえらんでね！");
   intro(scene, popLayer, scene.coinHeartNejiMasPop, "coinHeartNejiMasPop", "イベント_プレゼントペンギン",
         "ペンギンがプレゼントを\n用意してくれているみたい！");
   boxChoice(scene, popLayer);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../BoardFixture.h"
+#include "board/events/BoardPop.h"
 #include "board/events/CoinHeartNejiMasKakuninPop.h"
 #include "board/events/CoinHeartNejiMasKanryouPop.h"
 #include "board/events/CoinHeartNejiMasPop.h"
@@ -21,6 +22,8 @@
 #include "board/world/TakaraBigSmallPenguin.h"
 #include "board/world/Train1.h"
 #include "data/StatusManager.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -282,3 +285,38 @@ TEST_F(ChanceEventsTest, TheChosenPresentIsPaidAsOffered) {
 }
 
 }  // namespace
+
+// The three announcements of a "?" square each say their message on its own two lines: no word
+// runs past the text's box onto a third.
+TEST(ChanceEventPops, EachAnnouncementFitsItsTwoLines) {
+  BoardFixture b;
+  GameScene& s = *b.scene;
+  engine::RenderSystem& render = b.h.world().module<engine::RenderSystem>();
+  ASSERT_TRUE(render.open("chancePops", 640, 1120, true));
+  const auto pops = {static_cast<BoardPop*>(s.penguinMoneyEventPop.get()),
+                     static_cast<BoardPop*>(s.takaraBigSmallEventPop.get()),
+                     static_cast<BoardPop*>(s.coinHeartNejiMasPop.get())};
+  for (BoardPop* pop : pops) {
+    SCOPED_TRACE(pop->gameObject().name());
+    pop->open();
+    b.seconds(0.6);
+    render.render();
+    const engine::Bitmap shot = render.capture();
+    // The message's box: 480 x 84 about stage (0, -54), pixels 80..560 by 572..656, and room for a
+    // line more either side, short of the button; a line of text is a band of rows of dark ink.
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 550; y < 680; ++y) {
+      bool ink = false;
+      for (int x = 80; x < 560 && !ink; ++x) {
+        const engine::Color p = shot.at(x, y);
+        ink = p.r < 0.35f && p.g < 0.35f && p.b < 0.45f;
+      }
+      lines += ink && !inLine;
+      inLine = ink;
+    }
+    EXPECT_EQ(lines, 2);
+    pop->close();
+    b.seconds(0.6);
+  }
+}
