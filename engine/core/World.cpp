@@ -350,9 +350,47 @@ void World::processDestruction() {
       if (Component* c = ref.get()) destroyComponentNow(c);
     auto objects = std::move(pendingRefs_);
     pendingRefs_.clear();
-    for (auto& ref : objects)
-      if (GameObject* g = ref.get()) destroyNow(g);
+    // Torn down in order, then taken out of their lists in one pass a list: taking them out one by
+    // one would move every later sibling each time. Only a list's owner is kept: a step run by the
+    // teardown may free a torn object, or the list's owner, before the pass.
+    std::vector<Ref<GameObject>> owners;
+    bool rootsOf[3] = {false, false, false};
+    for (auto& ref : objects) {
+      GameObject* g = ref.get();
+      if (!g) continue;
+      if (g->parent_)
+        owners.emplace_back(g->parent_);
+      else
+        rootsOf[g->rootKind_] = true;
+      teardown(*g);
+    }
+    std::vector<std::unique_ptr<GameObject>> freed;
+    std::vector<GameObject*> lists;
+    for (const Ref<GameObject>& owner : owners)
+      if (GameObject* p = owner.get()) lists.push_back(p);
+    std::sort(lists.begin(), lists.end(), std::less<GameObject*>());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (GameObject* p : lists)
+      takeOutTorn(p->children_, freed);
+    for (int kind = 0; kind < 3; ++kind)
+      if (rootsOf[kind]) takeOutTorn(rootList(kind), freed);
+    // freed goes out of scope here: the torn trees are freed after every teardown of the round.
   }
+}
+
+void World::takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list,
+                        std::vector<std::unique_ptr<GameObject>>& freed) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i]->alive()) {
+      list[i]->linkParent(nullptr);
+      freed.push_back(std::move(list[i]));
+    } else {
+      if (kept != i) list[kept] = std::move(list[i]);
+      ++kept;
+    }
+  }
+  list.resize(kept);
 }
 
 void World::unloadSceneObjects() {

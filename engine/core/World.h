@@ -206,6 +206,9 @@ class World {
   /// Takes a dead component out of the world: its routines, its step slots, its life.
   void unregister(Component* c);
   void processDestruction();
+  /// Moves the torn-down objects of a child or root list into `freed`, keeping the others' order.
+  void takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list,
+                   std::vector<std::unique_ptr<GameObject>>& freed);
   std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map, GameObject* newParent);
 
   Time time_;

@@ -100,6 +100,88 @@ TEST_F(WorldTest, RefsExpireWhenTheObjectIsDestroyed) {
   EXPECT_FALSE(comp);
 }
 
+namespace {
+
+/// On its destruction step destroys another object at once, or at the end of the frame.
+class Dropper : public Probe {
+  ENGINE_COMPONENT(Dropper)
+ public:
+  Ref<GameObject> now, later;
+
+ protected:
+  void onDestroy() override {
+    Probe::onDestroy();
+    if (GameObject* g = now.get()) world().destroyImmediate(g);
+    if (GameObject* g = later.get()) world().destroy(g);
+  }
+};
+
+std::vector<std::string> namesOf(const std::vector<GameObject*>& objects) {
+  std::vector<std::string> out;
+  for (const GameObject* g : objects)
+    out.push_back(g->name());
+  return out;
+}
+
+std::vector<std::string> childNames(const GameObject& parent) {
+  std::vector<std::string> out;
+  for (const auto& c : parent.children())
+    out.push_back(c->name());
+  return out;
+}
+
+}  // namespace
+
+// Objects destroyed in one frame are torn down in the order they were destroyed, and leave their
+// siblings and the roots in their order; a destruction step may destroy others, at once (here the
+// parent of an object torn down just before) or at the end of the frame.
+TEST_F(WorldTest, ObjectsDestroyedTogetherLeaveTheOthersInOrder) {
+  World world;
+  auto make = [&](const std::string& name, GameObject* parent = nullptr) {
+    GameObject* g = world.createObject(name, parent);
+    g->addComponent<Probe>()->tag = name;
+    return g;
+  };
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 6; ++i)
+    roots.push_back(make("r" + std::to_string(i)));
+  GameObject* keep = make("keep");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 8; ++i)
+    kids.push_back(make("k" + std::to_string(i), keep));
+  GameObject* box = make("box");
+  GameObject* inBox = make("inBox", box);
+  GameObject* inBox2 = make("inBox2", box);
+  GameObject* shelf = make("shelf");
+  GameObject* onShelf = make("onShelf", shelf);
+  GameObject* last = make("last");
+  GameObject* dropper = world.createObject("dropper", keep);
+  Dropper* d = dropper->addComponent<Dropper>();
+  d->tag = "dropper";
+  d->now = shelf;
+  d->later = last;
+  world.frame(1.0f / 60);
+  events.clear();
+
+  for (GameObject* g : {kids[0], roots[1], inBox, kids[4], box, onShelf, dropper, roots[5], kids[7]})
+    world.destroy(g);
+  world.frame(1.0f / 60);
+
+  std::vector<std::string> destroyed;
+  for (const std::string& e : events)
+    if (e.ends_with(":destroy")) destroyed.push_back(e.substr(0, e.size() - 8));
+  EXPECT_EQ(destroyed, (std::vector<std::string>{"k0", "r1", "inBox", "k4", "box", "inBox2", "onShelf",
+                                                 "dropper", "shelf", "r5", "k7", "last"}));
+  EXPECT_EQ(namesOf(world.roots()), (std::vector<std::string>{"r0", "r2", "r3", "r4", "keep"}));
+  EXPECT_EQ(childNames(*keep), (std::vector<std::string>{"k1", "k2", "k3", "k5", "k6"}));
+  for (std::size_t i = 0; i < keep->children().size(); ++i) {
+    EXPECT_EQ(keep->children()[i]->siblingIndex(), i);
+    EXPECT_EQ(keep->children()[i]->parent(), keep);
+  }
+  EXPECT_EQ(world.find("inBox2"), nullptr);
+  EXPECT_NE(world.find("k6"), nullptr);
+}
+
 TEST_F(WorldTest, InstantiateCopiesClassesAndRepointsInnerReferences) {
   World world;
   GameObject* tmpl = world.createObject("T");
