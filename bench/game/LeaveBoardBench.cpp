@@ -1,0 +1,70 @@
+// Leaving the board of a late game for the depot: the board's objects torn down, the depot built.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "app/SceneController.h"
+#include "data/StatusManager.h"
+#include "depot/SyaryoukichiScene.h"
+#include "support/BenchGame.h"
+
+namespace {
+
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+std::unique_ptr<BenchGame> lateBoard() {
+  auto b = std::make_unique<BenchGame>();
+  b->enterBoard([](StatusManager& st) {
+    st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
+    st.ojamaKaihouLevel = 6;
+    for (int32_t& f : st.railKaihouFlg)
+      f = 1;
+    for (std::size_t n = 1; n < st.stationLevels.size(); ++n) {
+      st.stationLevels[n] = 900;
+      st.stationRanks[n] = 5;
+    }
+    for (int n = 1; n <= 20; ++n)
+      st.items[static_cast<std::size_t>(StatusManager::ANIMAL_ITEM_INDEX_ADD + n)] = 1 + n % 3;
+  });
+  return b;
+}
+
+// From the depot button's frame to the depot's first finished frame: the slowest frame and the
+// whole, in the main thread's processor time; objects counts the board's objects left behind.
+void BM_LeaveLateBoardForDepot(benchmark::State& state) {
+  double slowest = 0, whole = 0, objects = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<BenchGame> b = lateBoard();
+    int count = 0;
+    b->world().forEachObject([&](engine::GameObject&) { return ++count > 0; }, true);
+    objects = count;
+    state.ResumeTiming();
+    SceneController* c = SceneController::Instance();
+    c->toScene("SyaryoukichiScene");
+    for (int i = 0; i < 2000; ++i) {
+      const auto* depot = dynamic_cast<SyaryoukichiScene*>(c->currentScene());
+      if (depot && depot->firstUpdateCompleteFlg && !c->isSceneChanging) break;
+      const double t0 = threadMs();
+      b->world().frame(1.0f / 60);
+      const double ms = threadMs() - t0;
+      slowest = std::max(slowest, ms);
+      whole += ms;
+    }
+    state.PauseTiming();
+    b.reset();
+    state.ResumeTiming();
+  }
+  state.counters["slowest_frame_ms"] = slowest;
+  state.counters["cpu_ms"] = whole / static_cast<double>(state.iterations());
+  state.counters["objects"] = objects;
+}
+BENCHMARK(BM_LeaveLateBoardForDepot)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
