@@ -248,6 +248,7 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   window_ = window;
   renderer_ = renderer;
   impl_->sdl = renderer;
+  impl_->kept.forget();
   SDL_RendererInfo info{};
   impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   impl_->window = window;
@@ -263,6 +264,7 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
 
 void RenderSystem::syncScreenSize() {
   if (!renderer_) return;
+  impl_->kept.forget();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &w, &h);
   if (w > 0 && h > 0) world_.screen() = {w, h};
