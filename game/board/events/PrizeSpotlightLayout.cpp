@@ -20,6 +20,15 @@ Image* picture(GameObject* parent, const std::string& name, glm::vec2 pos, glm::
 
 }  // namespace
 
+Image* prizeBackdrop(GameObject* root) {
+  Image* back = ui::image(root, "bgBack", Color::rgb255(18, 8, 41), {0, 0}, {0, 0});
+  back->gameObject().rectTransform()->stretch();
+  back->setRaycastTarget(true);
+  Image* bg = picture(root, "bg", {0, 0}, {640, 1400}, "ルーレット_背景");
+  bg->setRaycastTarget(true);
+  return bg;
+}
+
 Image* prizeSpotLight(GameObject* parent, const std::string& name, glm::vec2 pos) {
   Image* i = picture(parent, name, pos, {180, 560}, "ルーレット_スポットライト");
   i->gameObject().rectTransform()->setPivot({0.5f, 1});

@@ -41,5 +41,10 @@ class PrizeSpotlightPop : public BoardPop {
 void buildPrizeSpotlight(PrizeSpotlightPop& pop, engine::GameObject* root, const std::string& banner,
                          glm::vec2 penguinFrom, const std::function<void(engine::GameObject*)>& prizes);
 
+/// The prize games' background under `root`: its picture (640 x 1400) in the middle over its edge
+/// colour, which runs on across the rest of the screen however wide or tall, so no board shows past
+/// it; both take the taps behind them. Returns the picture.
+engine::Image* prizeBackdrop(engine::GameObject* root);
+
 /// A lamp of the prize games, hanging from its pivot at the narrow end of the beam.
 engine::Image* prizeSpotLight(engine::GameObject* parent, const std::string& name, glm::vec2 pos);

@@ -62,8 +62,7 @@ RouletteEnsyutsu* buildRouletteEnsyutsu(GameScene& scene, GameObject* layer) {
   auto* r = root->addComponent<RouletteEnsyutsu>();
   r->gameScene = Ref<GameScene>(&scene);
   r->setFullScreen(true);
-  Image* bg = picture(root, "bg", {0, 0}, {640, 1400}, "ルーレット_背景");
-  bg->setRaycastTarget(true);
+  prizeBackdrop(root);
   r->spotLightTopL = Ref<Image>(prizeSpotLight(root, "spotLightTopL", {-230, 600}));
   r->spotLightTopR = Ref<Image>(prizeSpotLight(root, "spotLightTopR", {230, 600}));
   r->spotLightUnderL = Ref<Image>(prizeSpotLight(root, "spotLightUnderL", {-230, -600}));

@@ -84,7 +84,7 @@ SlotEnsyutsu* buildSlotEnsyutsu(GameScene& scene, GameObject* layer) {
   auto* s = root->addComponent<SlotEnsyutsu>();
   s->gameScene = Ref<GameScene>(&scene);
   s->setFullScreen(true);
-  picture(root, "bg", {0, 0}, {640, 1400}, "ルーレット_背景")->setRaycastTarget(true);
+  prizeBackdrop(root);
   label(root, "title", "スロット", 64, {0, 420}, {600, 100}, Color::rgb255(255, 230, 90));
   Image* body = picture(root, "body", {0, 20}, {560, 620}, "スロット_本体");
   GameObject* b = &body->gameObject();

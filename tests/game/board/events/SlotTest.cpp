@@ -1,13 +1,22 @@
+#include <cmath>
+#include <string>
+#include <vector>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "../BoardFixture.h"
+#include "board/events/BoardPop.h"
 #include "board/events/DougaMissPop.h"
+#include "board/events/RouletteEnsyutsu.h"
 #include "board/events/EventStartEnsyutsu.h"
 #include "board/events/SlotEnsyutsu.h"
 #include "board/events/SlotKakuninPop.h"
 #include "board/events/SlotTicketGetPop.h"
 #include "board/hud/Footer.h"
 #include "board/hud/Header.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderSystem.h"
 #include "support/SaveRows.h"
 
 namespace {
@@ -138,4 +147,40 @@ TEST(Slot, WithoutAVideoTheOfferStays) {
   g.slotKakuninPop->onButtonFlg = 4;
   b.seconds(0.6);
   EXPECT_FALSE(g.slotKakuninPop->isShown());
+}
+
+// The roulette and the slot cover the whole screen however wide or tall: down both sides and along
+// the top and bottom edges no pixel is the board's own, as drawn before they opened.
+TEST(PrizeGames, CoverAScreenOfAnyShape) {
+  for (const auto& [w, h] : {std::pair{768, 1024}, std::pair{540, 1170}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    BoardFixture b({}, w, h);
+    engine::RenderSystem& render = b.h.world().module<engine::RenderSystem>();
+    ASSERT_TRUE(render.open("prizeGames", w, h, true));
+    std::vector<std::pair<int, int>> edge;
+    for (int k = 0; k < 32; ++k) {
+      const int y = h * k / 32 + 2, x = w * k / 32 + 2;
+      for (const auto& at : {std::pair{1, y}, std::pair{w - 2, y}, std::pair{x, 1}, std::pair{x, h - 2}})
+        edge.push_back(at);
+    }
+    const auto pops = {static_cast<BoardPop*>(b.scene->rouletteEnsyutsu.get()),
+                       static_cast<BoardPop*>(b.scene->slotEnsyutsu.get())};
+    for (BoardPop* pop : pops) {
+      SCOPED_TRACE(pop->gameObject().name());
+      render.render();
+      const engine::Bitmap before = render.capture();
+      pop->open();
+      b.seconds(1);
+      render.render();
+      const engine::Bitmap shot = render.capture();
+      int board = 0;
+      for (const auto& [x, y] : edge) {
+        const engine::Color p = shot.at(x, y), q = before.at(x, y);
+        board += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 0.03f;
+      }
+      EXPECT_EQ(board, 0) << "edge samples where the board shows";
+      pop->close();
+      b.seconds(1);
+    }
+  }
 }
