@@ -1,6 +1,7 @@
 #include "board/events/PrizeSpotlightPop.h"
 #include "data/Pro.h"
 #include "engine/assets/Sprite.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ Image* picture(GameObject* parent, const std::string& name, glm::vec2 pos, glm::
 Image* prizeBackdrop(GameObject* root) {
   Image* back = ui::image(root, "bgBack", Color::rgb255(18, 8, 41), {0, 0}, {0, 0});
   back->gameObject().rectTransform()->stretch();
+  back->gameObject().addComponent<ScreenCover>();
   back->setRaycastTarget(true);
   Image* bg = picture(root, "bg", {0, 0}, {640, 1400}, "ルーレット_背景");
   bg->setRaycastTarget(true);

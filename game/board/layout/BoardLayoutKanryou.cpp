@@ -11,7 +11,6 @@
 #include "board/progression/StationKaihouKanryouEnsyutsu.h"
 #include "board/progression/StationZouchikuKanryouEnsyutsu.h"
 #include "board/scene/GameScene.h"
-#include "engine/render/ScreenCover.h"
 #include "engine/assets/AssetManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/World.h"
@@ -85,27 +84,6 @@ void moneyLine(GameObject* parent, const std::string& prefix, glm::vec2 at, floa
                  TextAnchor::MiddleLeft));
 }
 
-// The stage picture across the screen's width, 1120 high; on a taller screen its back colour runs
-// on above it and its floor's colour below, so nothing of the board shows past it.
-void stageBackdrop(GameObject* root) {
-  engine::Image* back = ui::image(root, "bgBack", Color::rgb255(42, 22, 64), {0, 0}, {0, 0});
-  back->gameObject().rectTransform()->stretch();
-  back->gameObject().addComponent<engine::ScreenCover>();
-  back->setRaycastTarget(true);
-  engine::Image* floor = ui::image(root, "bgFloor", Color::rgb255(122, 74, 36), {0, 0}, {0, -560});
-  engine::RectTransform* f = floor->gameObject().rectTransform();
-  f->setAnchors({0, 0}, {1, 0.5f});
-  f->setPivot({0.5f, 0});
-  f->setSizeDelta({0, -560});
-  f->setAnchoredPosition({0, 0});
-  floor->setRaycastTarget(false);
-  engine::Image* bg = ui::image(root, "bg", kWhite, {0, 0}, {0, 1120}, art("stage"));
-  engine::RectTransform* r = bg->gameObject().rectTransform();
-  r->setAnchors({0, 0.5f}, {1, 0.5f});
-  r->setSizeDelta({0, 1120});
-  r->setAnchoredPosition({0, 0});
-  bg->setRaycastTarget(true);
-}
 
 // The root of a presentation with the shared stage; the curtains only where `curtains`.
 template <class T>
@@ -114,7 +92,7 @@ T* stage(GameScene& scene, GameObject* layer, const std::string& name, bool curt
   root->addComponent<engine::CanvasGroup>();
   T* p = root->addComponent<T>();
   p->gameScene = engine::Ref<GameScene>(&scene);
-  stageBackdrop(root);
+  HudParts::completionStage(root, art("stage"));
   if (curtains) {
     p->curtain1 = Obj(&picture(root, "curtain1", "curtainBack", {0, 970}, {640, 420})->gameObject());
     p->curtain2 = Obj(&picture(root, "curtain2", "curtainBack", {0, 830}, {640, 420})->gameObject());

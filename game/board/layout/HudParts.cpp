@@ -3,6 +3,7 @@
 #include "data/Pro.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -86,4 +87,24 @@ void HudParts::pivotAt(engine::GameObject& element, glm::vec2 pivot) {
   const glm::vec2 at = r->anchoredPosition() + (pivot - r->pivot()) * r->size();
   r->setPivot(pivot);
   r->setAnchoredPosition(at);
+}
+
+void HudParts::completionStage(engine::GameObject* root, const engine::Sprite* stage) {
+  engine::Image* back = ui::image(root, "bgBack", engine::Color::rgb255(42, 22, 64), {0, 0}, {0, 0});
+  back->gameObject().rectTransform()->stretch();
+  back->gameObject().addComponent<engine::ScreenCover>();
+  back->setRaycastTarget(true);
+  engine::Image* floor = ui::image(root, "bgFloor", engine::Color::rgb255(122, 74, 36), {0, 0}, {0, -560});
+  engine::RectTransform* f = floor->gameObject().rectTransform();
+  f->setAnchors({0, 0}, {1, 0.5f});
+  f->setPivot({0.5f, 0});
+  f->setSizeDelta({0, -560});
+  f->setAnchoredPosition({0, 0});
+  floor->setRaycastTarget(false);
+  engine::Image* bg = ui::image(root, "bg", engine::Color(1, 1, 1), {0, 0}, {0, 1120}, stage);
+  engine::RectTransform* r = bg->gameObject().rectTransform();
+  r->setAnchors({0, 0.5f}, {1, 0.5f});
+  r->setSizeDelta({0, 1120});
+  r->setAnchoredPosition({0, 0});
+  bg->setRaycastTarget(true);
 }

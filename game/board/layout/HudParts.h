@@ -51,6 +51,10 @@ struct HudParts {
                                float fontSize = 28);
   /// A group the size of the stage, so its parts are placed in stage units and move together.
   static engine::GameObject* stageGroup(engine::GameObject* parent, const std::string& name);
+  /// The completion presentations' stage under `root`: the stage picture `stage` across the
+  /// screen's width, 1120 high, over its back colour and, below the middle, its floor's colour, so
+  /// that on any screen nothing of the scene behind shows past it; it takes the taps behind it.
+  static void completionStage(engine::GameObject* root, const engine::Sprite* stage);
   /// Moves a placed element's pivot (0..1 of its rectangle) without moving the element, so that it
   /// turns and scales about that point.
   static void pivotAt(engine::GameObject& element, glm::vec2 pivot);

@@ -248,7 +248,7 @@ void buildKanryou(SyaryoukichiScene& scene, GameObject* layer) {
   root->addComponent<engine::CanvasGroup>();
   auto* p = root->addComponent<PartsKanseiKanryouEnsyutsu>();
   p->syaryoukichiScene = engine::Ref<SyaryoukichiScene>(&scene);
-  ui::image(root, "bg", kWhite, {0, 0}, {640, 1120}, art("stage"))->setRaycastTarget(true);
+  HudParts::completionStage(root, art("stage"));
   p->lamp1 = Obj(&stagePicture(root, "lamp1", "lamp", {-210, 1354}, {90, 440})->gameObject());
   p->lamp2 = Obj(&stagePicture(root, "lamp2", "lamp", {210, 1354}, {90, 440})->gameObject());
   p->penguinImageR = Img(stagePicture(root, "penguinImageR", "penguin", {462, 97}, {150, 170}));

@@ -21,7 +21,9 @@ class DepotFixture {
   BoardFixture board;
   SyaryoukichiScene* scene = nullptr;
 
-  explicit DepotFixture(const std::function<void(StatusManager&)>& beforeDepot = {}) {
+  explicit DepotFixture(const std::function<void(StatusManager&)>& beforeDepot = {}, int screenWidth = 640,
+                        int screenHeight = 1120)
+      : board({}, screenWidth, screenHeight) {
     if (beforeDepot) beforeDepot(*StatusManager::Instance());
     SceneController::Instance()->toScene("SyaryoukichiScene");
     board.h.until([] { return BoardFixture::settledOn("SyaryoukichiScene") && depot() && depot()->firstUpdateCompleteFlg; });

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "board/hud/Footer.h"
@@ -8,6 +11,8 @@
 #include "depot/NejiBinPop.h"
 #include "depot/NejiSeibiPop.h"
 #include "depot/PartsKanseiKanryouEnsyutsu.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Bitmap.h"
 #include "depot/PartsSeibiPop.h"
 #include "depot/Syaryoukichi.h"
 #include "depot/SyaryoukichiSceneCameraViewer.h"
@@ -178,6 +183,32 @@ TEST(SyaryoukichiScene, ThePresentationsOkGoesBackToTheBoardAndArmsTheInterstiti
     EXPECT_EQ(st.sceneChangeShowInterFlg, stations > 1);
     EXPECT_EQ(st.showInterOnceFlg, stations <= 1);
     EXPECT_TRUE(d.h().until([] { return BoardFixture::settledOn("GameScene"); }));
+  }
+}
+
+// The part's completion covers the whole screen however wide or tall: down both sides and along
+// the top and bottom edges no pixel is the depot's own, as drawn before it opened.
+TEST(PartsKanseiKanryouEnsyutsu, CoversAScreenOfAnyShape) {
+  for (const auto& [w, h] : {std::pair{768, 1024}, std::pair{540, 1170}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    DepotFixture d([](StatusManager&) { DepotFixture::level(9) = 1; }, w, h);
+    engine::RenderSystem& render = d.h().world().module<engine::RenderSystem>();
+    ASSERT_TRUE(render.open("partsKansei", w, h, true));
+    render.render();
+    const engine::Bitmap before = render.capture();
+    d.scene->partsKanseiKanryouEnsyutsu->open(9, 0);
+    d.seconds(3.2);
+    render.render();
+    const engine::Bitmap shot = render.capture();
+    int depot = 0;
+    for (int k = 0; k < 32; ++k) {
+      const int y = h * k / 32 + 2, x = w * k / 32 + 2;
+      for (const auto& [px, py] : {std::pair{1, y}, std::pair{w - 2, y}, std::pair{x, 1}, std::pair{x, h - 2}}) {
+        const engine::Color p = shot.at(px, py), q = before.at(px, py);
+        depot += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 0.03f;
+      }
+    }
+    EXPECT_EQ(depot, 0) << "edge samples where the depot shows";
   }
 }
 
