@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/GlStretch.h"
 #include "engine/render/OpaqueBands.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBlend.h"
@@ -122,6 +123,7 @@ struct RenderSystem::Impl {
   TextStats textStats;
   SDL_Texture* worldTarget = nullptr;  // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
+  GlStretch stretch;  // the scaled view's copy over the screen, with OpenGL's renderer
   std::vector<SDL_Vertex> scratch;  // drawTriangles' converted vertices
   std::vector<SDL_Vertex> fitted;   // textured triangles cut for the software rasteriser
   /// A breakpoint across or up an image with its texture coordinate (drawImage's).

@@ -462,7 +462,7 @@ void RenderSystem::drawWorld(RowSpan rows) {
       const SDL_Rect clip{0, rows.top, screen.x, rows.bottom - rows.top};
       if (clipped) SDL_RenderSetClipRect(sdl, &clip);
       impl_->willQueue();
-      SDL_RenderCopy(sdl, target, nullptr, nullptr);
+      if (!impl_->stretch.draw(sdl, target, screen.x, screen.y)) SDL_RenderCopy(sdl, target, nullptr, nullptr);
       if (clipped) SDL_RenderSetClipRect(sdl, nullptr);
     }
   }
