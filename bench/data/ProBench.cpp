@@ -40,27 +40,32 @@ Targets targets(const Pro& pro) {
   return t;
 }
 
-// The search used by the game: time per target cell, and the slowest cell seen.
+// The search used by the game: time per target cell, and the slowest cell (its quickest call).
 void BM_GetMasCount(benchmark::State& state) {
   engine::World world;
   world.module<engine::AssetManager>();
   Pro* pro = Pro::Instance();
   const Targets t = targets(*pro);
-  double worst = 0, total = 0;
+  double total = 0;
   std::size_t calls = 0;
+  // Each call's quickest time over the iterations: a call the machine paused is not the slowest.
+  std::vector<double> quickest(t.trains.size() * t.cells.size(), 1e300);
   pro->getMasCount(0, 0, 7, 95, TrainHoukou::Bottom);  // the first search sizes its scratch
   for (auto _ : state) {
+    std::size_t k = 0;
     for (const RailPos& train : t.trains)
       for (const PlaceXY& c : t.cells) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(pro->getMasCount(c.x, c.y, train.x, train.y, train.houkou));
         const double us =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        worst = std::max(worst, us);
+        quickest[k] = std::min(quickest[k], us);
+        ++k;
         total += us;
         ++calls;
       }
   }
+  const double worst = *std::max_element(quickest.begin(), quickest.end());
   state.counters["cells"] = static_cast<double>(t.cells.size() * t.trains.size());
   state.counters["worst_us"] = worst;
   state.counters["mean_us"] = total / static_cast<double>(calls);
