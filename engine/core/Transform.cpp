@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -70,9 +71,32 @@ void Transform::removeWatcher(TransformWatcher* watcher) {
 void Transform::refreshWorld() const {
   const Transform* p = parent_;
   world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+  const float largest = std::max({std::fabs(localScale_.x), std::fabs(localScale_.y), std::fabs(localScale_.z)});
+  scaleBound_ = p ? p->scaleBound_ * largest : largest;
   rotationStale_ = true;
   worldVersion_ = lastWorldVersion.fetch_add(1, std::memory_order_relaxed) + 1;
   stale_ = false;
+}
+
+bool Transform::looseWorldSphere(const glm::vec3& localCentre, float localRadius, glm::vec3& centre,
+                                 float& radius) const {
+  if (!stale_) return false;
+  auto largestScale = [](const Transform& t) {
+    return std::max({std::fabs(t.localScale_.x), std::fabs(t.localScale_.y), std::fabs(t.localScale_.z)});
+  };
+  // How far the sphere can reach from each pivot up the stale chain, the pivot's own turn free:
+  // up to the topmost stale transform, whose parent's matrix is made (or which is a root).
+  float reach = glm::length(localCentre) + localRadius;
+  const Transform* t = this;
+  while (t->parent_ && t->parent_->stale_) {
+    reach = glm::length(t->localPosition_) + largestScale(*t) * reach;
+    t = t->parent_;
+  }
+  const Transform* p = t->parent_;
+  centre = p ? glm::vec3(p->world_ * glm::vec4(t->localPosition_, 1)) : t->localPosition_;
+  // A little slack, so rounding never makes the loose sphere the smaller one.
+  radius = (p ? p->scaleBound_ : 1.0f) * largestScale(*t) * reach * 1.0001f + 1e-5f;
+  return true;
 }
 
 const glm::mat4& Transform::localToWorld() const {

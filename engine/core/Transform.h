@@ -82,6 +82,11 @@ class Transform {
     if (stale_) refreshWorld();
     return worldVersion_;
   }
+  /// A world sphere holding the local sphere (centre, radius in this transform's space) whatever
+  /// the turns of this transform and of those above it whose world matrices are not made yet; made
+  /// without making any matrix, so a wholly hidden subtree can be culled before it is transformed.
+  /// False when this transform's world matrix is made already (the exact sphere is as cheap).
+  bool looseWorldSphere(const glm::vec3& localCentre, float localRadius, glm::vec3& centre, float& radius) const;
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
   glm::vec3 transformPoint(const glm::vec3& p) const { return glm::vec3(localToWorld() * glm::vec4(p, 1)); }
   glm::vec3 inverseTransformPoint(const glm::vec3& p) const {
@@ -138,6 +143,7 @@ class Transform {
   mutable glm::mat4 world_{1};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable std::uint64_t worldVersion_ = 0;
+  mutable float scaleBound_ = 1;  // the product of the largest scales up the chain: no world length grows more
   mutable bool stale_ = true;
   mutable bool rotationStale_ = true;  // worldRotation_ is made when first read after a refresh
   TransformWatcher* watchers_ = nullptr;  // a list through nextWatcher_

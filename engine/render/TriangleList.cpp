@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 constexpr float kOpaque = 0.999f;
+constexpr std::uint32_t kNotKept = ~0u;
+
+// Serials of what keep() made; 0 is an empty Kept's.
+std::uint64_t lastKeptSerial = 0;
 
 // A fixed order of points, to walk an edge the same way from either of its triangles.
 template <class V>
@@ -23,6 +27,7 @@ void TriangleList::begin(const Projection& projection) {
   projection_ = projection;
   entries_.clear();
   vertices_.clear();
+  keptRuns_.clear();
 }
 
 void TriangleList::addProjected(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth,
@@ -58,16 +63,20 @@ void TriangleList::keep(std::size_t from, Kept& out) const {
     out.entries_.push_back(e);
   }
   out.vertices_.assign(vertices_.begin() + base, vertices_.end());
+  out.serial_ = ++lastKeptSerial;
 }
 
 void TriangleList::addKept(const Kept& kept, int order) {
   const auto base = static_cast<std::uint32_t>(vertices_.size());
+  const auto first = static_cast<std::uint32_t>(entries_.size());
   vertices_.insert(vertices_.end(), kept.vertices_.begin(), kept.vertices_.end());
   for (Entry e : kept.entries_) {
     e.first += base;
     e.order = order;
     entries_.push_back(e);
   }
+  if (!kept.entries_.empty())
+    keptRuns_.push_back({&kept, kept.serial_, order, first, static_cast<std::uint32_t>(kept.entries_.size())});
 }
 
 void TriangleList::addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order,
@@ -174,20 +183,31 @@ std::uint64_t sortKey(int order, float depth) {
 
 }  // namespace
 
-void TriangleList::sortEntries() {
+bool TriangleList::offTarget(const Entry& e) const {
+  // Wholly beyond one side of the target by more than a pixel: it colours no pixel.
+  const RenderSystem::PackedVertex* v = &vertices_[e.first];
+  const float right = projection_.size.x + 1, bottom = projection_.size.y + 1;
+  return (v[0].x < -1 && v[1].x < -1 && v[2].x < -1) || (v[0].y < -1 && v[1].y < -1 && v[2].y < -1) ||
+         (v[0].x > right && v[1].x > right && v[2].x > right) ||
+         (v[0].y > bottom && v[1].y > bottom && v[2].y > bottom);
+}
+
+void TriangleList::collectKeys(std::uint32_t from, std::uint32_t to) {
+  for (std::uint32_t i = from; i < to; ++i)
+    if (!offTarget(entries_[i])) keys_.push_back({sortKey(entries_[i].order, entries_[i].depth), i});
+}
+
+void TriangleList::sortKeys() {
   // A stable radix sort of the keys, which come in the order the entries were added: equal keys
   // keep that order, frame after frame. Linear in the count, whatever moved since the last frame.
   // Every byte's counts come from one pass; a byte all keys share is skipped.
-  const std::size_t n = entries_.size();
-  keys_.resize(n);
+  const std::size_t n = keys_.size();
+  if (n < 2) return;
   keyScratch_.resize(n);
   std::array<std::array<std::uint32_t, 256>, 8> counts{};
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint64_t key = sortKey(entries_[i].order, entries_[i].depth);
-    keys_[i] = {key, static_cast<std::uint32_t>(i)};
+  for (const Key& k : keys_)
     for (int b = 0; b < 8; ++b)
-      ++counts[b][(key >> (8 * b)) & 0xff];
-  }
+      ++counts[b][(k.key >> (8 * b)) & 0xff];
   for (int b = 0; b < 8; ++b) {
     const int shift = 8 * b;
     std::array<std::uint32_t, 256>& start = counts[b];
@@ -204,39 +224,90 @@ void TriangleList::sortEntries() {
   }
 }
 
+void TriangleList::sortAll() {
+  keys_.clear();
+  collectKeys(0, static_cast<std::uint32_t>(entries_.size()));
+  sortKeys();
+  // The kept triangles' order, to be taken up again next frame.
+  keptIndexOf_.assign(entries_.size(), kNotKept);
+  for (std::uint32_t k = 0; k < keptEntries_.size(); ++k)
+    keptIndexOf_[keptEntries_[k]] = k;
+  keptOrder_.clear();
+  for (const Key& k : keys_) {
+    emit(k.index);
+    if (keptIndexOf_[k.index] != kNotKept) keptOrder_.push_back({k.key, keptIndexOf_[k.index]});
+  }
+}
+
+void TriangleList::sortMerged() {
+  // Only the triangles between the kept runs are sorted; merged by (key, order added), as the
+  // stable sort of them all would order them.
+  keys_.clear();
+  std::uint32_t next = 0;
+  for (const KeptRun& run : keptRuns_) {
+    collectKeys(next, run.first);
+    next = run.first + run.count;
+  }
+  collectKeys(next, static_cast<std::uint32_t>(entries_.size()));
+  sortKeys();
+  std::size_t a = 0, b = 0;
+  while (a < keptOrder_.size() && b < keys_.size()) {
+    const std::uint32_t keptEntry = keptEntries_[keptOrder_[a].index];
+    const Key& k = keys_[b];
+    if (keptOrder_[a].key < k.key || (keptOrder_[a].key == k.key && keptEntry < k.index)) {
+      emit(keptEntry);
+      ++a;
+    } else {
+      emit(k.index);
+      ++b;
+    }
+  }
+  for (; a < keptOrder_.size(); ++a)
+    emit(keptEntries_[keptOrder_[a].index]);
+  for (; b < keys_.size(); ++b)
+    emit(keys_[b].index);
+}
+
+void TriangleList::emit(std::uint32_t entry) {
+  const Entry& e = entries_[entry];
+  if (e.blend != runBlend_) {
+    flushRun();
+    runBlend_ = e.blend;
+  }
+  drawn_.push_back(static_cast<int>(e.first));
+  drawn_.push_back(static_cast<int>(e.first) + 1);
+  drawn_.push_back(static_cast<int>(e.first) + 2);
+}
+
 void TriangleList::draw(RenderSystem& render) {
   if (entries_.empty()) return;
-  sortEntries();
+  keptEntries_.clear();
+  for (const KeptRun& run : keptRuns_)
+    for (std::uint32_t i = 0; i < run.count; ++i)
+      keptEntries_.push_back(run.first + i);
   // The vertices stay where they were added; the sorted order goes to the screen as indices.
   drawn_.clear();
   drawn_.reserve(3 * entries_.size());
-  std::size_t runStart = 0;
-  bool runBlend = entries_[keys_.front().index].blend;
-  const int vertexCount = static_cast<int>(vertices_.size());
-  // A triangle wholly beyond one side of the target (by more than a pixel) colours no pixel.
-  const float right = projection_.size.x + 1, bottom = projection_.size.y + 1;
-  auto offTarget = [&](const RenderSystem::PackedVertex* v) {
-    return (v[0].x < -1 && v[1].x < -1 && v[2].x < -1) || (v[0].y < -1 && v[1].y < -1 && v[2].y < -1) ||
-           (v[0].x > right && v[1].x > right && v[2].x > right) ||
-           (v[0].y > bottom && v[1].y > bottom && v[2].y > bottom);
-  };
-  auto flush = [&] {
-    const std::size_t count = drawn_.size() - runStart;
-    if (count > 0)
-      render.drawTriangles(vertices_.data(), vertexCount, drawn_.data() + runStart, static_cast<int>(count), runBlend);
-    runStart = drawn_.size();
-  };
-  for (const Key& k : keys_) {
-    const Entry& e = entries_[k.index];
-    if (offTarget(&vertices_[e.first])) continue;
-    if (e.blend != runBlend) {
-      flush();
-      runBlend = e.blend;
-    }
-    const int first = static_cast<int>(e.first);
-    drawn_.insert(drawn_.end(), {first, first + 1, first + 2});
+  runs_.clear();
+  runStart_ = 0;
+  runBlend_ = false;
+  if (keptRuns_ == lastKeptRuns_ && projection_.size == lastSize_) {
+    sortMerged();
+  } else {
+    sortAll();
+    lastKeptRuns_ = keptRuns_;
+    lastSize_ = projection_.size;
   }
-  flush();
+  flushRun();
+  const int vertexCount = static_cast<int>(vertices_.size());
+  for (const Run& run : runs_)
+    render.drawTriangles(vertices_.data(), vertexCount, drawn_.data() + run.start, static_cast<int>(run.count),
+                         run.blend);
+}
+
+void TriangleList::flushRun() {
+  if (drawn_.size() > runStart_) runs_.push_back({runStart_, drawn_.size() - runStart_, runBlend_});
+  runStart_ = drawn_.size();
 }
 
 }  // namespace engine

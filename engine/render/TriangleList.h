@@ -12,7 +12,8 @@ namespace engine {
 /// The triangles of one frame of the 3-D view: camera-space triangles are cut at the near plane,
 /// projected to target pixels, sorted by draw order and then back to front (ties in the order they
 /// were added), and handed to the render system in runs (opaque runs draw without blending).
-/// Reused from frame to frame.
+/// Reused from frame to frame: while the kept triangles added are those of the last frame, their
+/// order is kept too and only the others are sorted, then merged in.
 class TriangleList {
  public:
   /// How camera space maps to the target: tangents of the half fields of view, the near plane
@@ -56,6 +57,7 @@ class TriangleList {
     void clear() {
       entries_.clear();
       vertices_.clear();
+      serial_ = 0;
     }
     std::size_t size() const { return entries_.size(); }
 
@@ -63,6 +65,7 @@ class TriangleList {
     friend class TriangleList;
     std::vector<Entry> entries_;  // first counts from the start of vertices_
     std::vector<RenderSystem::PackedVertex> vertices_;
+    std::uint64_t serial_ = 0;  // unique to what keep() put in; 0 when empty
   };
   /// Where the next triangle goes; keep() copies what was added from there on.
   std::size_t mark() const { return entries_.size(); }
@@ -75,17 +78,45 @@ class TriangleList {
   void push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order);
   void addGuarded(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order, glm::vec2 lo,
                   glm::vec2 hi);
-  void sortEntries();
+  struct Key {
+    std::uint64_t key;
+    std::uint32_t index;  // into entries_ (in keptOrder_: among the kept triangles)
+  };
+  /// The kept triangles one addKept() call added.
+  struct KeptRun {
+    const Kept* kept;
+    std::uint64_t serial;
+    int order;
+    std::uint32_t first, count;  // entries
+    bool operator==(const KeptRun& o) const { return kept == o.kept && serial == o.serial && order == o.order; }
+  };
+  bool offTarget(const Entry& e) const;
+  void collectKeys(std::uint32_t from, std::uint32_t to);
+  void sortKeys();
+  void sortAll();
+  void sortMerged();
+  void emit(std::uint32_t entry);
+  void flushRun();
 
   Projection projection_;
   std::vector<Entry> entries_;
   std::vector<RenderSystem::PackedVertex> vertices_;
-  std::vector<int> drawn_;  // the sorted triangles' vertex indices
-  struct Key {
-    std::uint64_t key;
-    std::uint32_t index;  // into entries_
+  std::vector<KeptRun> keptRuns_, lastKeptRuns_;
+  glm::vec2 lastSize_{0};
+  std::vector<std::uint32_t> keptEntries_;  // each kept triangle's entry, in the order added
+  // The last frame's kept triangles on the target, in drawing order: what this frame's are while
+  // keptRuns_ equals lastKeptRuns_.
+  std::vector<Key> keptOrder_;
+  std::vector<Key> keys_, keyScratch_;  // the triangles on the target being sorted
+  std::vector<std::uint32_t> keptIndexOf_;  // per entry, its index among the kept ones (or none)
+  std::vector<int> drawn_;                  // the sorted triangles' vertex indices
+  struct Run {
+    std::size_t start, count;  // in drawn_
+    bool blend;
   };
-  std::vector<Key> keys_, keyScratch_;  // the entries in drawing order
+  std::vector<Run> runs_;  // of one blending each
+  std::size_t runStart_ = 0;
+  bool runBlend_ = false;
 };
 
 }  // namespace engine

@@ -233,16 +233,36 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
 void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {
   Shown& shown = renderers_[slot];
   const MeshRenderer& renderer = *shown.renderer;
+  // Still where it was last found outside this same view.
+  if (!shown.moved && shown.outsideIn == viewSerial_) {
+    ++stats_.renderersCulled;
+    return;
+  }
   // The sphere is made again only after a move: a wide view's renderers mostly stand still.
   if (shown.moved) {
-    shown.hasBounds = renderer.hasTriangles_ && renderer.worldBoundsAt(*shown.transform, shown.centre, shown.radius);
+    if (!renderer.hasTriangles_) return;
+    // Moved again under turning joints and wholly outside whatever their turns: left untransformed,
+    // and still marked moved, so its matrices are made only once it may show. The first time it is
+    // placed exactly, so what stands still is culled from its cached sphere after that.
+    glm::vec3 looseCentre;
+    float looseRadius;
+    if (shown.settled &&
+        shown.transform->looseWorldSphere(renderer.localCentre_, renderer.localRadius_, looseCentre, looseRadius) &&
+        f.outside(glm::vec3(f.view * glm::vec4(looseCentre, 1)), looseRadius)) {
+      ++stats_.renderersCulled;
+      return;
+    }
+    shown.hasBounds = renderer.worldBoundsAt(*shown.transform, shown.centre, shown.radius);
     shown.moved = false;
+    shown.settled = true;
+    shown.outsideIn = 0;
     kept_[slot].valid = false;
   }
   if (!shown.hasBounds) return;
   // Culled on the sphere first: most renderers of a wide view end here.
   const glm::vec3 centre = glm::vec3(f.view * glm::vec4(shown.centre, 1));
   if (f.outside(centre, shown.radius)) {
+    shown.outsideIn = viewSerial_;
     ++stats_.renderersCulled;
     return;
   }

@@ -71,6 +71,8 @@ class WorldRenderer : public WorldModule {
     float radius = 0;
     bool hasBounds = false;
     bool moved = true;
+    bool settled = false;  // placed by its exact sphere at least once
+    std::uint64_t outsideIn = 0;  // the viewSerial_ it was last found outside in, while it stood still
   };
   /// What a renderer last added to the view, with what it was made from.
   struct Kept {

@@ -663,3 +663,138 @@ TEST(WorldRenderer, ObjectsAcrossTheTargetsEdgesColourEveryBorderPixel) {
     blank += colorNear(shot.at(0, y), sky) + colorNear(shot.at(shot.width() - 1, y), sky);
   EXPECT_EQ(blank, 0);
 }
+
+// A jointed figure whose joints turn every frame is culled as a whole while it is wholly outside the
+// view, without its matrices being made; each frame must still show exactly what a renderer that
+// made every matrix shows, and the joints turned off screen show where they are when they come back.
+TEST(WorldRenderer, AFigureCulledWholeShowsItsJointsWhereTheyAreWhenItComesBack) {
+  struct State {
+    glm::vec3 root{0, 0, 12};
+    float rootYaw = 0;
+    float shoulder = 0, elbow = 0;  // degrees about z and y
+    float arm = 2;                  // the upper arm's length
+    float scale = 1;
+  };
+  struct Figure {
+    GameObject* root = nullptr;
+    GameObject* shoulder = nullptr;
+    GameObject* elbow = nullptr;
+  };
+  auto pose = [](const State& s, Figure& f) {
+    f.root->transform().setLocalPosition(s.root);
+    f.root->transform().setLocalEulerAngles({0, s.rootYaw, 0});
+    f.root->transform().setLocalScale(s.scale);
+    f.shoulder->transform().setLocalEulerAngles({0, 0, s.shoulder});
+    f.elbow->transform().setLocalPosition({s.arm, 0, 0});
+    f.elbow->transform().setLocalEulerAngles({0, s.elbow, 0});
+  };
+  auto build = [&](RenderedWorld& r, const State& s) {
+    r.camera({}, {});
+    r.light({50, -30, 0});
+    r.box({0, -3, 14}, kGreen, 2);  // a still neighbour, always in view
+    Figure f;
+    f.root = &r.box({0, 0, 0}, kBlue)->gameObject();
+    f.shoulder = r.world.createObject("shoulder");
+    f.shoulder->setParent(f.root, false);
+    f.shoulder->transform().setLocalPosition({0, 1, 0});
+    f.elbow = &r.box({0, 0, 0}, kRed, 0.6f)->gameObject();
+    f.elbow->setParent(f.shoulder, false);
+    MeshRenderer* hand = r.add(meshes::sphere(0.4f, 8, 6), {0, 0, 0}, kGreen);
+    hand->gameObject().setParent(f.elbow, false);
+    hand->transform().setLocalPosition({1.5f, 0, 0});
+    pose(s, f);
+    return f;
+  };
+  struct Step {
+    const char* name;
+    std::function<void(State&)> change;
+    int frames;  // frames the joints turn for, a step each
+    bool reachesIn = false;
+  } steps[] = {
+      {"in view", [](State&) {}, 1},
+      {"walked out to the right", [](State& s) { s.root = {40, 0, 12}; }, 1},
+      {"joints turning outside", [](State&) {}, 30},
+      {"arm stretched outside", [](State& s) { s.arm = 5; }, 3},
+      {"arm reaching into the view from outside",
+       [](State& s) {
+         s.root = {9, 0, 12};
+         s.rootYaw = 180;
+         s.shoulder = s.elbow = 0;
+       },
+       4, true},
+      {"behind the camera, shrunk", [](State& s) { s.root = {0, 0, -20}; s.scale = 0.5f; }, 10},
+      {"back in view", [](State& s) { s.root = {0, 0, 12}; s.rootYaw = 30; }, 1},
+      {"grown above the view, then back", [](State& s) { s.root = {0, 60, 12}; s.scale = 2; }, 5},
+      {"back again", [](State& s) { s.root = {-1, 0, 14}; }, 2},
+  };
+  State state;
+  RenderedWorld kept;
+  ASSERT_TRUE(kept.opened);
+  Figure figure = build(kept, state);
+  for (const Step& step : steps) {
+    step.change(state);
+    for (int i = 0; i < step.frames; ++i) {
+      state.shoulder += 7;
+      state.elbow -= 11;
+      pose(state, figure);
+      const Bitmap shot = kept.shot();
+      const int drawn = kept.stats().renderersDrawn;
+      // The reference makes every matrix before drawing, so nothing is culled but on its own sphere.
+      RenderedWorld fresh;
+      const Figure f = build(fresh, state);
+      std::function<void(const GameObject&)> make = [&](const GameObject& g) {
+        g.transform().localToWorld();
+        for (const auto& child : g.children())
+          make(*child);
+      };
+      make(*f.root);
+      EXPECT_TRUE(shot.pixels() == fresh.shot().pixels()) << step.name << ", frame " << i;
+      EXPECT_EQ(drawn, fresh.stats().renderersDrawn) << step.name << ", frame " << i;
+      if (step.reachesIn) EXPECT_GT(drawn, 1) << step.name << ", frame " << i;  // the arm, its root culled
+      const glm::vec3 hand = figure.elbow->transform().transformPoint({1.5f, 0, 0});
+      EXPECT_LT(glm::distance(hand, f.elbow->transform().transformPoint({1.5f, 0, 0})), 1e-4f) << step.name;
+    }
+  }
+}
+
+// While the view holds, the still renderers' painter's order is carried from the last frame and
+// the moving ones are sorted and merged in: each frame must show exactly what a renderer drawing it
+// for the first time shows, ties on depth (coplanar copies) and translucent runs included.
+TEST(WorldRenderer, StillAndMovingRenderersMergeAsIfSortedTogether) {
+  struct Box {
+    glm::vec3 position;
+    Color color;
+    bool moves;
+  };
+  const Color glass(0.9f, 0.9f, 0.2f, 0.5f);
+  const std::vector<Box> boxes = {
+      {{0, 0, 0}, kRed, true},     {{0, 0, 0}, kGreen, false},  // the mover first: the still one covers it
+      {{2, 0, 1}, kBlue, false},   {{2, 0, 1}, kRed, true},     // the still one first: the mover covers it
+      {{-2, 0, 1}, glass, false},  {{-2, 0, 2}, kGreen, true},  {{1, 1, -1}, glass, true},
+      {{-1, -1, 3}, kBlue, false}, {{3, 1, 2}, kGreen, false},
+  };
+  // The movers sway and come back to where they started every fourth frame.
+  auto at = [&](std::size_t i, int frame) {
+    const float sway = static_cast<float>(frame % 4) * 0.45f;
+    return boxes[i].moves ? boxes[i].position + glm::vec3(sway, 0.3f * sway, -sway) : boxes[i].position;
+  };
+  auto build = [&](RenderedWorld& r, int frame) {
+    r.cameraLookingAt({1, 5, -9}, {0, 0, 1});
+    r.light({50, -30, 0});
+    std::vector<MeshRenderer*> made;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      made.push_back(r.box(at(i, frame), boxes[i].color, 1.5f));
+    return made;
+  };
+  RenderedWorld kept;
+  ASSERT_TRUE(kept.opened);
+  std::vector<MeshRenderer*> made = build(kept, 0);
+  for (int frame = 0; frame < 10; ++frame) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      made[i]->transform().setPosition(at(i, frame));
+    const Bitmap shot = kept.shot();
+    RenderedWorld fresh;
+    build(fresh, frame);
+    EXPECT_TRUE(shot.pixels() == fresh.shot().pixels()) << "frame " << frame;
+  }
+}
