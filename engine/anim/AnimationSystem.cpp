@@ -16,7 +16,7 @@ void AnimationSystem::advanceAll(const std::vector<T*>& list, float dt) {
   std::vector<Ref<T>> snapshot(list.begin(), list.end());
   for (const Ref<T>& ref : snapshot) {
     T* c = ref.get();
-    if (!c || !c->isActiveAndEnabled()) continue;
+    if (!c || !c->isActiveAndEnabled() || c->gameObject().held()) continue;
     try {
       c->advance(dt);
     } catch (const std::exception& e) {

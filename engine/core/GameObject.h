@@ -39,6 +39,8 @@ class GameObject : public Object {
 
   /// Creation order serial (unique within the world).
   std::uint64_t serial() const { return serial_; }
+  /// Made by a held build not yet released (World::beginHeldBuild): no steps run for it yet.
+  bool held() const { return held_; }
   /// True for objects kept across scene loads (set on the root).
   bool persistent() const;
 
@@ -134,6 +136,7 @@ class GameObject : public Object {
   std::uint64_t serial_ = 0;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  bool held_ = false;
   int rootKind_ = 0;  // for roots: World::RootKind
 };
 

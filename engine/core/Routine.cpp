@@ -106,7 +106,26 @@ RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKe
   byOwner_[ownerKey].push_back(&e);
   entries_.push_back(std::move(entry));
   resume(e);
+  if (holding_ && !e.finished) {
+    e.held = true;
+    e.heldTime = time_;
+    e.heldRealTime = realTime_;
+  }
   return e.finished ? 0 : e.id;
+}
+
+void RoutineScheduler::releaseHeld() {
+  using Kind = detail::RoutineWait::Kind;
+  for (auto& entry : entries_) {
+    detail::RoutineEntry& e = *entry;
+    if (!e.held) continue;
+    e.held = false;
+    if (e.finished) continue;
+    // As if the routine had reached its wait now.
+    e.wait.setFrame = std::max(e.wait.setFrame, frame_);
+    if (e.wait.kind == Kind::Seconds) e.wait.until += time_ - e.heldTime;
+    if (e.wait.kind == Kind::RealSeconds) e.wait.until += realTime_ - e.heldRealTime;
+  }
 }
 
 void RoutineScheduler::resume(detail::RoutineEntry& e) {
@@ -212,7 +231,7 @@ void RoutineScheduler::runFrame() {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     detail::RoutineEntry& e = *entries_[i];
-    if (e.finished) continue;
+    if (e.finished || e.held) continue;
     if (e.owner.expired()) {
       e.finished = true;
       continue;
@@ -247,7 +266,7 @@ void RoutineScheduler::runEndOfFrame() {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     detail::RoutineEntry& e = *entries_[i];
-    if (e.finished || e.owner.expired()) continue;
+    if (e.finished || e.held || e.owner.expired()) continue;
     if (e.wait.kind == detail::RoutineWait::Kind::EndOfFrame && e.wait.setFrame <= frame) {
       resume(e);
     }

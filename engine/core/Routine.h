@@ -75,6 +75,9 @@ struct RoutineEntry {
   std::vector<Routine::Handle> stack;  // innermost last
   RoutineWait wait;
   bool finished = false;
+  bool held = false;       // started by a held build: waits until it is released
+  double heldTime = 0;     // scaled and real time when it was started
+  double heldRealTime = 0;
 };
 
 }  // namespace detail
@@ -155,6 +158,10 @@ class RoutineScheduler {
   /// Resumes the routines waiting for the end of the frame.
   void runEndOfFrame();
 
+  /// Routines started while holding wait, unresumed, until releaseHeld(); their waits then count
+  /// from the release, as if they had been started then (World::beginHeldBuild).
+  void setHolding(bool on) { holding_ = on; }
+  void releaseHeld();
   /// The frame and times routines measure their waits against.
   std::int64_t frame() const { return frame_; }
   double time() const { return time_; }
@@ -176,6 +183,7 @@ class RoutineScheduler {
   double time_ = 0;
   double realTime_ = 0;
   int running_ = 0;
+  bool holding_ = false;
 };
 
 }  // namespace engine

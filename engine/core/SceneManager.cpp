@@ -6,7 +6,11 @@
 namespace engine {
 
 void SceneManager::registerScene(const std::string& name, Builder builder) {
-  builders_[name] = std::move(builder);
+  builders_[name] = {std::move(builder)};
+}
+
+void SceneManager::registerScene(const std::string& name, std::vector<Builder> steps) {
+  builders_[name] = std::move(steps);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
@@ -28,6 +32,7 @@ void SceneManager::loadImmediately(const std::string& name) {
   if (load->done) return;
   load->progress = 0.9f;
   activatePending();
+  if (building_) continueBuild(true);
 }
 
 void SceneManager::advance() {
@@ -37,14 +42,36 @@ void SceneManager::advance() {
 }
 
 void SceneManager::activatePending() {
+  if (building_) {
+    continueBuild(!spreadSteps_);
+    return;
+  }
   if (!pending_ || pending_->progress < 0.9f || !pending_->allowActivation) return;
-  auto load = pending_;
-  pending_.reset();
+  building_ = std::move(pending_);
   world_.unloadSceneObjects();
-  active_ = load->name;
-  world_.beginDeferredCreation();
-  builders_[load->name](world_);
+  active_ = building_->name;
+  step_ = 0;
+  continueBuild(!spreadSteps_);
+}
+
+void SceneManager::continueBuild(bool allSteps) {
+  const std::vector<Builder>& steps = builders_[building_->name];
+  world_.resumeDeferredCreation(std::move(waitingCreation_));
+  waitingCreation_.clear();
+  const bool held = steps.size() > 1;
+  if (held) world_.beginHeldBuild();
+  do {
+    if (step_ < steps.size()) steps[step_](world_);
+    ++step_;
+  } while (allSteps && step_ < steps.size());
+  if (held) world_.endHeldBuild();
+  if (step_ < steps.size()) {
+    waitingCreation_ = world_.suspendDeferredCreation();
+    return;
+  }
   world_.endDeferredCreation();
+  if (held) world_.releaseHeld();
+  auto load = std::move(building_);
   load->progress = 1;
   load->done = true;
   loaded.raise(load->name);

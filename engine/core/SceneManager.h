@@ -4,11 +4,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
+class Component;
 class World;
 
 /// An asynchronous scene load. progress reaches 0.9 once loaded and stays there until activation
@@ -28,6 +31,13 @@ class SceneManager {
   explicit SceneManager(World& world) : world_(world) {}
 
   void registerScene(const std::string& name, Builder builder);
+  /// A scene built in steps, one a frame, so that no frame holds the whole build. Its creation
+  /// steps wait until the last step, as for a scene built at once, and it is held while it
+  /// builds (World::beginHeldBuild); `loaded` is raised after the last step.
+  void registerScene(const std::string& name, std::vector<Builder> steps);
+  /// Whether a scene of several steps builds one step a frame (the default) or all in one.
+  void setSpreadSteps(bool on) { spreadSteps_ = on; }
+  bool spreadSteps() const { return spreadSteps_; }
   bool has(const std::string& name) const { return builders_.count(name) > 0; }
 
   /// Starts replacing the current scene; the returned load can hold its activation.
@@ -38,7 +48,7 @@ class SceneManager {
   void loadImmediately(const std::string& name);
   /// The name of the active scene ("" before the first).
   const std::string& activeName() const { return active_; }
-  bool loading() const { return static_cast<bool>(pending_); }
+  bool loading() const { return pending_ || building_; }
 
   /// Raised after a scene has been built and activated, with its name.
   Event<const std::string&> loaded;
@@ -48,9 +58,16 @@ class SceneManager {
   void activatePending();
 
  private:
+  /// Runs the next steps of the scene being built; finishes it after the last.
+  void continueBuild(bool allSteps);
+
   World& world_;
-  std::map<std::string, Builder> builders_;
+  std::map<std::string, std::vector<Builder>> builders_;
   std::shared_ptr<SceneLoad> pending_;
+  std::shared_ptr<SceneLoad> building_;
+  std::size_t step_ = 0;
+  std::vector<Ref<Component>> waitingCreation_;
+  bool spreadSteps_ = true;
   int pendingFrames_ = 0;
   std::string active_;
 };

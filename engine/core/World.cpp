@@ -75,6 +75,7 @@ GameObject* World::makeObject(const std::string& name, GameObject* parent, bool 
   auto object = std::make_unique<GameObject>(*this, name, ui);
   object->serial_ = nextSerial_++;
   GameObject* raw = object.get();
+  noteMade(*raw);
   adopt(std::move(object), parent, kSceneRoot);
   return raw;
 }
@@ -324,7 +325,7 @@ void World::runStep(StepKind kind, const char* name, void (Component::*hook)()) 
   const std::size_t count = items.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = items[i];
-    if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_)
+    if (c && c->enableCalled_ && c->started_ && !c->destroyed_ && !c->owner_->destroyed_ && !c->owner_->held_)
       guarded(*c, name, [&] { (c->*hook)(); });
   }
 }
@@ -393,6 +394,44 @@ void World::takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list,
   list.resize(kept);
 }
 
+void World::noteMade(GameObject& object) {
+  if (heldDepth_ == 0) return;
+  object.held_ = true;
+  heldObjects_.emplace_back(&object);
+}
+
+void World::beginHeldBuild() {
+  if (heldDepth_++ > 0) return;
+  routines_.setHolding(true);
+  tweens_.setHolding(true);
+}
+
+void World::endHeldBuild() {
+  if (heldDepth_ == 0 || --heldDepth_ > 0) return;
+  routines_.setHolding(false);
+  tweens_.setHolding(false);
+}
+
+void World::releaseHeld() {
+  for (const Ref<GameObject>& ref : heldObjects_)
+    if (GameObject* g = ref.get()) g->held_ = false;
+  heldObjects_.clear();
+  routines_.releaseHeld();
+  tweens_.releaseHeld();
+}
+
+std::vector<Ref<Component>> World::suspendDeferredCreation() {
+  std::vector<Ref<Component>> waiting;
+  waiting.swap(deferred_);
+  if (deferDepth_ > 0) --deferDepth_;
+  return waiting;
+}
+
+void World::resumeDeferredCreation(std::vector<Ref<Component>> waiting) {
+  ++deferDepth_;
+  deferred_.insert(deferred_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+}
+
 void World::unloadSceneObjects() {
   for (auto& root : sceneRoots_)
     teardown(*root);
@@ -405,6 +444,7 @@ std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, CloneMa
                                              GameObject* newParent) {
   auto copy = std::make_unique<GameObject>(*this, original.name(), original.rectTransform() != nullptr);
   copy->serial_ = nextSerial_++;
+  noteMade(*copy);
   copy->tag_ = original.tag_;
   copy->layer_ = original.layer_;
   copy->activeSelf_ = original.activeSelf_;
@@ -472,13 +512,18 @@ void World::update(float dt) {
   // First-active steps of the components enabled since the last frame, in that order.
   std::vector<Ref<Component>> starting;
   starting.swap(pendingStart_);
+  std::vector<Ref<Component>> held;
   for (const Ref<Component>& ref : starting) {
     Component* c = ref.get();
-    if (c && c->enableCalled_ && !c->started_ && !c->destroyed_ && !c->owner_->destroyed_) {
+    if (c && c->owner_->held_) {
+      held.push_back(ref);
+    } else if (c && c->enableCalled_ && !c->started_ && !c->destroyed_ && !c->owner_->destroyed_) {
       c->started_ = true;
       guarded(*c, "first-active step", [&] { c->onStart(); });
     }
   }
+  // Held components start first once released, in the order they were enabled.
+  if (!held.empty()) pendingStart_.insert(pendingStart_.begin(), held.begin(), held.end());
 
   fixedAccumulator_ += time_.deltaTime;
   int steps = 0;

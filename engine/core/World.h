@@ -178,6 +178,21 @@ class World {
   /// The exit code asked for with requestQuit (0 when none).
   int exitCode() const { return exitCode_; }
 
+  // ---- builds spread over frames ----
+  /// Code run between beginHeldBuild() and endHeldBuild() is held: the objects it makes get their
+  /// creation and enable steps as usual, but no first-active, per-frame, late, fixed or animation
+  /// steps, and the routines it starts and the tweens it adds wait, until releaseHeld(). So a
+  /// tree built piece by piece over several frames starts as the same tree built in one frame:
+  /// nothing of it moves in the frames between. The brackets nest; one build is held at a time.
+  void beginHeldBuild();
+  void endHeldBuild();
+  /// Lets everything held run from the next frame on, as if it had all been made now.
+  void releaseHeld();
+  /// Closes a collection of deferred creation steps for now without running them (a scene
+  /// built over frames); resumeDeferredCreation() opens it again with them first.
+  std::vector<Ref<Component>> suspendDeferredCreation();
+  void resumeDeferredCreation(std::vector<Ref<Component>> waiting);
+
   /// Called by the scene manager: destroys the current scene's objects now.
   void unloadSceneObjects();
   /// Collects the creation steps of components added until endDeferredCreation().
@@ -238,6 +253,10 @@ class World {
   // Checked handles: a component destroyed before its deferred creation is passed over.
   std::vector<Ref<Component>> deferred_;
   int deferDepth_ = 0;
+  int heldDepth_ = 0;
+  std::vector<Ref<GameObject>> heldObjects_;
+  /// Marks an object made while a held build is open.
+  void noteMade(GameObject& object);
   std::uint64_t nextSerial_ = 1;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;

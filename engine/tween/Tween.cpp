@@ -231,8 +231,16 @@ void TweenManager::killAll() {
     t->kill(false);
   for (auto& t : pending_)
     t->kill(false);
+  for (auto& t : held_)
+    t->kill(false);
   active_.clear();
   pending_.clear();
+  held_.clear();
+}
+
+void TweenManager::releaseHeld() {
+  pending_.insert(pending_.end(), held_.begin(), held_.end());
+  held_.clear();
 }
 
 void TweenManager::killTarget(const Object& target) {
@@ -244,6 +252,8 @@ void TweenManager::killTarget(const Object& target) {
     if (matches(t)) t->kill(false);
   for (auto& t : pending_)
     if (matches(t)) t->kill(false);
+  for (auto& t : held_)
+    if (matches(t)) t->kill(false);
 }
 
 std::size_t TweenManager::activeCount() const {
@@ -251,6 +261,8 @@ std::size_t TweenManager::activeCount() const {
   for (const auto& t : active_)
     if (t->isActive()) ++n;
   for (const auto& t : pending_)
+    if (t->isActive()) ++n;
+  for (const auto& t : held_)
     if (t->isActive()) ++n;
   return n;
 }

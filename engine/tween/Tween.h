@@ -219,9 +219,12 @@ class TweenManager {
   /// Registers a tween to be played from the next update on; returns it.
   template <class T>
   std::shared_ptr<T> add(std::shared_ptr<T> tween) {
-    pending_.push_back(tween);
+    (holding_ ? held_ : pending_).push_back(tween);
     return tween;
   }
+  /// Tweens added while holding do not play until releaseHeld() (World::beginHeldBuild).
+  void setHolding(bool on) { holding_ = on; }
+  void releaseHeld();
   void update(float dt, float unscaledDt);
   /// Kills every tween without completing it.
   void killAll();
@@ -232,6 +235,8 @@ class TweenManager {
  private:
   std::vector<TweenHandle> active_;
   std::vector<TweenHandle> pending_;
+  std::vector<TweenHandle> held_;
+  bool holding_ = false;
 };
 
 }  // namespace engine

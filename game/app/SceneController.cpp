@@ -260,6 +260,8 @@ engine::Routine SceneController::loadingCheck() {
         }
         Log::info(currentScene()->gameObject().name(), "._start()!!");
         currentScene()->startOnce();
+        while (currentScene() && currentScene()->building())
+          co_await next();
         fade->waitFadeOut = false;
         Log::info("シーンチェンジ終了");
         co_return;

@@ -32,6 +32,9 @@ class SceneTemplate : public AutoDestroyMaterials, public IFScene {
   /// Runs _start once; later calls do nothing (both the start gate and a scene change may ask).
   void startOnce();
   bool started() const { return startedOnce_; }
+  /// Whether the scene's start-up is still building over frames; the loading curtain stays up
+  /// until it is done.
+  virtual bool building() const { return false; }
 
   void remapRefs(const engine::CloneMap& map) override;
 

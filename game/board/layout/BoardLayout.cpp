@@ -1,5 +1,8 @@
 #include "board/layout/BoardLayout.h"
 
+#include <memory>
+#include <vector>
+
 #include "board/camera/CameraViewer.h"
 #include "board/layout/BoardModels.h"
 #include "board/world/StageLight.h"
@@ -117,23 +120,39 @@ void BoardLayout::buildCameraRig(GameScene& scene, engine::World& world) {
 }
 
 void registerGameScene() {
-  engine::World::current().scenes().registerScene("GameScene", [](engine::World& world) {
-    GameObject* root = world.createObject("GameScene");
-    GameScene* scene = root->addComponent<GameScene>();
-    scene->UILayer = engine::Ref<GameObject>(engine::ui::canvas(world, "UILayer", 0));
-    scene->popLayer = engine::Ref<GameObject>(engine::ui::canvas(world, "popLayer", 10));
-    scene->adLayer = engine::Ref<GameObject>(engine::ui::canvas(world, "adLayer", 20));
-    BoardLayout::buildWorld(*scene, world);
-    BoardLayout::buildCameraRig(*scene, world);
-    GameObject* templates = world.createObject("templates");
-    templates->setActive(false);
-    BoardLayout::buildTemplates(*scene, templates);
-    BoardLayout::buildScenery(*scene);
-    BoardLayout::buildStations(*scene);
-    BoardLayout::buildStarField(*scene);
-    BoardLayout::buildTrain(*scene);
-    BoardLayout::buildHud(*scene, scene->UILayer.get());
-    BoardLayout::buildCompass(*scene);
-    BoardLayout::buildPops(*scene, scene->popLayer.get());
-  });
+  // Built in four parts, one a frame, so that no frame holds the whole board; the scene is
+  // held until the last part and starts as if built at once.
+  auto built = std::make_shared<engine::Ref<GameScene>>();
+  auto part = [built](void (*build)(GameScene&, engine::World&)) {
+    return [built, build](engine::World& world) {
+      if (GameScene* scene = built->get()) build(*scene, world);
+    };
+  };
+  engine::World::current().scenes().registerScene(
+      "GameScene",
+      std::vector<engine::SceneManager::Builder>{
+          [built](engine::World& world) {
+            GameObject* root = world.createObject("GameScene");
+            GameScene* scene = root->addComponent<GameScene>();
+            *built = engine::Ref<GameScene>(scene);
+            scene->UILayer = engine::Ref<GameObject>(engine::ui::canvas(world, "UILayer", 0));
+            scene->popLayer = engine::Ref<GameObject>(engine::ui::canvas(world, "popLayer", 10));
+            scene->adLayer = engine::Ref<GameObject>(engine::ui::canvas(world, "adLayer", 20));
+            BoardLayout::buildWorld(*scene, world);
+            BoardLayout::buildCameraRig(*scene, world);
+            GameObject* templates = world.createObject("templates");
+            templates->setActive(false);
+            BoardLayout::buildTemplates(*scene, templates);
+            BoardLayout::buildScenery(*scene);
+          },
+          part([](GameScene& scene, engine::World&) { BoardLayout::buildStations(scene); }),
+          part([](GameScene& scene, engine::World&) {
+            BoardLayout::buildStarField(scene);
+            BoardLayout::buildTrain(scene);
+            BoardLayout::buildHud(scene, scene.UILayer.get());
+          }),
+          part([](GameScene& scene, engine::World&) {
+            BoardLayout::buildCompass(scene);
+            BoardLayout::buildPops(scene, scene.popLayer.get());
+          })});
 }

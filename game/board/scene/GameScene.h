@@ -503,8 +503,10 @@ class GameScene : public SceneBase {
   void _deactive() override;
   /// The board is left: stops the effects, stamps the idle clocks and saves, stops every view.
   void _remove() override;
-  /// Waits for the player state, then builds the whole board in one frame.
+  /// Waits for the player state, then builds the board over several frames (boardBuild()).
   engine::Routine dataInit() override;
+  /// True from the start of the board's build until it is done.
+  bool building() const override { return boardBuilding; }
   /// The player state's 0.1-second tick; the header follows the spec-up skill's income.
   void zeroOneSecondUpdate() override;
   /// The player state's 1-second tick, then the timers, buttons, notices and looks of the board.
@@ -516,10 +518,16 @@ class GameScene : public SceneBase {
   /// Builds every rail piece from the grid and starts the bake of the train's navigation surface
   /// on a worker thread (put in place by finishBake()).
   engine::NavBakeJob setRails();
+  /// Builds the pieces of the grid's rows [fromRow, toRow) (inner rows only).
+  void layRails(std::size_t fromRow, std::size_t toRow);
+  /// Starts the bake of the train's navigation surface over the rails laid.
+  engine::NavBakeJob startTrainSurfaceBake();
   /// Builds the piece whose creating cell is (x, y); nothing for other cells.
   void addRail(int32_t x, int32_t y);
   /// Refreshes every rail's look and the opened-rail goal.
   void railUpdate();
+  /// The opened-rail goal: the share of opened rails, in percent.
+  void railKaihouMokuhyouUpdate();
   /// Shows every station as its level and rank ask.
   void stationUpdate();
   /// Starts the bake of the stations' construction sites, which the carpenters run on.
@@ -771,7 +779,12 @@ class GameScene : public SceneBase {
   /// The route search with its scratch, made at the first search.
   std::shared_ptr<MasMarkSearch> masMarkSearch;
 
-  void boardBuild();
+  /// Builds the board in parts, one a frame (all in one when the world builds scenes at once):
+  /// the lists, pickups and stations, the rails by bands of rows, their looks, the bakes as
+  /// their workers finish, then the train, animals, camera and HUD. What it makes is held until
+  /// the end (World::beginHeldBuild), so the board starts as if built in one frame.
+  engine::Routine boardBuild();
+  bool boardBuilding = false;
   void listsInit();
   void worldPickupsInit();
   void ojamaRailsInit();

@@ -43,10 +43,18 @@ glm::vec3 GameScene::cellWorldPosition(int32_t x, int32_t y, float height) {
 
 engine::NavBakeJob GameScene::setRails() {
   rails.assign(1, {});
+  layRails(1, Pro::Instance()->mapDatas.size());
+  return startTrainSurfaceBake();
+}
+
+void GameScene::layRails(std::size_t fromRow, std::size_t toRow) {
   const MapGrid& grid = Pro::Instance()->mapDatas;
-  for (std::size_t y = 1; y + 1 < grid.size(); ++y)
+  for (std::size_t y = std::max<std::size_t>(fromRow, 1); y < toRow && y + 1 < grid.size(); ++y)
     for (std::size_t x = 1; x + 1 < grid[y].size(); ++x)
       if (grid[y][x].railType() > 0) addRail(static_cast<int32_t>(x), static_cast<int32_t>(y));
+}
+
+engine::NavBakeJob GameScene::startTrainSurfaceBake() {
   return world().module<engine::Navigation>().startBake(TRAIN_NAV_SURFACE, navMeshSurface_train, dorvalin.get());
 }
 
@@ -202,6 +210,10 @@ void GameScene::setUnlockMas(Rail& rail, const MapData& cell, float railYaw) {
 void GameScene::railUpdate() {
   for (std::size_t k = 1; k < rails.size(); ++k)
     if (Rail* r = rails[k].get()) r->railUpdate();
+  railKaihouMokuhyouUpdate();
+}
+
+void GameScene::railKaihouMokuhyouUpdate() {
   const std::vector<int32_t>& flags = statusManager->railKaihouFlg;
   std::size_t opened = 0;
   for (int32_t f : flags)

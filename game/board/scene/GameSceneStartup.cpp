@@ -65,6 +65,7 @@
 #include "board/progression/StationKaihouJoukenTasseiPop.h"
 #include "board/progression/StationSyousaiPop.h"
 #include "board/progression/KanryouEnsyutsu.h"
+#include "board/world/Rail.h"
 #include "board/world/Station.h"
 #include "board/world/Train1.h"
 #include "board/world/Train2.h"
@@ -73,6 +74,7 @@
 #include "data/Pro.h"
 #include "data/StatusManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -83,7 +85,19 @@ namespace {
 
 constexpr const char* kBgmBundle = "bgmresources_gamescene";
 constexpr const char* kSeBundle = "seresources_gamescene";
+// Rows of the grid laid a frame, and rails refreshed a frame, while the board builds.
+constexpr std::size_t kRailRowsPerFrame = 25;
+constexpr std::size_t kRailUpdatesPerFrame = 800;
 
+// Holds what the board's build makes while a part of it runs (World::beginHeldBuild); closed
+// before each wait for the next frame.
+struct HeldPart {
+  explicit HeldPart(engine::World& w) : world(w) { world.beginHeldBuild(); }
+  ~HeldPart() { world.endHeldBuild(); }
+  HeldPart(const HeldPart&) = delete;
+  HeldPart& operator=(const HeldPart&) = delete;
+  engine::World& world;
+};
 
 }  // namespace
 
@@ -93,28 +107,63 @@ void GameScene::_start() {
 }
 
 engine::Routine GameScene::dataInit() {
-  return buildOnceLoaded([this] { boardBuild(); });
+  while (!statusManager->dataLoadCompleteFlg)
+    co_await engine::NextFrame{};
+  co_await boardBuild();
 }
 
-void GameScene::boardBuild() {
-  rewardVideoInit();
-  listsInit();
-  worldPickupsInit();
-  if (UILayerController* layer = uiLayerController.get()) layer->uiPositionSet();
-  cameraViewer->cameraControlFlg = true;
-  Pro* pro = Pro::Instance();
-  pro->setDeactiveOK_money(1);
-  pro->setDeactiveOK_other(1);
-  statusManager->renderQualityUpdate(world().findModule<engine::RenderSystem>());
-  ojamaRailsInit();
-  stationUpdate();
-  // Both bakes run on worker threads while the rails are laid and refreshed; each mesh is put in
-  // place before anything reads it, in the order the bakes were started.
-  engine::NavBakeJob sites = setStationSites();
-  engine::NavBakeJob trainSurface = setRails();
-  finishBake(sites, "駅の工事現場のナビメッシュを作れません: ");
-  railUpdate();
+engine::Routine GameScene::boardBuild() {
+  engine::World& w = world();
+  const bool spread = w.scenes().spreadSteps();
+  boardBuilding = true;
+  engine::NavBakeJob sites;
+  {
+    HeldPart held(w);
+    rewardVideoInit();
+    listsInit();
+    worldPickupsInit();
+    if (UILayerController* layer = uiLayerController.get()) layer->uiPositionSet();
+    cameraViewer->cameraControlFlg = true;
+    Pro* pro = Pro::Instance();
+    pro->setDeactiveOK_money(1);
+    pro->setDeactiveOK_other(1);
+    statusManager->renderQualityUpdate(w.findModule<engine::RenderSystem>());
+    ojamaRailsInit();
+    stationUpdate();
+    // Both bakes run on worker threads while the rails are laid and refreshed; each mesh is put
+    // in place before anything reads it, in the order the bakes were started.
+    sites = setStationSites();
+    rails.assign(1, {});
+  }
+  const std::size_t rows = Pro::Instance()->mapDatas.size();
+  for (std::size_t y = 1; y < rows; y += spread ? kRailRowsPerFrame : rows) {
+    if (spread) co_await engine::NextFrame{};
+    HeldPart held(w);
+    layRails(y, spread ? y + kRailRowsPerFrame : rows);
+  }
+  engine::NavBakeJob trainSurface;
+  {
+    HeldPart held(w);
+    trainSurface = startTrainSurfaceBake();
+  }
+  while (spread && !sites.ready())
+    co_await engine::NextFrame{};
+  {
+    HeldPart held(w);
+    finishBake(sites, "駅の工事現場のナビメッシュを作れません: ");
+  }
+  for (std::size_t k = 1; k < rails.size(); k += spread ? kRailUpdatesPerFrame : rails.size()) {
+    if (spread) co_await engine::NextFrame{};
+    HeldPart held(w);
+    const std::size_t end = spread ? std::min(rails.size(), k + kRailUpdatesPerFrame) : rails.size();
+    for (std::size_t n = k; n < end; ++n)
+      if (Rail* r = rails[n].get()) r->railUpdate();
+  }
+  railKaihouMokuhyouUpdate();
+  while (spread && !trainSurface.ready())
+    co_await engine::NextFrame{};
   finishBake(trainSurface, "レールのナビメッシュを作れません: ");
+  w.releaseHeld();
   trainUpdate();
   animalUpdate();
   trainWarp(statusManager->trainPlaceX, statusManager->trainPlaceY,
@@ -125,6 +174,7 @@ void GameScene::boardBuild() {
   skill3KeikaTime = 0;
   skill3MokuhyouTime = static_cast<float>(MyUtil::xGetRandom(5, 30)) / 10.0f;
   dataInitCompleteFlg = true;
+  boardBuilding = false;
 }
 
 void GameScene::listsInit() {
