@@ -342,6 +342,8 @@ TEST(Station, TheBicycleRidesOutTurnsRidesBackAndTurnsAgain) {
   StationBoard b;
   auto& s = dynamic_cast<Station12&>(b.station(12));
   engine::Transform& t = s.bike->transform();
+  // The ride starts afresh from the middle, whatever turn the board's first frames left going.
+  if (s.bikeSequence) s.bikeSequence->kill();
   t.setLocalPosition({0, Station12::BIKE_Y, 0});
   t.setEulerAngles({0, 0, 0});
   s.bikeHoukou = 0;
