@@ -13,15 +13,15 @@
 
 namespace {
 
-// The photo's frame on a 1080 x 2340 board: the world and the canvases drawn offscreen and read
-// back, clipped to the stage's proportions and scaled to 640 x 1120, as the shutter does it.
+// The photo's frame on a 1080 x 2340 board: the world and the canvases drawn offscreen, the rows
+// of the stage's proportions read back and scaled to 640 x 1120, as the shutter does it.
 void BM_SharePhotoCaptureFrame(benchmark::State& state) {
   BenchGame b(BenchGame::Screen::Offscreen, 1080, 2340);
   b.enterBoard();
+  const engine::PixelBlock clip = SharePop::clipRect(1080, 2340);
   for (auto _ : state) {
-    engine::Bitmap capture = engine::Capture::screen(b.world());
-    const engine::PixelBlock clip = SharePop::clipRect(capture.width(), capture.height());
-    engine::Bitmap photo = engine::Capture::scaled(engine::Capture::copyBlock(capture, clip), 640, 1120);
+    engine::Bitmap capture = engine::Capture::screen(b.world(), clip);
+    engine::Bitmap photo = engine::Capture::scaled(capture, 640, 1120);
     benchmark::DoNotOptimize(photo.pixels().data());
   }
 }

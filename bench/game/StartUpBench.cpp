@@ -9,6 +9,7 @@
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
 #include "board/scene/GameScene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "support/BenchGame.h"
 
@@ -27,6 +28,8 @@ void BM_TitleToBoardFrames(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame b(BenchGame::Screen::Offscreen, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     engine::World& world = b.world();
+    // 0: the scene and the board's start-up each built in one frame, for comparison.
+    world.scenes().setSpreadSteps(state.range(2) != 0);
     // The title has been on the screen a while before the tap.
     for (int i = 0; i < 3; ++i) {
       world.update(1.0f / 60);
@@ -65,6 +68,6 @@ void BM_TitleToBoardFrames(benchmark::State& state) {
   state.counters["over_50ms"] = over;
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_TitleToBoardFrames)->Args({640, 1120})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleToBoardFrames)->Args({640, 1120, 1})->Args({640, 1120, 0})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,14 @@ Bitmap Capture::screen(World& world) {
   return render->capture();
 }
 
+Bitmap Capture::screen(World& world, PixelBlock block) {
+  auto* render = world.findModule<RenderSystem>();
+  if (!render || !render->isOpen()) return Bitmap();
+  render->render();
+  // The block's y counts from the bottom, the read-back's rows from the top.
+  return render->capture(block.x, world.screen().height - block.y - block.height, block.width, block.height);
+}
+
 Bitmap Capture::copyBlock(const Bitmap& src, PixelBlock block) {
   // Rows of a bitmap count from the top: the block's bottom row y is row height - y - 1.
   const int left = std::clamp(block.x, 0, src.width());

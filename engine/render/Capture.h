@@ -25,6 +25,9 @@ class Capture {
   /// Draws the current frame (world and canvases) and reads it back at screen size; nothing is
   /// presented. An empty bitmap when no renderer is open.
   static Bitmap screen(World& world);
+  /// The same, reading back only one block of the screen (a photo's rows): what copyBlock would
+  /// cut from the whole picture, without reading the rest.
+  static Bitmap screen(World& world, PixelBlock block);
   /// The pixels of a block of src (y upward), clamped inside src; empty when nothing is left.
   static Bitmap copyBlock(const Bitmap& src, PixelBlock block);
   /// A copy scaled to width x height, sampled bilinearly at the centre of each target pixel.

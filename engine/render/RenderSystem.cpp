@@ -505,6 +505,22 @@ Bitmap RenderSystem::capture() const {
   return out;
 }
 
+Bitmap RenderSystem::capture(int left, int top, int width, int height) const {
+  if (!renderer_) return Bitmap();
+  auto* sdl = static_cast<SDL_Renderer*>(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl, &w, &h);
+  const int x0 = std::clamp(left, 0, w), y0 = std::clamp(top, 0, h);
+  const int x1 = std::clamp(left + std::max(0, width), 0, w), y1 = std::clamp(top + std::max(0, height), 0, h);
+  if (x1 <= x0 || y1 <= y0) return Bitmap();
+  Bitmap out(x1 - x0, y1 - y0);
+  impl_->blendInk();
+  const SDL_Rect block{x0, y0, x1 - x0, y1 - y0};
+  const std::lock_guard lock(sdlSurfaceMutex());
+  SDL_RenderReadPixels(sdl, &block, SDL_PIXELFORMAT_ABGR8888, out.mutablePixels().data(), block.w * 4);
+  return out;
+}
+
 void RenderSystem::drawCanvas(const std::vector<UiDrawItem>& items) {
   UiSystem& ui = world_.module<UiSystem>();
   auto* sdl = static_cast<SDL_Renderer*>(renderer_);

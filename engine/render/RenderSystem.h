@@ -48,6 +48,9 @@ class RenderSystem : public WorldModule {
   bool accelerated() const;
   /// The pixels of the frame drawn last.
   Bitmap capture() const;
+  /// The pixels of a block of it, `left` and `top` counted from the top-left corner (clipped to
+  /// the frame).
+  Bitmap capture(int left, int top, int width, int height) const;
 
   /// Colour behind everything (the 3-D view clears to it).
   void setClearColor(Color c) { clear_ = c; }

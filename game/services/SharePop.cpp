@@ -194,7 +194,10 @@ engine::Routine SharePop::photoRoutine() {
   isRecording = true;
   co_await engine::WaitEndOfFrame{};
   setShown(photoControls, false);
-  auto capture = std::make_shared<engine::Bitmap>(engine::Capture::screen(world()));
+  // Only the photo's rows are read back: the rest of a taller screen is not in the picture.
+  const engine::ScreenSize& screen = world().screen();
+  const engine::PixelBlock clip = clipRect(screen.width, screen.height);
+  auto capture = std::make_shared<engine::Bitmap>(engine::Capture::screen(world(), clip));
   if (capture->width() <= 0) {
     engine::Log::warning("写真を撮れませんでした（描画先がありません）");
     isRecording = false;
@@ -204,10 +207,7 @@ engine::Routine SharePop::photoRoutine() {
     co_return;
   }
   screenShot1_1 = capture;
-  const engine::PixelBlock clip = clipRect(capture->width(), capture->height());
-  screenShot1_2 = clip == engine::PixelBlock{0, 0, capture->width(), capture->height()}
-                      ? capture
-                      : std::make_shared<engine::Bitmap>(engine::Capture::copyBlock(*capture, clip));
+  screenShot1_2 = capture;
   screenShot1_3 = std::make_shared<engine::Bitmap>(engine::Capture::scaled(*screenShot1_2, 640, 1120));
   // The new picture is shown before the old one goes.
   std::shared_ptr<engine::Sprite> previous = std::move(texture_sprite);

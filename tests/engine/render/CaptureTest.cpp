@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiFactory.h"
+
 namespace {
 
 using engine::Bitmap;
@@ -40,6 +44,28 @@ TEST(Capture, BlocksCountRowsUpwardAndStayInside) {
     if (c.h > 0) {
       EXPECT_EQ(redAt(out, 0, 0), c.topRow) << c.block.x << "," << c.block.y;
     }
+  }
+}
+
+// Reading back one block of the screen gives what the block's copy from the whole screen gives.
+TEST(Capture, AScreenBlockIsTheBlockOfTheWholeScreen) {
+  engine::World world;
+  engine::RenderSystem& render = world.module<engine::RenderSystem>();
+  ASSERT_TRUE(render.open("block", 90, 160, true));
+  render.setClearColor(Color(0.1f, 0.2f, 0.3f, 1));
+  engine::GameObject* canvas = engine::ui::canvas(world, "UILayer", 0);
+  engine::ui::image(canvas, "top", Color(1, 0, 0, 1), {0, 300}, {300, 400});
+  engine::ui::image(canvas, "left", Color(0, 1, 0, 1), {-200, -100}, {200, 300});
+  world.frame(1.0f / 60);
+  const Bitmap whole = Capture::screen(world);
+  for (const engine::PixelBlock block :
+       {engine::PixelBlock{0, 0, 90, 160}, engine::PixelBlock{0, 23, 90, 114}, engine::PixelBlock{10, 5, 30, 40},
+        engine::PixelBlock{-5, 150, 40, 40}, engine::PixelBlock{100, 0, 5, 5}}) {
+    const Bitmap part = Capture::screen(world, block);
+    const Bitmap expected = Capture::copyBlock(whole, block);
+    EXPECT_EQ(part.width(), expected.width()) << block.x << "," << block.y;
+    EXPECT_EQ(part.height(), expected.height()) << block.x << "," << block.y;
+    EXPECT_TRUE(part.pixels() == expected.pixels()) << block.x << "," << block.y;
   }
 }
 

@@ -132,7 +132,7 @@ TEST(SharePop, APhotoIsClippedScaledShownAndShared) {
   EXPECT_FALSE(t.pop->isRecording);
   EXPECT_TRUE(controls->activeSelf());
   ASSERT_TRUE(t.pop->screenShot1_2 && t.pop->screenShot1_3);
-  EXPECT_EQ(t.pop->screenShot1_1->height(), 2340);
+  EXPECT_EQ(t.pop->screenShot1_1->height(), 1890) << "only the photo's rows are read back";
   EXPECT_EQ(t.pop->screenShot1_2->width(), 1080);
   EXPECT_EQ(t.pop->screenShot1_2->height(), 1890);
   EXPECT_EQ(t.pop->screenShot1_3->width(), 640);
