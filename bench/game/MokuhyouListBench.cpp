@@ -7,6 +7,7 @@
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCover.h"
 #include "support/BenchGame.h"
 
 namespace {
@@ -16,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 /// A board drawn offscreen whose nine goals all have progress and stars, some at their target.
 struct GoalWorld : BenchGame {
   MokuhyouList* list = nullptr;
-  GoalWorld() : BenchGame(Screen::Offscreen) {
+  explicit GoalWorld(int width = 640, int height = 1120) : BenchGame(Screen::Offscreen, width, height) {
     enterBoard([](StatusManager& st) {
       st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
       for (std::size_t g = 1; g < st.mokuhyouTasseiJoukyous.size(); ++g)
@@ -54,10 +55,15 @@ void BM_MokuhyouListOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_MokuhyouListOpen)->Unit(benchmark::kMillisecond);
 
-// The same frame with the list open and still: the draw without the opening.
+// The same frame with the list open and still: the draw without the opening, on a stage-sized
+// and a tall screen. With the second argument 0 the list's background does not count as a cover,
+// so the board behind it is drawn as well, for comparison.
 void BM_MokuhyouListStillFrame(benchmark::State& state) {
-  GoalWorld b;
+  GoalWorld b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   MokuhyouList& list = *b.list;
+  if (state.range(2) == 0)
+    for (engine::ScreenCover* cover : list.gameObject().getComponentsInChildren<engine::ScreenCover>(true))
+      cover->setEnabled(false);
   list.open();
   b.runUntil([&] { return !list.thisSequence || !list.thisSequence->isActive(); });
   for (auto _ : state) {
@@ -67,6 +73,11 @@ void BM_MokuhyouListStillFrame(benchmark::State& state) {
     b.world().endFrame();
   }
 }
-BENCHMARK(BM_MokuhyouListStillFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MokuhyouListStillFrame)
+    ->Args({640, 1120, 1})
+    ->Args({640, 1120, 0})
+    ->Args({1080, 2340, 1})
+    ->Args({1080, 2340, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
