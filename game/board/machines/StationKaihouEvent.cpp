@@ -57,24 +57,18 @@ void GameScene::stationKaihouEventUpdate() {
   StationStage& stage = q.stageOf(*this);
   const float dt = world().time().deltaTime;
   t += dt;
-  const auto next = [&](float after) {
-    if (t < after) return false;
-    ++state;
-    t = 0;
-    return true;
-  };
   switch (state) {
     case 1:
-      if (next(2)) stage.setPenguinDaiku(k);
+      if (nextAfter(state, t, 2)) stage.setPenguinDaiku(k);
       break;
     case 2:
-      if (next(1.5f)) {
+      if (nextAfter(state, t, 1.5f)) {
         SoundManager::Instance()->playSE("コミカルに走る");
         other1(*this, stage.penguinDaikuC(k), 6, 20);
       }
       break;
     case 3:
-      if (next(3)) {
+      if (nextAfter(state, t, 3)) {
         followView(*this, cameraPoint(*this, k, 0), 18, 20);
         q.daikuMoveWaitTime = 0;
       }
@@ -85,7 +79,7 @@ void GameScene::stationKaihouEventUpdate() {
       constructionWork(*this, state, t, 4, k, StationRules::rank(k), q.stationKaihouEventTontenkantenCount, dt);
       break;
     case 7:
-      if (next(1)) {
+      if (nextAfter(state, t, 1)) {
         constructionReveal(*this, k, cameraPoint(*this, k, 0));
         stage.setSyunkoushiki(k);
         stationKaihouEventSyougaibutsuDeactive(k);
@@ -109,14 +103,14 @@ void GameScene::stationKaihouEventUpdate() {
       break;
     }
     case 9:
-      if (next(3)) {
+      if (nextAfter(state, t, 3)) {
         Station* station = static_cast<std::size_t>(k) < stations.size() ? stations[static_cast<std::size_t>(k)].get()
                                                                           : nullptr;
         other1(*this, station ? station->kusudama.get() : nullptr, 5, 10);
       }
       break;
     case 10:
-      if (next(3)) {
+      if (nextAfter(state, t, 3)) {
         engine::GameObject* point = cameraPoint(*this, k, 0);
         CameraViewer* rig = cameraViewer.get();
         if (point && rig && rig->cameraViewChild) {
@@ -127,7 +121,7 @@ void GameScene::stationKaihouEventUpdate() {
       }
       break;
     case 11:
-      if (next(1)) SoundManager::Instance()->playSE("セレモニー_完成キラキラ");
+      if (nextAfter(state, t, 1)) SoundManager::Instance()->playSE("セレモニー_完成キラキラ");
       break;
     case 12: {
       // The unlock tutorial speaks here first and sets the bit at its end.

@@ -32,24 +32,18 @@ void GameScene::stationKaihouJoukenTasseiEventUpdate() {
   const int32_t s = stationKaihouJoukenTasseiStationNo;
   StationStage& stage = stationSequences.stageOf(*this);
   t += world().time().deltaTime;
-  const auto next = [&](float after) {
-    if (t < after) return false;
-    ++state;
-    t = 0;
-    return true;
-  };
   switch (state) {
     case 1:
-      if (next(1)) other1(*this, cameraPoint(*this, s, 0), 18, 20);
+      if (nextAfter(state, t, 1)) other1(*this, cameraPoint(*this, s, 0), 18, 20);
       break;
     case 2:
-      if (next(2)) stage.stationAshibaFall(s, StationRules::rank(s));
+      if (nextAfter(state, t, 2)) stage.stationAshibaFall(s, StationRules::rank(s));
       break;
     case 3:
-      if (next(0.3f)) stage.juukiFall(s);
+      if (nextAfter(state, t, 0.3f)) stage.juukiFall(s);
       break;
     case 4:
-      if (next(0.3f)) {
+      if (nextAfter(state, t, 0.3f)) {
         stage.penguinChousaFall(s);
         t = stationDoujiKaihouFlg ? 1 : 0;
       }

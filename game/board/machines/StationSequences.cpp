@@ -114,6 +114,13 @@ std::shared_ptr<StationStage> makeBoardStationStage(GameScene& scene) {
 
 namespace StationSteps {
 
+bool nextAfter(int32_t& state, float& t, float seconds) {
+  if (t < seconds) return false;
+  ++state;
+  t = 0;
+  return true;
+}
+
 void boardControls(GameScene& scene, bool on) {
   if (Header* h = scene.header.get()) h->buttonSetMouseEnable(on);
   if (Footer* f = scene.footer.get()) f->buttonSetMouseEnable(on);
@@ -211,11 +218,8 @@ bool constructionWork(GameScene& scene, int32_t& state, float& t, int32_t first,
     return true;
   }
   if (state == first + 2) {
-    if (t >= 2) {
-      state = first + 3;
-      t = 0;
+    if (nextAfter(state, t, 2))
       if (WhiteOutEnsyutsu* w = scene.whiteOutEnsyutsu.get()) w->open(engine::Color(1, 1, 1, 1));
-    }
     return true;
   }
   return false;

@@ -42,6 +42,9 @@ std::shared_ptr<StationStage> makeBoardStationStage(GameScene& scene);
 
 /// Board-wide steps the three station machines share.
 namespace StationSteps {
+/// The machines' timed step: once `t` has reached `seconds`, on to the next state with its timer at
+/// 0, and true.
+bool nextAfter(int32_t& state, float& t, float seconds);
 /// Header and footer buttons and the player's camera control, together.
 void boardControls(GameScene& scene, bool on);
 void trainCarsShow(GameScene& scene, bool on);

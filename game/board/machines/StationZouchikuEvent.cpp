@@ -28,39 +28,33 @@ void GameScene::stationZouchikuEventUpdate() {
   StationStage& stage = q.stageOf(*this);
   const float dt = world().time().deltaTime;
   t += dt;
-  const auto next = [&](float after) {
-    if (t < after) return false;
-    ++state;
-    t = 0;
-    return true;
-  };
   switch (state) {
     case 1:
-      if (next(0)) other1(*this, cameraPoint(*this, k, r - 1), 18, 10);
+      if (nextAfter(state, t, 0)) other1(*this, cameraPoint(*this, k, r - 1), 18, 10);
       break;
     case 2:
-      if (next(2)) stage.stationAshibaFall(k, r);
+      if (nextAfter(state, t, 2)) stage.stationAshibaFall(k, r);
       break;
     case 3:
-      if (next(0.3f)) stage.juukiFall(k);
+      if (nextAfter(state, t, 0.3f)) stage.juukiFall(k);
       break;
     case 4:
-      if (next(0.3f)) {
+      if (nextAfter(state, t, 0.3f)) {
         stage.penguinChousaFall(k);
         followView(*this, cameraPoint(*this, k, r - 1), 18, 10);
       }
       break;
     case 5:
-      if (next(1)) stage.setPenguinDaiku(k);
+      if (nextAfter(state, t, 1)) stage.setPenguinDaiku(k);
       break;
     case 6:
-      if (next(1)) {
+      if (nextAfter(state, t, 1)) {
         SoundManager::Instance()->playSE("コミカルに走る");
         other1(*this, stage.penguinDaikuC(k), 6, 10);
       }
       break;
     case 7:
-      if (next(4)) {
+      if (nextAfter(state, t, 4)) {
         followView(*this, cameraPoint(*this, k, r - 1), 18, 10);
         q.daikuMoveWaitTime = 0;
       }
@@ -71,7 +65,7 @@ void GameScene::stationZouchikuEventUpdate() {
       constructionWork(*this, state, t, 8, k, r, q.stationZouchikuEventTontenkantenCount, dt);
       break;
     case 11:
-      if (next(1)) {
+      if (nextAfter(state, t, 1)) {
         constructionReveal(*this, k, cameraPoint(*this, k, r - 1));
         constructionUnveil(*this);
       }
@@ -88,7 +82,7 @@ void GameScene::stationZouchikuEventUpdate() {
       break;
     }
     case 13:
-      if (next(3)) stage.stationZouchikuKanryouOpen(k);
+      if (nextAfter(state, t, 3)) stage.stationZouchikuKanryouOpen(k);
       break;
     case 14:
       if (t >= 1) {
