@@ -34,6 +34,22 @@ void PanelFrame::step(float deltaTime) {
   if (WebView* v = view_.get()) v->updateFrame();
 }
 
+void PageEvents::subscribe(WebView* view, Handlers handlers) {
+  if (!view || subscribed_) return;
+  subscribed_ = true;
+  started_ = view->pageStarted.add(std::move(handlers.started));
+  finished_ = view->pageFinished.add(std::move(handlers.finished));
+  error_ = view->pageError.add(std::move(handlers.error));
+}
+
+void PageEvents::unsubscribe(WebView* view) {
+  if (!view || !subscribed_) return;
+  subscribed_ = false;
+  view->pageStarted.remove(started_);
+  view->pageFinished.remove(finished_);
+  view->pageError.remove(error_);
+}
+
 void closePromotionPanel(GameObject& panel, WebView* view) {
   if (view) {
     view->hide(false, 0.4f);
@@ -85,21 +101,13 @@ WebView* JishaWall::ensureView() {
 }
 
 void JishaWall::subscribe() {
-  WebView* view = webView.get();
-  if (!view || subscribed_) return;
-  subscribed_ = true;
-  started_ = view->pageStarted.add([this](const std::string& url) { onPageStarted(url); });
-  finished_ = view->pageFinished.add([this](int code, const std::string&) { onPageFinished(code); });
-  error_ = view->pageError.add([this](int code, const std::string& text) { onPageError(code, text); });
+  pageEvents_.subscribe(webView.get(), {[this](const std::string& url) { onPageStarted(url); },
+                                        [this](int code, const std::string&) { onPageFinished(code); },
+                                        [this](int code, const std::string& text) { onPageError(code, text); }});
 }
 
 void JishaWall::unsubscribe() {
-  WebView* view = webView.get();
-  if (!view || !subscribed_) return;
-  subscribed_ = false;
-  view->pageStarted.remove(started_);
-  view->pageFinished.remove(finished_);
-  view->pageError.remove(error_);
+  pageEvents_.unsubscribe(webView.get());
 }
 
 void JishaWall::onEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,24 @@ class PanelFrame {
  private:
   engine::Ref<engine::WebView> view_;
   float pending_ = -1;
+};
+
+/// A panel's handlers on its web view's page events: added once, removed on demand.
+class PageEvents {
+ public:
+  struct Handlers {
+    std::function<void(const std::string& url)> started;
+    std::function<void(int code, const std::string& url)> finished;
+    std::function<void(int code, const std::string& text)> error;
+  };
+  /// Adds the handlers to `view`, unless they are on already or there is no view.
+  void subscribe(engine::WebView* view, Handlers handlers);
+  /// Removes them from `view` (nothing when they are off or there is no view).
+  void unsubscribe(engine::WebView* view);
+
+ private:
+  bool subscribed_ = false;
+  engine::Event<>::Id started_ = 0, finished_ = 0, error_ = 0;
 };
 
 /// The promotion panels' closing: the page hidden (0.4 s) and stopped, the panel's object hidden,
@@ -80,8 +99,7 @@ class JishaWall : public engine::Component {
   void subscribe();
   void unsubscribe();
   PanelFrame frame_;
-  bool subscribed_ = false;
-  engine::Event<>::Id started_ = 0, finished_ = 0, error_ = 0;
+  PageEvents pageEvents_;
 };
 
 /// Builds the wall's tree (hidden) as its own root: background, logo, close button and the page's

@@ -51,21 +51,13 @@ void JishaZengamen::awake() {
 }
 
 void JishaZengamen::subscribe() {
-  WebView* view = webView.get();
-  if (!view || subscribed_) return;
-  subscribed_ = true;
-  started_ = view->pageStarted.add([this](const std::string&) { onPageStarted(); });
-  finished_ = view->pageFinished.add([this](int code, const std::string&) { onPageFinished(code); });
-  error_ = view->pageError.add([this](int, const std::string& text) { onPageError(text); });
+  pageEvents_.subscribe(webView.get(), {[this](const std::string&) { onPageStarted(); },
+                                        [this](int code, const std::string&) { onPageFinished(code); },
+                                        [this](int, const std::string& text) { onPageError(text); }});
 }
 
 void JishaZengamen::unsubscribe() {
-  WebView* view = webView.get();
-  if (!view || !subscribed_) return;
-  subscribed_ = false;
-  view->pageStarted.remove(started_);
-  view->pageFinished.remove(finished_);
-  view->pageError.remove(error_);
+  pageEvents_.unsubscribe(webView.get());
 }
 
 void JishaZengamen::onEnable() {

@@ -60,9 +60,8 @@ class JishaZengamen : public engine::Component {
   void subscribe();
   void unsubscribe();
   PanelFrame frame_;
-  bool subscribed_ = false;
+  PageEvents pageEvents_;
   bool stopped_ = false;
-  engine::Event<>::Id started_ = 0, finished_ = 0, error_ = 0;
 };
 
 /// Builds the promotion's tree (hidden) as its own root.
