@@ -25,6 +25,9 @@ GameScene* boardScene() {
 void BM_TitleToBoardFrames(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   double longest = 0, over = 0, frames = 0;
+  // Frame times of one run; kept across runs (GCC 12 misreads a vector made in the loop as used
+  // after its release).
+  std::vector<double> ms;
   for (auto _ : state) {
     BenchGame b(BenchGame::Screen::Offscreen, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     engine::World& world = b.world();
@@ -39,7 +42,7 @@ void BM_TitleToBoardFrames(benchmark::State& state) {
     }
     const auto start = Clock::now();
     SceneController::Instance()->toScene("GameScene");
-    std::vector<double> ms;
+    ms.clear();
     for (int i = 0; i < 2000; ++i) {
       const auto t0 = Clock::now();
       world.update(1.0f / 60);
