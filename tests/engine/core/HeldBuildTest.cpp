@@ -78,7 +78,7 @@ TEST(HeldBuild, PiecesWaitUntilReleasedThenRunAsIfMadeThen) {
   Piece* late = piece(world, "late", log);
   world.endHeldBuild();
   world.frame(1.0f / 60);
-  for (const std::string& step : {"start", "update", "late", "fixed", "tween", "waited"}) {
+  for (const char* step : {"start", "update", "late", "fixed", "tween", "waited"}) {
     EXPECT_EQ(countOf(log, std::string("early:") + step), 0) << step;
     EXPECT_EQ(countOf(log, std::string("late:") + step), 0) << step;
   }
