@@ -18,7 +18,22 @@ void SceneBase::onCreate() {
 void SceneBase::_start() {
   SceneTemplate::_start();
   startRoutine(dataInit());
+  // A start-up still building over frames (the board) holds the rest of the start until it is
+  // done, so that it follows the build as it does when the build takes no frame at all.
+  if (building())
+    startRoutine(startPlayAfterBuild());
+  else
+    startPlay();
+}
+
+void SceneBase::startPlay() {
   startRoutine(playTimeInc());
+}
+
+engine::Routine SceneBase::startPlayAfterBuild() {
+  while (building())
+    co_await engine::NextFrame{};
+  startPlay();
 }
 
 void SceneBase::_remove() {

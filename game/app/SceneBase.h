@@ -23,6 +23,9 @@ class SceneBase : public SceneTemplate {
 
   /// The scene's start-up; the base waits one frame.
   virtual engine::Routine dataInit();
+  /// The start that follows the start-up routine's build: the ticks, in the base. Runs in
+  /// _start(), or in the frame the build is done when it spreads over frames (building()).
+  virtual void startPlay();
   /// The tick routine: every 0.1 s, one tick while the data are in place.
   virtual engine::Routine playTimeInc();
   /// One 0.1-second tick, followed by the 1-second tick every tenth time.
@@ -53,4 +56,5 @@ class SceneBase : public SceneTemplate {
 
  private:
   engine::Routine playMusic(SceneMusic music);
+  engine::Routine startPlayAfterBuild();
 };

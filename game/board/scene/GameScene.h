@@ -495,8 +495,8 @@ class GameScene : public SceneBase {
   engine::Ref<TakaraGet> takaraGet;
   int32_t takaraGetItemNo = 0;
 
-  /// The scene is loaded: the music (unless the board reloads itself), the start-up and the ads.
-  void _start() override;
+  /// The board is built: the ticks, the music (unless the board reloads itself) and the ads.
+  void startPlay() override;
   /// Back from the background: the idle-income check, once the board has run its first frame.
   void _active() override;
   /// To the background: stamps the idle clocks and saves.

@@ -101,8 +101,8 @@ struct HeldPart {
 
 }  // namespace
 
-void GameScene::_start() {
-  SceneBase::_start();
+void GameScene::startPlay() {
+  SceneBase::startPlay();
   playSceneStart("GameScene", {kBgmBundle, kSeBundle, "BGM_珊瑚礁", "水_バブルブクブク"});
 }
 

@@ -8,6 +8,7 @@
 #include "board/world/Rail.h"
 #include "board/world/UnlockMas.h"
 #include "engine/core/SceneManager.h"
+#include "services/AdManager.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ struct BoardBuild {
   GameHarness h;
   GameScene* scene = nullptr;
   int buildFrames = 0;
+  // Whether the start that follows the build (the ads' pause-return) ran before it was done.
+  bool startedBeforeBuilt = false;
 
   explicit BoardBuild(bool spread) {
     SceneController* c = SceneController::Instance();
@@ -33,6 +36,7 @@ struct BoardBuild {
     c->toScene("GameScene");
     h.until([] { return BoardFixture::board() != nullptr; });
     while (!BoardFixture::board()->dataInitCompleteFlg && buildFrames < 600) {
+      startedBeforeBuilt |= AdManager::Instance()->_chudanFukkiOn;
       h.frames(1);
       ++buildFrames;
     }
@@ -84,25 +88,60 @@ std::string railsOf(GameScene& s) {
   return out.str();
 }
 
+// What a build leaves: the board at the build's end, when the first 0.1-second tick comes after
+// it, and the rails once it has run on. Each world is made, read and dropped before the next, as
+// the game's managers belong to the world made last.
+struct Built {
+  int buildFrames = 0;
+  std::size_t railCount = 0;
+  std::string tree, rails, railsRanOn;
+  int32_t railGoal = 0;
+  bool startedBeforeBuilt = false, startedAfterBuilt = false;
+  int framesToFirstTick = 0;
+};
+
+Built build(bool spread) {
+  BoardBuild b(spread);
+  Built out;
+  out.buildFrames = b.buildFrames;
+  if (!b.scene) return out;
+  GameScene& s = *b.scene;
+  out.railCount = s.rails.size();
+  out.tree = sceneTree(b.h.world());
+  out.rails = railsOf(s);
+  out.railGoal = s.statusManager->mokuhyouTasseiJoukyous[9];
+  out.startedBeforeBuilt = b.startedBeforeBuilt;
+  out.startedAfterBuilt = AdManager::Instance()->_chudanFukkiOn;
+  const int32_t playTime = s.statusManager->playTime;
+  while (s.zeroOneSecondCount == 0 && s.statusManager->playTime == playTime && out.framesToFirstTick < 45) {
+    b.h.frames(1);
+    ++out.framesToFirstTick;
+  }
+  b.h.frames(45 - out.framesToFirstTick);
+  out.railsRanOn = railsOf(s);
+  return out;
+}
+
 }  // namespace
 
 // The board built over many frames is the board built in one: the same objects in the same order
 // with the same states, every rail and marker where the one-frame build puts it, and its pieces
-// moving in step once both have run on.
+// moving in step once both have run on. However many frames the build takes (its bakes finish
+// when their workers do), what follows it starts as after a build in one frame: the ads and
+// music after it, the ticks counted from its end, so the board's income keeps its phase.
 TEST(BoardBuildFrames, TheBoardBuiltOverFramesIsTheBoardBuiltInOne) {
-  BoardBuild once(false);
-  BoardBuild spread(true);
+  const Built once = build(false);
+  const Built spread = build(true);
   EXPECT_GT(spread.buildFrames, once.buildFrames + 8) << "the build is spread over frames";
-  ASSERT_TRUE(once.scene && spread.scene);
-  EXPECT_GT(once.scene->rails.size(), 1000u);
-  EXPECT_EQ(sceneTree(spread.h.world()), sceneTree(once.h.world()));
-  EXPECT_EQ(railsOf(*spread.scene), railsOf(*once.scene));
-  for (const auto& [name, value] : {std::pair{"opened-rail goal", 9}}) {
-    EXPECT_EQ(spread.scene->statusManager->mokuhyouTasseiJoukyous[value],
-              once.scene->statusManager->mokuhyouTasseiJoukyous[value])
-        << name;
+  EXPECT_GT(once.railCount, 1000u);
+  EXPECT_EQ(spread.tree, once.tree);
+  EXPECT_EQ(spread.rails, once.rails);
+  EXPECT_EQ(spread.railGoal, once.railGoal) << "opened-rail goal";
+  EXPECT_EQ(spread.railsRanOn, once.railsRanOn) << "after both ran on";
+  for (const Built* b : {&once, &spread}) {
+    SCOPED_TRACE(b == &spread ? "over frames" : "in one frame");
+    EXPECT_FALSE(b->startedBeforeBuilt);
+    EXPECT_TRUE(b->startedAfterBuilt);
+    EXPECT_EQ(b->framesToFirstTick, 6) << "0.1 s at 60 frames a second";
   }
-  once.h.frames(45);
-  spread.h.frames(45);
-  EXPECT_EQ(railsOf(*spread.scene), railsOf(*once.scene)) << "after both ran on";
 }
