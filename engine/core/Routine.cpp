@@ -114,6 +114,17 @@ RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKe
   return e.finished ? 0 : e.id;
 }
 
+void RoutineScheduler::holdWhere(const std::function<bool(const void*)>& owned) {
+  for (auto& entry : entries_) {
+    detail::RoutineEntry& e = *entry;
+    if (e.finished || e.held || e.owner.expired() || !owned(e.ownerKey)) continue;
+    e.held = true;
+    e.heldWaiting = true;
+    e.heldTime = time_;
+    e.heldRealTime = realTime_;
+  }
+}
+
 void RoutineScheduler::releaseHeld() {
   using Kind = detail::RoutineWait::Kind;
   for (auto& entry : entries_) {
@@ -121,8 +132,10 @@ void RoutineScheduler::releaseHeld() {
     if (!e.held) continue;
     e.held = false;
     if (e.finished) continue;
-    // As if the routine had reached its wait now.
-    e.wait.setFrame = std::max(e.wait.setFrame, frame_);
+    // A routine held at its start waits as if it had reached its wait now; one held at its wait
+    // goes on with what was left of it.
+    if (!e.heldWaiting) e.wait.setFrame = std::max(e.wait.setFrame, frame_);
+    e.heldWaiting = false;
     if (e.wait.kind == Kind::Seconds) e.wait.until += time_ - e.heldTime;
     if (e.wait.kind == Kind::RealSeconds) e.wait.until += realTime_ - e.heldRealTime;
   }

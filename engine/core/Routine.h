@@ -78,6 +78,7 @@ struct RoutineEntry {
   bool held = false;       // started by a held build: waits until it is released
   double heldTime = 0;     // scaled and real time when it was started
   double heldRealTime = 0;
+  bool heldWaiting = false;  // held at its wait (holdWhere), not at its start
 };
 
 }  // namespace detail
@@ -161,6 +162,9 @@ class RoutineScheduler {
   /// Routines started while holding wait, unresumed, until releaseHeld(); their waits then count
   /// from the release, as if they had been started then (World::beginHeldBuild).
   void setHolding(bool on) { holding_ = on; }
+  /// Holds the running routines whose owner passes `owned` (given the owner's key) until
+  /// releaseHeld(); their waits go on from the release with what was left of them.
+  void holdWhere(const std::function<bool(const void*)>& owned);
   void releaseHeld();
   /// The frame and times routines measure their waits against.
   std::int64_t frame() const { return frame_; }

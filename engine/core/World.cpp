@@ -412,10 +412,31 @@ void World::endHeldBuild() {
   tweens_.setHolding(false);
 }
 
+void World::holdTree(GameObject& object) {
+  if (!object.held_ && !object.destroyed_) {
+    object.held_ = true;
+    heldObjects_.emplace_back(&object);
+  }
+  for (const auto& child : object.children_)
+    holdTree(*child);
+}
+
+void World::holdScene(const Component* running) {
+  for (const auto& root : sceneRoots_)
+    holdTree(*root);
+  sceneHeld_ = true;
+  // Routines are started by components only (Component::startRoutine), keyed by the component.
+  routines_.holdWhere([running](const void* ownerKey) {
+    const auto* c = static_cast<const Component*>(ownerKey);
+    return c != running && c->gameObject().held();
+  });
+}
+
 void World::releaseHeld() {
   for (const Ref<GameObject>& ref : heldObjects_)
     if (GameObject* g = ref.get()) g->held_ = false;
   heldObjects_.clear();
+  sceneHeld_ = false;
   routines_.releaseHeld();
   tweens_.releaseHeld();
 }
@@ -525,7 +546,8 @@ void World::update(float dt) {
   // Held components start first once released, in the order they were enabled.
   if (!held.empty()) pendingStart_.insert(pendingStart_.begin(), held.begin(), held.end());
 
-  fixedAccumulator_ += time_.deltaTime;
+  // A held scene takes no fixed steps (nor physics), so its steps keep their phase to the frames.
+  if (!sceneHeld_) fixedAccumulator_ += time_.deltaTime;
   int steps = 0;
   while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < 16) {
     fixedAccumulator_ -= time_.fixedDeltaTime;

@@ -188,6 +188,13 @@ class World {
   void endHeldBuild();
   /// Lets everything held run from the next frame on, as if it had all been made now.
   void releaseHeld();
+  /// Holds every object of the loaded scenes as a held build holds what it makes, the routines
+  /// of their components but those of `running` (whose routine builds), the fixed steps with
+  /// the physics, and the agents, until releaseHeld(): a scene whose start-up builds over frames stands still
+  /// meanwhile, as if the build took none.
+  void holdScene(const Component* running);
+  /// True from holdScene() until releaseHeld().
+  bool sceneHeld() const { return sceneHeld_; }
   /// Closes a collection of deferred creation steps for now without running them (a scene
   /// built over frames); resumeDeferredCreation() opens it again with them first.
   std::vector<Ref<Component>> suspendDeferredCreation();
@@ -255,6 +262,8 @@ class World {
   int deferDepth_ = 0;
   int heldDepth_ = 0;
   std::vector<Ref<GameObject>> heldObjects_;
+  bool sceneHeld_ = false;
+  void holdTree(GameObject& object);
   /// Marks an object made while a held build is open.
   void noteMade(GameObject& object);
   std::uint64_t nextSerial_ = 1;

@@ -213,6 +213,7 @@ NavRaycastHit Navigation::raycast(int surface, const glm::vec3& from, const glm:
 }
 
 void Navigation::afterUpdate(World& world) {
+  if (world.sceneHeld()) return;
   const float dt = world.time().deltaTime;
   for (NavMeshAgent* a : agents_)
     a->simulate(surface(a->surface()), dt);

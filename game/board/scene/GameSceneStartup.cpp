@@ -116,6 +116,8 @@ engine::Routine GameScene::boardBuild() {
   engine::World& w = world();
   const bool spread = w.scenes().spreadSteps();
   boardBuilding = true;
+  // The board stands still until it is built, as when it was built in one frame.
+  w.holdScene(this);
   engine::NavBakeJob sites;
   {
     HeldPart held(w);

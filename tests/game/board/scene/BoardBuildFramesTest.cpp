@@ -50,12 +50,14 @@ std::string rounded(glm::vec3 v) {
   return out.str();
 }
 
-// The scene's objects depth first: name, active flag, components and whether each is enabled.
+// The scene's objects depth first: name, active flag, components and whether each is enabled,
+// local position and rotation.
 void describe(const engine::GameObject& g, std::ostringstream& out) {
   out << g.name() << (g.activeSelf() ? "+" : "-") << (g.held() ? "H" : "") << "[";
   for (const engine::Component* c : g.getComponents<engine::Component>())
     out << c->typeName() << (c->enabled() ? "" : "(off)") << " ";
-  out << "]{";
+  // Scales left out: the tweens of the scene's objects (the cars' sway) play on while it builds.
+  out << "]" << rounded(g.transform().localPosition()) << "/" << rounded(g.transform().localEulerAngles()) << "{";
   for (const auto& child : g.children())
     describe(*child, out);
   out << "}";
@@ -125,8 +127,8 @@ Built build(bool spread) {
 }  // namespace
 
 // The board built over many frames is the board built in one: the same objects in the same order
-// with the same states, every rail and marker where the one-frame build puts it, and its pieces
-// moving in step once both have run on. However many frames the build takes (its bakes finish
+// with the same states and poses (the scene stands still while it builds), every rail and marker
+// where the one-frame build puts it, and its pieces moving in step once both have run on. However many frames the build takes (its bakes finish
 // when their workers do), what follows it starts as after a build in one frame: the ads and
 // music after it, the ticks counted from its end, so the board's income keeps its phase.
 TEST(BoardBuildFrames, TheBoardBuiltOverFramesIsTheBoardBuiltInOne) {
