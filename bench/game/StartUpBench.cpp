@@ -21,7 +21,10 @@ GameScene* boardScene() {
 
 // From the title's start tap to the board's first frame, every frame updated, drawn and presented
 // as the player sees it (the loading overlay over the half-loaded scenes): the longest frame, how
-// many went over 50 ms, and how many frames the way took.
+// many went over 50 ms, and how many frames the way took. Arguments: the screen's size, whether
+// the scene and the start-up spread over frames (0: each built in one, for comparison), and
+// whether it is drawn offscreen in software (0) or in a window with the accelerated renderer (1,
+// waiting for the drawing to finish; skipped without a display).
 void BM_TitleToBoardFrames(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   double longest = 0, over = 0, frames = 0;
@@ -29,7 +32,13 @@ void BM_TitleToBoardFrames(benchmark::State& state) {
   // after its release).
   std::vector<double> ms;
   for (auto _ : state) {
-    BenchGame b(BenchGame::Screen::Offscreen, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const bool window = state.range(3) != 0;
+    BenchGame b(window ? BenchGame::Screen::Window : BenchGame::Screen::Offscreen, static_cast<int>(state.range(0)),
+                static_cast<int>(state.range(1)));
+    if (!b.render() || (window && !b.render()->accelerated())) {
+      state.SkipWithError("no renderer for this screen (no display?)");
+      return;
+    }
     engine::World& world = b.world();
     // 0: the scene and the board's start-up each built in one frame, for comparison.
     world.scenes().setSpreadSteps(state.range(2) != 0);
@@ -49,6 +58,7 @@ void BM_TitleToBoardFrames(benchmark::State& state) {
       const auto t1 = Clock::now();
       b.render()->render();
       b.render()->present();
+      b.render()->finish();
       const auto t2 = Clock::now();
       world.endFrame();
       const auto t3 = Clock::now();
@@ -71,6 +81,17 @@ void BM_TitleToBoardFrames(benchmark::State& state) {
   state.counters["over_50ms"] = over;
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_TitleToBoardFrames)->Args({640, 1120, 1})->Args({640, 1120, 0})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleToBoardFrames)
+    ->Args({640, 1120, 1, 0})
+    ->Args({640, 1120, 0, 0})
+    ->Args({1080, 2340, 1, 0})
+    ->Args({1080, 2340, 0, 0})
+    ->Args({640, 1120, 1, 1})
+    ->Args({640, 1120, 0, 1})
+    ->Args({1080, 2340, 1, 1})
+    ->Args({1080, 2340, 0, 1})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
