@@ -147,3 +147,43 @@ TEST(HeldBuild, ASceneOfStepsBuildsAStepAFrameAndStartsAsOneBuiltAtOnce) {
     EXPECT_FALSE(world.scenes().loading());
   }
 }
+
+// A held scene stands still while its builder works: its objects take no steps and the routines
+// of all but the builder wait, with no fixed steps, while the objects that live across loads go
+// on; released, a routine that was waiting goes on with what was left of its wait.
+TEST(HeldBuild, AHeldSceneStandsStillButForItsBuilderUntilReleased) {
+  std::vector<std::string> log;
+  World world;
+  Piece* keeper = piece(world, "keeper", log);
+  world.keepAcrossLoads(&keeper->gameObject());
+  Piece* still = piece(world, "still", log);
+  Piece* builder = piece(world, "builder", log);
+  for (int i = 0; i < 6; ++i)
+    world.frame(1.0f / 60);  // 0.1 s into the pieces' 0.25-second waits
+  world.holdScene(builder);
+  EXPECT_TRUE(world.sceneHeld());
+  EXPECT_TRUE(still->gameObject().held());
+  EXPECT_FALSE(keeper->gameObject().held());
+  log.clear();
+  for (int i = 0; i < 60; ++i)
+    world.frame(1.0f / 60);
+  for (const char* step : {"update", "late", "fixed", "waited"})
+    EXPECT_EQ(countOf(log, std::string("still:") + step), 0) << step;
+  EXPECT_EQ(countOf(log, "builder:update"), 0);
+  EXPECT_EQ(countOf(log, "builder:waited"), 1) << "the builder's routines run on";
+  EXPECT_EQ(countOf(log, "keeper:update"), 60);
+  EXPECT_EQ(countOf(log, "keeper:fixed"), 0) << "no fixed steps while the scene is held";
+
+  world.releaseHeld();
+  EXPECT_FALSE(world.sceneHeld());
+  EXPECT_FALSE(still->gameObject().held());
+  log.clear();
+  int frames = 0;
+  while (countOf(log, "still:waited") == 0 && frames < 60) {
+    world.frame(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 9, 1) << "the 0.15 s left of its wait";
+  EXPECT_EQ(countOf(log, "still:update"), frames);
+  EXPECT_GT(countOf(log, "keeper:fixed"), 0);
+}
