@@ -117,9 +117,11 @@ TEST(OjamaKaihou, TheRemovalRunsItsTimingsAndItsOkReloadsTheBoard) {
                                         .railIndex();
   EXPECT_EQ(s.statusManager->railItemGetFlg[static_cast<std::size_t>(taken)], 1) << "the train's square is taken";
   ASSERT_TRUE(s.ojamaKaihouPop->isShown());
+  // The old board is known by its handle: a new one may be made where it stood.
+  const engine::Ref<GameScene> old(&s);
   s.ojamaKaihouPop->onButtonFlg = 1;
   b.frame();
-  EXPECT_TRUE(b.h.until([&b, &s] { return BoardFixture::settledOn("GameScene") && BoardFixture::board() != &s; }));
+  EXPECT_TRUE(b.h.until([&old] { return !old && BoardFixture::settledOn("GameScene") && BoardFixture::board(); }));
 }
 
 TEST(OjamaKaihouOshirase, TheStampGrowsInAfterASecond) {
