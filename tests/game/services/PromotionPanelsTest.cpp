@@ -78,11 +78,15 @@ class Panels : public ::testing::Test {
       n += t.rfind(path, 0) == 0;
     return n;
   }
+  /// Runs frames until done, or until realSeconds have passed while the loopback host answers.
+  /// The frames take no game time: the panels' own 5 s time-outs count game time, and a loaded
+  /// machine must not run them out before the host has the request (one still on its way when a
+  /// panel gives up is never sent).
   template <class F>
   bool pump(F&& done, double realSeconds = 30) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done() && std::chrono::steady_clock::now() < end) {
-      h->frames(1);
+      h->frames(1, 0);
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return done();
@@ -273,7 +277,10 @@ TEST_F(Panels, AFullScreenPromotionThatFailsClosesAtOnce) {
       MainEngine::Instance()->callJishaZengamen(adLayer());
     }
     ASSERT_TRUE(ads().zengamen || requests(kZengamen) == shown);
-    if (c.hold > 0) h->seconds(5.2);
+    if (c.hold > 0) {
+      ASSERT_TRUE(pump([&] { return requests(kZengamen) == shown; })) << "the silent host has the request";
+      h->seconds(5.2);
+    }
     EXPECT_TRUE(pump([&] { return !ads().zengamen && requests(kZengamen) == shown; }));
     EXPECT_EQ(ads().zengamenDispCount, 1);
     EXPECT_FALSE(ads()._is_disp_jishaZengamen());
