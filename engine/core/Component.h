@@ -111,7 +111,7 @@ class Component : public Object {
 /// Declares a component class's name and its copy for template instantiation.
 #define ENGINE_COMPONENT(Type)                                                                \
  public:                                                                                      \
-  static constexpr const char* kTypeName = #Type;                                             \
+  [[maybe_unused]] static constexpr const char* kTypeName = #Type;                            \
   const char* typeName() const override {                                                     \
     return #Type;                                                                             \
   }                                                                                           \

@@ -54,7 +54,7 @@ class CachedWorldPose : public ::testing::TestWithParam<PoseCase> {};
 // exactly what the chain of local poses gives.
 // Every transform has a watcher too: each one whose world pose changed must have been told.
 TEST_P(CachedWorldPose, FollowsEveryChangeDownTheHierarchy) {
-  struct Watcher : TransformWatcher {
+  struct Watcher final : TransformWatcher {
     int told = 0;
     void worldPoseChanged() override { ++told; }
   };

@@ -56,6 +56,7 @@ TEST(LoadingLabels, TheOverlaysAndTheCoversNeverShowTogether) {
   }
   EXPECT_TRUE(coverChecked);
   EXPECT_GT(overlayFrames, 0);
+  EXPECT_GT(coverFrames, 0);
 }
 
 }  // namespace

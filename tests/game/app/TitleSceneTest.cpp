@@ -47,7 +47,7 @@ struct Title {
   explicit Title(int w = 640, int height = 1120) : h(w, height) {}
 
   void boot() {
-    ASSERT_TRUE(h.until([this] {
+    ASSERT_TRUE(h.until([] {
       auto* s = dynamic_cast<TitleScene*>(controller()->currentScene());
       return s && s->_startFlg && !FadeManager::Instance()->isFading() && !controller()->isSceneChanging;
     }));
