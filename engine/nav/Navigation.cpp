@@ -152,7 +152,12 @@ NavBakeJob Navigation::startBake(int surface, const NavBakeSettings& settings, c
   work.settings = settings;
   work.start = Clock::now();
   if (!validSurface(surface)) return job;
-  work.built = std::async(std::launch::async, [settings, geometry = collect(surface, root)] {
+  busyWorkers_->fetch_add(1);
+  work.built = std::async(std::launch::async, [settings, geometry = collect(surface, root), busy = busyWorkers_] {
+    struct CountOut {
+      std::atomic<int>& busy;
+      ~CountOut() { busy.fetch_sub(1); }
+    } countOut{*busy};
     return build(settings, geometry);
   });
   return job;

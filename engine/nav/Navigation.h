@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ class Navigation : public WorldModule {
   /// Waits for the job (if it is still running), then puts its mesh in place on the calling thread
   /// exactly as bake() does and reports as bake() does. A job that is not pending reports an error.
   NavBakeReport finishBake(NavBakeJob& job);
+  /// Bakes started with startBake() whose worker thread is still building (finished or not).
+  int bakesOnWorkers() const { return busyWorkers_->load(); }
   /// Empties a surface.
   void clear(int surface);
   /// True when the surface holds a baked mesh.
@@ -95,6 +98,8 @@ class Navigation : public WorldModule {
   std::array<std::unique_ptr<NavSurface>, kNavSurfaceCount> surfaces_;
   std::vector<NavWalkable*> walkables_;
   std::vector<NavMeshAgent*> agents_;
+  // Shared with the workers, which count themselves out when they return.
+  std::shared_ptr<std::atomic<int>> busyWorkers_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/Offline.h"
@@ -38,6 +39,11 @@ GameHarness::~GameHarness() {
   engine::Log::setCapture(false);
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
+}
+
+bool GameHarness::bakeOnWorker() {
+  const engine::Navigation* nav = world_.findModule<engine::Navigation>();
+  return nav && nav->bakesOnWorkers() > 0;
 }
 
 void GameHarness::frames(int n, float dt) {

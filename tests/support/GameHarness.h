@@ -22,15 +22,21 @@ class GameHarness {
   /// Runs frames of 1/60 s.
   void frames(int n, float dt = 1.0f / 60);
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-  /// Runs frames until the condition holds (at most maxFrames); true when it did.
+  /// Runs frames until the condition holds (at most maxFrames); true when it did. Frames that
+  /// begin while a navigation bake is building on a worker thread are not counted: how many of
+  /// them pass depends on the machine's speed and load.
   template <class F>
   bool until(F&& condition, int maxFrames = 6000) {
-    for (int i = 0; i < maxFrames; ++i) {
+    for (int counted = 0; counted < maxFrames;) {
       if (condition()) return true;
+      const bool waiting = bakeOnWorker();
       frames(1);
+      counted += !waiting;
     }
     return condition();
   }
+  /// True while a navigation bake of this world is building on a worker thread.
+  bool bakeOnWorker();
   /// Index of the first captured log entry containing text at or after from; -1 when none.
   static int logIndex(const std::string& text, int from = 0);
   static int logCount(const std::string& text);

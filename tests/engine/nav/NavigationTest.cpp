@@ -291,10 +291,12 @@ TEST_F(NavigationTest, ABakeOnAWorkerMakesTheSameMesh) {
 
   engine::NavBakeJob job = nav.startBake(1, navtest::railSettings(), board);
   EXPECT_TRUE(job.pending());
+  EXPECT_LE(nav.bakesOnWorkers(), 1);
   late->setActive(false);  // after the start: still in the worker's bake
   EXPECT_TRUE(nav.nearestPoint(1, {20, 0, 15})) << "the old mesh until the bake is finished";
   const engine::NavBakeReport onWorker = nav.finishBake(job);
   EXPECT_FALSE(job.pending());
+  EXPECT_EQ(nav.bakesOnWorkers(), 0) << "the worker counted out when it returned";
   late->setActive(true);
   const engine::NavBakeReport here = nav.bake(0, navtest::railSettings(), board);
   ASSERT_TRUE(onWorker.ok) << onWorker.error;
@@ -323,6 +325,7 @@ TEST_F(NavigationTest, ABakeOnAWorkerMakesTheSameMesh) {
   engine::NavBakeJob none;
   EXPECT_FALSE(nav.finishBake(none).ok);
   engine::NavBakeJob noSurface = nav.startBake(99, navtest::railSettings());
+  EXPECT_EQ(nav.bakesOnWorkers(), 0) << "no worker for a surface that does not exist";
   EXPECT_FALSE(nav.finishBake(noSurface).ok);
 }
 
