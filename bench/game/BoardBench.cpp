@@ -1,12 +1,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/camera/CameraViewer.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/vcam/VirtualCamera.h"
 #include "support/BenchGame.h"
 
 namespace {
@@ -20,21 +18,11 @@ struct BoardWorld : BenchGame {
         f = 1;
     });
   }
-  /// The widest resting zoom over the middle of the board, at a pitch.
-  void widest(float pitch) {
-    CameraViewer& rig = *scene->cameraViewer;
-    rig.cameraViewChild->transform().setPosition({0, 0, 100});
-    rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_MAX,
-                        engine::BlendStyle::Cut);
-    rig.setViewFollowEulerAnglesX(pitch);
-    for (int i = 0; i < 5; ++i)
-      world().frame(1.0f / 60);
-  }
 };
 
 void BM_BoardFrameUpdate(benchmark::State& state) {
   BoardWorld b;
-  b.widest(20);
+  b.widestView(20);
   for (auto _ : state) {
     b.world().update(1.0f / 60);
     b.world().endFrame();
@@ -46,7 +34,7 @@ BENCHMARK(BM_BoardFrameUpdate)->Unit(benchmark::kMillisecond);
 // The render alone, drawn and presented, at the widest zoom, seen at the default pitch and from overhead.
 void BM_BoardFrameRender(benchmark::State& state) {
   BoardWorld b;
-  b.widest(static_cast<float>(state.range(0)));
+  b.widestView(static_cast<float>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     b.world().update(1.0f / 60);
@@ -67,7 +55,7 @@ BENCHMARK(BM_BoardFrameRender)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond);
 // The CPU part of the same frame: the draw calls made and queued, not yet drawn.
 void BM_BoardFrameCpu(benchmark::State& state) {
   BoardWorld b;
-  b.widest(static_cast<float>(state.range(0)));
+  b.widestView(static_cast<float>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     b.world().update(1.0f / 60);

@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/camera/CameraViewer.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/vcam/VirtualCamera.h"
 #include "support/BenchGame.h"
 
 namespace {
@@ -31,18 +29,6 @@ struct LateBoard : BenchGame {
       for (int n = 1; n <= 20; ++n)
         st.items[static_cast<std::size_t>(StatusManager::ANIMAL_ITEM_INDEX_ADD + n)] = 1 + n % 3;
     });
-  }
-
-  /// The widest resting zoom over the middle of the board, at a pitch; the residents have strolled
-  /// a while, so they are spread over pauses, walks and activities.
-  void widest(float pitch) {
-    CameraViewer& rig = *scene->cameraViewer;
-    rig.cameraViewChild->transform().setPosition({0, 0, 100});
-    rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_MAX,
-                        engine::BlendStyle::Cut);
-    rig.setViewFollowEulerAnglesX(pitch);
-    for (int i = 0; i < 10 * 60; ++i)
-      world().frame(1.0f / 60);
   }
 
   /// One frame whose update is left out of the timing; `drawn` times the frame drawn and shown,
@@ -108,7 +94,7 @@ struct LateBoard : BenchGame {
 // The CPU part at 640 x 1120, at the default pitch and from overhead.
 void BM_LateBoardFrameCpu(benchmark::State& state) {
   LateBoard b(BenchGame::Screen::Offscreen, 640, 1120);
-  b.widest(static_cast<float>(state.range(0)));
+  b.widestView(static_cast<float>(state.range(0)));
   for (auto _ : state)
     b.timedFrame(state, false);
   b.count(state);
@@ -118,7 +104,7 @@ BENCHMARK(BM_LateBoardFrameCpu)->Arg(20)->Arg(80)->Unit(benchmark::kMillisecond)
 // The canvases' share of that CPU part: the same frame with the 3-D view left out.
 void BM_LateBoardCanvasesCpu(benchmark::State& state) {
   LateBoard b(BenchGame::Screen::Offscreen, 640, 1120);
-  b.widest(20);
+  b.widestView(20);
   const engine::RenderSystem::WorldDrawer drawer = b.render()->worldDrawer();
   b.render()->setWorldDrawer({});
   for (auto _ : state)
@@ -133,7 +119,7 @@ void BM_LateBoardFrameSoftware(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   LateBoard b(BenchGame::Screen::Offscreen, width, width == 640 ? 1120 : 2340);
   b.render()->setWorldRenderScale(static_cast<float>(state.range(1)) / 100.0f);
-  b.widest(20);
+  b.widestView(20);
   b.shot("software-" + std::to_string(width) + "-" + std::to_string(state.range(1)));
   for (auto _ : state)
     b.timedFrame(state, true);
@@ -152,7 +138,7 @@ void BM_LateBoardFrameAccelerated(benchmark::State& state) {
     return;
   }
   b.render()->setWorldRenderScale(static_cast<float>(state.range(0)) / 100.0f);
-  b.widest(20);
+  b.widestView(20);
   b.shot("accelerated-" + std::to_string(state.range(0)));
   for (auto _ : state)
     b.timedFrame(state, true);

@@ -8,6 +8,7 @@
 #include "app/Boot.h"
 #include "app/FadeManager.h"
 #include "app/SceneController.h"
+#include "board/camera/CameraViewer.h"
 #include "board/scene/GameScene.h"
 #include "data/StatusManager.h"
 #include "engine/assets/AssetManager.h"
@@ -84,4 +85,14 @@ void BenchGame::runUntil(const std::function<bool()>& done) {
 void BenchGame::frame() {
   world_->update(1.0f / 60);
   world_->endFrame();
+}
+
+void BenchGame::widestView(float pitch, int settleFrames) {
+  CameraViewer& rig = *scene->cameraViewer;
+  rig.cameraViewChild->transform().setPosition({0, 0, 100});
+  rig.startFollowView(rig.cameraViewChild.get(), false, CameraViewer::VCAM_CAMERA_FIELD_OF_VIEW_MAX,
+                      engine::BlendStyle::Cut);
+  rig.setViewFollowEulerAnglesX(pitch);
+  for (int i = 0; i < settleFrames; ++i)
+    world_->frame(1.0f / 60);
 }

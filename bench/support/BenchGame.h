@@ -34,6 +34,10 @@ class BenchGame {
   void runUntil(const std::function<bool()>& done);
   /// One frame without drawing.
   void frame();
+  /// Cuts the board's camera to its widest resting zoom over the middle of the board, at a pitch
+  /// in degrees, then runs settleFrames frames of 1/60 s: the view comes to rest and what moves on
+  /// the board (residents, animals) is spread over its pauses, walks and activities.
+  void widestView(float pitch, int settleFrames = 10 * 60);
 
   engine::World& world() { return *world_; }
   engine::RenderSystem* render() { return render_; }
