@@ -10,7 +10,6 @@
 #include "board/events/TakaraBigSmallEventKakuninPop.h"
 #include "board/events/TakaraBigSmallEventPop.h"
 #include "board/hud/Footer.h"
-#include "board/hud/Header.h"
 #include "board/scene/BoardViews.h"
 #include "data/StatusManager.h"
 
@@ -23,10 +22,7 @@ void GameScene::chanceStageLook(engine::GameObject* cameraPoint) {
 }
 
 void GameScene::chanceEventRestore() {
-  cameraViewChildToTrain1();
-  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-  cameraViewMode = 0;
-  if (Header* h = header.get()) h->headerUpdate();
+  cameraViewBackToTrain1();
   eventBarsEnable(true);
 }
 

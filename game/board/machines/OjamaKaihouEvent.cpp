@@ -78,10 +78,7 @@ Rail* GameScene::railAt(int32_t railIndex) const {
 }
 
 void GameScene::cameraBackToTrain() {
-  cameraViewChildToTrain1();
-  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-  cameraViewMode = 0;
-  if (Header* h = header.get()) h->headerUpdate();
+  cameraViewBackToTrain1();
   eventBarsEnable(true);
 }
 

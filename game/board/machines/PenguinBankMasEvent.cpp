@@ -79,13 +79,8 @@ void GameScene::squareEventLookAt(engine::GameObject* cameraPoint, float fieldOf
 }
 
 void GameScene::squareEventBoardReturn(bool headerOpen) {
-  cameraViewChildToTrain1();
-  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-  cameraViewMode = 0;
-  if (Header* h = header.get()) {
-    h->headerUpdate();
-    if (headerOpen) h->open();
-  }
+  cameraViewBackToTrain1();
+  if (Header* h = header.get(); h && headerOpen) h->open();
   eventBarsEnable(true);
   headerUnderOpen();
   if (Footer* f = footer.get()) f->open();

@@ -55,13 +55,8 @@ void GameScene::rewardEventEnd(engine::GameObject* stage) {
   if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
   if (stage) stage->setActive(false);
   statusManager->setTotalSpec();
-  cameraViewChildToTrain1();
-  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-  cameraViewMode = 0;
-  if (Header* h = header.get()) {
-    h->headerUpdate();
-    h->open();
-  }
+  cameraViewBackToTrain1();
+  if (Header* h = header.get()) h->open();
   headerUnderOpen();
   if (Footer* f = footer.get()) f->open();
   eventBarsEnable(true);

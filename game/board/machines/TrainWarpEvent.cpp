@@ -170,10 +170,7 @@ void GameScene::trainWarpEventUpdate() {
       const TrainWarpLanding l = *TrainWarpLanding::station(trainWarpStationNo);
       trainWarp(l.x, l.y, l.houkou);
       trainCarsToWarpedSquare(10);
-      cameraViewChildToTrain1();
-      if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-      cameraViewMode = 0;
-      if (Header* h = header.get()) h->headerUpdate();
+      cameraViewBackToTrain1();
       warpAirshipPlace(10);
       if (WhiteOutEnsyutsu* w = whiteOutEnsyutsu.get()) w->close();
       next(5);

@@ -88,10 +88,7 @@ void GameScene::warpEventMasEventUpdate() {
       if (warpEventMasScaleSequence) warpEventMasScaleSequence->kill();
       for (engine::Transform* t : {train1 ? &train1->transform() : nullptr, train2 ? &train2->transform() : nullptr})
         if (t) t->setLocalScale({t->localScale().x, 1, t->localScale().z});
-      cameraViewChildToTrain1();
-      if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
-      cameraViewMode = 0;
-      if (Header* h = header.get()) h->headerUpdate();
+      cameraViewBackToTrain1();
       trainCarsSequence(warpEventMasSequence, [](engine::Transform& t) {
         auto drop = engine::tweens::moveLocalY(t, 0, 1.5f);
         drop->setEase(engine::Ease::OutBounce);

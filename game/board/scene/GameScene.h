@@ -873,6 +873,9 @@ class GameScene : public SceneBase {
   void houchiPopButtonUpdate();
   /// The view pivot over the front car (y 0).
   void cameraViewChildToTrain1();
+  /// After an event: the pivot over the front car, the resting follow view, view mode 0 and the
+  /// header's figures refreshed.
+  void cameraViewBackToTrain1();
   /// The parts-fitting notice's return and the destination popup's OK (GameSceneHudDispatch.cpp).
   void partsToritsukePopUpdate();
   void mokutekichiPopUpdate();

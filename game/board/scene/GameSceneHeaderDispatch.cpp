@@ -27,6 +27,13 @@ void GameScene::cameraViewChildToTrain1() {
   child->transform().setPosition({p.x, 0, p.z});
 }
 
+void GameScene::cameraViewBackToTrain1() {
+  cameraViewChildToTrain1();
+  if (CameraViewer* rig = cameraViewer.get()) rig->startFollowViewInit();
+  cameraViewMode = 0;
+  if (Header* h = header.get()) h->headerUpdate();
+}
+
 void GameScene::headerButtonUpdate() {
   const int32_t bit = BoardViews::firstBit(BoardViews::takeBits(header), {1, 4, 8, 0x10, 0x40, 0x80, 0x100});
   if (bit == 0) return;
