@@ -34,7 +34,7 @@ class StandardPop : public engine::Component {
   /// Disables the buttons, plays the standard closing and hides the view.
   void close();
   /// Enables or disables every button.
-  void buttonSetMouseEnable(bool b);
+  virtual void buttonSetMouseEnable(bool b);
   /// Stops the running open or close animation where it is.
   void _remove();
 

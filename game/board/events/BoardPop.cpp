@@ -1,8 +1,6 @@
 #include "board/events/BoardPop.h"
 
 #include "app/MainEngine.h"
-#include "app/MouseEvent.h"
-#include "app/MyClickManager.h"
 #include "app/PopAnimation.h"
 #include "board/scene/GameScene.h"
 #include "services/UniWebAd.h"
@@ -16,54 +14,26 @@ void BoardPop::setFullScreen(bool stopsFooterBanner) {
   stopsFooterBanner_ = stopsFooterBanner;
 }
 
-void BoardPop::onStart() {
-  MyClickManager* cm = MyClickManager::Instance();
-  for (const PopButton& b : buttons_) {
-    engine::GameObject* object = b.object.get();
-    if (!object) continue;
-    const int32_t bit = b.bit;
-    cm->addEventListener(object, [this, bit](const MouseEvent&) { onButtonFlg |= bit; });
-    cm->setDownMeido(object, 1);
-  }
-}
-
-void BoardPop::init() {
-  gameObject().setActive(true);
-  buttonSetMouseEnable(true);
+std::vector<std::pair<engine::GameObject*, int32_t>> BoardPop::popButtons() {
+  std::vector<std::pair<engine::GameObject*, int32_t>> out;
+  out.reserve(buttons_.size());
+  for (const PopButton& b : buttons_)
+    out.emplace_back(b.object.get(), b.bit);
+  return out;
 }
 
 void BoardPop::open() {
+  if (!fullScreen_) return StandardPop::open();
   init();
-  if (fullScreen_) {
-    PopAnimation::fadeIn(gameObject(), thisSequence);
-    if (stopsFooterBanner_) footerBanner(false);
-    return;
-  }
-  if (engine::GameObject* frame = waku.get()) PopAnimation::open(gameObject(), *frame, thisSequence);
+  PopAnimation::fadeIn(gameObject(), thisSequence);
+  if (stopsFooterBanner_) footerBanner(false);
 }
 
 void BoardPop::close() {
+  if (!fullScreen_) return StandardPop::close();
   buttonSetMouseEnable(false);
-  if (fullScreen_) {
-    PopAnimation::fadeOut(gameObject(), thisSequence);
-    if (stopsFooterBanner_) footerBanner(true);
-    return;
-  }
-  if (engine::GameObject* frame = waku.get())
-    PopAnimation::close(gameObject(), *frame, thisSequence);
-  else
-    gameObject().setActive(false);
-}
-
-void BoardPop::buttonSetMouseEnable(bool enable) {
-  buttonEnable = enable;
-  MyClickManager* cm = MyClickManager::Instance();
-  for (const PopButton& b : buttons_)
-    cm->SetMouseEnable(b.object.get(), buttonEnable);
-}
-
-void BoardPop::_remove() {
-  PopAnimation::kill(thisSequence);
+  PopAnimation::fadeOut(gameObject(), thisSequence);
+  if (stopsFooterBanner_) footerBanner(true);
 }
 
 void BoardPop::footerBanner(bool start) const {
@@ -77,8 +47,8 @@ void BoardPop::footerBanner(bool start) const {
 }
 
 void BoardPop::remapRefs(const engine::CloneMap& map) {
+  StandardPop::remapRefs(map);
   map.remap(gameScene);
-  map.remap(waku);
   for (PopButton& b : buttons_)
     map.remap(b.object);
 }

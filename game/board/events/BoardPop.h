@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "app/StandardPop.h"
 
 class GameScene;
 
-/// The popup kit of the board: a view held hidden until opened, whose buttons only OR their bits
-/// into `onButtonFlg`, which the board's frame loop reads and clears while the view is shown.
+/// The popup kit of the board, the standard kit (StandardPop) with its buttons added in the scene
+/// layout and a full-screen variant: a view held hidden until opened, whose buttons only OR their
+/// bits into `onButtonFlg`, which the board's frame loop reads and clears while the view is shown.
 ///
 /// Two variants. A standard popup fades in over 0.2 s while its frame `waku` pops (scale 0, 1.2,
 /// 1); `close` pops the frame to 1.2, then shrinks it to 0 while fading out, then hides the view.
@@ -25,17 +25,9 @@ class GameScene;
 ///     void WarpPop::init() { BoardPop::init(); nameText->setText(...); }
 ///
 /// and the board polls it: `if (takeBits(warpPop) & 1) { playSE(...); warpPop->close(); }`.
-class BoardPop : public engine::Component {
+class BoardPop : public StandardPop {
  public:
   engine::Ref<GameScene> gameScene;
-  /// The frame that pops in and out (standard popups).
-  engine::Ref<engine::GameObject> waku;
-  /// Bits of the buttons clicked since the board last read them.
-  int32_t onButtonFlg = 0;
-  /// The last value given to buttonSetMouseEnable.
-  bool buttonEnable = false;
-  /// The running open or close animation; steps a presentation appends run after the opening.
-  engine::SequenceHandle thisSequence;
 
   /// Adds a clickable object and the bit it sets (scene layout, before the first frame).
   void addButton(engine::GameObject* button, int32_t bit);
@@ -45,21 +37,15 @@ class BoardPop : public engine::Component {
   bool fullScreen() const { return fullScreen_; }
   /// The view is shown (from `open` until its close has finished).
   bool isShown() const { return gameObject().activeInHierarchy(); }
-  /// Shows the view with its buttons enabled; a popup's override fills its texts after this.
-  virtual void init();
   /// `init`, then the opening animation of the variant.
   void open();
   /// Disables the buttons, then the closing animation of the variant, which hides the view.
   void close();
-  virtual void buttonSetMouseEnable(bool enable);
-  /// Stops the running animation where it is.
-  void _remove();
 
   void remapRefs(const engine::CloneMap& map) override;
 
  protected:
-  void onStart() override;
-  void onDestroy() override { _remove(); }
+  std::vector<std::pair<engine::GameObject*, int32_t>> popButtons() override;
 
  private:
   struct PopButton {
