@@ -170,13 +170,7 @@ TEST_F(SaveStore, NullIsRewrittenEveryFlushAndAbsentAfterReload) {
 }
 
 TEST_F(SaveStore, FailedFlushWritesNothingAndIsRetried) {
-  MySQL* store = open();
-  store->data["a"] = std::int32_t{1};
-  ASSERT_TRUE(store->flush().ok());
-  refuseInserts("boom");
-
-  store->data["a"] = std::int32_t{2};
-  store->data["boom"] = std::int32_t{3};
+  MySQL* store = openWithARefusedChange();
   EXPECT_FALSE(store->flush().ok());
   EXPECT_EQ(rows(), (std::map<std::string, std::pair<std::string, std::string>>{{"a", {"1", "PI"}}}));
 

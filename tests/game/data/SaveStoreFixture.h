@@ -59,6 +59,17 @@ class SaveStoreFixture : public ::testing::Test {
     executeOnFile({"CREATE TRIGGER refuse BEFORE INSERT ON etc_data_game_dorvalin WHEN NEW.key = '" + key +
                    "' BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   }
+  /// The store with a = 1 on file and a change its next flush cannot commit: a = 2 and a row
+  /// "boom" = 3 that the file refuses (until the trigger "refuse" is dropped).
+  MySQL* openWithARefusedChange() {
+    MySQL* store = open();
+    store->data["a"] = std::int32_t{1};
+    EXPECT_TRUE(store->flush().ok());
+    refuseInserts("boom");
+    store->data["a"] = std::int32_t{2};
+    store->data["boom"] = std::int32_t{3};
+    return store;
+  }
 
   testing_support::TempDir dir;
   std::unique_ptr<engine::World> world;

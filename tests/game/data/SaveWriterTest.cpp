@@ -95,13 +95,7 @@ TEST_F(SaveStore, BackgroundFlushesWhileACommitRunsJoinTheNextCommit) {
 }
 
 TEST_F(SaveStore, AFailedBackgroundCommitIsReportedAndWrittenWithTheNextFlush) {
-  MySQL* store = open();
-  store->data["a"] = std::int32_t{1};
-  ASSERT_TRUE(store->flush().ok());
-  refuseInserts("boom");
-
-  store->data["a"] = std::int32_t{2};
-  store->data["boom"] = std::int32_t{3};
+  MySQL* store = openWithARefusedChange();
   // Handing over does not wait for the commit: the failure comes back here only when the writer
   // was quicker than this call, else with the next flush.
   const engine::DbStatus first = store->flushInBackground();
