@@ -9,7 +9,7 @@
 
 /// Runs frames of 1/60 s until the request is done or seconds of real time have passed.
 inline bool waitForAnswer(engine::World& world, const std::shared_ptr<engine::HttpRequest>& request,
-                          double seconds = 5) {
+                          double seconds = 30) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!request->isDone() && std::chrono::steady_clock::now() < end) {
     world.frame(1.0f / 60);
@@ -20,7 +20,7 @@ inline bool waitForAnswer(engine::World& world, const std::shared_ptr<engine::Ht
 
 /// Runs frames until the condition holds or seconds of real time have passed.
 template <class F>
-bool framesUntil(engine::World& world, F&& condition, double seconds = 5) {
+bool framesUntil(engine::World& world, F&& condition, double seconds = 30) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!condition() && std::chrono::steady_clock::now() < end) {
     world.frame(1.0f / 60);

@@ -82,7 +82,6 @@ TEST_F(NetTest, FailuresWithoutAnAnswerAreNetworkErrors) {
       {"http://user@127.0.0.1/", {5}, "malformed address"},
   };
   for (const Case& c : cases) {
-    const auto started = std::chrono::steady_clock::now();
     auto request = net.get(c.url, c.options);
     ASSERT_TRUE(waitForAnswer(world, request)) << c.url;
     EXPECT_TRUE(request->isNetworkError()) << c.url;
@@ -91,8 +90,9 @@ TEST_F(NetTest, FailuresWithoutAnAnswerAreNetworkErrors) {
     EXPECT_FALSE(request->error().empty()) << c.url;
     if (!c.error.empty()) {
       EXPECT_EQ(request->error(), c.error) << c.url;
+    } else {
+      EXPECT_NE(request->error(), "time-out") << c.url << ": the failure itself answers, not the 5 s time-out";
     }
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 3) << c.url;
   }
 }
 

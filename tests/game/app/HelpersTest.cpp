@@ -1,8 +1,6 @@
 // The small helpers nothing in the game calls yet: the find-only singleton, the older number and
 // time texts, nested integer lists and the GET with a time-out.
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "engine/core/World.h"
 #include "services/TimeOutManager.h"
 #include "support/LoopbackServer.h"
+#include "support/NetWait.h"
 
 namespace {
 
@@ -126,11 +125,7 @@ TEST(TimeOutManager, AnswersErrorsAndTimeOuts) {
     t->timeOut = c.timeOut;
     t->request("http://" + server.host() + c.path);
     EXPECT_TRUE(t->isRunning());
-    for (int i = 0; i < 400 && !t->done; ++i) {
-      world.frame(1.0f / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(t->done);
+    ASSERT_TRUE(framesUntil(world, [t] { return t->done; }));
     EXPECT_FALSE(t->isRunning());
     EXPECT_EQ(t->result, c.result);
     EXPECT_EQ(t->isError, c.error);

@@ -99,12 +99,18 @@ struct Launch {
     h.world().scenes().loadImmediately("PreTitleScene");
   }
   engine::Prefs& prefs() { return h.world().module<engine::Prefs>(); }
-  bool notified() {
-    return framesUntil(h.world(), [] {
+  /// Until the notification is over. Its 30 s watchdog counts game time, so once it has started
+  /// the frames take none while the answer travels; with a silent host, game time runs again once
+  /// the host has the request.
+  bool notified(Host& host, bool silent) {
+    const auto done = [] {
       MainEngine* m = MainEngine::InstanceIfAny();
-      return GameHarness::logCount("インストールアクティブ処理開始") > 0 && m &&
-             !m->gameObject().getComponent<MyDB>();
-    }, 60);
+      return m && !m->gameObject().getComponent<MyDB>();
+    };
+    if (!framesUntil(h.world(), [] { return GameHarness::logCount("インストールアクティブ処理開始") > 0; }, 60))
+      return false;
+    if (!silent) return stillFramesUntil(h.world(), done, 60);
+    return stillFramesUntil(h.world(), [&host] { return host.count() >= 1; }, 60) && framesUntil(h.world(), done, 60);
   }
   GameHarness h;
 };
@@ -145,7 +151,7 @@ TEST(MyDB, NotificationsByDayAndAnswer) {
       p.setString("active_label", c.seed == Today ? "2026-12-26" : "2026-12-25");
     };
     Launch l(c.closedHost ? "127.0.0.1:1" : promo.host(), stat.host(), seed);
-    ASSERT_TRUE(l.notified());
+    ASSERT_TRUE(l.notified(promo, c.hold > 0));
     // A notification dropped at 30 s aborts its request: nothing is left waiting on the host.
     if (c.hold > 0) {
       EXPECT_TRUE(framesUntil(l.h.world(), [&] { return l.h.world().module<engine::Net>().pending() == 0; }, 10));

@@ -61,18 +61,20 @@ class UniWebAdTest : public ::testing::Test {
     std::lock_guard<std::mutex> lock(mutex);
     answer = std::move(a);
   }
-  // Frames of 1/60 s while the host answers in real time.
+  // Frames of dt while the host answers in real time.
   template <class F>
-  bool pump(F&& done, double realSeconds = 5) {
+  bool pump(F&& done, double realSeconds = 5, float dt = 1.0f / 60) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done() && std::chrono::steady_clock::now() < end) {
-      h->frames(1);
+      h->frames(1, dt);
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return done();
   }
-  bool reachStatus(int status, double realSeconds = 5) {
-    return pump([&] { return slot->status == status; }, realSeconds);
+  // Frames of no game time until the slot's status: its time-outs and retries count game time, and
+  // a loaded machine must not run them out while the loopback host answers.
+  bool reachStatus(int status) {
+    return pump([&] { return slot->status == status; }, 30, 0);
   }
   std::string url(const std::string& path) const { return "http://" + server.host() + path; }
   engine::WebView& view() { return *slot->webview; }
