@@ -13,6 +13,8 @@ namespace {
 struct BoardWorld : BenchGame {
   BoardWorld() : BenchGame(Screen::Offscreen) {
     enterBoard([](StatusManager& st) {
+      // A game past its tutorial: nothing moves the camera off the view a benchmark sets.
+      st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
       st.ojamaKaihouLevel = 6;
       for (int32_t& f : st.railKaihouFlg)
         f = 1;
