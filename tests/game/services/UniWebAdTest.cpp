@@ -71,10 +71,10 @@ class UniWebAdTest : public ::testing::Test {
     }
     return done();
   }
-  // Frames of no game time until the slot's status: its time-outs and retries count game time, and
-  // a loaded machine must not run them out while the loopback host answers.
-  bool reachStatus(int status) {
-    return pump([&] { return slot->status == status; }, 30, 0);
+  // Frames until the slot's status, by default of no game time: its time-outs and retries count
+  // game time, and a loaded machine must not run them out while the loopback host answers.
+  bool reachStatus(int status, float dt = 0) {
+    return pump([&] { return slot->status == status; }, 30, dt);
   }
   std::string url(const std::string& path) const { return "http://" + server.host() + path; }
   engine::WebView& view() { return *slot->webview; }
@@ -125,8 +125,9 @@ TEST_F(UniWebAdTest, AnswersDecideTheState) {
       EXPECT_EQ(GameHarness::logCount(retry), retries) << c.what;
       h->seconds(0.6);
       EXPECT_EQ(GameHarness::logCount(retry), retries + 1) << c.what << ": retried 10 s later";
+      // The retry under way may still meet the old answer: game time runs, so the next one comes.
       setAnswer(page("<p>ad</p>"));
-      ASSERT_TRUE(reachStatus(UniWebAd::VIEWING)) << c.what;
+      ASSERT_TRUE(reachStatus(UniWebAd::VIEWING, 1.0f / 60)) << c.what;
       EXPECT_GT(server.hits, hits);
     }
   }
