@@ -151,7 +151,7 @@ TEST_F(WorldTest, ObjectsDestroyedTogetherLeaveTheOthersInOrder) {
     kids.push_back(make("k" + std::to_string(i), keep));
   GameObject* box = make("box");
   GameObject* inBox = make("inBox", box);
-  GameObject* inBox2 = make("inBox2", box);
+  make("inBox2", box);
   GameObject* shelf = make("shelf");
   GameObject* onShelf = make("onShelf", shelf);
   GameObject* last = make("last");
