@@ -191,12 +191,16 @@ TEST(DirectTextBlend, TextsOverTheClearColourDrawWhatSdlDrawsAndKeepWhatHolds) {
     const auto rowsBefore = direct.render.textStats().rowsDrawn;
     const Bitmap a = direct.shot(), b = bySdl.shot();
     const auto rows = direct.render.textStats().rowsDrawn - rowsBefore;
-    if (step.rows == None) EXPECT_EQ(rows, 0u);
+    if (step.rows == None) {
+      EXPECT_EQ(rows, 0u);
+    }
     if (step.rows == Some) {
       EXPECT_GT(rows, 0u);
       EXPECT_LT(rows, static_cast<unsigned>(height) / 2);
     }
-    if (step.rows == All) EXPECT_EQ(rows, static_cast<unsigned>(height));
+    if (step.rows == All) {
+      EXPECT_EQ(rows, static_cast<unsigned>(height));
+    }
     int differing = 0;
     for (std::size_t i = 0; i < a.pixels().size(); ++i)
       if (a.pixels()[i] != b.pixels()[i]) ++differing;

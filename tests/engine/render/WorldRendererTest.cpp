@@ -750,7 +750,9 @@ TEST(WorldRenderer, AFigureCulledWholeShowsItsJointsWhereTheyAreWhenItComesBack)
       make(*f.root);
       EXPECT_TRUE(shot.pixels() == fresh.shot().pixels()) << step.name << ", frame " << i;
       EXPECT_EQ(drawn, fresh.stats().renderersDrawn) << step.name << ", frame " << i;
-      if (step.reachesIn) EXPECT_GT(drawn, 1) << step.name << ", frame " << i;  // the arm, its root culled
+      if (step.reachesIn) {
+        EXPECT_GT(drawn, 1) << step.name << ", frame " << i;  // the arm, its root culled
+      }
       const glm::vec3 hand = figure.elbow->transform().transformPoint({1.5f, 0, 0});
       EXPECT_LT(glm::distance(hand, f.elbow->transform().transformPoint({1.5f, 0, 0})), 1e-4f) << step.name;
     }
