@@ -17,18 +17,7 @@ namespace {
 
 struct LateBoard : BenchGame {
   LateBoard(Screen screen, int width, int height) : BenchGame(screen, width, height) {
-    enterBoard([](StatusManager& st) {
-      st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
-      st.ojamaKaihouLevel = 6;
-      for (int32_t& f : st.railKaihouFlg)
-        f = 1;
-      for (std::size_t n = 1; n < st.stationLevels.size(); ++n) {
-        st.stationLevels[n] = 900;
-        st.stationRanks[n] = 5;
-      }
-      for (int n = 1; n <= 20; ++n)
-        st.items[static_cast<std::size_t>(StatusManager::ANIMAL_ITEM_INDEX_ADD + n)] = 1 + n % 3;
-    });
+    enterBoard(&BenchGame::lateGame);
   }
 
   /// One frame whose update is left out of the timing; `drawn` times the frame drawn and shown,

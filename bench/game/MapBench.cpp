@@ -33,18 +33,7 @@ double threadMs() {
 /// animals) with the train at its start; `drawn` draws and shows every frame offscreen.
 struct MapSession : BenchGame {
   explicit MapSession(bool drawn) : BenchGame(drawn ? Screen::Offscreen : Screen::None, 640, 1120) {
-    enterBoard([](StatusManager& st) {
-      st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
-      st.ojamaKaihouLevel = 6;
-      for (int32_t& f : st.railKaihouFlg)
-        f = 1;
-      for (std::size_t n = 1; n < st.stationLevels.size(); ++n) {
-        st.stationLevels[n] = 900;
-        st.stationRanks[n] = 5;
-      }
-      for (int n = 1; n <= 20; ++n)
-        st.items[static_cast<std::size_t>(StatusManager::ANIMAL_ITEM_INDEX_ADD + n)] = 1 + n % 3;
-    });
+    enterBoard(&BenchGame::lateGame);
     // The residents stroll a while, as on a board that has been played.
     for (int i = 0; i < 5 * 60; ++i)
       world().frame(1.0f / 60);

@@ -64,6 +64,19 @@ BenchGame::~BenchGame() {
   std::filesystem::remove_all(dir_);
 }
 
+void BenchGame::lateGame(StatusManager& st) {
+  st.tutorialFlg = StatusManager::TUTORIAL_END_ALL;
+  st.ojamaKaihouLevel = 6;
+  for (int32_t& f : st.railKaihouFlg)
+    f = 1;
+  for (std::size_t n = 1; n < st.stationLevels.size(); ++n) {
+    st.stationLevels[n] = 900;
+    st.stationRanks[n] = 5;
+  }
+  for (int n = 1; n <= 20; ++n)
+    st.items[static_cast<std::size_t>(StatusManager::ANIMAL_ITEM_INDEX_ADD + n)] = 1 + n % 3;
+}
+
 void BenchGame::enterBoard(const std::function<void(StatusManager&)>& beforeBoard) {
   if (beforeBoard) beforeBoard(*StatusManager::Instance());
   SceneController::Instance()->toScene("GameScene");

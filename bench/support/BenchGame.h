@@ -30,6 +30,9 @@ class BenchGame {
   /// Enters the board; `beforeBoard` runs on the title with the state loaded. Returns once the
   /// board has run its first frame and the fade is over.
   void enterBoard(const std::function<void(StatusManager&)>& beforeBoard = {});
+  /// A late game's state: past the tutorial, every rail and gate open, every station at rank 5,
+  /// the twenty animals. Pass it to enterBoard.
+  static void lateGame(StatusManager& st);
   /// Whole frames of 1/60 s until `done` (at most 20 000).
   void runUntil(const std::function<bool()>& done);
   /// One frame without drawing.
