@@ -10,16 +10,25 @@
 
 namespace {
 
-/// A 640 x 1120 headless screen with a canvas of 200 labels of a few Japanese characters each.
+/// A 640 x 1120 screen with a canvas of 200 labels of a few Japanese characters each: headless (the
+/// software renderer) or in a window with the accelerated renderer (OpenGL; under Xvfb, Mesa's).
+/// With a backdrop the labels lie over an opaque image filling the screen, as a list screen's do.
 struct LabelScreen {
+  enum class Screen { Offscreen, Window };
   engine::World world;
   engine::RenderSystem& render = world.module<engine::RenderSystem>();
   bool opened = false;
   engine::GameObject* panel = nullptr;
-  explicit LabelScreen(int labels = 200) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    opened = render.open("bench", 640, 1120, true);
+  explicit LabelScreen(int labels = 200, bool backdrop = false, Screen screen = Screen::Offscreen) {
+    if (screen == Screen::Offscreen) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      opened = render.open("bench", 640, 1120, true);
+    } else if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+      setenv("SDL_RENDER_VSYNC", "0", 1);
+      opened = render.open("bench", 640, 1120, false) && render.accelerated();
+    }
     engine::GameObject* canvas = engine::ui::canvas(world, "ui", 0);
+    if (backdrop) engine::ui::image(canvas, "backdrop", engine::Color(0.1f, 0.3f, 0.45f), {0, 0}, {640, 1120});
     panel = engine::ui::node(canvas, "panel", {0, 0}, {640, 1120});
     for (int i = 0; i < labels; ++i) {
       const float x = -240.0f + 120.0f * static_cast<float>(i % 5);
@@ -28,15 +37,16 @@ struct LabelScreen {
                        {x, y}, {118, 24});
     }
   }
+  /// A frame drawn and shown; in a window, also waited for until the driver has drawn it.
   void frame() {
     world.frame(1.0f / 60);
     render.render();
     render.present();
+    render.finish();
   }
 };
 
-// 200 labels that do not change, drawn and presented (rows_drawn: screen rows drawn a frame; the
-// rows of the last frame that hold are kept).
+// 200 labels that do not change, drawn and presented.
 void BM_TwoHundredStaticLabels(benchmark::State& state) {
   LabelScreen s;
   if (!s.opened) {
@@ -44,35 +54,12 @@ void BM_TwoHundredStaticLabels(benchmark::State& state) {
     return;
   }
   s.frame();
-  const auto rows = s.render.textStats().rowsDrawn;
   for (auto _ : state)
     s.frame();
   state.counters["fonts_opened"] = static_cast<double>(s.render.textStats().fontsOpened);
   state.counters["direct"] = s.render.directTextBlending() ? 1 : 0;
-  state.counters["rows_drawn"] = benchmark::Counter(
-      static_cast<double>(s.render.textStats().rowsDrawn - rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TwoHundredStaticLabels)->Unit(benchmark::kMillisecond);
-
-// The same 200 labels drawn whole every frame: the clear colour changes each frame, so nothing of
-// the last frame's screen can be kept.
-void BM_TwoHundredLabelsRedrawn(benchmark::State& state) {
-  LabelScreen s;
-  if (!s.opened) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
-  s.frame();
-  const auto rows = s.render.textStats().rowsDrawn;
-  int n = 0;
-  for (auto _ : state) {
-    s.render.setClearColor(++n % 2 ? engine::Color(0.05f, 0.22f, 0.32f) : engine::Color(0.06f, 0.22f, 0.32f));
-    s.frame();
-  }
-  state.counters["rows_drawn"] = benchmark::Counter(
-      static_cast<double>(s.render.textStats().rowsDrawn - rows), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_TwoHundredLabelsRedrawn)->Unit(benchmark::kMillisecond);
 
 // One of the 200 labels counting up every frame (its image made again each time), the others held.
 void BM_TwoHundredLabelsOneCounting(benchmark::State& state) {
@@ -83,14 +70,11 @@ void BM_TwoHundredLabelsOneCounting(benchmark::State& state) {
   }
   s.frame();
   auto* counter = s.panel->child(100)->getComponent<engine::Text>();
-  const auto rows = s.render.textStats().rowsDrawn;
   int n = 0;
   for (auto _ : state) {
     counter->setText("駅 " + std::to_string(++n % 1000) + " レベル");
     s.frame();
   }
-  state.counters["rows_drawn"] = benchmark::Counter(
-      static_cast<double>(s.render.textStats().rowsDrawn - rows), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TwoHundredLabelsOneCounting)->Unit(benchmark::kMillisecond);
 
@@ -106,6 +90,40 @@ void BM_NoLabels(benchmark::State& state) {
     s.frame();
 }
 BENCHMARK(BM_NoLabels)->Unit(benchmark::kMillisecond);
+
+// The 200 labels over an opaque image filling the screen, as the game's list screens draw them
+// (the image first, the labels after it), and the same screen without them.
+void BM_TwoHundredLabelsOverBackdrop(benchmark::State& state) {
+  LabelScreen s(static_cast<int>(state.range(0)), true);
+  if (!s.opened) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  s.frame();
+  for (auto _ : state)
+    s.frame();
+  state.counters["direct"] = s.render.directTextBlending() ? 1 : 0;
+}
+BENCHMARK(BM_TwoHundredLabelsOverBackdrop)->Arg(200)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The 200 static labels (argument 200; 0: none) in a window with the accelerated renderer, each
+// frame drawn by the driver before the next: the labels are textures drawn by the GPU there.
+void BM_TwoHundredLabelsAccelerated(benchmark::State& state) {
+  LabelScreen s(static_cast<int>(state.range(0)), state.range(1) != 0, LabelScreen::Screen::Window);
+  if (!s.opened) {
+    state.SkipWithError("no accelerated renderer (no display?)");
+    return;
+  }
+  s.frame();
+  for (auto _ : state)
+    s.frame();
+}
+// Timed by the wall clock; the CPU column is the whole process's, the driver's threads included.
+BENCHMARK(BM_TwoHundredLabelsAccelerated)
+    ->ArgsProduct({{200, 0}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The 25 frames of a popup's scale-in (0 -> 1.2 in 0.2 s, then -> 1 in 0.2 s) of a panel of 200
 // labels, drawn and presented; fonts_opened counts the fonts the scale-ins opened.

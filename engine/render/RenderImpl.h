@@ -163,12 +163,6 @@ struct RenderSystem::Impl {
   };
   std::vector<PendingText> pendingTexts;  // the frame's last texts, drawn after all SDL has queued
   std::vector<InkPlacement> placements;   // blendInk's
-  /// The screen is to be cleared to this pixel (of its format), and nothing has been queued to SDL
-  /// since: the clear is laid in with the frame's last texts when it is shown (see clearScreen).
-  bool clearWaiting = false;
-  std::uint32_t clearPixel = 0;
-  SDL_Color clearColor{};
-  KeptScreen kept;  // the screen as the last clear and texts alone left it
 
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
@@ -207,19 +201,8 @@ struct RenderSystem::Impl {
   /// Draws what SDL has queued, then the waiting clear and texts; called before the frame is read
   /// back or shown.
   void blendInk();
-  /// Clears the renderer's target to an opaque colour. Where texts are blended straight into the
-  /// screen, a clear of the screen waits: a frame of the clear and texts alone is then cleared and
-  /// blended in one sweep of the screen, row by row, exactly as SDL would draw it; anything else
-  /// queued first hands the clear to SDL (settleClear).
+  /// Clears the renderer's target to an opaque colour.
   void clearScreen(Color color);
-  /// Queues a waiting clear to SDL; called before anything else is queued.
-  void settleClear();
-  /// Called before anything is queued to SDL: a waiting clear goes first, and the screen is no
-  /// longer what the last clear and texts alone left.
-  void willQueue() {
-    settleClear();
-    kept.forget();
-  }
   void evict();
   /// The pixel rectangle an image of a draw list covers opaquely: its part over the sprite's opaque
   /// rows when it is drawn upright, whole and with an opaque colour; false when there is none.

@@ -32,29 +32,10 @@ const char* const kFontCandidates[] = {
 }  // namespace
 
 void RenderSystem::Impl::clearScreen(Color color) {
+  settleInk();
   const SDL_Color c = sdlColor(color);
-  if (directBlend && directBlendOn && !SDL_GetRenderTarget(sdl)) {
-    // SDL's clear fills the whole screen, whatever the clip, with this pixel.
-    if (const SDL_Surface* screen = SDL_GetWindowSurface(window)) {
-      clearPixel = SDL_MapRGBA(screen->format, c.r, c.g, c.b, 255);
-      clearColor = c;
-      clearWaiting = true;
-      return;
-    }
-  }
-  willQueue();
   SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
   SDL_RenderClear(sdl);
-}
-
-void RenderSystem::Impl::settleClear() {
-  if (!clearWaiting) return;
-  clearWaiting = false;
-  SDL_Texture* target = SDL_GetRenderTarget(sdl);
-  if (target) SDL_SetRenderTarget(sdl, nullptr);
-  SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, 255);
-  SDL_RenderClear(sdl);
-  if (target) SDL_SetRenderTarget(sdl, target);
 }
 
 RenderSystem::Impl::~Impl() {
@@ -120,7 +101,6 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
 
 void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
   settleInk();
-  willQueue();
   if (texture && software) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -155,7 +135,6 @@ void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertic
 
 void RenderSystem::Impl::geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
   settleInk();
-  willQueue();
   SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
 }
 
@@ -248,7 +227,6 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   window_ = window;
   renderer_ = renderer;
   impl_->sdl = renderer;
-  impl_->kept.forget();
   SDL_RendererInfo info{};
   impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   impl_->window = window;
@@ -264,7 +242,6 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
 
 void RenderSystem::syncScreenSize() {
   if (!renderer_) return;
-  impl_->kept.forget();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &w, &h);
   if (w > 0 && h > 0) world_.screen() = {w, h};
@@ -371,8 +348,9 @@ void RenderSystem::render() {
 }
 
 bool RenderSystem::Impl::opaqueRect(const UiDrawItem& item, const UiSystem& ui, OpaqueRect& out) {
-  const auto* image = dynamic_cast<const Image*>(item.graphic);
-  if (!image || item.clipped || image->filled() || image->preserveAspect()) return false;
+  if (item.graphic->kind() != Graphic::Kind::Image) return false;
+  const auto* image = static_cast<const Image*>(item.graphic);
+  if (item.clipped || image->filled() || image->preserveAspect()) return false;
   const RectTransform* r = image->gameObject().rectTransform();
   if (!r || colorByte(image->color().a * image->tint().a * item.alpha) != 255) return false;
   // The share of the rectangle's height, from its top, over the sprite's opaque rows.
@@ -461,7 +439,6 @@ void RenderSystem::drawWorld(RowSpan rows) {
       const bool clipped = !impl_->software && (rows.top > 0 || rows.bottom < screen.y);
       const SDL_Rect clip{0, rows.top, screen.x, rows.bottom - rows.top};
       if (clipped) SDL_RenderSetClipRect(sdl, &clip);
-      impl_->willQueue();
       if (!impl_->stretch.draw(sdl, target, screen.x, screen.y)) SDL_RenderCopy(sdl, target, nullptr, nullptr);
       if (clipped) SDL_RenderSetClipRect(sdl, nullptr);
     }

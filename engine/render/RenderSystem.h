@@ -104,9 +104,7 @@ class RenderSystem : public WorldModule {
 
   /// Headless, the software renderer lays texts straight into the screen with a blend of its own
   /// that draws exactly what SDL's copy draws (checked when the screen opens), only where they have
-  /// ink; a frame of such texts over the clear colour alone is cleared with them in one sweep, and
-  /// of the next such frame only the rows that change are drawn. Off sends every text through SDL's
-  /// copy and every clear to SDL. On wherever it can be.
+  /// ink. Off sends every text through SDL's copy. On wherever it can be.
   void setDirectTextBlending(bool on);
   /// Whether texts are laid straight into the screen now.
   bool directTextBlending() const;
@@ -121,7 +119,6 @@ class RenderSystem : public WorldModule {
     std::uint64_t layoutsMade = 0;
     std::uint64_t imagesMade = 0;  // whole-text images drawn
     std::uint64_t blendedDirect = 0;  // texts laid straight into the screen (see setDirectTextBlending)
-    std::uint64_t rowsDrawn = 0;      // screen rows drawn by frames of the clear and such texts alone
   };
   const TextStats& textStats() const;
 

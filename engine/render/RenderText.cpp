@@ -261,7 +261,6 @@ bool RenderSystem::Impl::blendDirect(const TextImage& image, const SDL_FRect& ds
 
 void RenderSystem::Impl::settleInk() {
   if (pendingTexts.empty()) return;
-  willQueue();
   const bool clipped = SDL_RenderIsClipEnabled(sdl) == SDL_TRUE;
   SDL_Rect clip{};
   SDL_RenderGetClipRect(sdl, &clip);
@@ -275,25 +274,17 @@ void RenderSystem::Impl::settleInk() {
 }
 
 void RenderSystem::Impl::blendInk() {
-  if (pendingTexts.empty() && !clearWaiting) return;
+  if (pendingTexts.empty()) return;
   placements.clear();
   for (const PendingText& t : pendingTexts)
     placements.push_back(t.place);
   const std::lock_guard lock(sdlSurfaceMutex());
   SDL_Surface* screen = SDL_GetWindowSurface(window);
-  // What SDL holds was queued before the waiting clear.
   if (screen && SDL_RenderFlush(sdl) == 0) {
-    if (clearWaiting) {
-      textStats.rowsDrawn += static_cast<std::uint64_t>(
-          kept.clearAndBlend(*screen, clearPixel, placements.data(), placements.size()));
-    } else {
-      kept.forget();
-      blendInOrder(*screen, placements.data(), placements.size());
-    }
+    blendInOrder(*screen, placements.data(), placements.size());
     textStats.blendedDirect += placements.size();
   }
   pendingTexts.clear();
-  clearWaiting = false;
 }
 
 void RenderSystem::drawText(Text& text, float alpha) {
@@ -399,7 +390,6 @@ void RenderSystem::drawText(Text& text, float alpha) {
     const Uint8 alphaByte = sdlColor(Color(1, 1, 1, base.a)).a;
     if (alphaByte == 255 && impl_->blendDirect(image, dst)) return;
     impl_->settleInk();
-    impl_->willQueue();
     SDL_SetTextureAlphaMod(image.texture, alphaByte);
     SDL_RenderCopyF(impl_->sdl, image.texture, nullptr, &dst);
     return;

@@ -1,10 +1,8 @@
 #include "engine/render/SoftwareBlend.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -113,8 +111,6 @@ using RunBlend = void (*)(const std::uint32_t* ink, std::uint32_t* screen, int c
 
 InkImage::InkImage(const std::uint32_t* pixels, int width, int height, int pitch)
     : width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  static std::atomic<std::uint64_t> made{0};
-  serial_ = ++made;
   if (width_ > 0xffff || height_ > 0xffff) {
     width_ = height_ = 0;  // too large for the runs' fields; left empty, drawn the usual way
     return;
@@ -177,129 +173,17 @@ struct Cut {
   int top, bottom, left, right;
 };
 
-// Pixels written past the caches (non-temporal stores where the processor has them): a screen
-// that is only written is not first read from memory. Ordered by a fence once the sweep is done.
-void streamCopy(std::uint32_t* dst, const std::uint32_t* src, int count) {
-  int i = 0;
-#if defined(__SSE2__)
-  for (; i < count && (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i)
-    dst[i] = src[i];
-  for (; i + 4 <= count; i += 4)
-    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
-#endif
-  for (; i < count; ++i)
-    dst[i] = src[i];
-}
-
-void fill(std::uint32_t* dst, std::uint32_t pixel, int count) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
-  for (; i + 4 <= count; i += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
-#endif
-  for (; i < count; ++i)
-    dst[i] = pixel;
-}
-
-void streamFill(std::uint32_t* dst, std::uint32_t pixel, int count) {
-  int i = 0;
-#if defined(__SSE2__)
-  for (; i < count && (reinterpret_cast<std::uintptr_t>(dst + i) & 15) != 0; ++i)
-    dst[i] = pixel;
-  const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
-  for (; i + 4 <= count; i += 4)
-    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), four);
-#endif
-  for (; i < count; ++i)
-    dst[i] = pixel;
-}
-
 }  // namespace
 
 void blendInOrder(SDL_Surface& dst, const InkPlacement* placements, std::size_t count) {
   static const RunBlend run = chosenRunBlend();
-  InkImage::sweep(run, dst, placements, count, nullptr, nullptr);
+  InkImage::sweep(run, dst, placements, count);
 }
 
-int KeptScreen::clearAndBlend(SDL_Surface& dst, std::uint32_t clearPixel, const InkPlacement* placements,
-                              std::size_t count) {
-  static const RunBlend run = chosenRunBlend();
-  laying_.clear();
-  for (std::size_t i = 0; i < count; ++i) {
-    const InkPlacement& p = placements[i];
-    const InkImage& image = *p.image;
-    const int top = std::max({p.clip.y, 0, p.y}),
-              bottom = std::min({p.clip.y + p.clip.h, dst.h, p.y + image.height_});
-    const int left = std::max({p.clip.x, 0, p.x}),
-              right = std::min({p.clip.x + p.clip.w, dst.w, p.x + image.width_});
-    if (top < bottom && left < right && !image.spans_.empty())
-      laying_.push_back({image.serial_, p.x, p.y, p.clip, top, bottom});
-  }
-  int drawn = dst.h;
-  if (markChangedRows(dst, clearPixel)) {
-    drawn = static_cast<int>(std::count(rows_.begin(), rows_.end(), 1));
-    if (drawn > 0) InkImage::sweep(run, dst, placements, count, &clearPixel, rows_.data());
-  } else {
-    InkImage::sweep(run, dst, placements, count, &clearPixel, nullptr);
-  }
-  laid_.swap(laying_);
-  valid_ = true;
-  pixels_ = dst.pixels;
-  width_ = dst.w;
-  height_ = dst.h;
-  pitch_ = dst.pitch;
-  clearPixel_ = clearPixel;
-  return drawn;
-}
-
-bool KeptScreen::markChangedRows(const SDL_Surface& dst, std::uint32_t clearPixel) {
-  if (!valid_ || pixels_ != dst.pixels || width_ != dst.w || height_ != dst.h || pitch_ != dst.pitch ||
-      clearPixel_ != clearPixel)
-    return false;
-  rows_.assign(static_cast<std::size_t>(dst.h), 0);
-  if (laid_ == laying_) return true;
-  // A row is as it was when the images over it are the same ones, laid the same way, in the same
-  // order: the rows of every image laid then or now without its match are drawn again. Kept images
-  // that changed their order, or one laid twice, draw everything.
-  std::unordered_map<std::uint64_t, std::size_t> before;
-  before.reserve(laid_.size());
-  for (std::size_t j = 0; j < laid_.size(); ++j)
-    if (!before.emplace(laid_[j].serial, j).second) return false;
-  std::vector<bool> matched(laid_.size(), false);
-  std::size_t lastMatch = 0;
-  bool anyMatch = false;
-  auto mark = [&](const Laid& l) { std::fill(rows_.begin() + l.top, rows_.begin() + l.bottom, 1); };
-  for (const Laid& l : laying_) {
-    const auto it = before.find(l.serial);
-    if (it == before.end() || !(laid_[it->second] == l)) {
-      mark(l);
-      continue;
-    }
-    if (matched[it->second] || (anyMatch && it->second < lastMatch)) return false;
-    matched[it->second] = true;
-    lastMatch = it->second;
-    anyMatch = true;
-  }
-  for (std::size_t j = 0; j < laid_.size(); ++j)
-    if (!matched[j]) mark(laid_[j]);
-  return true;
-}
-
-void InkImage::sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placements, std::size_t count,
-                     const std::uint32_t* clearPixel, const std::uint8_t* rows) {
+void InkImage::sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placements, std::size_t count) {
   auto* base = static_cast<std::uint8_t*>(dst.pixels);
   auto rowAt = [&](int row) {
     return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(row) * dst.pitch);
-  };
-  // Clearing, each row is made in a buffer that stays in the cache and streamed out: the screen's
-  // memory is only written, never read, as SDL's own clear does.
-  std::vector<std::uint32_t> made(clearPixel ? static_cast<std::size_t>(dst.w) : 0);
-  int cleared = 0;  // rows [0, cleared) done
-  auto clearTo = [&](int end) {
-    for (; clearPixel && cleared < end; ++cleared)
-      if (!rows || rows[cleared]) streamFill(rowAt(cleared), *clearPixel, dst.w);
   };
   std::vector<Cut> cuts;
   cuts.reserve(count);
@@ -328,33 +212,20 @@ void InkImage::sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placeme
       firstEnd = std::min(firstEnd, cuts[byTop[next]].bottom);
     }
     std::uint32_t* screenRow = rowAt(row);
-    std::uint32_t* out = screenRow;
-    const bool drawn = !rows || rows[row];
-    if (clearPixel) {
-      clearTo(row);
-      if (drawn) fill(made.data(), *clearPixel, dst.w);
-      out = made.data();
-    } else {
-      // The screen's lines come from memory (SDL clears it past the caches): ask for a later row's
-      // early, so they arrive while this one blends.
-      for (const std::size_t i : crossing) {
-        const Cut& c = cuts[i];
-        if (row + kAhead >= c.bottom) continue;
-        const std::uint8_t* ahead =
-            reinterpret_cast<std::uint8_t*>(screenRow) + static_cast<std::ptrdiff_t>(kAhead) * dst.pitch;
-        for (int px = c.left & ~15; px < c.right; px += 16)
-          __builtin_prefetch(ahead + px * 4, 1);
-      }
+    // The screen's lines come from memory (SDL clears it past the caches): ask for a later row's
+    // early, so they arrive while this one blends.
+    for (const std::size_t i : crossing) {
+      const Cut& c = cuts[i];
+      if (row + kAhead >= c.bottom) continue;
+      const std::uint8_t* ahead =
+          reinterpret_cast<std::uint8_t*>(screenRow) + static_cast<std::ptrdiff_t>(kAhead) * dst.pitch;
+      for (int px = c.left & ~15; px < c.right; px += 16)
+        __builtin_prefetch(ahead + px * 4, 1);
     }
     for (const std::size_t i : crossing) {
       const Cut& c = cuts[i];
-      if (drawn)
-        c.p->image->blendRow(run, reinterpret_cast<std::uint8_t*>(out), c.p->x, row - c.p->y, c.left,
-                             c.right);
-    }
-    if (clearPixel) {
-      if (drawn) streamCopy(screenRow, made.data(), dst.w);
-      cleared = row + 1;
+      c.p->image->blendRow(run, reinterpret_cast<std::uint8_t*>(screenRow), c.p->x, row - c.p->y, c.left,
+                           c.right);
     }
     if (row + 1 < firstEnd) continue;
     std::erase_if(crossing, [&](std::size_t i) { return cuts[i].bottom == row + 1; });
@@ -362,10 +233,6 @@ void InkImage::sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placeme
     for (const std::size_t i : crossing)
       firstEnd = std::min(firstEnd, cuts[i].bottom);
   }
-  clearTo(dst.h);
-#if defined(__SSE2__)
-  if (clearPixel) _mm_sfence();
-#endif
 }
 
 bool inkBlendMatchesSdl() {
@@ -395,7 +262,7 @@ bool inkBlendMatchesSdl() {
     const InkPlacement all{&ink, 0, 0, SDL_Rect{0, 0, 256, kRows}};
     for (const RunBlend run : {chosenRunBlend(), static_cast<RunBlend>(blendRunBase)}) {
       std::memcpy(ours->pixels, before.data(), before.size());
-      InkImage::sweep(run, *ours, &all, 1, nullptr, nullptr);
+      InkImage::sweep(run, *ours, &all, 1);
       for (int y = 0; same && y < kRows; ++y) {
         const auto* a = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(sdl->pixels) + y * sdl->pitch);
         const auto* b = reinterpret_cast<const std::uint32_t*>(static_cast<std::uint8_t*>(ours->pixels) + y * ours->pitch);

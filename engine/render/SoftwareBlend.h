@@ -25,8 +25,6 @@ class InkImage {
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return spans_.empty(); }
-  /// Told apart from every other image made in this process (0 for an empty one); copies share it.
-  std::uint64_t serial() const { return serial_; }
 
   /// Lays the image over `dst` (an XRGB8888 surface) with its top-left corner at (x, y), inside
   /// `clip` (clipped to the surface too): pixels of alpha 0 leave the screen, alpha 255 replace it,
@@ -36,13 +34,9 @@ class InkImage {
 
  private:
   friend void blendInOrder(SDL_Surface& dst, const InkPlacement* placements, std::size_t count);
-  friend class KeptScreen;
   friend bool inkBlendMatchesSdl();
   using RunBlend = void (*)(const std::uint32_t* ink, std::uint32_t* screen, int count);
-  // With `clearPixel`, the rows of the screen marked in `rows` (all when null) are first filled
-  // with it and the others are left alone (see KeptScreen::clearAndBlend).
-  static void sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placements, std::size_t count,
-                    const std::uint32_t* clearPixel, const std::uint8_t* rows);
+  static void sweep(RunBlend run, SDL_Surface& dst, const InkPlacement* placements, std::size_t count);
   struct Span {
     std::uint32_t offset;      // of its first pixel in pixels_
     std::uint16_t x, count;    // pixels [x, x + count) of its row
@@ -54,7 +48,6 @@ class InkImage {
   std::vector<Span> spans_;
   std::vector<std::uint32_t> rowSpans_;  // the spans of row r are [rowSpans_[r], rowSpans_[r + 1])
   int width_ = 0, height_ = 0;
-  std::uint64_t serial_ = 0;
 };
 
 /// An image to lay over the screen, where and inside what (see InkImage::blendOnto).
@@ -67,42 +60,6 @@ struct InkPlacement {
 /// Lays the images over `dst` one after another, as blendOnto would, but sweeping the screen once
 /// row by row (each row takes the images that cross it in their order), so its memory streams.
 void blendInOrder(SDL_Surface& dst, const InkPlacement* placements, std::size_t count);
-
-/// A screen drawn by a clear and images laid over it alone, and what it was drawn with: the next such
-/// frame draws again only the rows whose pixels it changes.
-class KeptScreen {
- public:
-  /// Fills `dst` with `clearPixel` (a pixel of its format) and lays the images over it as
-  /// blendInOrder would, in one sweep: each row is blended in a buffer that stays in the cache and
-  /// written out past it, so the screen's memory is only written. Rows that the last call left as
-  /// they are to be now are left alone, unless forget() was called since. Returns the rows drawn.
-  int clearAndBlend(SDL_Surface& dst, std::uint32_t clearPixel, const InkPlacement* placements,
-                    std::size_t count);
-  /// The screen was drawn otherwise since: the next call draws every row.
-  void forget() { valid_ = false; }
-
- private:
-  // An image as it was laid (the image itself may be gone): the rows of the screen it covered.
-  struct Laid {
-    std::uint64_t serial;
-    int x, y;
-    SDL_Rect clip;
-    int top, bottom;
-    bool operator==(const Laid& o) const {
-      return serial == o.serial && x == o.x && y == o.y && clip.x == o.clip.x && clip.y == o.clip.y &&
-             clip.w == o.clip.w && clip.h == o.clip.h;
-    }
-  };
-  // Marks in rows_ the rows that change from the kept picture; false when none do.
-  bool markChangedRows(const SDL_Surface& dst, std::uint32_t clearPixel);
-
-  bool valid_ = false;
-  const void* pixels_ = nullptr;
-  int width_ = 0, height_ = 0, pitch_ = 0;
-  std::uint32_t clearPixel_ = 0;
-  std::vector<Laid> laid_, laying_;
-  std::vector<std::uint8_t> rows_;
-};
 
 /// True when InkImage::blendOnto draws exactly the colours that SDL's own blit of an ARGB8888 image
 /// with blending draws over an XRGB8888 surface here (every alpha and a spread of colours checked).

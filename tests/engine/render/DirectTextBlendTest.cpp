@@ -115,8 +115,8 @@ TEST(DirectTextBlend, ATextChangedBetweenTwoDrawsOfAFrame) {
 
 namespace {
 
-/// Texts alone over the clear colour (no 3-D view, no image): the frame the renderer clears and
-/// blends in one sweep, drawing again only the rows that change from the last such frame.
+/// Texts alone over the clear colour (no 3-D view, no image), blended straight into the screen
+/// frame after frame, with an image that can be shown under them.
 struct BareTexts : RenderedWorld {
   GameObject* canvas = ui::canvas(world, "ui", 0);
   GameObject* masked = nullptr;
@@ -146,67 +146,49 @@ struct BareTexts : RenderedWorld {
 
 }  // namespace
 
-// A frame of texts over the clear colour alone is cleared and blended in one sweep, and the next
-// such frame draws again only the rows that change; every frame shows exactly what SDL draws,
-// whatever changed, was drawn in between or was left.
-TEST(DirectTextBlend, TextsOverTheClearColourDrawWhatSdlDrawsAndKeepWhatHolds) {
-  enum Rows { None, Some, All };
+// Frame after frame of texts over the clear colour, whatever changed from the last frame, the
+// screen shows exactly what SDL draws: nothing of the last frame is left standing.
+TEST(DirectTextBlend, TextsOverTheClearColourDrawWhatSdlDrawsWhateverChanged) {
   struct Step {
     const char* name;
     std::function<void(BareTexts&)> change;
-    Rows rows;
   } steps[] = {
-      {"first frame", [](BareTexts&) {}, All},
-      {"nothing changed", [](BareTexts&) {}, None},
-      {"a string", [](BareTexts& s) { s.texts[5]->setText("駅 5 レベルアップ"); }, Some},
-      {"a colour", [](BareTexts& s) { s.texts[2]->setColor(Color(0.3f, 0.9f, 1)); }, Some},
+      {"first frame", [](BareTexts&) {}},
+      {"nothing changed", [](BareTexts&) {}},
+      {"a string", [](BareTexts& s) { s.texts[5]->setText("駅 5 レベルアップ"); }},
+      {"a colour", [](BareTexts& s) { s.texts[2]->setColor(Color(0.3f, 0.9f, 1)); }},
       {"moved by a fraction of a pixel",
        [](BareTexts& s) {
          s.texts[7]->gameObject().rectTransform()->setAnchoredPosition({31.6f, 175.4f});
-       },
-       Some},
-      {"hidden", [](BareTexts& s) { s.texts[9]->gameObject().setActive(false); }, Some},
-      {"shown again", [](BareTexts& s) { s.texts[9]->gameObject().setActive(true); }, Some},
-      {"two overlapping swap their order", [](BareTexts& s) { s.texts[12]->gameObject().setAsLastSibling(); },
-       All},
+       }},
+      {"hidden", [](BareTexts& s) { s.texts[9]->gameObject().setActive(false); }},
+      {"shown again", [](BareTexts& s) { s.texts[9]->gameObject().setActive(true); }},
+      {"two overlapping swap their order", [](BareTexts& s) { s.texts[12]->gameObject().setAsLastSibling(); }},
       {"the mask moves",
        [](BareTexts& s) {
          s.masked->rectTransform()->setAnchoredPosition({35, -150});
-       },
-       Some},
-      {"the clear colour", [](BareTexts& s) { s.render.setClearColor(Color(0.4f, 0.1f, 0.2f)); }, All},
-      {"an image under the texts", [](BareTexts& s) { s.image->gameObject().setActive(true); }, None},
-      {"the image gone", [](BareTexts& s) { s.image->gameObject().setActive(false); }, All},
-      {"nothing changed after it", [](BareTexts&) {}, None},
+       }},
+      {"the clear colour", [](BareTexts& s) { s.render.setClearColor(Color(0.4f, 0.1f, 0.2f)); }},
+      {"an image under the texts", [](BareTexts& s) { s.image->gameObject().setActive(true); }},
+      {"the image gone", [](BareTexts& s) { s.image->gameObject().setActive(false); }},
+      {"nothing changed after it", [](BareTexts&) {}},
   };
   BareTexts direct, bySdl;
   ASSERT_TRUE(direct.opened && bySdl.opened);
   ASSERT_FALSE(direct.render.worldDrawer());
+  ASSERT_TRUE(direct.render.directTextBlending());
   bySdl.render.setDirectTextBlending(false);
-  const int height = direct.world.screen().height;
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     step.change(direct);
     step.change(bySdl);
-    const auto rowsBefore = direct.render.textStats().rowsDrawn;
     const Bitmap a = direct.shot(), b = bySdl.shot();
-    const auto rows = direct.render.textStats().rowsDrawn - rowsBefore;
-    if (step.rows == None) {
-      EXPECT_EQ(rows, 0u);
-    }
-    if (step.rows == Some) {
-      EXPECT_GT(rows, 0u);
-      EXPECT_LT(rows, static_cast<unsigned>(height) / 2);
-    }
-    if (step.rows == All) {
-      EXPECT_EQ(rows, static_cast<unsigned>(height));
-    }
     int differing = 0;
     for (std::size_t i = 0; i < a.pixels().size(); ++i)
       if (a.pixels()[i] != b.pixels()[i]) ++differing;
     EXPECT_EQ(differing, 0);
   }
-  EXPECT_EQ(bySdl.render.textStats().rowsDrawn, 0u);
+  EXPECT_EQ(bySdl.render.textStats().blendedDirect, 0u);
 }
 
 // Drawn twice before it is shown, the second frame of texts over the clear colour is the one shown.
