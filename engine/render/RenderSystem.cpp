@@ -661,7 +661,9 @@ void RenderSystem::drawImage(Image& image, float alpha) {
       cells.insert(cells.end(), {bl, tl, tr, bl, tr, br});
     }
   }
-  if (!cells.empty()) drawTriangles(cells.data(), static_cast<int>(cells.size()), texture);
+  // An opaque colour alone needs no blending: SDL fills it straight in, the same pixels.
+  const bool blend = texture || colorByte(color.a) != 255;
+  if (!cells.empty()) drawTriangles(cells.data(), static_cast<int>(cells.size()), texture, blend);
 }
 
 void RenderSystem::drawHoleOverlay(HoleOverlay& overlay, float alpha) {
