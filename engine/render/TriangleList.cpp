@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -25,6 +26,26 @@ bool before(const V& a, const V& b) {
 
 void TriangleList::begin(const Projection& projection) {
   projection_ = projection;
+  float top = 0, bottom = projection.size.y;
+  if (projection.rows.y > projection.rows.x) {
+    top = std::max(top, projection.rows.x);
+    bottom = std::min(bottom, projection.rows.y);
+  }
+  if (projection.wholePixelCorners) {
+    // Corners cut to whole pixels: a triangle colours only pixels whose centres lie inside its cut
+    // corners, so one whose corners all cut to 0 or less colours no column from 0 on (and likewise
+    // at the other edges).
+    shownX0_ = 1;
+    shownY0_ = top + 1;
+    shownX1_ = projection.size.x;
+    shownY1_ = bottom;
+  } else {
+    // Wholly beyond an edge by more than a pixel: it colours no pixel.
+    shownX0_ = -1;
+    shownY0_ = top - 1;
+    shownX1_ = projection.size.x + 1;
+    shownY1_ = bottom + 1;
+  }
   entries_.clear();
   vertices_.clear();
   keptRuns_.clear();
@@ -46,7 +67,19 @@ void TriangleList::addProjected(const glm::vec2 (&pixels)[3], const Color (&colo
   push(pixels, colors, depth, order);
 }
 
+bool TriangleList::coloursNothing(const glm::vec2 (&pixels)[3]) const {
+  if (!projection_.wholePixelCorners) return false;
+  // The rasteriser's own cut (towards zero) of the corners; in a line, they enclose no pixel.
+  for (const glm::vec2& p : pixels)
+    if (!(std::fabs(p.x) < 1e9f && std::fabs(p.y) < 1e9f)) return false;
+  const auto whole = [](float v) { return static_cast<std::int64_t>(static_cast<int>(v)); };
+  const std::int64_t x0 = whole(pixels[0].x), y0 = whole(pixels[0].y);
+  return (whole(pixels[1].x) - x0) * (whole(pixels[2].y) - y0) ==
+         (whole(pixels[1].y) - y0) * (whole(pixels[2].x) - x0);
+}
+
 void TriangleList::push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], float depth, int order) {
+  if (coloursNothing(pixels)) return;
   const bool blend = colors[0].a < kOpaque || colors[1].a < kOpaque || colors[2].a < kOpaque;
   entries_.push_back({depth, order, static_cast<std::uint32_t>(vertices_.size()), blend});
   for (int i = 0; i < 3; ++i)
@@ -184,12 +217,12 @@ std::uint64_t sortKey(int order, float depth) {
 }  // namespace
 
 bool TriangleList::offTarget(const Entry& e) const {
-  // Wholly beyond one side of the target by more than a pixel: it colours no pixel.
+  // Wholly beyond one side of the shown part of the target: it colours no pixel there.
   const RenderSystem::PackedVertex* v = &vertices_[e.first];
-  const float right = projection_.size.x + 1, bottom = projection_.size.y + 1;
-  return (v[0].x < -1 && v[1].x < -1 && v[2].x < -1) || (v[0].y < -1 && v[1].y < -1 && v[2].y < -1) ||
-         (v[0].x > right && v[1].x > right && v[2].x > right) ||
-         (v[0].y > bottom && v[1].y > bottom && v[2].y > bottom);
+  return (v[0].x < shownX0_ && v[1].x < shownX0_ && v[2].x < shownX0_) ||
+         (v[0].y < shownY0_ && v[1].y < shownY0_ && v[2].y < shownY0_) ||
+         (v[0].x >= shownX1_ && v[1].x >= shownX1_ && v[2].x >= shownX1_) ||
+         (v[0].y >= shownY1_ && v[1].y >= shownY1_ && v[2].y >= shownY1_);
 }
 
 void TriangleList::collectKeys(std::uint32_t from, std::uint32_t to) {
@@ -291,12 +324,13 @@ void TriangleList::draw(RenderSystem& render) {
   runs_.clear();
   runStart_ = 0;
   runBlend_ = false;
-  if (keptRuns_ == lastKeptRuns_ && projection_.size == lastSize_) {
+  // The kept triangles' last order holds while they are the same and so is what leaves them out.
+  if (keptRuns_ == lastKeptRuns_ && projection_ == lastProjection_) {
     sortMerged();
   } else {
     sortAll();
     lastKeptRuns_ = keptRuns_;
-    lastSize_ = projection_.size;
+    lastProjection_ = projection_;
   }
   flushRun();
   const int vertexCount = static_cast<int>(vertices_.size());

@@ -11,7 +11,8 @@ namespace engine {
 
 /// The triangles of one frame of the 3-D view: camera-space triangles are cut at the near plane,
 /// projected to target pixels, sorted by draw order and then back to front (ties in the order they
-/// were added), and handed to the render system in runs (opaque runs draw without blending).
+/// were added), and handed to the render system in runs (opaque runs draw without blending); those
+/// that would colour no pixel shown are left out.
 /// Reused from frame to frame: while the kept triangles added are those of the last frame, their
 /// order is kept too and only the others are sorted, then merged in.
 class TriangleList {
@@ -22,6 +23,13 @@ class TriangleList {
     glm::vec2 halfTan{1, 1};
     float nearClip = 0.3f;
     glm::vec2 size{640, 1120};
+    /// The target's rows that show, [x, y) (the others are clipped away); y <= x: all of them.
+    glm::vec2 rows{0, 0};
+    /// Whether the screen's rasteriser drops the fractions of the corners' pixel positions, as SDL's
+    /// software renderer does: then a triangle whose whole-pixel corners lie in a line colours
+    /// nothing, and is left out.
+    bool wholePixelCorners = false;
+    bool operator==(const Projection&) const = default;
   };
 
   /// Empties the list for a new frame.
@@ -90,6 +98,7 @@ class TriangleList {
     std::uint32_t first, count;  // entries
     bool operator==(const KeptRun& o) const { return kept == o.kept && serial == o.serial && order == o.order; }
   };
+  bool coloursNothing(const glm::vec2 (&pixels)[3]) const;
   bool offTarget(const Entry& e) const;
   void collectKeys(std::uint32_t from, std::uint32_t to);
   void sortKeys();
@@ -102,7 +111,10 @@ class TriangleList {
   std::vector<Entry> entries_;
   std::vector<RenderSystem::PackedVertex> vertices_;
   std::vector<KeptRun> keptRuns_, lastKeptRuns_;
-  glm::vec2 lastSize_{0};
+  Projection lastProjection_{{0, 0}, 0, {0, 0}};
+  // The box a triangle colours no pixel beyond: wholly left of x0 or above y0, or wholly right of
+  // x1 or below y1.
+  float shownX0_ = 0, shownY0_ = 0, shownX1_ = 0, shownY1_ = 0;
   std::vector<std::uint32_t> keptEntries_;  // each kept triangle's entry, in the order added
   // The last frame's kept triangles on the target, in drawing order: what this frame's are while
   // keptRuns_ equals lastKeptRuns_.

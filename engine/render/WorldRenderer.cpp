@@ -156,7 +156,8 @@ void WorldRenderer::remove(ParticleSystem* p) {
   removeItem(particleSystems_, p);
 }
 
-WorldRenderer::Frame WorldRenderer::makeFrame(const Camera& camera, glm::ivec2 size) {
+WorldRenderer::Frame WorldRenderer::makeFrame(const RenderSystem& render, const Camera& camera,
+                                              glm::ivec2 size) {
   Frame f;
   const Transform& t = camera.transform();
   const glm::quat inverse = glm::inverse(t.rotation());
@@ -171,10 +172,13 @@ WorldRenderer::Frame WorldRenderer::makeFrame(const Camera& camera, glm::ivec2 s
     f.lightDirection = inverse * light->direction();
     f.light = light->color() * light->intensity();
   }
-  triangles_.begin({f.halfTan, f.nearClip, glm::vec2(size)});
-  const ViewKey key{f.view,          f.halfTan, glm::vec2(size),          f.nearClip,        f.farClip,
-                    f.lightDirection, f.light,   f.ambient,                f.look->fogColor(), f.look->fogEnabled(),
-                    f.look->fogStart(), f.look->fogEnd()};
+  // SDL's software renderer cuts the corners to whole pixels.
+  const bool wholePixels = !render.accelerated();
+  triangles_.begin({f.halfTan, f.nearClip, glm::vec2(size), glm::vec2(render.worldRowsShown()), wholePixels});
+  const ViewKey key{
+      f.view,     f.halfTan, glm::vec2(size),    f.nearClip,           f.farClip,          f.lightDirection,
+      f.light,    f.ambient, f.look->fogColor(), f.look->fogEnabled(), f.look->fogStart(), f.look->fogEnd(),
+      wholePixels};
   if (!(key == lastView_)) {
     lastView_ = key;
     ++viewSerial_;
@@ -188,7 +192,7 @@ void WorldRenderer::draw(RenderSystem& render) {
   const Camera* camera = mainCamera();
   drawSky(render, camera, size);
   if (!camera) return;
-  const Frame frame = makeFrame(*camera, size);
+  const Frame frame = makeFrame(render, *camera, size);
   for (std::size_t i = 0; i < renderers_.size(); ++i)
     if (renderers_[i].renderer) drawMesh(i, frame);
   for (const ParticleSystem* p : particleSystems_)

@@ -92,9 +92,10 @@ class WorldRenderer : public WorldModule {
     Color light, ambient, fogColor;
     bool fog = false;
     float fogStart = 0, fogEnd = 0;
+    bool wholePixelCorners = false;
     bool operator==(const ViewKey&) const = default;
   };
-  Frame makeFrame(const Camera& camera, glm::ivec2 size);
+  Frame makeFrame(const RenderSystem& render, const Camera& camera, glm::ivec2 size);
   void drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size);
   void drawMesh(std::size_t slot, const Frame& frame);
   void drawMeshAfresh(const MeshRenderer& renderer, const Frame& frame);

@@ -7,6 +7,8 @@
 #include "RenderedWorld.h"
 #include "engine/core/Log.h"
 #include "engine/render/ScreenLocator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
@@ -798,5 +800,44 @@ TEST(WorldRenderer, StillAndMovingRenderersMergeAsIfSortedTogether) {
     RenderedWorld fresh;
     build(fresh, frame);
     EXPECT_TRUE(shot.pixels() == fresh.shot().pixels()) << "frame " << frame;
+  }
+}
+
+// The rows an opaque band of the canvases hides are left out of the view's triangles, kept ones
+// included; when the band goes, grows or comes back over a view that holds, the kept triangles must
+// show in exactly the rows that show, as in a view drawn for the first time under the same band.
+TEST(WorldRenderer, KeptTrianglesFollowTheRowsTheCanvasesLeaveShowing) {
+  struct Band {
+    bool shown;
+    float height;  // stage units over the top edge
+  };
+  auto build = [](RenderedWorld& r, const Band& band) {
+    r.cameraLookingAt({0, 8, -2}, {0, 0, 5});
+    r.light({50, -30, 0});
+    for (int x = -6; x <= 6; ++x)
+      for (int z = -1; z <= 14; ++z)
+        r.box({static_cast<float>(x) * 1.3f, 0, static_cast<float>(z) * 1.3f}, (x + z) % 3 ? kRed : kBlue, 1);
+    GameObject* hud = ui::canvas(r.world, "UILayer", 0);
+    Image* header = ui::image(hud, "header", Color(0.2f, 0.4f, 0.6f), {0, 0}, {700, band.height});
+    RectTransform* rect = header->gameObject().rectTransform();
+    rect->setAnchorMin({0.5f, 1});
+    rect->setAnchorMax({0.5f, 1});
+    rect->setPivot({0.5f, 1});
+    header->gameObject().setActive(band.shown);
+    return header;
+  };
+  const Band bands[] = {{true, 300}, {false, 300}, {true, 300}, {true, 600}, {true, 150}};
+  RenderedWorld kept;
+  ASSERT_TRUE(kept.opened);
+  Image* header = build(kept, bands[0]);
+  for (const Band& band : bands) {
+    header->gameObject().setActive(band.shown);
+    header->gameObject().rectTransform()->setSizeDelta({700, band.height});
+    const Bitmap first = kept.shot(), second = kept.shot();
+    RenderedWorld fresh;
+    build(fresh, band);
+    const Bitmap expected = fresh.shot();
+    EXPECT_TRUE(first.pixels() == expected.pixels()) << band.shown << " " << band.height;
+    EXPECT_TRUE(second.pixels() == expected.pixels()) << band.shown << " " << band.height;
   }
 }
