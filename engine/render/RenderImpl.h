@@ -163,6 +163,22 @@ struct RenderSystem::Impl {
   };
   std::vector<PendingText> pendingTexts;  // the frame's last texts, drawn after all SDL has queued
   std::vector<InkPlacement> placements;   // blendInk's
+  /// The canvases hidden under a cover of the whole screen are drawn into this one-pixel target, a
+  /// share of their items a frame, so that their textures are uploaded and their texts made before
+  /// the cover lifts (see warmUnderCover).
+  SDL_Texture* warmTarget = nullptr;
+  std::size_t warmCursor = 0;         // the next item to warm, round the hidden canvases' items
+  std::vector<UiDrawItem> warmItems;  // the hidden canvases' items, back to front
+  std::vector<UiDrawItem> warmOne;
+  /// Per-channel tables of a colour blended over the whole screen as SDL blends it (see tintScreen).
+  struct TintTables {
+    std::uint64_t key = 0;  // the colour's bytes (r g b a) and the quad's diagonal
+    bool made = false, exact = false;
+    std::uint8_t r[256], g[256], b[256];
+  };
+  TintTables tint;
+  SDL_Surface* tintProbe = nullptr;         // the surface SDL blends the colour over to make them
+  SDL_Renderer* tintProbeRenderer = nullptr;
 
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
@@ -204,6 +220,17 @@ struct RenderSystem::Impl {
   /// Clears the renderer's target to an opaque colour.
   void clearScreen(Color color);
   void evict();
+  /// Draws the items of `canvases[0, covered)`, which a cover hides this frame, into warmTarget
+  /// for up to a few milliseconds, resuming where the last frame stopped: the first frame they show
+  /// then finds their textures uploaded and their texts made. Called before anything else is
+  /// queued in the frame; texts keep the scale they were last shown at.
+  void warmUnderCover(RenderSystem& render, const std::vector<Canvas*>& canvases, std::size_t covered);
+  /// Where `quad` (two triangles) is an upright rectangle of one colour over the whole software
+  /// screen, blends it over every pixel exactly as SDL would, but in one pass of the screen's
+  /// memory, and returns true. False, with nothing drawn, where it is not or cannot be drawn so
+  /// (not headless software, a render target or clip set, or SDL's blend found to depend on more
+  /// than each channel's own two values).
+  bool tintScreen(const Vertex* quad, int count);
   /// The pixel rectangle an image of a draw list covers opaquely: its part over the sprite's opaque
   /// rows when it is drawn upright, whole and with an opaque colour; false when there is none.
   bool opaqueRect(const UiDrawItem& item, const UiSystem& ui, OpaqueRect& out);

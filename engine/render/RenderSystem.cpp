@@ -49,6 +49,9 @@ RenderSystem::Impl::~Impl() {
   for (auto& [k, f] : fonts)
     TTF_CloseFont(f.font);
   if (worldTarget) SDL_DestroyTexture(worldTarget);
+  if (warmTarget) SDL_DestroyTexture(warmTarget);
+  if (tintProbeRenderer) SDL_DestroyRenderer(tintProbeRenderer);
+  if (tintProbe) SDL_FreeSurface(tintProbe);
 }
 
 SDL_Texture* RenderSystem::Impl::worldTargetOf(int width, int height) {
@@ -341,6 +344,7 @@ void RenderSystem::render() {
         if (impl_->opaqueRect(item, ui, r)) rects.push_back(r);
     drawWorld(openRows(rects, world_.screen().width, world_.screen().height));
   } else {
+    if (warmUnderCover_) impl_->warmUnderCover(*this, canvases, from);
     impl_->clearScreen(clear_);
   }
   for (std::size_t i = from; i < canvases.size(); ++i)
@@ -661,6 +665,8 @@ void RenderSystem::drawImage(Image& image, float alpha) {
       cells.insert(cells.end(), {bl, tl, tr, bl, tr, br});
     }
   }
+  // A plain colour over the whole screen (a fade's curtain) is blended in one pass in software.
+  if (!texture && impl_->tintScreen(cells.data(), static_cast<int>(cells.size()))) return;
   // An opaque colour alone needs no blending: SDL fills it straight in, the same pixels.
   const bool blend = texture || colorByte(color.a) != 255;
   if (!cells.empty()) drawTriangles(cells.data(), static_cast<int>(cells.size()), texture, blend);

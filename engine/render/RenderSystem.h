@@ -75,6 +75,10 @@ class RenderSystem : public WorldModule {
   /// Off draws the 3-D view under every row, the hidden ones too (the picture is the same); on by
   /// default.
   void setHiddenRowsLeftOut(bool on) { hiddenRowsLeftOut_ = on; }
+  /// On (the default), the canvases that a cover of the whole screen hides are drawn out of sight,
+  /// a share of them a frame, so that their textures are uploaded and their texts made before it
+  /// lifts; off leaves them alone until they show.
+  void setWarmUnderCover(bool on) { warmUnderCover_ = on; }
 
   /// Triangles in pixel coordinates (y from the top) with one colour per vertex; texture optional.
   /// `blend` false draws them opaque, which is much faster in software; alpha is then ignored.
@@ -104,7 +108,8 @@ class RenderSystem : public WorldModule {
 
   /// Headless, the software renderer lays texts straight into the screen with a blend of its own
   /// that draws exactly what SDL's copy draws (checked when the screen opens), only where they have
-  /// ink. Off sends every text through SDL's copy. On wherever it can be.
+  /// ink. Off sends every text through SDL's copy, and every plain colour over the whole screen to
+  /// SDL. On wherever it can be.
   void setDirectTextBlending(bool on);
   /// Whether texts are laid straight into the screen now.
   bool directTextBlending() const;
@@ -119,6 +124,7 @@ class RenderSystem : public WorldModule {
     std::uint64_t layoutsMade = 0;
     std::uint64_t imagesMade = 0;  // whole-text images drawn
     std::uint64_t blendedDirect = 0;  // texts laid straight into the screen (see setDirectTextBlending)
+    std::uint64_t screensTinted = 0;  // plain colours laid over the whole screen in one pass (software)
   };
   const TextStats& textStats() const;
 
@@ -143,6 +149,7 @@ class RenderSystem : public WorldModule {
   glm::ivec2 drawingSize_{0};  // set while the world drawer runs
   glm::ivec2 worldRows_{0};    // likewise
   bool hiddenRowsLeftOut_ = true;
+  bool warmUnderCover_ = true;
   WorldDrawer worldDrawer_;
   std::string fontPath_;
 };

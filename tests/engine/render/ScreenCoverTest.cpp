@@ -35,6 +35,8 @@ struct CoveredScreen {
     EXPECT_TRUE(render.open("cover", w, h, true));
     // The world's draws count covers alone, not the rows an opaque image hides anyway.
     render.setHiddenRowsLeftOut(false);
+    // The labels made count what is drawn on the screen, not what is readied out of sight.
+    render.setWarmUnderCover(false);
     render.setWorldDrawer([this](engine::RenderSystem& r) {
       ++worldDraws;
       const glm::ivec2 size = r.worldViewSize();
