@@ -143,13 +143,17 @@ engine::Routine GameScene::boardBuild() {
     HeldPart held(w);
     layRails(y, spread ? y + kRailRowsPerFrame : rows);
   }
+  // The last band of rails, gathering the rails' surface for its bake and putting the sites' mesh
+  // in place each take a good share of a frame: one a frame.
   engine::NavBakeJob trainSurface;
+  if (spread) co_await engine::NextFrame{};
   {
     HeldPart held(w);
     trainSurface = startTrainSurfaceBake();
   }
-  while (spread && !sites.ready())
-    co_await engine::NextFrame{};
+  do {
+    if (spread) co_await engine::NextFrame{};
+  } while (spread && !sites.ready());
   {
     HeldPart held(w);
     finishBake(sites, "駅の工事現場のナビメッシュを作れません: ");
