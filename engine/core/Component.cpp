@@ -28,7 +28,7 @@ RoutineId Component::startRoutine(Routine routine) {
     Log::error("routine not started: ", owner_ ? owner_->name() : std::string("?"), " is inactive");
     return 0;
   }
-  return world().routines().start(life(), this, std::move(routine));
+  return world().routines().start(life(), this, ownRoutines_, std::move(routine));
 }
 
 void Component::stopRoutine(RoutineId id) {
@@ -36,7 +36,7 @@ void Component::stopRoutine(RoutineId id) {
 }
 
 void Component::stopAllRoutines() {
-  if (owner_) world().routines().stopAllOf(this);
+  if (owner_) world().routines().stopAllOf(ownRoutines_);
 }
 
 bool Component::isRoutineRunning(RoutineId id) const {

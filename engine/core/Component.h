@@ -102,6 +102,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // onEnable ran and onDisable has not
   bool destroyed_ = false;     // destruction pending or done
   bool destroyedCalled_ = false;
+  RoutineOwner ownRoutines_;  // the routines it started that still run
   std::size_t stepIndex_[3] = {0, 0, 0};  // positions in the world's step lists
   bool inStep_[3] = {false, false, false};
 };

@@ -134,6 +134,8 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   std::string layer_ = "Default";
   std::uint64_t serial_ = 0;
+  static constexpr std::size_t kNotPending = static_cast<std::size_t>(-1);
+  std::size_t pendingSlot_ = kNotPending;  // where World::destroy listed it, until torn down
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool held_ = false;

@@ -49,7 +49,7 @@ Routine::ChildAwaiter Routine::operator co_await() && {
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
   detail::RoutineEntry* entry = parent.promise().entry;
   child.handle().promise().entry = entry;
-  entry->stack.push_back(child.handle());
+  entry->nested.push_back(child.handle());
   // The scheduler sees the new innermost routine and runs it at once.
   return true;
 }
@@ -91,19 +91,38 @@ RoutineScheduler::~RoutineScheduler() {
   stopAll();
 }
 
-RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKey, Routine routine) {
+RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKey, RoutineOwner& links,
+                                  Routine routine) {
   if (!routine.valid() || routine.done()) return 0;
-  auto entry = std::make_unique<detail::RoutineEntry>();
-  entry->scheduler = this;
-  entry->id = ++lastId_;
-  entry->owner = std::move(owner);
-  entry->ownerKey = ownerKey;
-  entry->root = std::move(routine);
-  entry->root.handle().promise().entry = entry.get();
-  entry->stack.push_back(entry->root.handle());
+  std::unique_ptr<detail::RoutineEntry> entry;
+  if (spare_.empty()) {
+    entry = std::make_unique<detail::RoutineEntry>();
+  } else {
+    entry = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  std::uint32_t slot;
+  if (freeIds_.empty()) {
+    slot = static_cast<std::uint32_t>(ids_.size());
+    ids_.emplace_back();
+  } else {
+    slot = freeIds_.back();
+    freeIds_.pop_back();
+  }
+  ids_[slot].entry = entry.get();
   detail::RoutineEntry& e = *entry;
-  byId_.emplace(e.id, &e);
-  byOwner_[ownerKey].push_back(&e);
+  e.scheduler = this;
+  e.id = (static_cast<RoutineId>(ids_[slot].generation) << 32) | slot;
+  e.owner = std::move(owner);
+  e.ownerKey = ownerKey;
+  e.root = std::move(routine);
+  e.root.handle().promise().entry = &e;
+  // Listed first: an owner's routines are found in no particular order.
+  e.links = &links;
+  e.prevOfOwner = nullptr;
+  e.nextOfOwner = links.first;
+  if (links.first) links.first->prevOfOwner = &e;
+  links.first = &e;
   entries_.push_back(std::move(entry));
   resume(e);
   if (holding_ && !e.finished) {
@@ -144,51 +163,71 @@ void RoutineScheduler::releaseHeld() {
 void RoutineScheduler::resume(detail::RoutineEntry& e) {
   ++running_;
   while (!e.finished) {
-    Routine::Handle h = e.stack.back();
+    Routine::Handle h = e.innermost();
     e.wait = {};
     h.resume();
-    if (e.finished) break;  // failed with an exception
+    if (e.finished) break;  // failed with an exception, or stopped from inside
     if (h.done()) {
-      if (e.stack.size() == 1) {
+      if (e.nested.empty()) {
         e.finished = true;
         break;
       }
-      e.stack.pop_back();
+      e.nested.pop_back();
       continue;  // the parent goes on in the same frame
     }
-    if (e.stack.back() != h) continue;  // a nested routine was pushed: run it now
+    if (e.innermost() != h) continue;  // a nested routine was pushed: run it now
     break;
   }
   --running_;
+  if (e.finished) unlink(e);
+}
+
+detail::RoutineEntry* RoutineScheduler::find(RoutineId id) const {
+  const auto slot = static_cast<std::uint32_t>(id & 0xffffffffu);
+  const auto generation = static_cast<std::uint32_t>(id >> 32);
+  if (slot >= ids_.size() || ids_[slot].generation != generation) return nullptr;
+  return ids_[slot].entry;
 }
 
 void RoutineScheduler::stop(RoutineId id) {
-  auto it = byId_.find(id);
-  if (it != byId_.end()) finish(*it->second);
+  if (detail::RoutineEntry* e = find(id)) finish(*e);
   compactIfSparse();
 }
 
-void RoutineScheduler::stopAllOf(const void* ownerKey) {
-  auto it = byOwner_.find(ownerKey);
-  if (it == byOwner_.end()) return;
-  for (detail::RoutineEntry* e : it->second)
-    finish(*e);
+void RoutineScheduler::stopAllOf(RoutineOwner& links) {
+  if (!links.first) return;
+  while (detail::RoutineEntry* e = links.first)
+    finish(*e);  // takes it out of the list, stopped or not
   compactIfSparse();
 }
 
 void RoutineScheduler::stopAll() {
-  for (auto& e : entries_)
+  for (auto& e : entries_) {
     e->finished = true;
+    unlink(*e);
+  }
   sweep();
 }
 
+void RoutineScheduler::unlink(detail::RoutineEntry& e) {
+  if (!e.links) return;
+  if (e.nextOfOwner) e.nextOfOwner->prevOfOwner = e.prevOfOwner;
+  if (e.prevOfOwner)
+    e.prevOfOwner->nextOfOwner = e.nextOfOwner;
+  else if (!e.owner.expired())  // an owner gone without stopping its routines took its list with it
+    e.links->first = e.nextOfOwner;
+  e.links = nullptr;
+  e.prevOfOwner = e.nextOfOwner = nullptr;
+}
+
 void RoutineScheduler::finish(detail::RoutineEntry& e) {
+  unlink(e);
   if (e.finished) return;
   e.finished = true;
   // Outside resumption the frame goes at once, as it did when every stop swept the list; the
   // entry itself waits for a sweep.
   if (running_ > 0) return;
-  e.stack.clear();
+  e.nested.clear();
   e.wait = {};
   e.root = Routine();
   ++finishedSinceSweep_;
@@ -200,34 +239,55 @@ void RoutineScheduler::compactIfSparse() {
 }
 
 bool RoutineScheduler::isRunning(RoutineId id) const {
-  auto it = byId_.find(id);
-  return it != byId_.end() && !it->second->finished && !it->second->owner.expired();
+  const detail::RoutineEntry* e = find(id);
+  return e && !e->finished && !e->owner.expired();
 }
 
 std::size_t RoutineScheduler::count() const {
   return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; });
 }
 
+void RoutineScheduler::recycle(std::unique_ptr<detail::RoutineEntry> entry) {
+  detail::RoutineEntry& e = *entry;
+  unlink(e);
+  const auto slot = static_cast<std::uint32_t>(e.id & 0xffffffffu);
+  IdSlot& id = ids_[slot];
+  id.entry = nullptr;
+  if (++id.generation == 0) id.generation = 1;  // 0 would make the id of slot 0 "none"
+  freeIds_.push_back(slot);
+  // The frames go first: their locals' destructors may look at the scheduler.
+  e.nested.clear();
+  e.root = Routine();
+  e.wait = {};
+  e.owner.reset();
+  e.ownerKey = nullptr;
+  e.id = 0;
+  e.finished = e.held = e.heldWaiting = false;
+  e.heldTime = e.heldRealTime = 0;
+  spare_.push_back(std::move(entry));
+}
+
 void RoutineScheduler::sweep() {
   // Entries are erased only outside resumption: a routine may stop itself or others.
-  if (running_ > 0) return;
-  const auto dead = [](const detail::RoutineEntry* e) { return e->finished || e->owner.expired(); };
-  std::vector<const void*> owners;
-  for (const auto& e : entries_) {
-    if (!dead(e.get())) continue;
-    byId_.erase(e->id);
-    owners.push_back(e->ownerKey);
+  if (running_ > 0 || sweeping_) return;
+  sweeping_ = true;
+  std::vector<std::unique_ptr<detail::RoutineEntry>> dead;
+  std::size_t kept = 0;
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (entries_[i]->finished || entries_[i]->owner.expired()) {
+      dead.push_back(std::move(entries_[i]));
+    } else {
+      if (kept != i) entries_[kept] = std::move(entries_[i]);
+      ++kept;
+    }
   }
-  std::sort(owners.begin(), owners.end(), std::less<const void*>());
-  owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-  for (const void* key : owners) {
-    auto owner = byOwner_.find(key);
-    if (owner == byOwner_.end()) continue;
-    std::erase_if(owner->second, dead);
-    if (owner->second.empty()) byOwner_.erase(owner);
-  }
-  std::erase_if(entries_, [&](const auto& e) { return dead(e.get()); });
+  entries_.resize(kept);
   finishedSinceSweep_ = 0;
+  // The list is whole again before any frame goes: a frame's locals may start or stop routines.
+  for (auto& entry : dead)
+    recycle(std::move(entry));
+  sweeping_ = false;
 }
 
 void RoutineScheduler::beginFrame(std::int64_t frame, double time, double realTime) {
@@ -247,6 +307,7 @@ void RoutineScheduler::runFrame() {
     if (e.finished || e.held) continue;
     if (e.owner.expired()) {
       e.finished = true;
+      unlink(e);
       continue;
     }
     const auto& w = e.wait;

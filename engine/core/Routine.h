@@ -5,7 +5,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,6 +63,19 @@ class Routine {
 /// Identifies a started routine; 0 is "none".
 using RoutineId = std::uint64_t;
 
+/// Carried by whatever owns routines (a component): the first of its running routines, so that
+/// stopping them all finds them at once. A copy owns none.
+struct RoutineOwner {
+  RoutineOwner() = default;
+  RoutineOwner(const RoutineOwner&) {}
+  RoutineOwner& operator=(const RoutineOwner&) { return *this; }
+  bool hasRoutines() const { return first != nullptr; }
+
+ private:
+  friend class RoutineScheduler;
+  detail::RoutineEntry* first = nullptr;
+};
+
 namespace detail {
 
 struct RoutineEntry {
@@ -71,14 +83,20 @@ struct RoutineEntry {
   RoutineId id = 0;
   std::weak_ptr<void> owner;
   const void* ownerKey = nullptr;
+  // The owner's list of its routines, through the entries; `links` is null once the entry left it.
+  RoutineOwner* links = nullptr;
+  RoutineEntry* prevOfOwner = nullptr;
+  RoutineEntry* nextOfOwner = nullptr;
   Routine root;
-  std::vector<Routine::Handle> stack;  // innermost last
+  std::vector<Routine::Handle> nested;  // routines awaited inside the root, innermost last
   RoutineWait wait;
   bool finished = false;
   bool held = false;       // started by a held build: waits until it is released
   double heldTime = 0;     // scaled and real time when it was started
   double heldRealTime = 0;
   bool heldWaiting = false;  // held at its wait (holdWhere), not at its start
+
+  Routine::Handle innermost() const { return nested.empty() ? root.handle() : nested.back(); }
 };
 
 }  // namespace detail
@@ -142,12 +160,13 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   ~RoutineScheduler();
 
-  /// Starts a routine owned by the object behind the life token; runs it to its first wait.
-  RoutineId start(std::weak_ptr<void> owner, const void* ownerKey, Routine routine);
+  /// Starts a routine owned by the object behind the life token (known to holdWhere by its key,
+  /// listed in its `links`); runs it to its first wait.
+  RoutineId start(std::weak_ptr<void> owner, const void* ownerKey, RoutineOwner& links, Routine routine);
   /// Stops a routine; its frame is destroyed. Unknown or finished ids are ignored.
   void stop(RoutineId id);
-  /// Stops every routine of one owner; O(1) for an owner without routines.
-  void stopAllOf(const void* ownerKey);
+  /// Stops every routine of one owner: as many steps as it has routines, none without.
+  void stopAllOf(RoutineOwner& links);
   void stopAll();
   bool isRunning(RoutineId id) const;
   std::size_t count() const;
@@ -174,20 +193,31 @@ class RoutineScheduler {
  private:
   void resume(detail::RoutineEntry& e);
   void finish(detail::RoutineEntry& e);
+  /// Takes a stopped entry out of its owner's list (the owner's head only while the owner lives).
+  static void unlink(detail::RoutineEntry& e);
+  detail::RoutineEntry* find(RoutineId id) const;
+  /// An erased entry's id is freed and the entry kept for the next start.
+  void recycle(std::unique_ptr<detail::RoutineEntry> entry);
   void compactIfSparse();
   void sweep();
 
+  // Running routines in the order they were started; stopped ones leave at a sweep.
   std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
-  // Running routines by id and by owner; an entry leaves them when it is erased.
-  std::unordered_map<RoutineId, detail::RoutineEntry*> byId_;
-  std::unordered_map<const void*, std::vector<detail::RoutineEntry*>> byOwner_;
+  std::vector<std::unique_ptr<detail::RoutineEntry>> spare_;
+  // An id is a slot of this table and the slot's generation, bumped each time the slot is freed.
+  struct IdSlot {
+    detail::RoutineEntry* entry = nullptr;
+    std::uint32_t generation = 1;
+  };
+  std::vector<IdSlot> ids_;
+  std::vector<std::uint32_t> freeIds_;
   std::size_t finishedSinceSweep_ = 0;  // stopped outside resumption, frames already destroyed
-  RoutineId lastId_ = 0;
   std::int64_t frame_ = 0;
   double time_ = 0;
   double realTime_ = 0;
   int running_ = 0;
   bool holding_ = false;
+  bool sweeping_ = false;
 };
 
 }  // namespace engine

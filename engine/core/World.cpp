@@ -236,7 +236,7 @@ void World::refreshComponent(Component& c, bool activeInTree) {
     c.enableCalled_ = false;
     guarded(c, "disable step", [&] { c.onDisable(); });
   }
-  if (!activeInTree) routines_.stopAllOf(&c);
+  if (!activeInTree) routines_.stopAllOf(c.ownRoutines_);
 }
 
 void World::activationChanged(GameObject& object) {
@@ -261,13 +261,15 @@ void World::activationChanged(GameObject& object) {
 
 void World::destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
-  std::function<void(GameObject&)> mark = [&](GameObject& g) {
-    g.destroyed_ = true;
-    for (auto& c : g.children_)
-      mark(*c);
-  };
-  mark(*object);
-  pendingRefs_.emplace_back(object);
+  markDestroyed(*object);
+  object->pendingSlot_ = pendingObjects_.size();
+  pendingObjects_.push_back(object);
+}
+
+void World::markDestroyed(GameObject& object) {
+  object.destroyed_ = true;
+  for (auto& c : object.children_)
+    markDestroyed(*c);
 }
 
 void World::destroy(Component* component) {
@@ -283,6 +285,10 @@ void World::destroyImmediate(GameObject* object) {
 
 void World::teardown(GameObject& object) {
   object.destroyed_ = true;
+  if (object.pendingSlot_ != GameObject::kNotPending) {
+    pendingObjects_[object.pendingSlot_] = nullptr;
+    object.pendingSlot_ = GameObject::kNotPending;
+  }
   for (auto& c : object.components_) {
     runEndSteps(*c);
     c->destroyed_ = true;
@@ -306,7 +312,7 @@ void World::runEndSteps(Component& c) {
 }
 
 void World::unregister(Component* c) {
-  routines_.stopAllOf(c);
+  routines_.stopAllOf(c->ownRoutines_);
   for (int k = 0; k < 3; ++k) {
     if (!c->inStep_[k]) continue;
     StepList& list = steps_[k];
@@ -344,28 +350,32 @@ void World::destroyComponentNow(Component* c) {
 }
 
 void World::processDestruction() {
-  for (int round = 0; round < 8 && (!pendingRefs_.empty() || !pendingComponentRefs_.empty()); ++round) {
+  std::size_t done = 0;  // the pending objects before it are torn down
+  for (int round = 0; round < 8 && (done < pendingObjects_.size() || !pendingComponentRefs_.empty()); ++round) {
     auto comps = std::move(pendingComponentRefs_);
     pendingComponentRefs_.clear();
     for (auto& ref : comps)
       if (Component* c = ref.get()) destroyComponentNow(c);
-    auto objects = std::move(pendingRefs_);
-    pendingRefs_.clear();
     // Torn down in order, then taken out of their lists in one pass a list: taking them out one by
     // one would move every later sibling each time. Only a list's owner is kept: a step run by the
-    // teardown may free a torn object, or the list's owner, before the pass.
+    // teardown may free a torn object, or the list's owner, before the pass. Objects destroyed
+    // meanwhile wait for the next round.
+    const std::size_t end = pendingObjects_.size();
     std::vector<Ref<GameObject>> owners;
     bool rootsOf[3] = {false, false, false};
-    for (auto& ref : objects) {
-      GameObject* g = ref.get();
-      if (!g) continue;
-      if (g->parent_)
-        owners.emplace_back(g->parent_);
-      else
+    for (std::size_t i = done; i < end; ++i) {
+      GameObject* g = pendingObjects_[i];
+      if (!g) continue;  // torn down with an ancestor, or at once
+      if (g->parent_) {
+        if (owners.empty() || !(owners.back() == g->parent_)) owners.emplace_back(g->parent_);
+      } else {
         rootsOf[g->rootKind_] = true;
+      }
       teardown(*g);
     }
+    done = end;
     std::vector<std::unique_ptr<GameObject>> freed;
+    freed.swap(freedScratch_);
     std::vector<GameObject*> lists;
     for (const Ref<GameObject>& owner : owners)
       if (GameObject* p = owner.get()) lists.push_back(p);
@@ -375,8 +385,19 @@ void World::processDestruction() {
       takeOutTorn(p->children_, freed);
     for (int kind = 0; kind < 3; ++kind)
       if (rootsOf[kind]) takeOutTorn(rootList(kind), freed);
-    // freed goes out of scope here: the torn trees are freed after every teardown of the round.
+    // The torn trees are freed after every teardown of the round.
+    freed.clear();
+    if (freedScratch_.capacity() < freed.capacity()) freedScratch_.swap(freed);
   }
+  if (done == pendingObjects_.size()) {
+    pendingObjects_.clear();
+    return;
+  }
+  // Destroyed in the last round: torn down next frame, from the start of the list.
+  pendingObjects_.erase(pendingObjects_.begin(), pendingObjects_.begin() + static_cast<std::ptrdiff_t>(done));
+  std::erase(pendingObjects_, nullptr);
+  for (std::size_t i = 0; i < pendingObjects_.size(); ++i)
+    pendingObjects_[i]->pendingSlot_ = i;
 }
 
 void World::takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list,

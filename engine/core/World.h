@@ -222,6 +222,7 @@ class World {
   void refreshComponent(Component& c, bool activeInTree);
   void destroyNow(GameObject* object);
   void teardown(GameObject& object);
+  static void markDestroyed(GameObject& object);
   void destroyComponentNow(Component* c);
   /// The disable step (if enabled) and the destruction step (once, if created) of a dying component.
   void runEndSteps(Component& c);
@@ -255,7 +256,10 @@ class World {
   StepList steps_[3];
   /// Components enabled but not started yet (their first-active step comes first).
   std::vector<Ref<Component>> pendingStart_;
-  std::vector<Ref<GameObject>> pendingRefs_;
+  // Objects to tear down at the frame's end, each knowing its place (GameObject::pendingSlot_):
+  // one torn down sooner leaves a null there.
+  std::vector<GameObject*> pendingObjects_;
+  std::vector<std::unique_ptr<GameObject>> freedScratch_;  // kept for its capacity
   std::vector<Ref<Component>> pendingComponentRefs_;
   // Checked handles: a component destroyed before its deferred creation is passed over.
   std::vector<Ref<Component>> deferred_;

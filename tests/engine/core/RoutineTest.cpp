@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,4 +174,95 @@ TEST(Routine, StoppedRoutinesOfManyOwnersNeverRunAgain) {
   world.frame(0.016f);
   EXPECT_EQ(victimTicks, 1);  // its start only
   EXPECT_FALSE(victim->isRoutineRunning(victimId));
+}
+
+// Two owners' routines, interleaved, ending every way: one finishes by itself, one is stopped by its
+// id, one stops its own owner's routines from inside (a later one of that owner then never runs
+// that frame); stopping all of one owner leaves the other's running, and an owner can start again.
+TEST(Routine, StoppingOneOwnersRoutinesLeavesTheOthers) {
+  World world;
+  Host* a = world.createObject("a")->addComponent<Host>();
+  Host* b = world.createObject("b")->addComponent<Host>();
+  std::vector<std::string> ran;
+  auto loop = [&](std::string name) -> Routine {
+    for (;;) {
+      ran.push_back(name);
+      co_await NextFrame{};
+    }
+  };
+  auto once = [&](std::string name) -> Routine {
+    co_await NextFrame{};
+    ran.push_back(name);
+  };
+  auto stopsItsOwner = [&](Host* owner) -> Routine {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    ran.push_back("stopper");
+    owner->stopAllRoutines();
+    ran.push_back("on to its wait");  // a stopped routine runs on to its next wait, no further
+    co_await NextFrame{};
+    ran.push_back("never");
+  };
+  a->startRoutine(loop("a1"));
+  const RoutineId a2 = a->startRoutine(loop("a2"));
+  b->startRoutine(loop("b1"));
+  a->startRoutine(once("a-once"));
+  b->startRoutine(stopsItsOwner(b));
+  a->startRoutine(loop("a3"));
+  b->startRoutine(loop("b2"));
+  ran.clear();
+
+  world.frame(0.016f);  // a-once ends
+  EXPECT_EQ(ran, (std::vector<std::string>{"a1", "a2", "b1", "a-once", "a3", "b2"}));
+  ran.clear();
+  a->stopRoutine(a2);
+  EXPECT_FALSE(a->isRoutineRunning(a2));
+  world.frame(0.016f);  // b's routines stop from inside: b1 ran before the stopper, b2 does not
+  EXPECT_EQ(ran, (std::vector<std::string>{"a1", "b1", "stopper", "on to its wait", "a3"}));
+  ran.clear();
+  world.frame(0.016f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a1", "a3"}));
+  EXPECT_EQ(world.routines().count(), 2u);
+
+  a->stopAllRoutines();
+  b->startRoutine(loop("b3"));
+  ran.clear();
+  world.frame(0.016f);
+  EXPECT_EQ(ran, (std::vector<std::string>{"b3"}));
+  EXPECT_EQ(world.routines().count(), 1u);
+}
+
+// Ids of stopped routines are never taken for new ones: stopping by an old id (its routine long
+// gone, many started and stopped since) stops nothing, and tells of nothing running.
+TEST(Routine, AStoppedRoutinesIdNeverReachesALaterRoutine) {
+  World world;
+  Host* h = world.createObject("h")->addComponent<Host>();
+  int ticks = 0;
+  auto loop = [&]() -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame{};
+    }
+  };
+  std::vector<RoutineId> old;
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 100; ++i)
+      old.push_back(h->startRoutine(loop()));
+    h->stopAllRoutines();
+    world.frame(0.016f);
+  }
+  std::vector<RoutineId> live;
+  for (int i = 0; i < 100; ++i)
+    live.push_back(h->startRoutine(loop()));
+  for (RoutineId id : old) {
+    EXPECT_NE(id, 0u);
+    EXPECT_FALSE(h->isRoutineRunning(id));
+    h->stopRoutine(id);
+    EXPECT_EQ(std::count(live.begin(), live.end(), id), 0);
+  }
+  for (RoutineId id : live)
+    EXPECT_TRUE(h->isRoutineRunning(id));
+  ticks = 0;
+  world.frame(0.016f);
+  EXPECT_EQ(ticks, 100);
 }

@@ -284,3 +284,62 @@ TEST(WorldSteps, OnlyClassesWithARepeatingStepAreSteppedAndInheritedStepsCount) 
     world.frame(1.0f / 60);
   EXPECT_EQ(a->ticks, 3);
 }
+
+namespace {
+
+std::vector<std::string> destroyedIn(const std::vector<std::string>& events) {
+  std::vector<std::string> out;
+  for (const std::string& e : events)
+    if (e.ends_with(":destroy")) out.push_back(e.substr(0, e.size() - 8));
+  return out;
+}
+
+}  // namespace
+
+// An object waiting for the frame's end that goes sooner, with a parent a destruction step destroys
+// at once, is torn down once; destruction steps that destroy others round after round, past the
+// rounds of one frame, leave the rest to the next frame's end, in their order, where one of them
+// may again go sooner.
+TEST_F(WorldTest, ObjectsDestroyedSoonerOrLaterAreTornDownOnceInOrder) {
+  World world;
+  auto make = [&](const std::string& name, GameObject* parent = nullptr) {
+    GameObject* g = world.createObject(name, parent);
+    g->addComponent<Probe>()->tag = name;
+    return g;
+  };
+  GameObject* p = make("p");
+  GameObject* x = make("x", p);
+  GameObject* dropperObject = world.createObject("d");
+  Dropper* d = dropperObject->addComponent<Dropper>();
+  d->tag = "d";
+  d->now = p;
+  // A chain: each link's destruction destroys the next at the frame's end; the last two of one
+  // frame's rounds destroy y with the link after them, and that link destroys y at once.
+  std::vector<GameObject*> chain;
+  for (int i = 0; i < 12; ++i) {
+    chain.push_back(world.createObject("c" + std::to_string(i)));
+    chain.back()->addComponent<Dropper>()->tag = "c" + std::to_string(i);
+  }
+  GameObject* y = make("y");
+  for (int i = 0; i + 1 < 12; ++i)
+    chain[static_cast<std::size_t>(i)]->getComponent<Dropper>()->later = chain[static_cast<std::size_t>(i) + 1];
+  Dropper* extra = chain[7]->addComponent<Dropper>();
+  extra->tag = "c7b";
+  extra->later = y;
+  chain[8]->getComponent<Dropper>()->now = y;
+  world.frame(1.0f / 60);
+  events.clear();
+
+  world.destroy(dropperObject);
+  world.destroy(x);
+  world.destroy(chain[0]);
+  world.frame(1.0f / 60);
+  EXPECT_EQ(destroyedIn(events), (std::vector<std::string>{"d", "p", "x", "c0", "c1", "c2", "c3", "c4", "c5",
+                                                           "c6", "c7", "c7b"}));
+  EXPECT_EQ(world.find("c8"), nullptr) << "being destroyed";
+  EXPECT_EQ(world.find("y"), nullptr) << "being destroyed";
+  events.clear();
+  world.frame(1.0f / 60);
+  EXPECT_EQ(destroyedIn(events), (std::vector<std::string>{"c8", "y", "c9", "c10", "c11"}));
+  EXPECT_TRUE(world.roots().empty());
+}
