@@ -18,6 +18,7 @@
 #include "engine/render/GlStretch.h"
 #include "engine/render/OpaqueBands.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShelfPacker.h"
 #include "engine/render/SoftwareBlend.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -85,7 +86,9 @@ struct RenderSystem::Impl {
     TextLook look;
     std::string text;
     bool made = false;
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // its own, or the atlas (see inAtlas)
+    bool inAtlas = false;            // drawn from `source` of the texts' atlas
+    SDL_Rect source{};
     InkImage ink;               // its pixels, for blending straight into the screen (software)
     int width = 0, height = 0;  // pixels
     float left = 0, top = 0;    // local units: the image's top-left corner in the text's rectangle
@@ -120,6 +123,15 @@ struct RenderSystem::Impl {
   std::map<FontKey, CachedFont> fonts;
   std::unordered_map<std::string, CachedLayout> layouts;     // by layoutKey
   std::unordered_map<const void*, TextState> textStates;     // by Text, only compared as a key
+  /// The texts' shared texture: their images are placed in it where they fit, so that a screen of
+  /// labels draws from one texture (switching textures is what costs an accelerated renderer most),
+  /// each with a pixel of clear room right and below it.
+  static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
+  SDL_Texture* atlas = nullptr;
+  bool atlasOn = true;
+  bool atlasFailed = false;  // SDL could not make it: every image has its own texture
+  ShelfPacker atlasRoom{kAtlasWidth, kAtlasHeight};
+  std::vector<std::uint32_t> atlasRows;  // an image and its clear room, as uploaded
   TextStats textStats;
   SDL_Texture* worldTarget = nullptr;  // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
@@ -206,6 +218,12 @@ struct RenderSystem::Impl {
   /// when it has no ink or SDL cannot.
   void makeTextImage(TextImage& image, const TextLook& look, const std::string& text, const std::string& path,
                      const std::vector<TextPiece>& pieces);
+  /// Puts a text's pixels (ARGB8888) in the atlas; false when it has no room or is not to be used.
+  bool placeInAtlas(TextImage& image, const std::uint32_t* pixels, int pitch);
+  /// Frees a text image's texture or its room in the atlas.
+  void dropTextImage(TextImage& image);
+  /// Where a text's image is in its texture (nullptr: the whole of it).
+  static const SDL_Rect* sourceOf(const TextImage& image) { return image.inAtlas ? &image.source : nullptr; }
   /// Takes a text's image to be blended over the screen at `dst` (pixels) as SDL would copy it
   /// there at full alpha, once SDL has drawn what it has queued; false when it cannot, and SDL is
   /// to draw it. Only the texts that end a frame are blended so: a text that anything else is

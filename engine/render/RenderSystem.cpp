@@ -45,7 +45,8 @@ RenderSystem::Impl::~Impl() {
   for (auto& [k, t] : texts)
     SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : textStates)
-    if (t.image.texture) SDL_DestroyTexture(t.image.texture);
+    if (t.image.texture && !t.image.inAtlas) SDL_DestroyTexture(t.image.texture);
+  if (atlas) SDL_DestroyTexture(atlas);
   for (auto& [k, f] : fonts)
     TTF_CloseFont(f.font);
   if (worldTarget) SDL_DestroyTexture(worldTarget);
@@ -161,11 +162,14 @@ void RenderSystem::Impl::evict() {
   constexpr std::int64_t kKeepFrames = 300;
   std::erase_if(opaqueAreas, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
   std::erase_if(layouts, [&](const auto& e) { return frame - e.second.lastUsed > kKeepFrames; });
-  std::erase_if(textStates, [&](const auto& e) {
-    if (frame - e.second.lastUsed <= kKeepFrames) return false;
-    if (e.second.image.texture) SDL_DestroyTexture(e.second.image.texture);
-    return true;
-  });
+  for (auto it = textStates.begin(); it != textStates.end();) {
+    if (frame - it->second.lastUsed > kKeepFrames) {
+      dropTextImage(it->second.image);
+      it = textStates.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void RenderSystem::setDirectTextBlending(bool on) {
@@ -174,6 +178,10 @@ void RenderSystem::setDirectTextBlending(bool on) {
 
 bool RenderSystem::directTextBlending() const {
   return impl_->directBlend && impl_->directBlendOn;
+}
+
+void RenderSystem::setTextAtlas(bool on) {
+  impl_->atlasOn = on;
 }
 
 const RenderSystem::TextStats& RenderSystem::textStats() const {

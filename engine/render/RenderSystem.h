@@ -113,6 +113,10 @@ class RenderSystem : public WorldModule {
   void setDirectTextBlending(bool on);
   /// Whether texts are laid straight into the screen now.
   bool directTextBlending() const;
+  /// Texts' images are placed in one shared texture where they fit, so that a screen of labels is
+  /// drawn from one texture instead of switching textures at each; off, each image made from then
+  /// on has a texture of its own. On by default.
+  void setTextAtlas(bool on);
 
   /// The path of the font used for texts.
   const std::string& fontPath() const { return fontPath_; }
@@ -123,6 +127,7 @@ class RenderSystem : public WorldModule {
     std::uint64_t fontsOpened = 0;
     std::uint64_t layoutsMade = 0;
     std::uint64_t imagesMade = 0;  // whole-text images drawn
+    std::uint64_t imagesInAtlas = 0;  // of them, placed in the shared texture (see setTextAtlas)
     std::uint64_t blendedDirect = 0;  // texts laid straight into the screen (see setDirectTextBlending)
     std::uint64_t screensTinted = 0;  // plain colours laid over the whole screen in one pass (software)
   };

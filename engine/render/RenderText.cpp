@@ -173,7 +173,7 @@ void RenderSystem::Impl::makeTextImage(TextImage& image, const TextLook& look, c
   // The old image may still be waiting to be blended.
   if (std::any_of(pendingTexts.begin(), pendingTexts.end(), [&](const PendingText& t) { return t.image == &image; }))
     settleInk();
-  if (image.texture) SDL_DestroyTexture(image.texture);
+  dropTextImage(image);
   image = TextImage{};
   image.look = look;
   image.text = text;
@@ -232,12 +232,57 @@ void RenderSystem::Impl::makeTextImage(TextImage& image, const TextLook& look, c
   image.top = -static_cast<float>(y0 + iy0) / unitsToPixels;
   const Uint32* inked = &pixels[static_cast<std::size_t>(iy0) * w + ix0];
   const int pitch = w * static_cast<int>(sizeof(Uint32));
-  image.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
-                                    image.height);
-  if (!image.texture) return;
-  SDL_UpdateTexture(image.texture, nullptr, inked, pitch);
-  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  if (!placeInAtlas(image, inked, pitch)) {
+    image.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                      image.height);
+    if (!image.texture) return;
+    SDL_UpdateTexture(image.texture, nullptr, inked, pitch);
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  }
   if (directBlend) image.ink = InkImage(inked, image.width, image.height, pitch);
+}
+
+bool RenderSystem::Impl::placeInAtlas(TextImage& image, const std::uint32_t* pixels, int pitch) {
+  // Large texts keep a texture of their own: they would crowd the shelves out.
+  const int w = image.width + 1, h = image.height + 1;
+  if (!atlasOn || atlasFailed || w > kAtlasWidth / 2 || h > kAtlasHeight / 8) return false;
+  if (!atlas) {
+    atlas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasWidth, kAtlasHeight);
+    if (!atlas) {
+      Log::error("texts' atlas could not be made: ", SDL_GetError());
+      atlasFailed = true;
+      return false;
+    }
+    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+  }
+  ShelfPacker::Place at;
+  if (!atlasRoom.place(w, h, at)) return false;
+  // The room right of and below the image is cleared with it: nothing of an earlier image there can
+  // be sampled into this one.
+  atlasRows.assign(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(&atlasRows[static_cast<std::size_t>(y) * w],
+                reinterpret_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                static_cast<std::size_t>(image.width) * sizeof(std::uint32_t));
+  const SDL_Rect room{at.x, at.y, w, h};
+  if (SDL_UpdateTexture(atlas, &room, atlasRows.data(), w * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+    atlasRoom.release(at, w);
+    return false;
+  }
+  image.texture = atlas;
+  image.inAtlas = true;
+  image.source = {at.x, at.y, image.width, image.height};
+  ++textStats.imagesInAtlas;
+  return true;
+}
+
+void RenderSystem::Impl::dropTextImage(TextImage& image) {
+  if (image.inAtlas)
+    atlasRoom.release({image.source.x, image.source.y}, image.source.w + 1);
+  else if (image.texture)
+    SDL_DestroyTexture(image.texture);
+  image.texture = nullptr;
+  image.inAtlas = false;
 }
 
 bool RenderSystem::Impl::blendDirect(const TextImage& image, const SDL_FRect& dst) {
@@ -267,7 +312,7 @@ void RenderSystem::Impl::settleInk() {
   for (const PendingText& t : pendingTexts) {
     SDL_RenderSetClipRect(sdl, t.clipped ? &t.place.clip : nullptr);
     SDL_SetTextureAlphaMod(t.image->texture, 255);
-    SDL_RenderCopyF(sdl, t.image->texture, nullptr, &t.dst);
+    SDL_RenderCopyF(sdl, t.image->texture, sourceOf(*t.image), &t.dst);
   }
   SDL_RenderSetClipRect(sdl, clipped ? &clip : nullptr);
   pendingTexts.clear();
@@ -387,11 +432,18 @@ void RenderSystem::drawText(Text& text, float alpha) {
     };
     exact(dst.w, image.width);
     exact(dst.h, image.height);
+    // At its own size, the accelerated renderer samples the image's texels at the screen's pixel
+    // centres: placed at a half pixel, which texel each pixel takes would be left to rounding (and
+    // differ between a texture of its own and the shared one), so it is placed at the nearest pixel.
+    if (!impl_->software && dst.w == static_cast<float>(image.width) && dst.h == static_cast<float>(image.height)) {
+      dst.x = std::floor(dst.x + 0.5f);
+      dst.y = std::floor(dst.y + 0.5f);
+    }
     const Uint8 alphaByte = sdlColor(Color(1, 1, 1, base.a)).a;
     if (alphaByte == 255 && impl_->blendDirect(image, dst)) return;
     impl_->settleInk();
     SDL_SetTextureAlphaMod(image.texture, alphaByte);
-    SDL_RenderCopyF(impl_->sdl, image.texture, nullptr, &dst);
+    SDL_RenderCopyF(impl_->sdl, image.texture, Impl::sourceOf(image), &dst);
     return;
   }
 
