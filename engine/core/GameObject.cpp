@@ -1,9 +1,11 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -126,6 +128,7 @@ void GameObject::setSiblingIndex(std::size_t index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  if (parent_ && typeid(parent_->transform()) == typeid(RectTransform)) uiChildrenChanged(*parent_);
 }
 
 void GameObject::setAsLastSibling() {

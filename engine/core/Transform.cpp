@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <typeinfo>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 namespace {
@@ -45,12 +48,18 @@ void Transform::setLocalScale(const glm::vec3& s) {
 }
 
 void Transform::invalidate() {
-  if (stale_) return;
-  stale_ = true;
-  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
-    w->worldPoseChanged();
-  for (const auto& child : owner_->children())
-    child->transform().invalidate();
+  // This transform's own pose or parent changed: for a UI rectangle, a change of the UI's layout
+  // (the transforms below only follow it).
+  if (typeid(*this) == typeid(RectTransform)) uiLayoutChanged(*owner_);
+  const auto stale = [](const auto& self, Transform& t) -> void {
+    if (t.stale_) return;
+    t.stale_ = true;
+    for (TransformWatcher* w = t.watchers_; w; w = w->nextWatcher_)
+      w->worldPoseChanged();
+    for (const auto& child : t.owner_->children())
+      self(self, child->transform());
+  };
+  stale(stale, *this);
 }
 
 void Transform::addWatcher(TransformWatcher* watcher) {

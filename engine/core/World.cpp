@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 namespace {
 
 World* g_current = nullptr;
 constexpr float kMaxDeltaTime = 1.0f / 3.0f;
+
+// Children added to or taken from a UI object change the UI's layout.
+void childrenChanged(const GameObject& parent) {
+  if (typeid(parent.transform()) == typeid(RectTransform)) uiChildrenChanged(parent);
+}
 
 template <class F>
 void guarded(Component& c, const char* step, F&& f) {
@@ -95,6 +102,7 @@ void World::adopt(std::unique_ptr<GameObject> object, GameObject* parent, int ro
     object->linkParent(parent);
     object->rootKind_ = kSceneRoot;
     parent->children_.push_back(std::move(object));
+    childrenChanged(*parent);
   } else {
     object->linkParent(nullptr);
     object->rootKind_ = rootKind;
@@ -108,6 +116,7 @@ std::unique_ptr<GameObject> World::detach(GameObject* object) {
   if (it == list.end()) return nullptr;
   auto owned = std::move(*it);
   list.erase(it);
+  if (object->parent_) childrenChanged(*object->parent_);
   owned->linkParent(nullptr);
   return owned;
 }
@@ -381,8 +390,10 @@ void World::processDestruction() {
       if (GameObject* p = owner.get()) lists.push_back(p);
     std::sort(lists.begin(), lists.end(), std::less<GameObject*>());
     lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
-    for (GameObject* p : lists)
+    for (GameObject* p : lists) {
       takeOutTorn(p->children_, freed);
+      childrenChanged(*p);
+    }
     for (int kind = 0; kind < 3; ++kind)
       if (rootsOf[kind]) takeOutTorn(rootList(kind), freed);
     // The torn trees are freed after every teardown of the round.

@@ -1,9 +1,18 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 namespace {
+
+std::vector<UiLayoutListener*>& listeners() {
+  static std::vector<UiLayoutListener*> list;
+  return list;
+}
 
 RectTransform* parentRect(const RectTransform& r) {
   GameObject* p = r.gameObject().parent();
@@ -11,6 +20,20 @@ RectTransform* parentRect(const RectTransform& r) {
 }
 
 }  // namespace
+
+void addUiLayoutListener(UiLayoutListener* listener) { listeners().push_back(listener); }
+
+void removeUiLayoutListener(UiLayoutListener* listener) { std::erase(listeners(), listener); }
+
+void uiLayoutChanged(const GameObject& changed) {
+  for (UiLayoutListener* l : listeners())
+    l->layoutChanged(changed);
+}
+
+void uiChildrenChanged(const GameObject& parent) {
+  for (UiLayoutListener* l : listeners())
+    l->childrenChanged(parent);
+}
 
 glm::vec2 RectTransform::parentSize() const {
   const RectTransform* p = parentRect(*this);
@@ -61,12 +84,14 @@ void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
   if (min == anchorMin_ && max == anchorMax_) return;
   anchorMin_ = min;
   anchorMax_ = max;
+  uiLayoutChanged(gameObject());
   relayout();
 }
 
 void RectTransform::setPivot(glm::vec2 p) {
   if (p == pivot_) return;
   pivot_ = p;
+  uiLayoutChanged(gameObject());
   relayout();
 }
 
@@ -79,6 +104,7 @@ void RectTransform::setAnchoredPosition(glm::vec2 p) {
 void RectTransform::setSizeDelta(glm::vec2 s) {
   if (s == sizeDelta_) return;
   sizeDelta_ = s;
+  uiLayoutChanged(gameObject());
   relayout();
 }
 
@@ -88,6 +114,7 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
   pivot_ = {0.5f, 0.5f};
   sizeDelta_ = {-(left + right), -(bottom + top)};
   anchoredPosition_ = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+  uiLayoutChanged(gameObject());
   relayout();
 }
 
@@ -100,6 +127,7 @@ std::array<glm::vec3, 4> RectTransform::worldCorners() const {
 
 void RectTransform::copyFrom(const Transform& other) {
   Transform::copyFrom(other);
+  uiLayoutChanged(gameObject());
   if (const auto* r = dynamic_cast<const RectTransform*>(&other)) {
     anchorMin_ = r->anchorMin_;
     anchorMax_ = r->anchorMax_;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-UiSystem::UiSystem(World& world) : world_(world) {
+UiSystem::UiSystem(World& world) : world_(world), hitIndex_(world) {
   stage_ = fit(world.screen().width, world.screen().height);
 }
 
@@ -87,7 +87,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 }  // namespace
 
 void UiSystem::collect(GameObject& g, UiDrawItem state, bool blocks, std::vector<UiDrawItem>& out,
-                       bool forHits) const {
+                       bool forHits, const glm::vec2* point) const {
   if (!g.activeSelf()) return;
   if (auto* group = g.getComponent<CanvasGroup>(); group && group->enabled()) {
     state.alpha *= group->alpha();
@@ -102,8 +102,13 @@ void UiSystem::collect(GameObject& g, UiDrawItem state, bool blocks, std::vector
     state.clip = state.clipped ? intersect(state.clip, own) : own;
     state.clipped = true;
   }
+  if (std::vector<std::size_t> picked; point && hitIndex_.candidates(g, *point, picked)) {
+    for (const std::size_t i : picked)
+      collect(*g.children()[i], state, blocks, out, forHits, point);
+    return;
+  }
   for (const auto& child : g.children())
-    collect(*child, state, blocks, out, forHits);
+    collect(*child, state, blocks, out, forHits, point);
 }
 
 std::vector<UiDrawItem> UiSystem::drawList(Canvas& canvas) const {
@@ -124,13 +129,18 @@ bool UiSystem::containsStagePoint(const GameObject& object, glm::vec2 stage) {
   return r->rect().contains({local.x, local.y});
 }
 
-std::vector<UiHit> UiSystem::raycastAll(glm::vec2 pixel) const {
+std::vector<UiHit> UiSystem::raycastAll(glm::vec2 pixel) const { return raycast(pixel, true); }
+
+std::vector<UiHit> UiSystem::raycastAllWalked(glm::vec2 pixel) const { return raycast(pixel, false); }
+
+std::vector<UiHit> UiSystem::raycast(glm::vec2 pixel, bool indexed) const {
   const glm::vec2 stage = stageFromPixel(pixel);
   std::vector<UiHit> hits;
   const auto list = canvases();
+  std::vector<UiDrawItem> graphics;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    std::vector<UiDrawItem> graphics;
-    collect((*it)->gameObject(), UiDrawItem{}, true, graphics, true);
+    graphics.clear();
+    collect((*it)->gameObject(), UiDrawItem{}, true, graphics, true, indexed ? &stage : nullptr);
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
       Graphic* gr = g->graphic;
       if (!gr->raycastTarget()) continue;
@@ -160,6 +170,11 @@ void UiSystem::layout() {
     r->setLocalPosition({0, 0, 0});
     r->setSizeDelta({stage_.displayWidth, stage_.displayHeight});
   }
+}
+
+void UiSystem::lateFrame(World&) {
+  layout();
+  hitIndex_.catchUp();
 }
 
 void UiSystem::frameStart(World&) {

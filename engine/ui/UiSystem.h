@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiHitIndex.h"
 
 namespace engine {
 
@@ -69,8 +70,12 @@ class UiSystem : public WorldModule {
   std::vector<UiDrawItem> drawList(Canvas& canvas) const;
   /// The same into `out` (cleared first), which keeps its storage from frame to frame.
   void drawList(Canvas& canvas, std::vector<UiDrawItem>& out) const;
-  /// Every hit-testable graphic under a pixel position (y from the bottom), front to back.
+  /// Every hit-testable graphic under a pixel position (y from the bottom), front to back. Under
+  /// objects with many children only those whose area holds the point are walked (UiHitIndex).
   std::vector<UiHit> raycastAll(glm::vec2 pixelBottomUp) const;
+  /// The same by a walk over every graphic: what raycastAll must always give.
+  std::vector<UiHit> raycastAllWalked(glm::vec2 pixelBottomUp) const;
+  const UiHitIndex& hitIndex() const { return hitIndex_; }
   /// True when the stage point lies inside the object's UI rectangle.
   static bool containsStagePoint(const GameObject& object, glm::vec2 stage);
 
@@ -82,11 +87,15 @@ class UiSystem : public WorldModule {
   /// Lays every canvas out for the current screen (also run each frame after tweens).
   void layout();
   void frameStart(World& world) override;
-  void lateFrame(World& world) override { layout(); }
+  /// Lays out, then brings the hit index up to the frame's changes.
+  void lateFrame(World& world) override;
 
  private:
-  void collect(GameObject& g, UiDrawItem state, bool blocks, std::vector<UiDrawItem>& out,
-               bool forHits) const;
+  /// The graphics under g in drawing order; for hits only those under raycast-blocking groups, and
+  /// with `point` (stage) only where the hit index says the point may lie.
+  void collect(GameObject& g, UiDrawItem state, bool blocks, std::vector<UiDrawItem>& out, bool forHits,
+               const glm::vec2* point = nullptr) const;
+  std::vector<UiHit> raycast(glm::vec2 pixelBottomUp, bool indexed) const;
   void handlePointer();
 
   World& world_;
@@ -95,6 +104,7 @@ class UiSystem : public WorldModule {
   // Every canvas enabled so far (dead ones are dropped as they are met); saves a walk over all
   // objects each time the canvases are needed.
   mutable std::vector<Ref<Canvas>> known_;
+  mutable UiHitIndex hitIndex_;
   Ref<GameObject> selected_;
   Ref<Button> pressed_;
   Ref<Button> hovered_;
