@@ -81,6 +81,17 @@ const char* const kFragmentShader =
 
 }  // namespace
 
+bool glShadesInSoftware(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0 || !info.name || std::strcmp(info.name, "opengl") != 0) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  if (!name) return false;
+  const char* renderer = reinterpret_cast<const char*>(name);
+  return std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe");
+}
+
 bool GlStretch::available(SDL_Renderer* sdl) {
   if (state_ == State::Unknown) {
     SDL_RendererInfo info{};

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+/// Whether `sdl` is SDL's OpenGL renderer on a driver that shades and processes vertices on the
+/// CPU (Mesa's llvmpipe or softpipe, as under Xvfb where there is no GPU).
+bool glShadesInSoftware(SDL_Renderer* sdl);
+
 /// Stretches the scaled 3-D view over the screen with OpenGL itself, for SDL's OpenGL renderer: the
 /// quad SDL would draw for the copy, through the same transform, sampled to the nearest texel by a
 /// shader that only samples (SDL's multiplies every texel by the vertex colour, which a driver that

@@ -163,6 +163,7 @@ struct RenderSystem::Impl {
   std::int64_t frame = 0;
   bool ttfReady = false;
   bool software = false;  // SDL's software rasteriser draws
+  bool softwareVertices = false;  // an OpenGL driver that processes vertices on the CPU draws
   bool directBlend = false;     // texts can be blended straight into the window's surface
   bool directBlendOn = true;    // and are
   SDL_Window* window = nullptr;
@@ -197,7 +198,8 @@ struct RenderSystem::Impl {
   /// Queues triangles (three vertices each); textured ones are first made safe for the software
   /// rasteriser (see fitForSoftwareRaster).
   void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count);
-  /// Queues untextured triangles picked by an index list.
+  /// Queues untextured triangles picked by an index list (in batches where the driver's vertex
+  /// stage runs on the CPU).
   void geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count);
   TTF_Font* font(const std::string& path, int pixelSize, bool bold);
   /// The lines of a text laid out with this font, cached until its string, size or box changes.

@@ -139,7 +139,19 @@ void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertic
 
 void RenderSystem::Impl::geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
   settleInk();
-  SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
+  if (!softwareVertices) {
+    SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
+    return;
+  }
+  // Mesa's software vertex stage marks every vertex of a draw call afresh each time it passes a
+  // batch of triangles on, which makes a long call cost in the square of its length; SDL merges
+  // consecutive calls alike into one, so each batch is sent on its own (the same triangles in the
+  // same order: the same pixels).
+  constexpr int kBatch = 3 * 128;
+  for (int at = 0; at < count; at += kBatch) {
+    SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices + at, std::min(kBatch, count - at));
+    SDL_RenderFlush(sdl);
+  }
 }
 
 template <class Cache>
@@ -241,6 +253,7 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   SDL_RendererInfo info{};
   impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   impl_->window = window;
+  impl_->softwareVertices = !impl_->software && glShadesInSoftware(renderer);
   // Headless software drawing blends texts into the window's pixels itself, where that draws what
   // SDL draws (a resizable window's pixels may move under the renderer, so it is left to SDL).
   if (impl_->software && headless) {
