@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -40,10 +41,14 @@ struct LabelScreen {
   /// A frame drawn and shown; in a window, also waited for until the driver has drawn it.
   void frame() {
     world.frame(1.0f / 60);
+    const auto t0 = std::chrono::steady_clock::now();
     render.render();
+    queueing += std::chrono::steady_clock::now() - t0;
     render.present();
     render.finish();
   }
+  std::chrono::steady_clock::duration queueing{};  // in render(): the frame's draws queued
+
 };
 
 // 200 labels that do not change, drawn and presented.
@@ -115,8 +120,12 @@ void BM_TwoHundredLabelsAccelerated(benchmark::State& state) {
     return;
   }
   s.frame();
+  s.queueing = {};
   for (auto _ : state)
     s.frame();
+  // What the frame's queueing took, in ms a frame: the part of the CPU that is the game's own.
+  state.counters["queue_ms"] = benchmark::Counter(
+      std::chrono::duration<double, std::milli>(s.queueing).count(), benchmark::Counter::kAvgIterations);
 }
 // Timed by the wall clock; the CPU column is the whole process's, the driver's threads included.
 BENCHMARK(BM_TwoHundredLabelsAccelerated)
