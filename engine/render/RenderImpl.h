@@ -192,6 +192,18 @@ struct RenderSystem::Impl {
   TintTables tint;
   SDL_Surface* tintProbe = nullptr;         // the surface SDL blends the colour over to make them
   SDL_Renderer* tintProbeRenderer = nullptr;
+  /// The picture under a fade's curtain (the first plain colour over the whole screen) while it
+  /// stands still, and what it was drawn from (see drawCanvases).
+  struct KeptPicture {
+    std::size_t keptCount = 0;  // the leading items of the frame that `pixels` shows drawn (0: none)
+    std::vector<std::uint32_t> look, lastLook, keptLook;  // what this frame's, the last's and the kept were drawn from
+    std::vector<std::size_t> ends, lastEnds;              // where each item's words end in them
+    std::vector<std::uint32_t> pixels;
+    std::vector<const UiDrawItem*> items;  // the frame's items in drawing order
+    std::vector<UiDrawItem> part;          // a share of a canvas's items
+  };
+  KeptPicture under;
+  std::uint64_t queued = 0;  // triangle batches queued to SDL so far
 
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
@@ -251,6 +263,18 @@ struct RenderSystem::Impl {
   /// (not headless software, a render target or clip set, or SDL's blend found to depend on more
   /// than each channel's own two values).
   bool tintScreen(const Vertex* quad, int count);
+  /// Draws the frame's canvases from `from` on. Where the software screen shows no 3-D view
+  /// (`blankWorld`: only its clear), the picture of the leading items that are drawn as they were
+  /// the last frame is kept, when they cover half the screen or more (a still title, the picture
+  /// under a fade's curtain); while they stay so, later frames lay it down as it is instead of
+  /// drawing them. The picture is the same.
+  void drawCanvases(RenderSystem& render, const std::vector<std::vector<UiDrawItem>>& lists, std::size_t from,
+                    bool blankWorld);
+  /// The pixels an item's rectangle spans on the screen.
+  float pixelArea(const UiDrawItem& item, const UiSystem& ui) const;
+  /// Appends what an item is drawn from (equal words, equal pixels); false for an item whose
+  /// drawing hangs on more than that (a text with a character modifier, a hole overlay).
+  bool lookOf(const UiDrawItem& item, std::vector<std::uint32_t>& out);
   /// The pixel rectangle an image of a draw list covers opaquely: its part over the sprite's opaque
   /// rows when it is drawn upright, whole and with an opaque colour; false when there is none.
   bool opaqueRect(const UiDrawItem& item, const UiSystem& ui, OpaqueRect& out);

@@ -104,6 +104,7 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
 }
 
 void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
+  ++queued;
   settleInk();
   if (texture && software) {
     int tw = 0, th = 0;
@@ -138,6 +139,7 @@ void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertic
 }
 
 void RenderSystem::Impl::geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
+  ++queued;
   settleInk();
   if (!softwareVertices) {
     SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
@@ -355,6 +357,7 @@ void RenderSystem::render() {
   lists.resize(canvases.size());
   for (std::size_t i = from; i < canvases.size(); ++i)
     ui.drawList(*canvases[i], lists[i]);
+  bool blankWorld = false;
   if (world) {
     // Only the rows that no opaque band of the canvases (a header, a footer) hides.
     std::vector<OpaqueRect>& rects = impl_->opaqueRects;
@@ -363,13 +366,14 @@ void RenderSystem::render() {
     for (std::size_t i = from; hiddenRowsLeftOut_ && i < canvases.size(); ++i)
       for (const UiDrawItem& item : lists[i])
         if (impl_->opaqueRect(item, ui, r)) rects.push_back(r);
+    const std::uint64_t queued = impl_->queued;
     drawWorld(openRows(rects, world_.screen().width, world_.screen().height));
+    blankWorld = impl_->queued == queued && !impl_->worldTarget;
   } else {
     if (warmUnderCover_) impl_->warmUnderCover(*this, canvases, from);
     impl_->clearScreen(clear_);
   }
-  for (std::size_t i = from; i < canvases.size(); ++i)
-    drawCanvas(lists[i]);
+  impl_->drawCanvases(*this, lists, from, blankWorld);
 }
 
 bool RenderSystem::Impl::opaqueRect(const UiDrawItem& item, const UiSystem& ui, OpaqueRect& out) {

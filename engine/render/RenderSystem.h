@@ -130,6 +130,7 @@ class RenderSystem : public WorldModule {
     std::uint64_t imagesInAtlas = 0;  // of them, placed in the shared texture (see setTextAtlas)
     std::uint64_t blendedDirect = 0;  // texts laid straight into the screen (see setDirectTextBlending)
     std::uint64_t screensTinted = 0;  // plain colours laid over the whole screen in one pass (software)
+    std::uint64_t picturesKept = 0;   // frames that laid the kept picture under a curtain (software)
   };
   const TextStats& textStats() const;
 
