@@ -48,9 +48,9 @@ void Transform::setLocalScale(const glm::vec3& s) {
 }
 
 void Transform::invalidate() {
-  // This transform's own pose or parent changed: for a UI rectangle, a change of the UI's layout
-  // (the transforms below only follow it).
-  if (typeid(*this) == typeid(RectTransform)) uiLayoutChanged(*owner_);
+  // This transform's own pose or parent changed: for a UI rectangle (the one kind of transform
+  // besides the plain one), a change of the UI's layout; the transforms below only follow it.
+  if (typeid(*this) != typeid(Transform)) uiLayoutChanged(*owner_);
   const auto stale = [](const auto& self, Transform& t) -> void {
     if (t.stale_) return;
     t.stale_ = true;

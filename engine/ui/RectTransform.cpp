@@ -126,8 +126,7 @@ std::array<glm::vec3, 4> RectTransform::worldCorners() const {
 }
 
 void RectTransform::copyFrom(const Transform& other) {
-  Transform::copyFrom(other);
-  uiLayoutChanged(gameObject());
+  Transform::copyFrom(other);  // tells of the change
   if (const auto* r = dynamic_cast<const RectTransform*>(&other)) {
     anchorMin_ = r->anchorMin_;
     anchorMax_ = r->anchorMax_;

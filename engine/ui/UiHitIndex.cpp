@@ -100,6 +100,7 @@ UiHitIndex::Grid* UiHitIndex::gridOf(const GameObject& node, bool make) {
     if (!make || !asRect(node.transform())) return nullptr;
     it = grids_.try_emplace(&node).first;
     it->second.node = Ref<GameObject>(const_cast<GameObject*>(&node));
+    nodes_.push_back(&node);
     ++gridsMade_;
   } else if (it->second.node.get() != &node) {
     // Another object where a destroyed one was.
@@ -111,15 +112,17 @@ UiHitIndex::Grid* UiHitIndex::gridOf(const GameObject& node, bool make) {
 }
 
 void UiHitIndex::layoutChanged(const GameObject& changed) {
-  if (grids_.empty() || &changed.world() != &world_) return;
+  if (nodes_.empty() || &changed.world() != &world_) return;
   // Each indexed object above learns which of its children holds the change.
   const GameObject* below = &changed;
-  for (const GameObject* g = changed.parent(); g; below = g, g = g->parent())
-    if (auto it = grids_.find(g); it != grids_.end()) {
-      Grid& grid = it->second;
-      if (grid.changed.size() <= grid.children.size() + 64) grid.changed.push_back(below);
-      else grid.childrenChanged = true;
-    }
+  for (const GameObject* g = changed.parent(); g; below = g, g = g->parent()) {
+    if (std::find(nodes_.begin(), nodes_.end(), g) == nodes_.end()) continue;
+    Grid& grid = grids_.find(g)->second;
+    if (grid.changed.size() <= grid.children.size() + 64)
+      grid.changed.push_back(below);
+    else
+      grid.childrenChanged = true;
+  }
 }
 
 void UiHitIndex::childrenChanged(const GameObject& parent) {
@@ -143,6 +146,7 @@ void UiHitIndex::catchUp() {
       catchUp(it->second, *node);
       ++it;
     } else {
+      std::erase(nodes_, it->first);
       it = grids_.erase(it);
     }
   }
@@ -161,6 +165,23 @@ void UiHitIndex::catchUp(Grid& grid, const GameObject& node) {
     grid.childrenChanged = true;
     fresh = true;
   }
+  // Children whose areas are made in this catch-up need no second look for their changes.
+  std::size_t made = grid.children.size();
+  if (grid.childrenChanged && !fresh && live.size() >= grid.children.size() &&
+      std::equal(grid.children.begin(), grid.children.end(), live.begin(), [](const Child& k, const auto& c) {
+        return k.object == c.get() && k.serial == c->serial();
+      })) {
+    // Only added at the end (the usual case, as a list fills): they float until the cells are
+    // filled again.
+    for (std::size_t i = grid.children.size(); i < live.size(); ++i) {
+      const GameObject& c = *live[i];
+      grid.children.push_back({&c, c.serial()});
+      grid.areas.push_back(areaOf(c, size));
+      grid.indexOf[&c] = static_cast<std::uint32_t>(i);
+      setFloating(grid, i);
+    }
+    grid.childrenChanged = false;
+  }
   if (grid.childrenChanged) {
     // Children keep their order when others are taken out, and new ones come last; a child known
     // by its object and serial keeps its area, the others get theirs made.
@@ -170,6 +191,7 @@ void UiHitIndex::catchUp(Grid& grid, const GameObject& node) {
     areas.reserve(live.size());
     std::size_t j = 0;
     bool kept = true;
+    made = live.size();
     for (const auto& c : live) {
       while (j < grid.children.size() &&
              !(grid.children[j].object == c.get() && grid.children[j].serial == c->serial())) {
@@ -180,6 +202,7 @@ void UiHitIndex::catchUp(Grid& grid, const GameObject& node) {
       if (j < grid.children.size()) {
         areas.push_back(grid.areas[j++]);
       } else {
+        made = std::min(made, areas.size());
         areas.push_back(areaOf(*c, size));
         areas.back().floating = true;  // not in any cell yet
       }
@@ -209,7 +232,7 @@ void UiHitIndex::catchUp(Grid& grid, const GameObject& node) {
     const auto it = grid.indexOf.find(c);
     if (it == grid.indexOf.end()) continue;
     const std::size_t i = it->second;
-    if (i >= live.size() || live[i].get() != c) continue;
+    if (i >= made || i >= live.size() || live[i].get() != c) continue;
     const Area old = grid.areas[i];
     Area& a = grid.areas[i];
     a = areaOf(*c, size);
@@ -221,7 +244,7 @@ void UiHitIndex::catchUp(Grid& grid, const GameObject& node) {
     }
   }
   grid.changed.clear();
-  if (grid.floating > 8 + grid.children.size() / 16) fillCells(grid);
+  if (grid.floating > 64 + grid.children.size() / 8) fillCells(grid);
 }
 
 void UiHitIndex::fillCells(Grid& grid) {

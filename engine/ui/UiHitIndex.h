@@ -90,6 +90,8 @@ class UiHitIndex final : public UiLayoutListener {
 
   World& world_;
   std::unordered_map<const GameObject*, Grid> grids_;
+  /// The indexed objects, looked through on every change (few, and in the cache).
+  std::vector<const GameObject*> nodes_;
   std::uint64_t uses_ = 0;
   std::uint64_t areasMade_ = 0;
   std::uint64_t gridsMade_ = 0;

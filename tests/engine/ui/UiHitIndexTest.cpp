@@ -174,6 +174,13 @@ TEST(UiHitIndex, HitsAreTheFullWalksWhateverChanges) {
          m.world.destroy(m.list->child(0));
          m.world.endFrame();
        }},
+      {"squares added while others moved",
+       [](HitMap& m) {
+         for (int i = 0; i < 3; ++i)
+           ui::image(m.content, "late" + std::to_string(i), Color(), {-200.0f + 150.0f * static_cast<float>(i), 100}, {45, 45});
+         moveBy(m.squares[2]->gameObject(), {0, 260});
+         ui::image(&m.squares[90]->gameObject(), "child of a square", Color(), {-40, 30}, {50, 50});
+       }},
       {"reordered",
        [](HitMap& m) {
          m.squares[3]->gameObject().setAsLastSibling();
