@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "board/scene/GameScene.h"
@@ -27,6 +28,7 @@ struct LateBoard : BenchGame {
     world().update(1.0f / 60);
     state.ResumeTiming();
     using Clock = std::chrono::steady_clock;
+    const double cpu0 = threadCpuMs();
     const auto t0 = Clock::now();
     render()->render();
     const auto t1 = Clock::now();
@@ -35,6 +37,7 @@ struct LateBoard : BenchGame {
       const auto t2 = Clock::now();
       render()->finish();
       split_.add(t0, t1, t2, Clock::now());
+      split_.mainCpu += threadCpuMs() - cpu0;
     }
     state.PauseTiming();
     if (!drawn) render()->present();
@@ -42,10 +45,19 @@ struct LateBoard : BenchGame {
     state.ResumeTiming();
   }
 
+  /// The processor time this thread has used, in ms.
+  static double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  }
+
   /// Where a drawn frame's wall time goes, in ms a frame: queueing the draw calls (render), showing
-  /// them (present: the driver draws, the frame goes to the display) and waiting for the driver.
+  /// them (present: the driver draws, the frame goes to the display) and waiting for the driver;
+  /// and the processor time of the frame's own thread alone (a driver that draws on threads of its
+  /// own, as llvmpipe does, leaves that thread idle while they draw: the part that cannot spread).
   struct Split {
-    double queue = 0, present = 0, finish = 0;
+    double queue = 0, present = 0, finish = 0, mainCpu = 0;
     int frames = 0;
     template <class T>
     void add(T t0, T t1, T t2, T t3) {
@@ -72,6 +84,7 @@ struct LateBoard : BenchGame {
       state.counters["queue_ms"] = split_.queue / split_.frames;
       state.counters["present_ms"] = split_.present / split_.frames;
       state.counters["finish_ms"] = split_.finish / split_.frames;
+      state.counters["main_cpu_ms"] = split_.mainCpu / split_.frames;
     }
     const auto& stats = world().module<engine::WorldRenderer>().stats();
     state.counters["drawn"] = stats.renderersDrawn;
