@@ -40,6 +40,7 @@ void MeshRenderer::setMesh(std::shared_ptr<const Mesh> mesh) {
   localCentre_ = hasVertices_ ? mesh_->boundsCenter() : glm::vec3(0);
   localRadius_ = hasVertices_ ? glm::length(mesh_->boundsExtents()) : 0.0f;
   boundsVersion_ = 0;
+  if (slot_.view) slot_.view->meshChanged(slot_.index);
   worldPoseChanged();
 }
 

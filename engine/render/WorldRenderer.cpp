@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 constexpr int kSkyBandPixels = 8;
+constexpr std::uint64_t kHole = ~std::uint64_t{0};  // outsideIn_ of a hole: never a view's serial
 
 template <class T>
 void addUnique(std::vector<T*>& list, T* item) {
@@ -115,7 +116,17 @@ void WorldRenderer::add(MeshRenderer* r) {
   r->slot_.view = this;
   r->transform().addWatcher(r);
   renderers_.push_back({r, &r->transform()});
+  meshChanged(r->slot_.index);
   kept_.emplace_back();
+  outsideIn_.push_back(0);
+}
+
+void WorldRenderer::meshChanged(std::size_t slot) {
+  if (slot >= renderers_.size() || !renderers_[slot].renderer) return;
+  Shown& s = renderers_[slot];
+  s.meshCentre = s.renderer->localCentre_;
+  s.meshRadius = s.renderer->localRadius_;
+  s.hasTriangles = s.renderer->hasTriangles_;
 }
 
 void WorldRenderer::remove(MeshRenderer* r) {
@@ -123,6 +134,7 @@ void WorldRenderer::remove(MeshRenderer* r) {
   r->transform().removeWatcher(r);
   renderers_[r->slot_.index] = {};
   kept_[r->slot_.index] = {};
+  outsideIn_[r->slot_.index] = kHole;
   r->slot_.index = MeshRenderer::Slot::kNone;
   r->slot_.view = nullptr;
   ++rendererHoles_;
@@ -131,7 +143,9 @@ void WorldRenderer::remove(MeshRenderer* r) {
 }
 
 void WorldRenderer::moved(std::size_t slot) {
-  if (slot < renderers_.size()) renderers_[slot].moved = true;
+  if (slot >= renderers_.size() || !renderers_[slot].renderer) return;
+  renderers_[slot].moved = true;
+  outsideIn_[slot] = 0;
 }
 
 void WorldRenderer::compactRenderers() {
@@ -142,11 +156,13 @@ void WorldRenderer::compactRenderers() {
     if (kept != i) {
       renderers_[kept] = renderers_[i];
       kept_[kept] = std::move(kept_[i]);
+      outsideIn_[kept] = outsideIn_[i];
     }
     ++kept;
   }
   renderers_.resize(kept);
   kept_.resize(kept);
+  outsideIn_.resize(kept);
   rendererHoles_ = 0;
 }
 void WorldRenderer::add(ParticleSystem* p) {
@@ -193,8 +209,27 @@ void WorldRenderer::draw(RenderSystem& render) {
   drawSky(render, camera, size);
   if (!camera) return;
   const Frame frame = makeFrame(render, *camera, size);
-  for (std::size_t i = 0; i < renderers_.size(); ++i)
-    if (renderers_[i].renderer) drawMesh(i, frame);
+  // Still where they were last found outside this same view: skipped without a test.
+  candidates_.clear();
+  for (std::size_t i = 0; i < outsideIn_.size(); ++i) {
+    if (outsideIn_[i] == viewSerial_)
+      ++stats_.renderersCulled;
+    else if (outsideIn_[i] != kHole)
+      candidates_.push_back(static_cast<std::uint32_t>(i));
+  }
+  // The others lie far apart in memory: the slots and objects of those a few on are fetched while
+  // this one is drawn.
+  constexpr std::size_t kAhead = 16;
+  const std::size_t count = candidates_.size();
+  for (std::size_t c = 0; c < count; ++c) {
+    if (c + kAhead < count) __builtin_prefetch(&renderers_[candidates_[c + kAhead]]);
+    if (c + kAhead / 2 < count) {
+      const Shown& next = renderers_[candidates_[c + kAhead / 2]];
+      __builtin_prefetch(next.transform);
+      if (!next.moved) __builtin_prefetch(next.renderer);
+    }
+    drawMesh(candidates_[c], frame);
+  }
   for (const ParticleSystem* p : particleSystems_)
     drawParticles(*p, frame);
   triangles_.draw(render);
@@ -237,21 +272,16 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
 void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {
   Shown& shown = renderers_[slot];
   const MeshRenderer& renderer = *shown.renderer;
-  // Still where it was last found outside this same view.
-  if (!shown.moved && shown.outsideIn == viewSerial_) {
-    ++stats_.renderersCulled;
-    return;
-  }
   // The sphere is made again only after a move: a wide view's renderers mostly stand still.
   if (shown.moved) {
-    if (!renderer.hasTriangles_) return;
+    if (!shown.hasTriangles) return;
     // Moved again under turning joints and wholly outside whatever their turns: left untransformed,
     // and still marked moved, so its matrices are made only once it may show. The first time it is
     // placed exactly, so what stands still is culled from its cached sphere after that.
     glm::vec3 looseCentre;
     float looseRadius;
     if (shown.settled &&
-        shown.transform->looseWorldSphere(renderer.localCentre_, renderer.localRadius_, looseCentre, looseRadius) &&
+        shown.transform->looseWorldSphere(shown.meshCentre, shown.meshRadius, looseCentre, looseRadius) &&
         f.outside(glm::vec3(f.view * glm::vec4(looseCentre, 1)), looseRadius)) {
       ++stats_.renderersCulled;
       return;
@@ -259,14 +289,13 @@ void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {
     shown.hasBounds = renderer.worldBoundsAt(*shown.transform, shown.centre, shown.radius);
     shown.moved = false;
     shown.settled = true;
-    shown.outsideIn = 0;
     kept_[slot].valid = false;
   }
   if (!shown.hasBounds) return;
   // Culled on the sphere first: most renderers of a wide view end here.
   const glm::vec3 centre = glm::vec3(f.view * glm::vec4(shown.centre, 1));
   if (f.outside(centre, shown.radius)) {
-    shown.outsideIn = viewSerial_;
+    outsideIn_[slot] = viewSerial_;
     ++stats_.renderersCulled;
     return;
   }

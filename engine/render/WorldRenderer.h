@@ -58,6 +58,8 @@ class WorldRenderer : public WorldModule {
   void remove(MeshRenderer* renderer);
   /// A shown renderer's world pose or mesh changed (by its slot).
   void moved(std::size_t slot);
+  /// A shown renderer's mesh changed (by its slot); moved() follows.
+  void meshChanged(std::size_t slot);
   void add(ParticleSystem* system);
   void remove(ParticleSystem* system);
 
@@ -69,10 +71,14 @@ class WorldRenderer : public WorldModule {
     const Transform* transform = nullptr;  // the renderer's, kept at hand
     glm::vec3 centre{0};
     float radius = 0;
+    // The mesh's own sphere, copied here: a moved renderer culled loose touches neither the
+    // renderer nor its mesh.
+    glm::vec3 meshCentre{0};
+    float meshRadius = 0;
+    bool hasTriangles = false;
     bool hasBounds = false;
     bool moved = true;
     bool settled = false;  // placed by its exact sphere at least once
-    std::uint64_t outsideIn = 0;  // the viewSerial_ it was last found outside in, while it stood still
   };
   /// What a renderer last added to the view, with what it was made from.
   struct Kept {
@@ -109,6 +115,11 @@ class WorldRenderer : public WorldModule {
   // In the order they were shown; a hidden one leaves a hole until the list is compacted.
   std::vector<Shown> renderers_;
   std::vector<Kept> kept_;  // beside renderers_, slot for slot
+  // Beside renderers_: the viewSerial_ each was last found outside in while it stood still, 0 once it
+  // moved (all ones for a hole). Most of a wide view's renderers are skipped on this alone, without
+  // reading anything more of them.
+  std::vector<std::uint64_t> outsideIn_;
+  std::vector<std::uint32_t> candidates_;  // this frame's slots not skipped so
   std::size_t rendererHoles_ = 0;
   ViewKey lastView_;
   std::uint64_t viewSerial_ = 0;  // changes whenever lastView_ does

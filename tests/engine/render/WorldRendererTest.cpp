@@ -676,13 +676,20 @@ TEST(WorldRenderer, AFigureCulledWholeShowsItsJointsWhereTheyAreWhenItComesBack)
     float shoulder = 0, elbow = 0;  // degrees about z and y
     float arm = 2;                  // the upper arm's length
     float scale = 1;
+    float hand = 0.4f;  // the hand's radius
   };
   struct Figure {
     GameObject* root = nullptr;
     GameObject* shoulder = nullptr;
     GameObject* elbow = nullptr;
+    MeshRenderer* hand = nullptr;
+    float handRadius = 0;
   };
   auto pose = [](const State& s, Figure& f) {
+    if (f.handRadius != s.hand) {
+      f.hand->setMesh(meshes::sphere(s.hand, 8, 6));
+      f.handRadius = s.hand;
+    }
     f.root->transform().setLocalPosition(s.root);
     f.root->transform().setLocalEulerAngles({0, s.rootYaw, 0});
     f.root->transform().setLocalScale(s.scale);
@@ -701,9 +708,10 @@ TEST(WorldRenderer, AFigureCulledWholeShowsItsJointsWhereTheyAreWhenItComesBack)
     f.shoulder->transform().setLocalPosition({0, 1, 0});
     f.elbow = &r.box({0, 0, 0}, kRed, 0.6f)->gameObject();
     f.elbow->setParent(f.shoulder, false);
-    MeshRenderer* hand = r.add(meshes::sphere(0.4f, 8, 6), {0, 0, 0}, kGreen);
-    hand->gameObject().setParent(f.elbow, false);
-    hand->transform().setLocalPosition({1.5f, 0, 0});
+    f.hand = r.add(meshes::sphere(0.4f, 8, 6), {0, 0, 0}, kGreen);
+    f.handRadius = 0.4f;
+    f.hand->gameObject().setParent(f.elbow, false);
+    f.hand->transform().setLocalPosition({1.5f, 0, 0});
     pose(s, f);
     return f;
   };
@@ -714,7 +722,11 @@ TEST(WorldRenderer, AFigureCulledWholeShowsItsJointsWhereTheyAreWhenItComesBack)
     bool reachesIn = false;
   } steps[] = {
       {"in view", [](State&) {}, 1},
-      {"walked out to the right", [](State& s) { s.root = {40, 0, 12}; }, 1},
+      {"walked out to the right",
+       [](State& s) {
+         s.root = {40, 0, 12};
+       },
+       1},
       {"joints turning outside", [](State&) {}, 30},
       {"arm stretched outside", [](State& s) { s.arm = 5; }, 3},
       {"arm reaching into the view from outside",
@@ -724,10 +736,35 @@ TEST(WorldRenderer, AFigureCulledWholeShowsItsJointsWhereTheyAreWhenItComesBack)
          s.shoulder = s.elbow = 0;
        },
        4, true},
-      {"behind the camera, shrunk", [](State& s) { s.root = {0, 0, -20}; s.scale = 0.5f; }, 10},
-      {"back in view", [](State& s) { s.root = {0, 0, 12}; s.rootYaw = 30; }, 1},
-      {"grown above the view, then back", [](State& s) { s.root = {0, 60, 12}; s.scale = 2; }, 5},
-      {"back again", [](State& s) { s.root = {-1, 0, 14}; }, 2},
+      {"behind the camera, shrunk",
+       [](State& s) {
+         s.root = {0, 0, -20};
+         s.scale = 0.5f;
+       },
+       10},
+      {"back in view",
+       [](State& s) {
+         s.root = {0, 0, 12};
+         s.rootYaw = 30;
+       },
+       1},
+      {"grown above the view, then back",
+       [](State& s) {
+         s.root = {0, 60, 12};
+         s.scale = 2;
+       },
+       5},
+      {"back again",
+       [](State& s) {
+         s.root = {-1, 0, 14};
+       },
+       2},
+      {"just outside on the right",
+       [](State& s) {
+         s.root = {12, 0, 12};
+       },
+       3},
+      {"its hand grown there, reaching into the view", [](State& s) { s.hand = 14; }, 3, true},
   };
   State state;
   RenderedWorld kept;
