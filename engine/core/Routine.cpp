@@ -94,13 +94,8 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKey, RoutineOwner& links,
                                   Routine routine) {
   if (!routine.valid() || routine.done()) return 0;
-  std::unique_ptr<detail::RoutineEntry> entry;
-  if (spare_.empty()) {
-    entry = std::make_unique<detail::RoutineEntry>();
-  } else {
-    entry = std::move(spare_.back());
-    spare_.pop_back();
-  }
+  if (live_ == entries_.size()) entries_.push_back(std::make_unique<detail::RoutineEntry>());
+  detail::RoutineEntry& e = *entries_[live_++];
   std::uint32_t slot;
   if (freeIds_.empty()) {
     slot = static_cast<std::uint32_t>(ids_.size());
@@ -109,8 +104,7 @@ RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKe
     slot = freeIds_.back();
     freeIds_.pop_back();
   }
-  ids_[slot].entry = entry.get();
-  detail::RoutineEntry& e = *entry;
+  ids_[slot].entry = &e;
   e.scheduler = this;
   e.id = (static_cast<RoutineId>(ids_[slot].generation) << 32) | slot;
   e.owner = std::move(owner);
@@ -123,7 +117,6 @@ RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKe
   e.nextOfOwner = links.first;
   if (links.first) links.first->prevOfOwner = &e;
   links.first = &e;
-  entries_.push_back(std::move(entry));
   resume(e);
   if (holding_ && !e.finished) {
     e.held = true;
@@ -134,8 +127,8 @@ RoutineId RoutineScheduler::start(std::weak_ptr<void> owner, const void* ownerKe
 }
 
 void RoutineScheduler::holdWhere(const std::function<bool(const void*)>& owned) {
-  for (auto& entry : entries_) {
-    detail::RoutineEntry& e = *entry;
+  for (std::size_t i = 0; i < live_; ++i) {
+    detail::RoutineEntry& e = *entries_[i];
     if (e.finished || e.held || e.owner.expired() || !owned(e.ownerKey)) continue;
     e.held = true;
     e.heldWaiting = true;
@@ -146,8 +139,8 @@ void RoutineScheduler::holdWhere(const std::function<bool(const void*)>& owned) 
 
 void RoutineScheduler::releaseHeld() {
   using Kind = detail::RoutineWait::Kind;
-  for (auto& entry : entries_) {
-    detail::RoutineEntry& e = *entry;
+  for (std::size_t i = 0; i < live_; ++i) {
+    detail::RoutineEntry& e = *entries_[i];
     if (!e.held) continue;
     e.held = false;
     if (e.finished) continue;
@@ -202,9 +195,9 @@ void RoutineScheduler::stopAllOf(RoutineOwner& links) {
 }
 
 void RoutineScheduler::stopAll() {
-  for (auto& e : entries_) {
-    e->finished = true;
-    unlink(*e);
+  for (std::size_t i = 0; i < live_; ++i) {
+    entries_[i]->finished = true;
+    unlink(*entries_[i]);
   }
   sweep();
 }
@@ -229,13 +222,14 @@ void RoutineScheduler::finish(detail::RoutineEntry& e) {
   if (running_ > 0) return;
   e.nested.clear();
   e.wait = {};
-  e.root = Routine();
   ++finishedSinceSweep_;
+  // Taken out before it goes: its locals' destructors may stop or start routines, even sweep.
+  Routine frame = std::move(e.root);
 }
 
 void RoutineScheduler::compactIfSparse() {
   // Sweeping once the stopped entries are half the list keeps stopping O(1) amortised.
-  if (finishedSinceSweep_ > 32 && finishedSinceSweep_ * 2 > entries_.size()) sweep();
+  if (finishedSinceSweep_ > 32 && finishedSinceSweep_ * 2 > live_) sweep();
 }
 
 bool RoutineScheduler::isRunning(RoutineId id) const {
@@ -244,49 +238,48 @@ bool RoutineScheduler::isRunning(RoutineId id) const {
 }
 
 std::size_t RoutineScheduler::count() const {
-  return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; });
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(live_),
+                                                [](const auto& e) { return !e->finished; }));
 }
 
-void RoutineScheduler::recycle(std::unique_ptr<detail::RoutineEntry> entry) {
-  detail::RoutineEntry& e = *entry;
+void RoutineScheduler::recycle(detail::RoutineEntry& e, std::vector<Routine>& frames) {
   unlink(e);
   const auto slot = static_cast<std::uint32_t>(e.id & 0xffffffffu);
   IdSlot& id = ids_[slot];
   id.entry = nullptr;
   if (++id.generation == 0) id.generation = 1;  // 0 would make the id of slot 0 "none"
   freeIds_.push_back(slot);
-  // The frames go first: their locals' destructors may look at the scheduler.
   e.nested.clear();
-  e.root = Routine();
+  if (e.root.valid()) frames.push_back(std::move(e.root));
   e.wait = {};
   e.owner.reset();
   e.ownerKey = nullptr;
   e.id = 0;
   e.finished = e.held = e.heldWaiting = false;
   e.heldTime = e.heldRealTime = 0;
-  spare_.push_back(std::move(entry));
 }
 
 void RoutineScheduler::sweep() {
   // Entries are erased only outside resumption: a routine may stop itself or others.
   if (running_ > 0 || sweeping_) return;
   sweeping_ = true;
-  std::vector<std::unique_ptr<detail::RoutineEntry>> dead;
+  // The live entries close up in their order; the dead ones, cleared, join the spares.
+  std::vector<Routine> frames;
   std::size_t kept = 0;
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (entries_[i]->finished || entries_[i]->owner.expired()) {
-      dead.push_back(std::move(entries_[i]));
+  for (std::size_t i = 0; i < live_; ++i) {
+    detail::RoutineEntry& e = *entries_[i];
+    if (e.finished || e.owner.expired()) {
+      recycle(e, frames);
     } else {
-      if (kept != i) entries_[kept] = std::move(entries_[i]);
+      if (kept != i) std::swap(entries_[kept], entries_[i]);
       ++kept;
     }
   }
-  entries_.resize(kept);
+  live_ = kept;
   finishedSinceSweep_ = 0;
-  // The list is whole again before any frame goes: a frame's locals may start or stop routines.
-  for (auto& entry : dead)
-    recycle(std::move(entry));
+  // The lists are whole again before any frame left goes: a frame's locals may start or stop
+  // routines.
+  frames.clear();
   sweeping_ = false;
 }
 
@@ -301,7 +294,7 @@ void RoutineScheduler::runFrame() {
   const double time = time_;
   const double realTime = realTime_;
   using Kind = detail::RoutineWait::Kind;
-  const std::size_t count = entries_.size();
+  const std::size_t count = live_;
   for (std::size_t i = 0; i < count; ++i) {
     detail::RoutineEntry& e = *entries_[i];
     if (e.finished || e.held) continue;
@@ -324,7 +317,10 @@ void RoutineScheduler::runFrame() {
         due = realTime + kTimeEpsilon >= w.until;
         break;
       case Kind::Until:
+        // A condition may stop routines: as inside a routine, nothing is swept meanwhile.
+        ++running_;
         due = !w.condition || w.condition();
+        --running_;
         break;
       case Kind::EndOfFrame:
       case Kind::None:
@@ -337,7 +333,7 @@ void RoutineScheduler::runFrame() {
 
 void RoutineScheduler::runEndOfFrame() {
   const std::int64_t frame = frame_;
-  const std::size_t count = entries_.size();
+  const std::size_t count = live_;
   for (std::size_t i = 0; i < count; ++i) {
     detail::RoutineEntry& e = *entries_[i];
     if (e.finished || e.held || e.owner.expired()) continue;

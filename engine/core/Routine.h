@@ -196,14 +196,15 @@ class RoutineScheduler {
   /// Takes a stopped entry out of its owner's list (the owner's head only while the owner lives).
   static void unlink(detail::RoutineEntry& e);
   detail::RoutineEntry* find(RoutineId id) const;
-  /// An erased entry's id is freed and the entry kept for the next start.
-  void recycle(std::unique_ptr<detail::RoutineEntry> entry);
+  /// Frees a stopped entry's id and clears it for the next start; its frames go into `frames`.
+  void recycle(detail::RoutineEntry& e, std::vector<Routine>& frames);
   void compactIfSparse();
   void sweep();
 
-  // Running routines in the order they were started; stopped ones leave at a sweep.
+  // The first live_ are the routines started and not yet swept, in the order they were started;
+  // the entries after them are spare, cleared for the next starts.
   std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
-  std::vector<std::unique_ptr<detail::RoutineEntry>> spare_;
+  std::size_t live_ = 0;
   // An id is a slot of this table and the slot's generation, bumped each time the slot is freed.
   struct IdSlot {
     detail::RoutineEntry* entry = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -249,21 +250,27 @@ void World::refreshComponent(Component& c, bool activeInTree) {
 }
 
 void World::activationChanged(GameObject& object) {
-  std::vector<Ref<Component>> affected;
-  std::vector<bool> states;
-  std::function<void(GameObject&, bool)> walk = [&](GameObject& g, bool parentActive) {
-    const bool active =
-        parentActive && g.activeSelf_ && !(g.parent_ == nullptr && g.rootKind_ == kTemplateRoot);
+  // Most trees switched are small: their components are listed on the stack, the rest beside.
+  constexpr std::size_t kInline = 16;
+  Ref<Component> listed[kInline];
+  std::vector<Ref<Component>> more;
+  std::size_t count = 0;
+  const auto walk = [&](const auto& self, GameObject& g) -> void {
     for (const auto& c : g.components_) {
-      affected.emplace_back(c.get());
-      states.push_back(active);
+      if (count < kInline)
+        listed[count] = Ref<Component>(c.get());
+      else
+        more.emplace_back(c.get());
+      ++count;
     }
     for (const auto& child : g.children_)
-      walk(*child, active);
+      self(self, *child);
   };
-  walk(object, object.parent_ ? object.parent_->activeInHierarchy() : true);
-  for (std::size_t i = 0; i < affected.size(); ++i)
-    if (Component* c = affected[i].get()) refreshComponent(*c, c->owner_->activeInHierarchy());
+  walk(walk, object);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Ref<Component>& ref = i < kInline ? listed[i] : more[i - kInline];
+    if (Component* c = ref.get()) refreshComponent(*c, c->owner_->activeInHierarchy());
+  }
 }
 
 // ---- destruction --------------------------------------------------------------------------
@@ -382,23 +389,26 @@ void World::processDestruction() {
       }
       teardown(*g);
     }
-    done = end;
-    std::vector<std::unique_ptr<GameObject>> freed;
-    freed.swap(freedScratch_);
+    // The round's places in the pending list are free now: the torn trees wait there, out of
+    // their lists, and are freed after every teardown of the round. No list is left holding a
+    // freed object, and no large block is allocated on the way.
     std::vector<GameObject*> lists;
     for (const Ref<GameObject>& owner : owners)
       if (GameObject* p = owner.get()) lists.push_back(p);
     std::sort(lists.begin(), lists.end(), std::less<GameObject*>());
     lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    std::vector<std::unique_ptr<GameObject>> spill;
+    std::size_t at = done;
     for (GameObject* p : lists) {
-      takeOutTorn(p->children_, freed);
+      at = takeOutTorn(p->children_, at, end, spill);
       childrenChanged(*p);
     }
     for (int kind = 0; kind < 3; ++kind)
-      if (rootsOf[kind]) takeOutTorn(rootList(kind), freed);
-    // The torn trees are freed after every teardown of the round.
-    freed.clear();
-    if (freedScratch_.capacity() < freed.capacity()) freedScratch_.swap(freed);
+      if (rootsOf[kind]) at = takeOutTorn(rootList(kind), at, end, spill);
+    for (std::size_t i = done; i < at; ++i)
+      delete std::exchange(pendingObjects_[i], nullptr);
+    spill.clear();
+    done = end;
   }
   if (done == pendingObjects_.size()) {
     pendingObjects_.clear();
@@ -411,19 +421,23 @@ void World::processDestruction() {
     pendingObjects_[i]->pendingSlot_ = i;
 }
 
-void World::takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list,
-                        std::vector<std::unique_ptr<GameObject>>& freed) {
+std::size_t World::takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list, std::size_t at, std::size_t end,
+                               std::vector<std::unique_ptr<GameObject>>& spill) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!list[i]->alive()) {
       list[i]->linkParent(nullptr);
-      freed.push_back(std::move(list[i]));
+      if (at < end)
+        pendingObjects_[at++] = list[i].release();
+      else
+        spill.push_back(std::move(list[i]));
     } else {
       if (kept != i) list[kept] = std::move(list[i]);
       ++kept;
     }
   }
   list.resize(kept);
+  return at;
 }
 
 void World::noteMade(GameObject& object) {

@@ -229,9 +229,10 @@ class World {
   /// Takes a dead component out of the world: its routines, its step slots, its life.
   void unregister(Component* c);
   void processDestruction();
-  /// Moves the torn-down objects of a child or root list into `freed`, keeping the others' order.
-  void takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list,
-                   std::vector<std::unique_ptr<GameObject>>& freed);
+  /// Takes the torn-down objects out of a child or root list, keeping the others' order, into the
+  /// pending list's places from `at` on, before `end` (past it into `spill`); returns the next place.
+  std::size_t takeOutTorn(std::vector<std::unique_ptr<GameObject>>& list, std::size_t at, std::size_t end,
+                          std::vector<std::unique_ptr<GameObject>>& spill);
   std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map, GameObject* newParent);
 
   Time time_;
@@ -259,7 +260,6 @@ class World {
   // Objects to tear down at the frame's end, each knowing its place (GameObject::pendingSlot_):
   // one torn down sooner leaves a null there.
   std::vector<GameObject*> pendingObjects_;
-  std::vector<std::unique_ptr<GameObject>> freedScratch_;  // kept for its capacity
   std::vector<Ref<Component>> pendingComponentRefs_;
   // Checked handles: a component destroyed before its deferred creation is passed over.
   std::vector<Ref<Component>> deferred_;

@@ -266,3 +266,49 @@ TEST(Routine, AStoppedRoutinesIdNeverReachesALaterRoutine) {
   world.frame(0.016f);
   EXPECT_EQ(ticks, 100);
 }
+
+// A wait's condition, checked between routines, may stop most of the routines after it (enough
+// that they would be swept away on the spot): none of them runs again, and those before go on.
+TEST(Routine, AConditionThatStopsLaterRoutinesLeavesThemStopped) {
+  World world;
+  Host* before = world.createObject("before")->addComponent<Host>();
+  Host* watcher = world.createObject("watcher")->addComponent<Host>();
+  std::vector<Host*> later;
+  for (int i = 0; i < 60; ++i)
+    later.push_back(world.createObject("later" + std::to_string(i))->addComponent<Host>());
+  int beforeTicks = 0, laterTicks = 0;
+  bool stop = false, watched = false;
+  auto loop = [](int& ticks) -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame{};
+    }
+  };
+  auto watch = [&]() -> Routine {
+    WaitUntil untilStop{[&] {
+      if (!stop) return false;
+      for (Host* h : later)
+        h->stopAllRoutines();
+      return true;
+    }};
+    co_await untilStop;
+    watched = true;
+  };
+  before->startRoutine(loop(beforeTicks));
+  watcher->startRoutine(watch());
+  for (Host* h : later) {
+    h->startRoutine(loop(laterTicks));
+    h->startRoutine(loop(laterTicks));
+  }
+  world.frame(0.016f);
+  EXPECT_EQ(laterTicks, 240);
+  stop = true;
+  world.frame(0.016f);
+  EXPECT_TRUE(watched);
+  EXPECT_EQ(laterTicks, 240);
+  EXPECT_EQ(beforeTicks, 3);
+  world.frame(0.016f);
+  EXPECT_EQ(laterTicks, 240);
+  EXPECT_EQ(beforeTicks, 4);
+  EXPECT_EQ(world.routines().count(), 1u);
+}
