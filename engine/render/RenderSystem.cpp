@@ -655,6 +655,13 @@ void RenderSystem::drawImage(Image& image, float alpha) {
   const Vertex p01 = corner(xs.front().at, ys.back().at, 0, 0);
   const bool upright = texture && std::fabs(p00.x - p01.x) < 0.01f && std::fabs(p11.x - p00.x) > 0.5f &&
                        std::fabs(p11.y - p01.y) < 0.01f && std::fabs(p01.y - p00.y) > 0.5f;
+  if (upright) {
+    // Wholly off the screen, with a pixel to spare: every cell would be dropped below, so none is
+    // made (most of a zoomed-in map's images).
+    const float x0 = std::min(p00.x, p11.x), x1 = std::max(p00.x, p11.x);
+    const float y0 = std::min(p00.y, p11.y), y1 = std::max(p00.y, p11.y);
+    if (x1 <= -1 || y1 <= -1 || x0 >= screen.x + 1 || y0 >= screen.y + 1) return;
+  }
   auto cutAt = [](std::vector<Stop>& stops, float local) {
     for (std::size_t k = 1; k < stops.size(); ++k) {
       const Stop& s0 = stops[k - 1];
