@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "support/BenchGame.h"
 
 namespace {
@@ -157,5 +158,28 @@ void BM_MapSessionSlowestFrame(benchmark::State& state) {
   state.counters["tappable"] = static_cast<double>(squares);
 }
 BENCHMARK(BM_MapSessionSlowestFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Hit tests over the filled map of a late board, as a touch's handlers ask them, at 64 points spread
+// over the screen each iteration: the argument 0 walks every graphic, 1 uses the hit index.
+void BM_MapHitTest(benchmark::State& state) {
+  MapSession b(false);
+  b.map().open();
+  b.runUntil([&] { return b.map().addList.empty(); });
+  for (int i = 0; i < 40; ++i)
+    b.world().frame(1.0f / 60);
+  const engine::UiSystem& ui = b.world().module<engine::UiSystem>();
+  std::size_t hits = 0;
+  for (auto _ : state) {
+    hits = 0;
+    for (std::size_t k = 0; k < 64; ++k) {
+      const glm::vec2 p{static_cast<float>(37 + (k * 53) % 560), static_cast<float>(220 + (k * 97) % 700)};
+      hits += (state.range(0) == 1 ? ui.raycastAll(p) : ui.raycastAllWalked(p)).size();
+    }
+  }
+  state.counters["hits"] = static_cast<double>(hits);
+  state.counters["per_test_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * 64,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MapHitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
