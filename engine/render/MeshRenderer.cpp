@@ -53,7 +53,8 @@ void MeshRenderer::onEnable() {
 }
 
 void MeshRenderer::onDisable() {
-  if (auto* r = world().findModule<WorldRenderer>()) r->remove(this);
+  // Only a shown renderer is in a view's list, and it knows which.
+  if (slot_.view) slot_.view->remove(this);
 }
 
 }  // namespace engine
