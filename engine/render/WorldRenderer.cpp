@@ -30,6 +30,14 @@ void removeItem(std::vector<T*>& list, T* item) {
   std::erase(list, item);
 }
 
+/// Asks for every cache line of an object, to be read soon.
+template <class T>
+void fetch(const T* object) {
+  const char* bytes = reinterpret_cast<const char*>(object);
+  for (std::size_t at = 0; at < sizeof(T); at += 64)
+    __builtin_prefetch(bytes + at);
+}
+
 Color mixRgb(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
 }
@@ -217,16 +225,22 @@ void WorldRenderer::draw(RenderSystem& render) {
     else if (outsideIn_[i] != kHole)
       candidates_.push_back(static_cast<std::uint32_t>(i));
   }
-  // The others lie far apart in memory: the slots and objects of those a few on are fetched while
-  // this one is drawn.
+  // The others lie far apart in memory: while one is drawn, the slots of those a few on are
+  // fetched, then their transforms (or renderers), then the parents of the moved ones.
   constexpr std::size_t kAhead = 16;
   const std::size_t count = candidates_.size();
   for (std::size_t c = 0; c < count; ++c) {
     if (c + kAhead < count) __builtin_prefetch(&renderers_[candidates_[c + kAhead]]);
     if (c + kAhead / 2 < count) {
       const Shown& next = renderers_[candidates_[c + kAhead / 2]];
-      __builtin_prefetch(next.transform);
-      if (!next.moved) __builtin_prefetch(next.renderer);
+      if (next.moved)
+        fetch(next.transform);
+      else
+        fetch(next.renderer);
+    }
+    if (c + kAhead / 4 < count) {
+      const Shown& next = renderers_[candidates_[c + kAhead / 4]];
+      if (next.moved && next.transform->parent()) fetch(next.transform->parent());
     }
     drawMesh(candidates_[c], frame);
   }
