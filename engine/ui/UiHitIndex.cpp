@@ -101,18 +101,21 @@ UiHitIndex::Grid* UiHitIndex::gridOf(const GameObject& node, bool make) {
     it = grids_.try_emplace(&node).first;
     it->second.node = Ref<GameObject>(const_cast<GameObject*>(&node));
     nodes_.push_back(&node);
+    lastTold_ = nullptr;
     ++gridsMade_;
   } else if (it->second.node.get() != &node) {
     // Another object where a destroyed one was.
     it->second = Grid{};
     it->second.node = Ref<GameObject>(const_cast<GameObject*>(&node));
+    lastTold_ = nullptr;
     ++gridsMade_;
   }
   return &it->second;
 }
 
 void UiHitIndex::layoutChanged(const GameObject& changed) {
-  if (nodes_.empty() || &changed.world() != &world_) return;
+  if (nodes_.empty() || &changed == lastTold_ || &changed.world() != &world_) return;
+  lastTold_ = &changed;
   // Each indexed object above learns which of its children holds the change.
   const GameObject* below = &changed;
   for (const GameObject* g = changed.parent(); g; below = g, g = g->parent()) {
@@ -127,6 +130,7 @@ void UiHitIndex::layoutChanged(const GameObject& changed) {
 
 void UiHitIndex::childrenChanged(const GameObject& parent) {
   if (&parent.world() != &world_) return;
+  lastTold_ = nullptr;
   if (Grid* grid = gridOf(parent, parent.childCount() >= kMinChildren)) grid->childrenChanged = true;
   layoutChanged(parent);
 }
@@ -153,6 +157,7 @@ void UiHitIndex::catchUp() {
 }
 
 void UiHitIndex::catchUp(Grid& grid, const GameObject& node) {
+  lastTold_ = nullptr;
   const glm::vec2 size = sizeOf(node);
   const auto& live = node.children();
   bool fresh = false;

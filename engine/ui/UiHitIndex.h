@@ -92,6 +92,9 @@ class UiHitIndex final : public UiLayoutListener {
   std::unordered_map<const GameObject*, Grid> grids_;
   /// The indexed objects, looked through on every change (few, and in the cache).
   std::vector<const GameObject*> nodes_;
+  /// The object last told of, whose change every grid above it holds until its next catch-up, or
+  /// until the tree changes shape (a rectangle set up is told of several times in a row).
+  const GameObject* lastTold_ = nullptr;
   std::uint64_t uses_ = 0;
   std::uint64_t areasMade_ = 0;
   std::uint64_t gridsMade_ = 0;
