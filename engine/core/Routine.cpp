@@ -189,8 +189,14 @@ void RoutineScheduler::stop(RoutineId id) {
 
 void RoutineScheduler::stopAllOf(RoutineOwner& links) {
   if (!links.first) return;
-  while (detail::RoutineEntry* e = links.first)
-    finish(*e);  // takes it out of the list, stopped or not
+  // The owner is at hand, so its list is taken apart here whatever its life token says.
+  while (detail::RoutineEntry* e = links.first) {
+    links.first = e->nextOfOwner;
+    if (links.first) links.first->prevOfOwner = nullptr;
+    e->links = nullptr;
+    e->nextOfOwner = nullptr;
+    finish(*e);
+  }
   compactIfSparse();
 }
 
