@@ -312,3 +312,54 @@ TEST(Routine, AConditionThatStopsLaterRoutinesLeavesThemStopped) {
   EXPECT_EQ(beforeTicks, 4);
   EXPECT_EQ(world.routines().count(), 1u);
 }
+
+namespace {
+
+/// Stops the routines of the hosts it is given when the routine frame that holds it goes.
+struct StopsOthers {
+  std::vector<Host*>& hosts;
+  ~StopsOthers() {
+    for (Host* h : hosts)
+      h->stopAllRoutines();
+  }
+};
+
+}  // namespace
+
+// A routine stopped from outside whose frame, as it goes, stops enough other routines that they
+// are swept away at once: the stopped routine's frame goes once, and every routine stopped so
+// never runs again.
+TEST(Routine, AFrameThatStopsOthersAsItGoesIsDestroyedOnce) {
+  World world;
+  Host* first = world.createObject("first")->addComponent<Host>();
+  std::vector<Host*> others;
+  for (int i = 0; i < 40; ++i)
+    others.push_back(world.createObject("o" + std::to_string(i))->addComponent<Host>());
+  Host* last = world.createObject("last")->addComponent<Host>();
+  int frames = 0, othersTicks = 0, lastTicks = 0;
+  auto guarded = [&]() -> Routine {
+    StopsOthers stopper{others};
+    ++frames;
+    for (;;)
+      co_await NextFrame{};
+  };
+  auto loop = [](int& ticks) -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame{};
+    }
+  };
+  first->startRoutine(guarded());
+  for (Host* h : others)
+    h->startRoutine(loop(othersTicks));
+  last->startRoutine(loop(lastTicks));
+  world.frame(0.016f);
+  EXPECT_EQ(othersTicks, 80);
+  first->stopAllRoutines();
+  world.frame(0.016f);
+  world.frame(0.016f);
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(othersTicks, 80);
+  EXPECT_EQ(lastTicks, 4);
+  EXPECT_EQ(world.routines().count(), 1u);
+}
