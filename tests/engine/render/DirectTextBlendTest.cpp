@@ -84,12 +84,7 @@ TEST(DirectTextBlend, DrawsExactlyWhatSdlDraws) {
     const Bitmap a = direct.shot(), b = bySdl.shot();
     EXPECT_GE(direct.render.textStats().blendedDirect - blendedBefore, 24u);
     EXPECT_EQ(bySdl.render.textStats().blendedDirect, 0u);
-    ASSERT_EQ(a.width(), b.width());
-    ASSERT_EQ(a.height(), b.height());
-    int differing = 0;
-    for (std::size_t i = 0; i < a.pixels().size(); ++i)
-      if (a.pixels()[i] != b.pixels()[i]) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(testing_render::differingPixels(a, b), 0);
   }
 }
 
@@ -183,10 +178,7 @@ TEST(DirectTextBlend, TextsOverTheClearColourDrawWhatSdlDrawsWhateverChanged) {
     step.change(direct);
     step.change(bySdl);
     const Bitmap a = direct.shot(), b = bySdl.shot();
-    int differing = 0;
-    for (std::size_t i = 0; i < a.pixels().size(); ++i)
-      if (a.pixels()[i] != b.pixels()[i]) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(testing_render::differingPixels(a, b), 0);
   }
   EXPECT_EQ(bySdl.render.textStats().blendedDirect, 0u);
 }

@@ -74,11 +74,7 @@ TEST(OpaqueFill, UnblendedOpaqueTrianglesCoverTheSamePixelsAsBlended) {
     std::vector<Vertex> shape;
     k.shape(shape);
     const Bitmap blended = drawn(shape, true), filled = drawn(shape, false);
-    ASSERT_EQ(blended.pixels().size(), filled.pixels().size());
-    int differing = 0;
-    for (std::size_t i = 0; i < blended.pixels().size(); ++i)
-      if (blended.pixels()[i] != filled.pixels()[i]) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(testing_render::differingPixels(blended, filled), 0);
     // The shape was drawn at all: some pixel has its colour.
     bool shows = false;
     for (int y = 0; y < 560 && !shows; ++y)

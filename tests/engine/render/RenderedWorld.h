@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
@@ -15,6 +18,18 @@
 #include "engine/render/WorldRenderer.h"
 
 namespace testing_render {
+
+/// The number of pixels where two pictures differ; a size mismatch fails the test and counts all.
+inline int differingPixels(const engine::Bitmap& a, const engine::Bitmap& b) {
+  EXPECT_EQ(a.width(), b.width());
+  EXPECT_EQ(a.height(), b.height());
+  if (a.pixels().size() != b.pixels().size())
+    return static_cast<int>(std::max(a.pixels().size(), b.pixels().size()));
+  int differing = 0;
+  for (std::size_t i = 0; i < a.pixels().size(); ++i)
+    if (a.pixels()[i] != b.pixels()[i]) ++differing;
+  return differing;
+}
 
 /// A world drawn headless into a small portrait target, with helpers to place things and read pixels.
 struct RenderedWorld {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RenderedWorld.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -116,12 +117,7 @@ TEST(ScreenTint, ACurtainOverTheScreenIsExactlySdlsBlend) {
       const engine::Bitmap a = fast.shot(), b = bySdl.shot();
       EXPECT_EQ(fast.render.textStats().screensTinted, c.inOnePass ? 1u : 0u);
       EXPECT_EQ(bySdl.render.textStats().screensTinted, 0u);
-      ASSERT_EQ(a.width(), b.width());
-      ASSERT_EQ(a.height(), b.height());
-      int differing = 0;
-      for (std::size_t i = 0; i < a.pixels().size(); ++i)
-        if (a.pixels()[i] != b.pixels()[i]) ++differing;
-      EXPECT_EQ(differing, 0);
+      EXPECT_EQ(testing_render::differingPixels(a, b), 0);
     }
   }
 }
