@@ -153,11 +153,6 @@ void InkImage::blendRow(RunBlend run, std::uint8_t* screenRow, int x, int row, i
   }
 }
 
-void InkImage::blendOnto(SDL_Surface& dst, int x, int y, const SDL_Rect& clip) const {
-  const InkPlacement one{this, x, y, clip};
-  blendInOrder(dst, &one, 1);
-}
-
 namespace {
 
 RunBlend chosenRunBlend() {

@@ -26,12 +26,6 @@ class InkImage {
   int height() const { return height_; }
   bool empty() const { return spans_.empty(); }
 
-  /// Lays the image over `dst` (an XRGB8888 surface) with its top-left corner at (x, y), inside
-  /// `clip` (clipped to the surface too): pixels of alpha 0 leave the screen, alpha 255 replace it,
-  /// the others blend as SDL's blitter blends a per-pixel-alpha image over this format (the
-  /// surface's unused byte is left meaningless).
-  void blendOnto(SDL_Surface& dst, int x, int y, const SDL_Rect& clip) const;
-
  private:
   friend void blendInOrder(SDL_Surface& dst, const InkPlacement* placements, std::size_t count);
   friend bool inkBlendMatchesSdl();
@@ -50,18 +44,21 @@ class InkImage {
   int width_ = 0, height_ = 0;
 };
 
-/// An image to lay over the screen, where and inside what (see InkImage::blendOnto).
+/// An image to lay over the screen with its top-left corner at (x, y), inside `clip` (clipped to
+/// the surface too).
 struct InkPlacement {
   const InkImage* image = nullptr;
   int x = 0, y = 0;
   SDL_Rect clip{};
 };
 
-/// Lays the images over `dst` one after another, as blendOnto would, but sweeping the screen once
-/// row by row (each row takes the images that cross it in their order), so its memory streams.
+/// Lays the images over `dst` (an XRGB8888 surface) one after another: pixels of alpha 0 leave the
+/// screen, alpha 255 replace it, the others blend as SDL's blitter blends a per-pixel-alpha image
+/// over this format (the surface's unused byte is left meaningless). The screen is swept once row by
+/// row (each row takes the images that cross it in their order), so its memory streams.
 void blendInOrder(SDL_Surface& dst, const InkPlacement* placements, std::size_t count);
 
-/// True when InkImage::blendOnto draws exactly the colours that SDL's own blit of an ARGB8888 image
+/// True when blendInOrder draws exactly the colours that SDL's own blit of an ARGB8888 image
 /// with blending draws over an XRGB8888 surface here (every alpha and a spread of colours checked).
 bool inkBlendMatchesSdl();
 
