@@ -101,11 +101,18 @@ bool GlStretch::available(SDL_Renderer* sdl) {
   return state_ == State::Usable;
 }
 
+GlStretch::GlStretch() = default;
+GlStretch::~GlStretch() = default;
+
 bool GlStretch::load() {
-  static Gl gl;
-  static const bool loaded = gl.load();
-  if (!loaded) return false;
-  gl_ = &gl;
+  // Taken afresh for each renderer: SDL unloads the OpenGL library with the last window that used
+  // it, and a window opened later may find it loaded at another address.
+  if (!gl_) {
+    auto gl = std::make_unique<Gl>();
+    if (!gl->load()) return false;
+    gl_ = std::move(gl);
+  }
+  const Gl& gl = *gl_;
   auto compile = [&](GLenum kind, const char* source) {
     const GLuint shader = gl.createShader(kind);
     gl.shaderSource(shader, 1, &source, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <SDL2/SDL.h>
 
 namespace engine {
@@ -15,7 +17,8 @@ bool glShadesInSoftware(SDL_Renderer* sdl);
 /// are those of SDL's copy.
 class GlStretch {
  public:
-  GlStretch() = default;
+  GlStretch();
+  ~GlStretch();
   GlStretch(const GlStretch&) = delete;
   GlStretch& operator=(const GlStretch&) = delete;
 
@@ -31,7 +34,7 @@ class GlStretch {
   enum class State { Unknown, Usable, Unusable } state_ = State::Unknown;
   unsigned program_ = 0;
   struct Gl;
-  const Gl* gl_ = nullptr;
+  std::unique_ptr<Gl> gl_;  // this renderer's OpenGL entry points, once loaded
 };
 
 }  // namespace engine

@@ -136,6 +136,7 @@ struct RenderSystem::Impl {
   SDL_Texture* worldTarget = nullptr;  // the scaled 3-D view
   int worldTargetWidth = 0, worldTargetHeight = 0;
   GlStretch stretch;  // the scaled view's copy over the screen, with OpenGL's renderer
+  void (*glFinish)() = nullptr;  // the accelerated renderer's, taken when its window opened
   std::vector<SDL_Vertex> scratch;  // drawTriangles' converted vertices
   std::vector<SDL_Vertex> fitted;   // textured triangles cut for the software rasteriser
   /// A breakpoint across or up an image with its texture coordinate (drawImage's).

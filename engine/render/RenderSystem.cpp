@@ -256,6 +256,10 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
   impl_->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   impl_->window = window;
   impl_->softwareVertices = !impl_->software && glShadesInSoftware(renderer);
+  // This window's own: SDL unloads the OpenGL library with the last window that used it, so an
+  // entry point kept from an earlier window may point where nothing is loaded any more.
+  if (!impl_->software && (info.flags & SDL_RENDERER_ACCELERATED) != 0)
+    impl_->glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   // Headless software drawing blends texts into the window's pixels itself, where that draws what
   // SDL draws (a resizable window's pixels may move under the renderer, so it is left to SDL).
   if (impl_->software && headless) {
@@ -487,10 +491,7 @@ void RenderSystem::present() {
 }
 
 void RenderSystem::finish() {
-  if (!accelerated()) return;
-  using FinishFn = void (*)();
-  static const auto glFinish = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
-  if (glFinish) glFinish();
+  if (impl_->glFinish) impl_->glFinish();
 }
 
 bool RenderSystem::accelerated() const {

@@ -31,14 +31,17 @@ inline int differingPixels(const engine::Bitmap& a, const engine::Bitmap& b) {
   return differing;
 }
 
-/// A world drawn headless into a small portrait target, with helpers to place things and read pixels.
+/// A world drawn into a small portrait target (headless by default), with helpers to place things
+/// and read pixels.
 struct RenderedWorld {
   engine::World world;
   engine::RenderSystem& render;
   bool opened;
 
-  explicit RenderedWorld(int width = 320, int height = 560)
-      : render(world.module<engine::RenderSystem>()), opened(render.open("test", width, height, true)) {
+  /// Headless in software, or (`headless` false) in a window with the accelerated renderer where
+  /// there is a display.
+  explicit RenderedWorld(int width = 320, int height = 560, bool headless = true)
+      : render(world.module<engine::RenderSystem>()), opened(render.open("test", width, height, headless)) {
     world.module<engine::SceneLook>().setSkybox(engine::Skybox::solid("black", engine::Color(0, 0, 0)));
   }
 
