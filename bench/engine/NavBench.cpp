@@ -109,6 +109,22 @@ void BM_NavBakeRailNetworkOneThread(benchmark::State& state) {
 }
 BENCHMARK(BM_NavBakeRailNetworkOneThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What starting the same bake on a worker costs the calling thread: gathering the pieces'
+// triangles into world space (the frame that starts the board's rails bake waits for it).
+void BM_NavStartBakeGather(benchmark::State& state) {
+  engine::World world;
+  const int pieces = buildNetwork(world);
+  engine::Navigation& nav = world.module<engine::Navigation>();
+  for (auto _ : state) {
+    engine::NavBakeJob job = nav.startBake(engine::kNavDefaultSurface, railSettings());
+    state.PauseTiming();
+    nav.finishBake(job);
+    state.ResumeTiming();
+  }
+  state.counters["pieces"] = pieces;
+}
+BENCHMARK(BM_NavStartBakeGather)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // Twenty 40 × 40 station squares for the walkers, on their own surface.
 void bakePlazas(engine::Navigation& nav) {
   engine::NavGeometry plazas;

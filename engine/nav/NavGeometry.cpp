@@ -75,10 +75,10 @@ void NavGeometry::addStrip(const std::vector<glm::vec3>& centerLine, float width
 
 void NavGeometry::append(const NavGeometry& other, const glm::mat4& transform) {
   const int base = static_cast<int>(vertices_.size());
-  vertices_.reserve(vertices_.size() + other.vertices_.size());
+  // Left to the vectors' own growth: reserving each soup's exact room copied everything gathered
+  // so far on every append (thousands of rail pieces gathered in one bake).
   for (const glm::vec3& v : other.vertices_)
     vertices_.push_back(glm::vec3(transform * glm::vec4(v, 1)));
-  indices_.reserve(indices_.size() + other.indices_.size());
   for (int i : other.indices_)
     indices_.push_back(base + i);
 }
