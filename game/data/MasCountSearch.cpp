@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-MasCountSearch::MasCountSearch(const MapGrid& grid) : grid_(grid), walk_(grid) {}
+// The scratch is made with the search, so the first count asked (a tap on the map) does not pay
+// for a grid's worth of fresh memory.
+MasCountSearch::MasCountSearch(const MapGrid& grid) : grid_(grid), walk_(grid) {
+  fitScratch();
+}
 
 // The scratch follows the grid's size, which its owner may replace.
 void MasCountSearch::fitScratch() {
