@@ -955,6 +955,11 @@ class GameScene : public SceneBase {
   void worldTapUpdate();
   /// The world taps in their order: squares, animals and stations, hearts and screws, the two cars.
   void squareTapUpdate();
+  /// Indices in `rails` of the squares a tap acts on (stations, items, gates), made again when the
+  /// rails change: the rest are not looked at every frame.
+  std::vector<std::size_t> squareTapRails_;
+  std::size_t squareTapRailsCount_ = 0;
+  std::uint64_t squareTapRailsLast_ = 0;
   void animalStationTapUpdate();
   void pickupTapUpdate();
   void trainTapUpdate();

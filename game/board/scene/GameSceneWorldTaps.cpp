@@ -48,15 +48,40 @@ bool GameScene::photoModeLookAt(engine::GameObject* target, float fieldOfView) {
   return true;
 }
 
+namespace {
+
+const MapData* cellOf(const MapGrid& grid, const Rail& rail) {
+  if (rail.placeY < 0 || static_cast<std::size_t>(rail.placeY) >= grid.size() || rail.placeX < 0 ||
+      static_cast<std::size_t>(rail.placeX) >= grid[static_cast<std::size_t>(rail.placeY)].size())
+    return nullptr;
+  return &grid[static_cast<std::size_t>(rail.placeY)][static_cast<std::size_t>(rail.placeX)];
+}
+
+}  // namespace
+
 void GameScene::squareTapUpdate() {
   const MapGrid& grid = Pro::Instance()->mapDatas;
-  for (std::size_t i = 1; i < rails.size(); ++i) {
-    Rail* rail = rails[i].get();
+  // The rails are laid once (in bands at start-up) and never move: the list follows their count and
+  // the last one laid.
+  const Rail* last = rails.size() > 1 ? rails.back().get() : nullptr;
+  const std::uint64_t lastSerial = last ? last->gameObject().serial() : 0;
+  if (rails.size() != squareTapRailsCount_ || lastSerial != squareTapRailsLast_) {
+    squareTapRails_.clear();
+    for (std::size_t i = 1; i < rails.size(); ++i)
+      if (const Rail* rail = rails[i].get())
+        if (const MapData* cell = cellOf(grid, *rail);
+            cell && (cell->masType() == 1 || cell->masType() == 3 || cell->masType() == 4))
+          squareTapRails_.push_back(i);
+    squareTapRailsCount_ = rails.size();
+    squareTapRailsLast_ = lastSerial;
+  }
+  for (const std::size_t i : squareTapRails_) {
+    Rail* rail = i < rails.size() ? rails[i].get() : nullptr;
+    if (!rail || !rail->onButtonFlg) continue;
     if (!(take(rail) & 1) || ensyutsuFlg) continue;
-    if (rail->placeY < 0 || static_cast<std::size_t>(rail->placeY) >= grid.size() || rail->placeX < 0 ||
-        static_cast<std::size_t>(rail->placeX) >= grid[static_cast<std::size_t>(rail->placeY)].size())
-      continue;
-    const MapData& cell = grid[static_cast<std::size_t>(rail->placeY)][static_cast<std::size_t>(rail->placeX)];
+    const MapData* at = cellOf(grid, *rail);
+    if (!at) continue;
+    const MapData& cell = *at;
     const bool taken = entry(statusManager->railItemGetFlg, cell.railIndex()) >= 1;
     switch (cell.masType()) {
       case 4:
