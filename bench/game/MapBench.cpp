@@ -40,8 +40,9 @@ struct MapSession : BenchGame {
       world().frame(1.0f / 60);
   }
 
-  /// The frames of one stage, in ms of processor time: the update alone, and the whole frame (the
-  /// update, then the frame drawn and shown when drawing).
+  /// The frames of one stage, in ms of processor time: the frame without its drawing (the update and
+  /// the end of the frame, where what was destroyed goes), and the whole frame (drawn and shown too
+  /// when drawing).
   struct Stage {
     std::vector<double> update, whole;
   };
@@ -51,14 +52,17 @@ struct MapSession : BenchGame {
     const double t0 = threadMs();
     if (before) before();
     world().update(1.0f / 60);
-    stage.update.push_back(threadMs() - t0);
+    const double frameOnly = threadMs() - t0;
     if (render()) {
       render()->render();
       render()->present();
       render()->finish();
     }
+    const double t1 = threadMs();
     world().endFrame();
-    stage.whole.push_back(threadMs() - t0);
+    const double t2 = threadMs();
+    stage.update.push_back(frameOnly + (t2 - t1));
+    stage.whole.push_back(t2 - t0);
   }
 
   engine::Input& input() { return world().module<engine::Input>(); }
