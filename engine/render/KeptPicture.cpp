@@ -1,9 +1,11 @@
-// The picture under a fade's curtain, kept while it stands still: each frame of the fade lays the
-// curtain over a copy of it instead of drawing everything under it again.
+// The picture of a frame's leading items, kept while they stand still: each frame of a fade lays
+// the curtain over a copy of the picture under it, and a still screen is one copy of its picture
+// (none while the screen still shows it) instead of everything drawn again.
 
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/RenderImpl.h"
@@ -194,25 +196,41 @@ void RenderSystem::Impl::drawCanvases(RenderSystem& render, const std::vector<st
       ++still;
   const auto rowBytes = screen ? static_cast<std::size_t>(screen->w) * 4 : 0;
   auto* rows = screen ? static_cast<std::uint8_t*>(screen->pixels) : nullptr;
+  // The clear left to this drawing, done before the first item is drawn unless the kept picture,
+  // which covers the whole screen, is laid instead.
+  bool owed = std::exchange(clearOwed, false);
+  auto clear = [&] {
+    if (owed) clearScreen(render.clear_);
+    owed = false;
+  };
   std::size_t start = 0;
   if (under.keptCount > 0 && same(under.keptCount, under.keptLook, under.keptLook.size())) {
-    // What the clear queued goes first; the kept picture is laid over it.
-    settleInk();
-    const std::lock_guard lock(sdlSurfaceMutex());
-    if (SDL_RenderFlush(sdl) == 0) {
-      for (int y = 0; y < screen->h; ++y)
-        std::memcpy(rows + static_cast<std::ptrdiff_t>(y) * screen->pitch,
-                    under.pixels.data() + static_cast<std::size_t>(y) * screen->w, rowBytes);
+    if (under.shown && under.shownWrites == screenWrites && under.shownScreen == screen->pixels) {
+      // The screen still shows it as the last frame left it.
       ++textStats.picturesKept;
       start = under.keptCount;
+    } else {
+      // Whatever SDL has queued goes first; the kept picture is laid over it.
+      settleInk();
+      const std::lock_guard lock(sdlSurfaceMutex());
+      if (SDL_RenderFlush(sdl) == 0) {
+        for (int y = 0; y < screen->h; ++y)
+          std::memcpy(rows + static_cast<std::ptrdiff_t>(y) * screen->pitch,
+                      under.pixels.data() + static_cast<std::size_t>(y) * screen->w, rowBytes);
+        ++screenWrites;
+        ++textStats.picturesKept;
+        start = under.keptCount;
+      }
     }
   }
-  // The still items' picture is kept, when more of them stand still than are kept and they cover
-  // much of the screen.
+  if (start == 0) clear();
+  // The still items' picture is kept, when more of them stand still than are kept and they are the
+  // whole frame or cover much of the screen.
   float area = 0;
-  for (std::size_t k = 0; k < still && still > start; ++k)
+  for (std::size_t k = 0; k < still && still > start && still < flat.size(); ++k)
     area += pixelArea(*flat[k], ui);
-  if (screen && still > start && area >= 0.5f * static_cast<float>(screen->w) * static_cast<float>(screen->h)) {
+  if (screen && still > start &&
+      (still == flat.size() || area >= 0.5f * static_cast<float>(screen->w) * static_cast<float>(screen->h))) {
     draw(start, still);
     // The picture as SDL and the texts leave it.
     blendInk();
@@ -232,6 +250,11 @@ void RenderSystem::Impl::drawCanvases(RenderSystem& render, const std::vector<st
     under.keptCount = 0;
   }
   draw(start, flat.size());
+  // Nothing drawn over the kept picture: the next frame finds it on the screen if nothing else
+  // draws there meanwhile.
+  under.shown = screen && under.keptCount > 0 && start == under.keptCount && start == flat.size();
+  under.shownWrites = screenWrites;
+  under.shownScreen = screen ? screen->pixels : nullptr;
   under.lastLook.swap(look);
   under.lastEnds.swap(ends);
   if (!screen) under.lastEnds.clear();

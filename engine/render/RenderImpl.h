@@ -197,6 +197,11 @@ struct RenderSystem::Impl {
   /// stands still, and what it was drawn from (see drawCanvases).
   struct KeptPicture {
     std::size_t keptCount = 0;  // the leading items of the frame that `pixels` shows drawn (0: none)
+    /// The screen was left showing `pixels` as they are, at `shownWrites` of screenWrites: nothing
+    /// was drawn over them after they were laid or taken.
+    bool shown = false;
+    std::uint64_t shownWrites = 0;
+    const void* shownScreen = nullptr;  // the screen's pixels then
     std::vector<std::uint32_t> look, lastLook, keptLook;  // what this frame's, the last's and the kept were drawn from
     std::vector<std::size_t> ends, lastEnds;              // where each item's words end in them
     std::vector<std::uint32_t> pixels;
@@ -205,6 +210,10 @@ struct RenderSystem::Impl {
   };
   KeptPicture under;
   std::uint64_t queued = 0;  // triangle batches queued to SDL so far
+  std::uint64_t screenWrites = 0;  // clears, triangle batches and screen tints queued or done so far
+  /// The screen's clear, left to drawCanvases when no 3-D view is drawn: a kept picture of the
+  /// whole screen is laid instead of it.
+  bool clearOwed = false;
 
   ~Impl();
   SDL_Texture* textureOf(const Bitmap& bitmap);
@@ -264,11 +273,12 @@ struct RenderSystem::Impl {
   /// (not headless software, a render target or clip set, or SDL's blend found to depend on more
   /// than each channel's own two values).
   bool tintScreen(const Vertex* quad, int count);
-  /// Draws the frame's canvases from `from` on. Where the software screen shows no 3-D view
-  /// (`blankWorld`: only its clear), the picture of the leading items that are drawn as they were
-  /// the last frame is kept, when they cover half the screen or more (a still title, the picture
-  /// under a fade's curtain); while they stay so, later frames lay it down as it is instead of
-  /// drawing them. The picture is the same.
+  /// Draws the frame's canvases from `from` on, first clearing the screen if that is owed
+  /// (clearOwed). Where the software screen shows no 3-D view (`blankWorld`: only its clear), the
+  /// picture of the leading items that are drawn as they were the last frame is kept, when they
+  /// are all of the frame's items or cover half the screen or more (a still screen, the picture
+  /// under a fade's curtain); while they stay so, later frames lay it down as it is instead of the
+  /// clear and them, or leave the screen as it is where it still shows it. The picture is the same.
   void drawCanvases(RenderSystem& render, const std::vector<std::vector<UiDrawItem>>& lists, std::size_t from,
                     bool blankWorld);
   /// The pixels an item's rectangle spans on the screen.

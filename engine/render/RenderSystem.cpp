@@ -33,6 +33,7 @@ const char* const kFontCandidates[] = {
 
 void RenderSystem::Impl::clearScreen(Color color) {
   settleInk();
+  ++screenWrites;
   const SDL_Color c = sdlColor(color);
   SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
   SDL_RenderClear(sdl);
@@ -105,6 +106,7 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
 
 void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
   ++queued;
+  ++screenWrites;
   settleInk();
   if (texture && software) {
     int tw = 0, th = 0;
@@ -140,6 +142,7 @@ void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertic
 
 void RenderSystem::Impl::geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
   ++queued;
+  ++screenWrites;
   settleInk();
   if (!softwareVertices) {
     SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
@@ -449,9 +452,13 @@ void RenderSystem::drawWorld(RowSpan rows) {
   } else {
     impl_->dropWorldTarget();
   }
+  // Without a 3-D view the canvases' drawing clears the screen, or lays a kept picture of all of it.
+  if (!worldDrawer_) {
+    impl_->clearOwed = true;
+    return;
+  }
   // The target is copied opaque over the whole screen, so only the one drawn into is cleared.
   impl_->clearScreen(clear_);
-  if (!worldDrawer_) return;
   drawingSize_ = target ? size : screen;
   // The rows hidden under the canvases' opaque bands are left out of the drawing.
   const RowSpan drawn = target ? viewRowsShowing(rows, screen.y, size.y) : rows;

@@ -306,6 +306,7 @@ bool RenderSystem::Impl::blendDirect(const TextImage& image, const SDL_FRect& ds
 
 void RenderSystem::Impl::settleInk() {
   if (pendingTexts.empty()) return;
+  ++screenWrites;
   const bool clipped = SDL_RenderIsClipEnabled(sdl) == SDL_TRUE;
   SDL_Rect clip{};
   SDL_RenderGetClipRect(sdl, &clip);
@@ -320,6 +321,7 @@ void RenderSystem::Impl::settleInk() {
 
 void RenderSystem::Impl::blendInk() {
   if (pendingTexts.empty()) return;
+  ++screenWrites;
   placements.clear();
   for (const PendingText& t : pendingTexts)
     placements.push_back(t.place);
@@ -442,6 +444,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
     const Uint8 alphaByte = sdlColor(Color(1, 1, 1, base.a)).a;
     if (alphaByte == 255 && impl_->blendDirect(image, dst)) return;
     impl_->settleInk();
+    ++impl_->screenWrites;
     SDL_SetTextureAlphaMod(image.texture, alphaByte);
     SDL_RenderCopyF(impl_->sdl, image.texture, Impl::sourceOf(image), &dst);
     return;

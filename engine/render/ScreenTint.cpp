@@ -105,6 +105,7 @@ bool RenderSystem::Impl::tintScreen(const Vertex* quad, int count) {
   settleInk();
   const std::lock_guard lock(sdlSurfaceMutex());
   if (SDL_RenderFlush(sdl) != 0) return false;
+  ++screenWrites;
   auto* rows = static_cast<std::uint8_t*>(screen->pixels);
   for (int y = 0; y < screen->h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * screen->pitch);

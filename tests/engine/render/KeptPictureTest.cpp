@@ -120,3 +120,111 @@ TEST(KeptPicture, AWorldDrawnUnderTheCurtainIsDrawnEveryFrame) {
   EXPECT_EQ(draws, 5);
   EXPECT_EQ(kept.render.textStats().picturesKept, 0u);
 }
+
+namespace {
+
+// A still screen with no 3-D view that covers little of the screen: labels over the clear colour,
+// a plate, and a small picture with a caption over it.
+struct StillScreen {
+  engine::World world;
+  engine::RenderSystem& render;
+  engine::SpriteAtlas atlas{"still"};
+  std::shared_ptr<engine::Bitmap> badge = std::make_shared<engine::Bitmap>(24, 24);
+  engine::Image* picture = nullptr;
+  engine::Image* plate = nullptr;
+  engine::Text* caption = nullptr;
+  std::vector<engine::Text*> labels;
+
+  StillScreen() : render(world.module<engine::RenderSystem>()) {
+    world.screen() = {333, 587};
+    EXPECT_TRUE(render.open("still", 333, 587, true));
+    for (int y = 0; y < badge->height(); ++y)
+      for (int x = 0; x < badge->width(); ++x)
+        badge->set(x, y, Color(x / 24.0f, 0.5f, y / 24.0f, (x + y) % 5 == 0 ? 0.4f : 1));
+    GameObject* ui = engine::ui::canvas(world, "UILayer", 0);
+    plate = engine::ui::image(ui, "plate", Color(0.1f, 0.2f, 0.5f, 0.8f), {0, 300}, {300, 60});
+    for (int i = 0; i < 6; ++i)
+      labels.push_back(engine::ui::text(ui, "label", "駅 " + std::to_string(i) + " レベル", 24, Color(1, 1, 1),
+                                        {-150.0f + 60.0f * static_cast<float>(i), 100.0f - 40.0f * i}, {150, 30}));
+    picture = engine::ui::image(ui, "badge", Color(1, 1, 1), {0, -300}, {96, 96}, atlas.add("badge", badge));
+    caption = engine::ui::text(ui, "caption", "ペンギン", 30, Color::rgb255(255, 226, 120), {0, -300}, {160, 40});
+  }
+  engine::Bitmap shot() {
+    world.frame(1.0f / 60);
+    render.render();
+    engine::Bitmap out = render.capture();
+    render.present();
+    return out;
+  }
+};
+
+}  // namespace
+
+// A still screen is laid from its kept picture, or left as the last frame left it, whatever little
+// it covers; every frame is the picture SDL draws, whatever changes on the screen or is drawn
+// over it between frames.
+TEST(KeptPicture, AStillScreenDrawsWhatSdlDraws) {
+  // Frames 0 and 1 draw everything (the texts settle at their scale), 2 keeps it and 3 to 5 are
+  // drawn from it. A change at 6 has 6 draw it all (the still items before the change cover too
+  // little to keep), 7 keep again and 8 to 12 be drawn from the kept picture; a change of what
+  // the whole screen is drawn over has 7 draw it all too.
+  struct Case {
+    const char* name;
+    std::function<void(StillScreen&)> change;  // at frame 6
+    std::function<void(StillScreen&)> undo;    // at frame 7, if any
+    unsigned kept;
+  };
+  const Case cases[] = {
+      {"nothing", [](StillScreen&) {}, nullptr, 10},
+      {"a label moved", [](StillScreen& s) { s.labels[2]->gameObject().rectTransform()->setAnchoredX(12); },
+       nullptr, 8},
+      {"a label recoloured", [](StillScreen& s) { s.labels[3]->setColor(Color(1, 0.4f, 0.4f)); }, nullptr, 8},
+      {"a label hidden", [](StillScreen& s) { s.labels[0]->gameObject().setActive(false); }, nullptr, 8},
+      // The items left are all still: 6 keeps them.
+      {"the last label hidden", [](StillScreen& s) { s.caption->gameObject().setActive(false); }, nullptr, 9},
+      {"labels re-ordered", [](StillScreen& s) { s.labels[4]->gameObject().setAsFirstSibling(); }, nullptr, 8},
+      {"a label's string", [](StillScreen& s) { s.labels[5]->setText("駅 99"); }, nullptr, 8},
+      {"the picture's pixels under its caption", [](StillScreen& s) { s.badge->set(3, 3, Color(1, 0, 0, 1)); },
+       nullptr, 8},
+      {"the clear colour", [](StillScreen& s) { s.render.setClearColor(Color(0.3f, 0.1f, 0.1f)); }, nullptr, 8},
+      // Shown for one frame and taken away: the screen it was drawn on is drawn again.
+      {"a 3-D view for a frame",
+       [](StillScreen& s) {
+         s.render.setWorldDrawer([](engine::RenderSystem& r) {
+           const Color c(0.9f, 0.9f, 0.2f, 1);
+           const engine::RenderSystem::Vertex v[] = {{0, 0, c}, {200, 0, c}, {200, 500, c}};
+           r.drawTriangles(v, 3, nullptr, false);
+         });
+       },
+       [](StillScreen& s) { s.render.setWorldDrawer(nullptr); }, 7},
+      // Triangles drawn over the screen after a frame are wiped out by the next.
+      {"triangles drawn between frames",
+       [](StillScreen& s) {
+         const Color c(0.9f, 0.2f, 0.2f, 1);
+         const engine::RenderSystem::Vertex v[] = {{0, 0, c}, {300, 0, c}, {300, 580, c}};
+         s.render.drawTriangles(v, 3, nullptr, false);
+       },
+       nullptr, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StillScreen kept, bySdl;
+    bySdl.render.setDirectTextBlending(false);
+    for (int frame = 0; frame <= 12; ++frame) {
+      SCOPED_TRACE(frame);
+      if (frame == 6) {
+        c.change(kept);
+        c.change(bySdl);
+      }
+      if (frame == 7 && c.undo) {
+        c.undo(kept);
+        c.undo(bySdl);
+      }
+      const engine::Bitmap a = kept.shot(), b = bySdl.shot();
+      ASSERT_EQ(a.width(), b.width());
+      EXPECT_TRUE(a.pixels() == b.pixels());
+    }
+    EXPECT_EQ(kept.render.textStats().picturesKept, c.kept);
+    EXPECT_EQ(bySdl.render.textStats().picturesKept, 0u);
+  }
+}
