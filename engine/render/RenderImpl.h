@@ -209,6 +209,8 @@ struct RenderSystem::Impl {
     std::vector<UiDrawItem> part;          // a share of a canvas's items
   };
   KeptPicture under;
+  /// While set, drawText makes the image a text needs and draws nothing (see makeTextImages).
+  bool makingTextImages = false;
   std::uint64_t queued = 0;  // triangle batches queued to SDL so far
   std::uint64_t screenWrites = 0;  // clears, triangle batches and screen tints queued or done so far
   /// The screen's clear, left to drawCanvases when no 3-D view is drawn: a kept picture of the
@@ -281,6 +283,11 @@ struct RenderSystem::Impl {
   /// clear and them, or leave the screen as it is where it still shows it. The picture is the same.
   void drawCanvases(RenderSystem& render, const std::vector<std::vector<UiDrawItem>>& lists, std::size_t from,
                     bool blankWorld);
+  /// Makes the images of the texts of `lists[from...]` that need new ones, before anything of the
+  /// frame is queued: putting an image into the texts' shared texture once a queued draw uses it
+  /// makes SDL draw everything queued so far on the spot (with the software renderer, the whole
+  /// 3-D view, rasterised while the frame is being queued).
+  void makeTextImages(RenderSystem& render, const std::vector<std::vector<UiDrawItem>>& lists, std::size_t from);
   /// The pixels an item's rectangle spans on the screen.
   float pixelArea(const UiDrawItem& item, const UiSystem& ui) const;
   /// Appends what an item is drawn from (equal words, equal pixels); false for an item whose

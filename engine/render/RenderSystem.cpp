@@ -373,6 +373,7 @@ void RenderSystem::render() {
     for (std::size_t i = from; hiddenRowsLeftOut_ && i < canvases.size(); ++i)
       for (const UiDrawItem& item : lists[i])
         if (impl_->opaqueRect(item, ui, r)) rects.push_back(r);
+    if (impl_->software) impl_->makeTextImages(*this, lists, from);
     const std::uint64_t queued = impl_->queued;
     drawWorld(openRows(rects, world_.screen().width, world_.screen().height));
     blankWorld = impl_->queued == queued && !impl_->worldTarget;

@@ -334,6 +334,27 @@ void RenderSystem::Impl::blendInk() {
   pendingTexts.clear();
 }
 
+void RenderSystem::Impl::makeTextImages(RenderSystem& render, const std::vector<std::vector<UiDrawItem>>& lists,
+                                        std::size_t from) {
+  const UiSystem& ui = render.world_.module<UiSystem>();
+  makingTextImages = true;
+  for (std::size_t i = from; i < lists.size(); ++i) {
+    for (const UiDrawItem& item : lists[i]) {
+      if (item.alpha <= 0 || item.graphic->kind() != Graphic::Kind::Text) continue;
+      if (item.clipped) {
+        // As drawCanvas skips a text clipped to no pixel.
+        const glm::vec2 topLeft = ui.pixelFromStage({item.clip.x, item.clip.y + item.clip.height});
+        const glm::vec2 bottomRight = ui.pixelFromStage({item.clip.x + item.clip.width, item.clip.y});
+        if (static_cast<int>(std::ceil(bottomRight.x - topLeft.x)) <= 0 ||
+            static_cast<int>(std::ceil(bottomRight.y - topLeft.y)) <= 0)
+          continue;
+      }
+      render.drawText(static_cast<Text&>(*item.graphic), item.alpha);
+    }
+  }
+  makingTextImages = false;
+}
+
 void RenderSystem::drawText(Text& text, float alpha) {
   const RectTransform* r = text.gameObject().rectTransform();
   if (!r || text.text().empty() || fontPath_.empty() || !impl_->ttfReady) return;
@@ -347,8 +368,12 @@ void RenderSystem::drawText(Text& text, float alpha) {
   // that no font opens and no run renders at each step; once its scale holds it is drawn at its size.
   Impl::TextState& state = impl_->textStates[&text];
   const bool settled = state.lastUsed != 0 && state.scale == scale;
-  state.scale = scale;
-  state.lastUsed = impl_->frame;
+  // Making the images ahead leaves the state as it was, for the drawing to find.
+  const bool imageOnly = impl_->makingTextImages;
+  if (!imageOnly) {
+    state.scale = scale;
+    state.lastUsed = impl_->frame;
+  }
   const float unitsToPixels = ui.stage().scale * (scale == 1.0f || settled ? scale : 1.0f);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * unitsToPixels)));
   const float toLocal = 1.0f / unitsToPixels;
@@ -423,7 +448,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
       }
       impl_->makeTextImage(image, look, text.text(), fontPath_, pieces);
     }
-    if (!image.texture) return;
+    if (!image.texture || imageOnly) return;
     const glm::vec2 tl = pixel(image.left, image.top);
     const glm::vec2 br = pixel(image.left + image.width * toLocal, image.top - image.height * toLocal);
     SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
@@ -450,7 +475,7 @@ void RenderSystem::drawText(Text& text, float alpha) {
     return;
   }
 
-  if (!layOut()) return;
+  if (imageOnly || !layOut()) return;
   auto measure = [&](const std::string& s) {
     int w = 0, h = 0;
     TTF_SizeUTF8(f, s.c_str(), &w, &h);

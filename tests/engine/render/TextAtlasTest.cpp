@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "RenderedWorld.h"
@@ -130,6 +131,64 @@ TEST(TextAtlas, RoomLeftByOldImagesIsUsedAgain) {
   EXPECT_GT(stats.imagesMade, 3000u);
   EXPECT_EQ(stats.imagesInAtlas + 1, stats.imagesMade);  // all but the large one
   EXPECT_EQ(differing(shared.shot(), own.shot()), 0);
+}
+
+// With the software renderer, texts whose images are made again while a frame is queued (a counter
+// after labels SDL copies from the shared texture) leave the screen as the last frame showed it:
+// nothing of the new frame is drawn until it is shown, and then it is the picture drawn from
+// textures of its own. The screen's pixels as they stand are read, without drawing what is
+// queued, from the surface of the window opened last.
+TEST(TextAtlas, ImagesMadeAgainDrawNothingBeforeTheFrameIsShown) {
+  struct Screen : RenderedWorld {
+    MeshRenderer* wall;
+    Text* counter;
+    explicit Screen(bool atlas) : wall(nullptr), counter(nullptr) {
+      render.setTextAtlas(atlas);
+      camera({0, 0, -10}, {0, 0, 0});
+      light({50, 30, 0});
+      wall = box({0, 0, 0}, Color(0.8f, 0.2f, 0.2f), 30);
+      GameObject* canvas = ui::canvas(world, "ui", 0);
+      for (int i = 0; i < 4; ++i)
+        ui::text(canvas, "label", "駅 " + std::to_string(i), 20, Color(1, 1, 1), {-80.0f + 50 * i, 200}, {120, 40});
+      ui::image(canvas, "bar", Color(0.1f, 0.1f, 0.5f), {0, 150}, {300, 20});
+      counter = ui::text(canvas, "counter", "0", 24, Color(1, 1, 0.4f), {0, 100}, {200, 40});
+      ui::image(canvas, "bar", Color(0.1f, 0.5f, 0.1f), {0, 60}, {300, 20});
+    }
+  };
+  Screen own(false), shared(true);
+  ASSERT_TRUE(own.opened && shared.opened);
+  SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 8, 8, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(probe);
+  SDL_Window* window = SDL_GetWindowFromID(SDL_GetWindowID(probe) - 1);
+  SDL_DestroyWindow(probe);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  ASSERT_TRUE(surface);
+  auto shownNow = [&] {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
+      pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+  };
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    for (Screen* s : {&own, &shared}) {
+      s->counter->setText(std::to_string(frame * 7919));
+      s->wall->material().color = Color(0.2f * static_cast<float>(frame % 5), 0.2f, 0.8f);
+      s->world.frame(1.0f / 60);
+    }
+    own.render.render();
+    const Bitmap expected = own.render.capture();
+    own.render.present();
+    const std::vector<std::uint32_t> before = shownNow();
+    shared.render.render();
+    EXPECT_TRUE(shownNow() == before);
+    EXPECT_EQ(differing(shared.render.capture(), expected), 0);
+    shared.render.present();
+  }
+  EXPECT_GT(shared.render.textStats().imagesInAtlas, 6u);
 }
 
 // The packer never lays two rectangles over each other or past the page, gives back the room of
