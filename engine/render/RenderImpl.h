@@ -263,6 +263,19 @@ struct RenderSystem::Impl {
   void blendInk();
   /// Clears the renderer's target to an opaque colour.
   void clearScreen(Color color);
+  /// The clear of the 3-D view's target, left until something is drawn into it: a backdrop over the
+  /// whole view leaves it out (see RenderSystem::drawBackdrop).
+  void oweViewClear(Color color) {
+    viewClearOwed = true;
+    viewClear = color;
+  }
+  void payViewClear() {
+    if (!viewClearOwed) return;
+    viewClearOwed = false;
+    clearScreen(viewClear);
+  }
+  bool viewClearOwed = false;
+  Color viewClear;
   void evict();
   /// Draws the items of `canvases[0, covered)`, which a cover hides this frame, into warmTarget
   /// for up to a few milliseconds, resuming where the last frame stopped: the first frame they show

@@ -107,6 +107,7 @@ SDL_Texture* RenderSystem::Impl::textureOf(const Bitmap& bitmap) {
 void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count) {
   ++queued;
   ++screenWrites;
+  payViewClear();
   settleInk();
   if (texture && software) {
     int tw = 0, th = 0;
@@ -143,6 +144,7 @@ void RenderSystem::Impl::geometry(SDL_Texture* texture, const SDL_Vertex* vertic
 void RenderSystem::Impl::geometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int count) {
   ++queued;
   ++screenWrites;
+  payViewClear();
   settleInk();
   if (!softwareVertices) {
     SDL_RenderGeometry(sdl, nullptr, vertices, vertexCount, indices, count);
@@ -335,6 +337,11 @@ void RenderSystem::drawTriangles(const PackedVertex* vertices, int vertexCount, 
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
+void RenderSystem::drawBackdrop(const Vertex* vertices, int count) {
+  impl_->viewClearOwed = false;
+  drawTriangles(vertices, count, nullptr, false);
+}
+
 void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitmap* texture, bool blend) {
   auto* sdl = static_cast<SDL_Renderer*>(renderer_);
   SDL_Texture* tex = texture ? impl_->textureOf(*texture) : nullptr;
@@ -458,8 +465,9 @@ void RenderSystem::drawWorld(RowSpan rows) {
     impl_->clearOwed = true;
     return;
   }
-  // The target is copied opaque over the whole screen, so only the one drawn into is cleared.
-  impl_->clearScreen(clear_);
+  // The target is copied opaque over the whole screen, so only the one drawn into is cleared, and
+  // only where the world drawer does not lay a backdrop over the whole view first.
+  impl_->oweViewClear(clear_);
   drawingSize_ = target ? size : screen;
   // The rows hidden under the canvases' opaque bands are left out of the drawing.
   const RowSpan drawn = target ? viewRowsShowing(rows, screen.y, size.y) : rows;
@@ -470,6 +478,7 @@ void RenderSystem::drawWorld(RowSpan rows) {
   }
   worldRows_ = {drawn.top, drawn.bottom};
   if (drawn.bottom > drawn.top) worldDrawer_(*this);
+  impl_->payViewClear();
   if (!whole) SDL_RenderSetClipRect(sdl, nullptr);
   drawingSize_ = worldRows_ = {0, 0};
   if (target) {

@@ -88,6 +88,10 @@ class RenderSystem : public WorldModule {
     float u = 0, v = 0;
   };
   void drawTriangles(const Vertex* vertices, int count, const Bitmap* texture = nullptr, bool blend = true);
+  /// Opaque triangles that the world drawer lays first, under whatever it draws next: with the
+  /// opaque triangles drawn over them they must cover every pixel of the view's rows shown, since
+  /// the view's clear is then left out (a full fill the driver would otherwise make for nothing).
+  void drawBackdrop(const Vertex* vertices, int count);
   /// The same vertex with its colour already as bytes (0..1 clamped and rounded), as the screen's
   /// driver takes it: drawn without a conversion.
   struct PackedVertex {

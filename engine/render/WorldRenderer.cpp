@@ -280,7 +280,7 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
       band(static_cast<float>(y), y1, sky.colorAt(glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)))));
     }
   }
-  render.drawTriangles(quads.data(), static_cast<int>(quads.size()), nullptr, false);
+  render.drawBackdrop(quads.data(), static_cast<int>(quads.size()));
 }
 
 void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {

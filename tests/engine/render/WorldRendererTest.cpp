@@ -237,6 +237,61 @@ TEST(WorldRenderer, EveryRenderScaleCoversTheLastFrame) {
   }
 }
 
+// The sky is the view's backdrop, so the view is not cleared under it: with a header and a footer
+// band over the screen's edges or without, at full size and scaled, the frame is the one drawn over
+// the clear, and nothing of the frame before shows through.
+TEST(WorldRenderer, TheSkyLeavesTheClearOutAndCoversTheFrameBefore) {
+  RenderedWorld r(320, 560);
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setSkybox(
+      {"dusk", Color(0.1f, 0.2f, 0.5f), Color(0.8f, 0.5f, 0.3f), Color(0.2f, 0.3f, 0.2f)});
+  r.camera({0, 2, -10}, {8, 0, 0});
+  r.box({0, 0, 0}, kGreen, 3);
+  r.render.setClearColor(Color(1, 1, 0));
+  GameObject* paint = ui::canvas(r.world, "paint", 0);
+  ui::image(paint, "magenta", Color(1, 0, 1), {0, 0}, {4000, 4000});
+  GameObject* bands = ui::canvas(r.world, "bands", 1);
+  for (const float edge : {0.0f, 1.0f}) {
+    RectTransform* band = ui::image(bands, "band", Color(0.1f, 0.3f, 0.4f), {0, 0}, {700, 150})
+                              ->gameObject()
+                              .rectTransform();
+    band->setAnchorMin({0.5f, edge});
+    band->setAnchorMax({0.5f, edge});
+    band->setPivot({0.5f, edge});
+  }
+  const RenderSystem::WorldDrawer sky = r.render.worldDrawer();
+  // A triangle without area drawn first has the clear made before the sky.
+  const RenderSystem::WorldDrawer clearedFirst = [&](RenderSystem& render) {
+    const RenderSystem::Vertex nothing[3] = {{-4, -4, Color(0, 0, 0)}, {-4, -4, Color(0, 0, 0)},
+                                             {-4, -4, Color(0, 0, 0)}};
+    render.drawTriangles(nothing, 3, nullptr, false);
+    sky(render);
+  };
+  auto frameAfterPaint = [&](const RenderSystem::WorldDrawer& drawer) {
+    r.render.setWorldDrawer(drawer);
+    paint->setActive(true);
+    r.shot();
+    paint->setActive(false);
+    return r.shot();
+  };
+  for (const float scale : {1.0f, 0.8f})
+    for (const bool banded : {false, true}) {
+      r.render.setWorldRenderScale(scale);
+      bands->setActive(banded);
+      const Bitmap cleared = frameAfterPaint(clearedFirst);
+      const Bitmap left = frameAfterPaint(sky);
+      EXPECT_EQ(testing_render::differingPixels(left, cleared), 0) << scale << (banded ? " banded" : "");
+      int magenta = 0;
+      for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+          magenta += colorNear(left.at(x, y), Color(1, 0, 1), 0.1f) ? 1 : 0;
+      EXPECT_EQ(magenta, 0) << scale;
+      const glm::ivec2 box = r.pixelOf({0, 0, -1.5f});
+      EXPECT_EQ(dominant(left.at(box.x, box.y)), 'g') << scale;
+    }
+  r.render.setWorldDrawer(sky);
+}
+
 TEST(WorldRenderer, LookSwapsCompareAndShowAtOnce) {
   const Skybox day = Skybox::solid("day", Color(0.2f, 0.6f, 0.8f));
   const Skybox showroom = Skybox::solid("showroom", Color(0.9f, 0.9f, 0.9f));
