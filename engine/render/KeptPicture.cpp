@@ -225,12 +225,13 @@ void RenderSystem::Impl::drawCanvases(RenderSystem& render, const std::vector<st
   }
   if (start == 0) clear();
   // The still items' picture is kept, when more of them stand still than are kept and they are the
-  // whole frame or cover much of the screen.
+  // whole frame or cover a quarter of the screen or more: laying it costs a little more than the
+  // clear it replaces, and spares drawing them.
   float area = 0;
   for (std::size_t k = 0; k < still && still > start && still < flat.size(); ++k)
     area += pixelArea(*flat[k], ui);
   if (screen && still > start &&
-      (still == flat.size() || area >= 0.5f * static_cast<float>(screen->w) * static_cast<float>(screen->h))) {
+      (still == flat.size() || area >= 0.25f * static_cast<float>(screen->w) * static_cast<float>(screen->h))) {
     draw(start, still);
     // The picture as SDL and the texts leave it.
     blendInk();

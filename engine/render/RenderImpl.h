@@ -291,9 +291,9 @@ struct RenderSystem::Impl {
   /// Draws the frame's canvases from `from` on, first clearing the screen if that is owed
   /// (clearOwed). Where the software screen shows no 3-D view (`blankWorld`: only its clear), the
   /// picture of the leading items that are drawn as they were the last frame is kept, when they
-  /// are all of the frame's items or cover half the screen or more (a still screen, the picture
-  /// under a fade's curtain); while they stay so, later frames lay it down as it is instead of the
-  /// clear and them, or leave the screen as it is where it still shows it. The picture is the same.
+  /// are all of the frame's items or cover a quarter of the screen or more (a still screen, the
+  /// picture under a fade's curtain); while they stay so, later frames lay it down as it is instead
+  /// of the clear and them, or leave the screen as it is where it still shows it. The same pixels.
   void drawCanvases(RenderSystem& render, const std::vector<std::vector<UiDrawItem>>& lists, std::size_t from,
                     bool blankWorld);
   /// Makes the images of the texts of `lists[from...]` that need new ones, before anything of the

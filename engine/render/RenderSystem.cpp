@@ -277,6 +277,7 @@ bool RenderSystem::open(const std::string& title, int width, int height, bool he
 
 void RenderSystem::syncScreenSize() {
   if (!renderer_) return;
+  ++impl_->screenWrites;  // the window's pixels may be made anew at a new size
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(static_cast<SDL_Renderer*>(renderer_), &w, &h);
   if (w > 0 && h > 0) world_.screen() = {w, h};

@@ -228,3 +228,40 @@ TEST(KeptPicture, AStillScreenDrawsWhatSdlDraws) {
     EXPECT_EQ(bySdl.render.textStats().picturesKept, 0u);
   }
 }
+
+// A screen of labels with one counting in the middle: the labels before it, a good share of the
+// screen, are laid from their kept picture and the rest drawn over it, every frame as SDL draws it.
+TEST(KeptPicture, ALabelCountingOverStillOnesDrawsWhatSdlDraws) {
+  struct Labels {
+    engine::World world;
+    engine::RenderSystem& render = world.module<engine::RenderSystem>();
+    std::vector<engine::Text*> texts;
+    Labels() {
+      world.screen() = {333, 587};
+      EXPECT_TRUE(render.open("labels", 333, 587, true));
+      GameObject* ui = engine::ui::canvas(world, "UILayer", 0);
+      engine::ui::image(ui, "plate", Color(0.2f, 0.3f, 0.1f, 0.6f), {0, 0}, {500, 900});
+      for (int i = 0; i < 60; ++i)
+        texts.push_back(engine::ui::text(ui, "label", "駅 " + std::to_string(i) + " レベル", 20, Color(1, 1, 1),
+                                         {-240.0f + 160.0f * static_cast<float>(i % 4), 520.0f - 70.0f * (i / 4)},
+                                         {150, 60}));
+    }
+  };
+  Labels kept, bySdl;
+  bySdl.render.setDirectTextBlending(false);
+  for (int frame = 0; frame <= 8; ++frame) {
+    SCOPED_TRACE(frame);
+    for (Labels* l : {&kept, &bySdl}) {
+      l->texts[30]->setText("駅 " + std::to_string(100 + frame));
+      l->world.frame(1.0f / 60);
+      l->render.render();
+    }
+    EXPECT_TRUE(kept.render.capture().pixels() == bySdl.render.capture().pixels());
+    kept.render.present();
+    bySdl.render.present();
+  }
+  // Laid from frame 2 on: the plate alone kept at 1, before the texts settle, and the labels before
+  // the counting one with it at 2.
+  EXPECT_EQ(kept.render.textStats().picturesKept, 7u);
+  EXPECT_EQ(bySdl.render.textStats().picturesKept, 0u);
+}
