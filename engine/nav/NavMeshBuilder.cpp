@@ -5,6 +5,11 @@
 #include <cmath>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
@@ -225,14 +230,32 @@ bool NavMeshBuilder::buildTile(Tile& tile) const {
   return packTile(cfg, s, w, tile.x, tile.y, &tile.data, &tile.size);
 }
 
+namespace {
+
+// A background build's thread gives way to the frame's own threads (the main thread and a
+// driver's) wherever they want a processor.
+void stepBack() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
+}  // namespace
+
 void NavMeshBuilder::buildTiles(std::vector<Tile>& tiles) const {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int wanted = settings_.threads > 0 ? settings_.threads : std::min(cores, 16);
   const int workers = std::clamp(wanted, 1, std::max(1, static_cast<int>(tiles.size())));
   std::atomic<std::size_t> next{0};
+  const std::atomic<bool> never{false};
   auto work = [&] {
-    for (std::size_t i = next++; i < tiles.size(); i = next++)
+    if (gate_) stepBack();
+    for (;;) {
+      if (gate_) gate_->pass(urgent_ ? *urgent_ : never);
+      const std::size_t i = next++;
+      if (i >= tiles.size()) return;
       tiles[i].failed = !buildTile(tiles[i]);
+    }
   };
   std::vector<std::thread> pool;
   for (int i = 1; i < workers; ++i)

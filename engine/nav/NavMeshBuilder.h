@@ -2,8 +2,10 @@
 
 // Private to engine/nav.
 
+#include <atomic>
 #include <string>
 
+#include "engine/core/DrawGate.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/nav/NavTypes.h"
@@ -16,6 +18,12 @@ class NavMeshBuilder {
   /// Keeps references to both for the build.
   NavMeshBuilder(const NavBakeSettings& settings, const NavGeometry& geometry);
 
+  /// Makes the build background work: its threads (the calling one included) step back in
+  /// priority, and before each tile pass `gate` (kept for the build) unless `urgent` is set.
+  void passBeforeTiles(DrawGate::Shared* gate, const std::atomic<bool>* urgent) {
+    gate_ = gate;
+    urgent_ = urgent;
+  }
   /// The mesh, or nullptr with error() telling why.
   NavMeshPtr build();
   const std::string& error() const { return error_; }
@@ -36,6 +44,8 @@ class NavMeshBuilder {
   int gridWidth_ = 0, gridHeight_ = 0;
   int borderCells_ = 0;
   std::vector<std::vector<int>> buckets_;  // triangle indices touching each tile (with its border)
+  DrawGate::Shared* gate_ = nullptr;
+  const std::atomic<bool>* urgent_ = nullptr;
   std::string error_;
   int tiles_ = 0;
   int polygons_ = 0;

@@ -53,7 +53,7 @@ NavGeometry finiteTriangles(const NavGeometry& geometry, int& dropped) {
 
 }  // namespace
 
-Navigation::Navigation(World&) {}
+Navigation::Navigation(World& world) : world_(world) {}
 
 Navigation::~Navigation() = default;
 
@@ -67,9 +67,18 @@ struct Navigation::Built {
 };
 
 struct NavBakeJob::Work {
+  ~Work() { hurry(); }
+  // From now on the job's tiles pass the draw gate at once: someone waits for them.
+  void hurry() {
+    urgent->store(true);
+    if (gate) gate->wake();
+  }
   int surface = 0;
   NavBakeSettings settings;
   Clock::time_point start;
+  std::shared_ptr<DrawGate::Shared> gate;
+  std::shared_ptr<std::atomic<bool>> urgent = std::make_shared<std::atomic<bool>>(false);
+  // Last, so that it is waited for first.
   std::future<Navigation::Built> built;
 };
 
@@ -91,7 +100,8 @@ NavGeometry Navigation::collect(int surface, const GameObject* root) const {
   return geometry;
 }
 
-auto Navigation::build(const NavBakeSettings& settings, const NavGeometry& geometry) -> Built {
+auto Navigation::build(const NavBakeSettings& settings, const NavGeometry& geometry, DrawGate::Shared* gate,
+                       const std::atomic<bool>* urgent) -> Built {
   Built built;
   int dropped = 0;
   const bool allFinite = std::all_of(geometry.vertices().begin(), geometry.vertices().end(), finite);
@@ -100,6 +110,7 @@ auto Navigation::build(const NavBakeSettings& settings, const NavGeometry& geome
   const NavGeometry& input = allFinite ? geometry : clean;
   built.inputTriangles = input.triangleCount();
   NavMeshBuilder builder(settings, input);
+  builder.passBeforeTiles(gate, urgent);
   built.mesh = builder.build();
   built.tiles = builder.tiles();
   built.polygons = builder.polygons();
@@ -152,13 +163,15 @@ NavBakeJob Navigation::startBake(int surface, const NavBakeSettings& settings, c
   work.settings = settings;
   work.start = Clock::now();
   if (!validSurface(surface)) return job;
+  work.gate = world_.module<DrawGate>().shared();
   busyWorkers_->fetch_add(1);
-  work.built = std::async(std::launch::async, [settings, geometry = collect(surface, root), busy = busyWorkers_] {
+  work.built = std::async(std::launch::async, [settings, geometry = collect(surface, root),
+                                               busy = busyWorkers_, gate = work.gate, urgent = work.urgent] {
     struct CountOut {
       std::atomic<int>& busy;
       ~CountOut() { busy.fetch_sub(1); }
     } countOut{*busy};
-    return build(settings, geometry);
+    return build(settings, geometry, gate.get(), urgent.get());
   });
   return job;
 }
@@ -176,6 +189,7 @@ NavBakeReport Navigation::finishBake(NavBakeJob& job) {
     Log::error("navigation bake: no surface ", work->surface);
     return report;
   }
+  work->hurry();
   place(work->surface, work->settings, work->built.get(), report);
   report.milliseconds = millisecondsSince(work->start);
   return report;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/DrawGate.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavTypes.h"
@@ -52,11 +53,13 @@ class Navigation : public WorldModule {
   NavBakeReport bake(int surface, const NavBakeSettings& settings, const GameObject* root = nullptr);
   /// Bakes `surface` from world-space triangles.
   NavBakeReport bakeGeometry(int surface, const NavBakeSettings& settings, const NavGeometry& geometry);
-  /// The same bake as bake(), its walkables read now and its mesh built on a worker thread; the
-  /// surface keeps what it holds until finishBake().
+  /// The same bake as bake(), its walkables read now and its mesh built on worker threads, which
+  /// give way to the frame's threads (a lower priority) and pass the world's DrawGate before each
+  /// tile; the surface keeps what it holds until finishBake().
   NavBakeJob startBake(int surface, const NavBakeSettings& settings, const GameObject* root = nullptr);
-  /// Waits for the job (if it is still running), then puts its mesh in place on the calling thread
-  /// exactly as bake() does and reports as bake() does. A job that is not pending reports an error.
+  /// Waits for the job (if it is still running, its tiles passing the gate from then on), then
+  /// puts its mesh in place on the calling thread exactly as bake() does and reports as bake()
+  /// does. A job that is not pending reports an error.
   NavBakeReport finishBake(NavBakeJob& job);
   /// Bakes started with startBake() whose worker thread is still building (finished or not).
   int bakesOnWorkers() const { return busyWorkers_->load(); }
@@ -85,7 +88,8 @@ class Navigation : public WorldModule {
   friend class NavWalkable;
 
   struct Built;
-  static Built build(const NavBakeSettings& settings, const NavGeometry& geometry);
+  static Built build(const NavBakeSettings& settings, const NavGeometry& geometry,
+                     DrawGate::Shared* gate = nullptr, const std::atomic<bool>* urgent = nullptr);
   NavGeometry collect(int surface, const GameObject* root) const;
   void place(int surface, const NavBakeSettings& settings, Built built, NavBakeReport& report);
   const NavSurface* surface(int index) const;
@@ -95,6 +99,7 @@ class Navigation : public WorldModule {
   void removeAgent(NavMeshAgent* agent);
   void separateAgents();
 
+  World& world_;
   std::array<std::unique_ptr<NavSurface>, kNavSurfaceCount> surfaces_;
   std::vector<NavWalkable*> walkables_;
   std::vector<NavMeshAgent*> agents_;

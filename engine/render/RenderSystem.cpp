@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/DrawGate.h"
 #include "engine/core/Log.h"
 #include "engine/render/OpaqueBands.h"
 #include "engine/render/RenderImpl.h"
@@ -356,6 +357,8 @@ void RenderSystem::drawSdlTriangles(const void* vertices, int count, const Bitma
 
 void RenderSystem::render() {
   if (!renderer_) return;
+  // With a driver that draws on the processors, workers wait for the frame's end (see DrawGate).
+  if (impl_->softwareVertices) world_.module<DrawGate>().close();
   ++impl_->frame;
   impl_->settleInk();
   UiSystem& ui = world_.module<UiSystem>();
@@ -742,6 +745,7 @@ void RenderSystem::drawHoleOverlay(HoleOverlay& overlay, float alpha) {
 }
 
 void RenderSystem::endFrame(World&) {
+  if (DrawGate* gate = world_.findModule<DrawGate>()) gate->open();
   if (impl_->frame % 120 == 0) impl_->evict();
 }
 

@@ -1,10 +1,13 @@
 #include "engine/nav/Navigation.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DrawGate.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavWalkable.h"
@@ -327,6 +330,46 @@ TEST_F(NavigationTest, ABakeOnAWorkerMakesTheSameMesh) {
   engine::NavBakeJob noSurface = nav.startBake(99, navtest::railSettings());
   EXPECT_EQ(nav.bakesOnWorkers(), 0) << "no worker for a surface that does not exist";
   EXPECT_FALSE(nav.finishBake(noSurface).ok);
+}
+
+// Behind a closed draw gate a bake on workers builds no tile until the gate opens or the bake is
+// finished (finishing lets its tiles through); either way it makes the mesh a bake at once makes,
+// and a job dropped behind the closed gate is still built and waited for.
+TEST_F(NavigationTest, ABakeBehindAClosedDrawGateWaitsForItToOpenOrForItsFinish) {
+  using namespace std::chrono_literals;
+  engine::GameObject* board = world.createObject("board");
+  for (int i = 0; i < 6; ++i)
+    addStripObject(world, "strip", {12.0f * i, 0, 3.0f * i}, 30.0f * i, board);
+  const engine::NavBakeReport here = nav.bake(0, navtest::railSettings(), board);
+  ASSERT_TRUE(here.ok) << here.error;
+  engine::DrawGate& gate = world.module<engine::DrawGate>();
+  for (const bool opened : {true, false}) {
+    gate.close();
+    engine::NavBakeJob job = nav.startBake(1, navtest::railSettings(), board);
+    std::this_thread::sleep_for(30ms);
+    EXPECT_FALSE(job.ready()) << "no tile built behind the closed gate";
+    if (opened) {
+      gate.open();
+      const auto end = std::chrono::steady_clock::now() + 30s;
+      while (!job.ready() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+      EXPECT_TRUE(job.ready()) << "built once the gate opened";
+    }
+    const engine::NavBakeReport onWorker = nav.finishBake(job);
+    ASSERT_TRUE(onWorker.ok) << onWorker.error;
+    EXPECT_EQ(onWorker.inputTriangles, here.inputTriangles);
+    EXPECT_EQ(onWorker.tiles, here.tiles);
+    EXPECT_EQ(onWorker.polygons, here.polygons);
+    for (const glm::vec3& to : {glm::vec3(60, 0, 15), glm::vec3(24, 0, 6), glm::vec3(0, 0, 9)}) {
+      const engine::NavPath a = nav.findPath(0, {0, 0, -9}, to), b = nav.findPath(1, {0, 0, -9}, to);
+      EXPECT_EQ(a.status, b.status);
+      EXPECT_EQ(a.corners, b.corners);
+    }
+  }
+  gate.close();
+  { engine::NavBakeJob dropped = nav.startBake(1, navtest::railSettings(), board); }
+  EXPECT_EQ(nav.bakesOnWorkers(), 0) << "the dropped job was built and waited for";
+  EXPECT_TRUE(gate.closed());
 }
 
 }  // namespace
