@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
 #include "engine/render/ScreenLocator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -18,6 +19,13 @@ constexpr int kTapFrames = 6;  // a tap holds for 0.1 s
 
 int framesOf(double seconds) {
   return static_cast<int>(std::lround(seconds * kFramesPerSecond));
+}
+
+// A frame that begins while a navigation bake builds on worker threads: its length says nothing
+// of the game (the bake takes what the machine gives it), so waits do not count it.
+bool bakeBuilding(const World& world) {
+  const Navigation* nav = world.findModule<Navigation>();
+  return nav && nav->bakesOnWorkers() > 0;
 }
 
 }  // namespace
@@ -169,8 +177,9 @@ void ScriptPlayer::video(World& world, const std::string& word) {
 }
 
 void ScriptPlayer::step(World& world) {
+  const bool counts = !bakeBuilding(world);
   if (waitFrames_ > 0) {
-    --waitFrames_;
+    if (counts) --waitFrames_;
     return;
   }
   while (!queue_.empty() && !world.quitRequested()) {
@@ -182,7 +191,7 @@ void ScriptPlayer::step(World& world) {
       run(world, s);
     }
     if (waitFrames_ > 0) {
-      --waitFrames_;
+      if (counts) --waitFrames_;
       return;
     }
   }

@@ -12,7 +12,8 @@ namespace engine {
 class World;
 
 /// Replays a script frame by frame: before each frame, step() feeds the input, pause, clock and
-/// quit commands that fall on that frame. Waits count frames at 60 per second.
+/// quit commands that fall on that frame. Waits count frames at 60 per second, leaving out the
+/// frames that begin while a navigation bake builds on worker threads.
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(const Script& script);

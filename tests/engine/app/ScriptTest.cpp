@@ -4,6 +4,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Script.h"
+#include "engine/app/ScriptPlayer.h"
+#include "engine/core/DrawGate.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/nav/Navigation.h"
 #include "engine/core/Time.h"
 #include "support/TempDir.h"
 
@@ -51,6 +56,34 @@ TEST(Script, RefusesAClockThatWouldLeaveItsRange) {
   testing_support::TempDir dir;
   EXPECT_FALSE(Script::load(dir.path(), error));
   EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
+}
+
+// However long a bake on workers takes (here held behind a closed draw gate), the frames that
+// begin while it builds do not use up a wait, nor a tap's hold.
+TEST(ScriptPlayer, WaitsLeaveOutTheFramesThatBeginWhileABakeBuilds) {
+  World world;
+  Navigation& nav = world.module<Navigation>();
+  world.createObject("ground")->addComponent<NavWalkable>()->geometry().addPlane({0, 0, 0}, {20, 20});
+  std::string error;
+  auto script = Script::parse("wait 0.05\ntap 10 10\nquit\n", error);
+  ASSERT_TRUE(script) << error;
+  ScriptPlayer player(*script);
+  DrawGate& gate = world.module<DrawGate>();
+  gate.close();
+  NavBakeJob job = nav.startBake(0, NavBakeSettings{});
+  for (int i = 0; i < 20; ++i)
+    player.step(world);
+  EXPECT_FALSE(world.quitRequested()) << "no frame of the wait counted while the bake builds";
+  gate.open();
+  ASSERT_TRUE(nav.finishBake(job).ok);
+  // The wait's three frames and the tap's six.
+  for (int i = 0; i < 3 + 6; ++i) {
+    player.step(world);
+    ASSERT_FALSE(world.quitRequested()) << "frame " << i;
+  }
+  player.step(world);
+  EXPECT_TRUE(world.quitRequested());
+  EXPECT_TRUE(player.finished());
 }
 
 TEST(WallClock, ShiftsStopAtTheEndsOfTheRange) {
