@@ -250,13 +250,24 @@ void World::refreshComponent(Component& c, bool activeInTree) {
 }
 
 void World::activationChanged(GameObject& object) {
-  // Most trees switched are small: their components are listed on the stack, the rest beside.
+  // Only the components whose state is to change are listed; most trees switched are small, so
+  // they are listed on the stack, the rest beside. A child inactive in itself stays inactive
+  // whatever its parents do, so its tree is passed by (a pool of hidden objects under a panel
+  // costs nothing when the panel shows or hides).
+  const bool active = object.activeInHierarchy();
+  const auto changes = [active](const Component& c) {
+    if (c.destroyed_) return false;
+    if (active && !c.created_) return true;
+    if ((active && c.enabled_ && c.created_) != c.enableCalled_) return true;
+    return !active && c.ownRoutines_.hasRoutines();
+  };
   constexpr std::size_t kInline = 16;
   Ref<Component> listed[kInline];
   std::vector<Ref<Component>> more;
   std::size_t count = 0;
   const auto walk = [&](const auto& self, GameObject& g) -> void {
     for (const auto& c : g.components_) {
+      if (!changes(*c)) continue;
       if (count < kInline)
         listed[count] = Ref<Component>(c.get());
       else
@@ -264,7 +275,7 @@ void World::activationChanged(GameObject& object) {
       ++count;
     }
     for (const auto& child : g.children_)
-      self(self, *child);
+      if (child->activeSelf_) self(self, *child);
   };
   walk(walk, object);
   for (std::size_t i = 0; i < count; ++i) {

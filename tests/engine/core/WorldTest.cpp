@@ -74,6 +74,49 @@ TEST_F(WorldTest, InactiveObjectsDeferCreationAndGetNoSteps) {
   EXPECT_EQ(events, (std::vector<std::string>{"p:disable"}));
 }
 
+// A tree switched on or off steps the components it switches: those below a child hidden in itself,
+// and those switched off themselves, are passed by, and take their steps when they are shown.
+TEST_F(WorldTest, SwitchingATreeStepsOnlyWhatItSwitches) {
+  World world;
+  GameObject* panel = world.createObject("panel");
+  GameObject* shown = world.createObject("shown", panel);
+  GameObject* hidden = world.createObject("hidden", panel);
+  hidden->setActive(false);
+  GameObject* below = world.createObject("below", hidden);
+  for (auto [g, tag] : {std::pair{panel, "panel"}, {shown, "shown"}, {hidden, "hidden"}, {below, "below"}})
+    g->addComponent<Probe>()->tag = tag;
+  Probe* off = shown->addComponent<Probe>();
+  off->tag = "off";
+  off->setEnabled(false);
+  events.clear();
+  using Steps = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    GameObject* object;
+    bool active;
+    Steps steps;
+  } cases[] = {
+      {"the panel hidden", panel, false, {"panel:disable", "shown:disable"}},
+      {"a child shown under the hidden panel", hidden, true, {}},
+      {"the panel shown: the child shown meanwhile comes too",
+       panel,
+       true,
+       {"panel:enable", "shown:enable", "hidden:create", "hidden:enable", "below:create", "below:enable"}},
+      {"the child hidden", hidden, false, {"hidden:disable", "below:disable"}},
+      {"the panel hidden again", panel, false, {"panel:disable", "shown:disable"}},
+      {"and shown", panel, true, {"panel:enable", "shown:enable"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    c.object->setActive(c.active);
+    EXPECT_EQ(events, c.steps);
+  }
+  events.clear();
+  off->setEnabled(true);
+  EXPECT_EQ(events, Steps{"off:enable"}) << "created while shown, enabled only now";
+}
+
 // A template builder may throw away part of what it built before the deferred creation steps run:
 // only the survivors are created.
 TEST_F(WorldTest, DeferredCreationPassesOverObjectsDestroyedMeanwhile) {
