@@ -156,7 +156,7 @@ void MapUI::init() {
   gameObject().setActive(true);
   buttonSetMouseEnable(true);
   // An open before the last close has finished would otherwise draw everything a second time.
-  removeMapMases();
+  hideMapMases();
   placeBars();
   setDragLimits();
   if (engine::GameObject* backdrop = mapImage.get())

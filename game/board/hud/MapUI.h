@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,8 +32,10 @@ struct MouseEvent;
 /// reachable end gets a bobbing branch mark and the squares to run blink in a plate; otherwise the
 /// player browses and taps squares for their bubble. It decides nothing: taps become bits in
 /// `onButtonFlg` (1 return, 2 branch mark, 4 square icon) with the key in `onButtonNo`.
-/// Every `open` rebuilds the view from the game state: 120 cells at once, nearest the camera
-/// marker first, then 60 a frame.
+/// Every `open` draws the view from the game state: 120 cells at once, nearest the camera marker
+/// first, then 60 a frame. A cell's images are made the first time it is drawn and only hidden on
+/// closing: the next opening shows them again, brought up to the game state as each cell's turn
+/// comes.
 class MapUI : public engine::Component {
   ENGINE_COMPONENT(MapUI)
 
@@ -66,7 +69,8 @@ class MapUI : public engine::Component {
   ImageRef mapMasPrefab, masMarkImagePrefab, lockMasGatePrefab;
   engine::Ref<MasCountFukidashi> masCountFukidashi;
   engine::Ref<MultiDraggable> multiDraggable;
-  /// Rail icons and square icons drawn so far; the cell of each square icon at the same index.
+  /// Rail icons and square icons drawn so far this opening; the cell of each square icon at the
+  /// same index.
   std::vector<ImageRef> mapMasImages;
   std::vector<PlaceXY> addList;
   std::vector<ImageRef> mapMasItemImages;
@@ -93,7 +97,7 @@ class MapUI : public engine::Component {
 
   /// Builds the view, fades it in over 0.5 s, then drops the destination panel in.
   void open();
-  /// Fades out over 0.5 s, tears the view down and hides the overlay.
+  /// Fades out over 0.5 s, hides what was drawn and the overlay.
   void close();
   /// Places and fills everything; the first 120 cells are drawn, the rest follow a frame at a time.
   void init();
@@ -105,7 +109,7 @@ class MapUI : public engine::Component {
   /// Places an opened bubble inside the view: above its square, below it where the top would pass
   /// under the destination panel or the header, slid sideways to stay on the screen.
   void fitBubble(MasCountFukidashi& bubble, PlaceXY cell);
-  /// Removes everything drawn and stops every animation.
+  /// Hides everything drawn (kept for the next opening) and stops every animation.
   void _remove();
   /// The map position of a cell's centre and of a board world position.
   static glm::vec2 cellCenter(int32_t x, int32_t y);
@@ -123,9 +127,21 @@ class MapUI : public engine::Component {
  protected:
   void onCreate() override;
   void onStart() override;
-  void onDestroy() override { _remove(); }
+  void onDestroy() override;
 
  private:
+  /// The images made for one cell: its rail icon, its square icon with the tap area while the
+  /// square is tappable, and the plate of a gate not yet open.
+  struct CellImages {
+    ImageRef rail, square, area, plate;
+  };
+  /// The images of a cell, made empty the first time it is asked for.
+  CellImages& cellImages(int32_t x, int32_t y);
+  /// A copy of a template under a parent, or the kept image shown again with the template's sprite,
+  /// as a new copy would have it.
+  engine::Image* reuseOrCopy(ImageRef& kept, const ImageRef& prefab, engine::GameObject* parent);
+  void dropCellImages();
+
   void placeBars();
   void setDragLimits();
   void trainMarker();
@@ -143,14 +159,22 @@ class MapUI : public engine::Component {
   engine::Routine addMapMasCoroutine();
   void stationPulse();
   void removeMasMarkImages();
-  void removeMapMasImages();
-  void removeMapMasItemImages();
-  void removeMapMases();
+  void hideMapMasImages();
+  void hideMapMasItemImages();
+  void hideMapMases();
 
   /// A looping bob of two legs of `seconds` on one axis: from `from` by `by` and back.
   static engine::SequenceHandle bob(engine::GameObject& g, bool xAxis, float from, float by, float seconds);
 
   engine::RoutineId addRoutine_ = 0;
+  /// By cell (row in the high half, column in the low).
+  std::unordered_map<std::uint64_t, CellImages> cellImages_;
+  /// The rails' cells in their order, and what they were read for (the rails' count and the
+  /// last one's serial); the cells sorted for drawing, as distance bits and index.
+  std::vector<PlaceXY> railCells_;
+  std::size_t railCellsCount_ = 0;
+  std::uint64_t railCellsLast_ = 0;
+  std::vector<std::uint64_t> drawOrder_;
   /// Where the train picture sits in the layout, read before its first bob.
   glm::vec2 trainImageRest_{0};
   bool trainImageRestKnown_ = false;

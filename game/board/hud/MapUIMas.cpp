@@ -1,6 +1,7 @@
 #include "board/hud/MapUI.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "app/MouseEvent.h"
@@ -197,21 +198,32 @@ void MapUI::markControls() {
 }
 
 void MapUI::cellsInit() {
+  // The rails are laid once and never move: their cells are read again only when the rails change
+  // (their count or the last one laid).
   const GameScene* scene = gameScene.get();
-  addList.clear();
-  if (scene)
-    for (std::size_t k = 1; k < scene->rails.size(); ++k)
-      if (const Rail* rail = scene->rails[k].get()) addList.push_back({rail->placeX, rail->placeY});
-  // Nearest the camera marker first, so the map fills outward from where the player looks.
+  const std::size_t rails = scene ? scene->rails.size() : 0;
+  const Rail* last = rails > 1 ? scene->rails.back().get() : nullptr;
+  const std::uint64_t lastSerial = last ? last->gameObject().serial() : 0;
+  if (rails != railCellsCount_ || lastSerial != railCellsLast_) {
+    railCells_.clear();
+    for (std::size_t k = 1; k < rails; ++k)
+      if (const Rail* rail = scene->rails[k].get()) railCells_.push_back({rail->placeX, rail->placeY});
+    railCellsCount_ = rails;
+    railCellsLast_ = lastSerial;
+  }
+  // Nearest the camera marker first, so the map fills outward from where the player looks; equal
+  // distances keep the rails' order. A distance (never negative) orders as its bits do, so each
+  // cell sorts as one number: the distance's bits, then its place in the rails' order.
   const glm::vec2 marker = cameraImage ? glm::vec2(cameraImage->transform().localPosition()) : glm::vec2(0);
-  std::vector<std::pair<float, PlaceXY>> byDistance;
-  byDistance.reserve(addList.size());
-  for (const PlaceXY& c : addList)
-    byDistance.emplace_back(glm::distance(cellCenter(c.x, c.y), marker), c);
-  std::stable_sort(byDistance.begin(), byDistance.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < byDistance.size(); ++i)
-    addList[i] = byDistance[i].second;
+  drawOrder_.clear();
+  for (std::size_t i = 0; i < railCells_.size(); ++i) {
+    const float d = glm::distance(cellCenter(railCells_[i].x, railCells_[i].y), marker);
+    drawOrder_.push_back((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(d)) << 32) | i);
+  }
+  std::sort(drawOrder_.begin(), drawOrder_.end());
+  addList.clear();
+  for (const std::uint64_t key : drawOrder_)
+    addList.push_back(railCells_[static_cast<std::size_t>(key & 0xffffffffu)]);
   const std::size_t now = std::min<std::size_t>(addList.size(), GameScene::ADD_RAIL_NUM_INIT);
   for (std::size_t i = 0; i < now; ++i)
     addMapMas(addList[i].x, addList[i].y);
@@ -256,8 +268,27 @@ void MapUI::addMapMas(int32_t x, int32_t y) {
   if (d->railType() == 1 && d->masType() <= 8) addSquareIcon(*d, x, y, taken);
 }
 
+MapUI::CellImages& MapUI::cellImages(int32_t x, int32_t y) {
+  return cellImages_[(static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 32) |
+                     static_cast<std::uint32_t>(x)];
+}
+
+engine::Image* MapUI::reuseOrCopy(ImageRef& kept, const ImageRef& prefab, engine::GameObject* parent) {
+  engine::Image* original = prefab.get();
+  engine::Image* image = kept.get();
+  if (!image) {
+    image = copyOf(prefab, parent);
+    kept = ImageRef(image);
+    return image;
+  }
+  // Only what a cell's state may change is set again; values set to what they are lay nothing out.
+  if (original) image->setSprite(original->sprite());
+  image->gameObject().setActive(true);
+  return image;
+}
+
 void MapUI::addRailIcon(const MapData& d, int32_t x, int32_t y, bool opened) {
-  engine::Image* icon = copyOf(mapMasPrefab, mapMasParent.get());
+  engine::Image* icon = reuseOrCopy(cellImages(x, y).rail, mapMasPrefab, mapMasParent.get());
   if (!icon) return;
   mapMasImages.emplace_back(icon);
   engine::Transform& t = icon->transform();
@@ -296,11 +327,15 @@ void MapUI::addRailIcon(const MapData& d, int32_t x, int32_t y, bool opened) {
   if (const engine::Sprite* s = sprite(opened ? name : name + "_b")) icon->setSprite(s);
   icon->setNativeSize();
   icon->gameObject().rectTransform()->setAnchoredPosition(at);
-  if (angle >= 0) t.setLocalEulerAngles({0, 0, angle});
+  if (angle >= 0)
+    t.setLocalEulerAngles({0, 0, angle});
+  else if (const engine::Image* original = mapMasPrefab.get())
+    t.setLocalRotation(original->transform().localRotation());
 }
 
 void MapUI::addSquareIcon(const MapData& d, int32_t x, int32_t y, bool taken) {
-  engine::Image* icon = copyOf(mapMasPrefab, mapMasItemImageParent.get());
+  CellImages& made = cellImages(x, y);
+  engine::Image* icon = reuseOrCopy(made.square, mapMasPrefab, mapMasItemImageParent.get());
   if (!icon) return;
   const auto index = static_cast<int32_t>(mapMasItemImages.size());
   mapMasItemImages.emplace_back(icon);
@@ -312,25 +347,39 @@ void MapUI::addSquareIcon(const MapData& d, int32_t x, int32_t y, bool taken) {
   const std::string name = squareSprite(d, taken);
   if (!name.empty())
     if (const engine::Sprite* s = sprite(name)) icon->setSprite(s);
-  if (d.masType() == 4 && !taken)
-    if (engine::Image* plate = copyOf(lockMasGatePrefab, lockMasGateParent.get())) {
+  MyClickManager* cm = MyClickManager::Instance();
+  if (d.masType() == 4 && !taken) {
+    if (engine::Image* plate = reuseOrCopy(made.plate, lockMasGatePrefab, lockMasGateParent.get())) {
       lockMasGates.emplace_back(plate);
       plate->transform().setPosition(g.transform().position() + glm::vec3(0, 15, 0));
       plate->transform().setLocalScale(glm::vec3(1, 1, 1));
     }
+  } else if (engine::Image* plate = made.plate.get()) {
+    world().destroy(&plate->gameObject());
+    made.plate.reset();
+  }
   const int32_t n = d.itemNo();
   const bool tappable = d.masType() >= 1 && d.masType() != 2 && (d.masType() == 1 || !taken) &&
                         (n <= SM::TSUUKA_ITEM_INDEX_ADD || n > SM::TAKARA_ITEM_INDEX_ADD) &&
                         d.kaihouLevel() <= StatusManager::Instance()->ojamaKaihouLevel;
-  if (tappable)
-    if (engine::Image* area = copyOf(hitAreaPrefab, &g)) {
-      engine::GameObject& a = area->gameObject();
-      a.rectTransform()->setAnchoredPosition({0, 0});
-      a.transform().setLocalScale(glm::vec3(1, 1, 1));
-      BoardTap::listen(&a, {mapMasItemImageButtonDownFlg, downTime, downXY},
-                       [this](const MouseEvent& e) { onMapMasItemImageTap(e); });
-      MyClickManager::Instance()->setKey(&a, index);
+  if (!tappable) {
+    if (engine::Image* area = made.area.get()) {
+      cm->removeEventListener(&area->gameObject());
+      world().destroy(&area->gameObject());
+      made.area.reset();
     }
+  } else if (engine::Image* kept = made.area.get()) {
+    // Kept with its icon; only its key (the icon's place in this opening's list) changes.
+    cm->setKey(&kept->gameObject(), index);
+  } else if (engine::Image* area = copyOf(hitAreaPrefab, &g)) {
+    made.area = ImageRef(area);
+    engine::GameObject& a = area->gameObject();
+    a.rectTransform()->setAnchoredPosition({0, 0});
+    a.transform().setLocalScale(glm::vec3(1, 1, 1));
+    BoardTap::listen(&a, {mapMasItemImageButtonDownFlg, downTime, downXY},
+                     [this](const MouseEvent& e) { onMapMasItemImageTap(e); });
+    cm->setKey(&a, index);
+  }
   icon->setNativeSize();
 }
 
@@ -347,46 +396,58 @@ void MapUI::removeMasMarkImages() {
   masMarkImageSequences.clear();
 }
 
-void MapUI::removeMapMasImages() {
+void MapUI::hideMapMasImages() {
   for (const ImageRef& ref : mapMasImages)
-    if (engine::Image* image = ref.get()) world().destroy(&image->gameObject());
+    show(ref, false);
   mapMasImages.clear();
 }
 
-void MapUI::removeMapMasItemImages() {
-  MyClickManager* cm = MyClickManager::Instance();
-  for (const ImageRef& ref : mapMasItemImages)
-    if (engine::Image* image = ref.get()) {
-      // The tap areas' listeners go with them, so the dispatcher keeps no entries of dead icons.
-      for (const auto& child : image->gameObject().children())
-        cm->removeEventListener(child.get());
-      world().destroy(&image->gameObject());
-    }
-  mapMasItemImages.clear();
-  mapMasItemImagesX.clear();
-  mapMasItemImagesY.clear();
+void MapUI::hideMapMasItemImages() {
+  // The station icons' pulse stops first, so no tween is left on a hidden icon.
   for (engine::SequenceHandle& s : mapMasItemImageSequences)
     PopAnimation::kill(s);
   mapMasItemImageSequences.clear();
+  for (const ImageRef& ref : mapMasItemImages)
+    show(ref, false);
+  mapMasItemImages.clear();
+  mapMasItemImagesX.clear();
+  mapMasItemImagesY.clear();
   for (const ImageRef& ref : lockMasGates)
-    if (engine::Image* plate = ref.get()) world().destroy(&plate->gameObject());
+    show(ref, false);
   lockMasGates.clear();
 }
 
-void MapUI::removeMapMases() {
-  // A teardown while cells are still coming also stops the drawing.
+void MapUI::hideMapMases() {
+  // A close while cells are still coming also stops the drawing.
   stopRoutine(addRoutine_);
   addRoutine_ = 0;
   addList.clear();
-  removeMapMasImages();
-  removeMapMasItemImages();
+  hideMapMasImages();
+  hideMapMasItemImages();
   removeMasMarkImages();
   PopAnimation::kill(trainImageSequence);
   PopAnimation::kill(mokutekichiImageSequence);
 }
 
+void MapUI::dropCellImages() {
+  // The tap areas' listeners go with them, so the dispatcher keeps no entries of dead icons.
+  MyClickManager* cm = MyClickManager::Instance();
+  for (auto& entry : cellImages_) {
+    CellImages& made = entry.second;
+    if (engine::Image* area = made.area.get()) cm->removeEventListener(&area->gameObject());
+    for (ImageRef* image : {&made.rail, &made.square, &made.plate})
+      if (engine::Image* i = image->get()) world().destroy(&i->gameObject());
+  }
+  cellImages_.clear();
+}
+
+void MapUI::onDestroy() {
+  _remove();
+  dropCellImages();
+}
+
 void MapUI::_remove() {
-  removeMapMases();
+  hideMapMases();
   PopAnimation::kill(thisSequence);
   PopAnimation::kill(masCountSequence);
   if (MasCountFukidashi* bubble = masCountFukidashi.get()) bubble->_remove();

@@ -450,3 +450,112 @@ TEST(MapUI, NoStationBadgeCoversTheRail) {
     EXPECT_EQ(covered, 0);
   }
 }
+
+TEST(MapUI, AReopenedMapShowsWhatChangedOnTheBoardAndDrawsEachCellOnce) {
+  Map t;
+  std::vector<int32_t>& opened = t.st.railKaihouFlg;
+  std::vector<int32_t>& taken = t.st.railItemGetFlg;
+  const auto railIndex = [](PlaceXY c) {
+    return static_cast<std::size_t>(Pro::Instance()->mapDatas[c.y][c.x].railIndex());
+  };
+  const PlaceXY closed = findCell([&](const MapData& d) {
+    return d.railType() == 1 && d.masType() == 0 && d.railIndex() > 0 &&
+           opened[static_cast<std::size_t>(d.railIndex())] == 0;
+  });
+  const PlaceXY chest = findCell([](const MapData& d) {
+    return d.railType() == 1 && d.masType() == 3 && d.itemNo() > 100 && d.itemNo() <= 150 &&
+           d.kaihouLevel() == 0;
+  });
+  const PlaceXY gate = itemCell(201);
+  const PlaceXY behind = findCell([](const MapData& d) {
+    return d.railType() == 1 && d.masType() == 3 && d.itemNo() > 300 && d.kaihouLevel() > 0;
+  });
+  for (PlaceXY c : {closed, chest, gate, behind})
+    ASSERT_GE(c.x, 0);
+  const auto railIcon = [&](PlaceXY c) -> const engine::Image* {
+    for (const auto& icon : t.m.mapMasImages)
+      if (glm::distance(icon->gameObject().rectTransform()->anchoredPosition(), MapUI::cellCenter(c.x, c.y)) <
+          1e-3f)
+        return icon.get();
+    return nullptr;
+  };
+  const auto shownChildren = [](const engine::GameObject& parent) {
+    std::size_t n = 0;
+    for (const auto& child : parent.children())
+      if (child->activeSelf()) ++n;
+    return n;
+  };
+  const std::size_t pieces = t.s.rails.size() - 1;
+  const auto eachCellOnce = [&] {
+    EXPECT_EQ(t.m.mapMasImages.size(), pieces);
+    EXPECT_EQ(shownChildren(*t.m.mapMasParent), pieces) << "no rail icon left over from an earlier opening";
+    EXPECT_EQ(shownChildren(*t.m.mapMasItemImageParent), t.m.mapMasItemImages.size());
+    EXPECT_EQ(shownChildren(*t.m.lockMasGateParent), t.m.lockMasGates.size());
+  };
+  t.st.ojamaKaihouLevel = 0;
+  t.openAll();
+  ASSERT_NE(railIcon(closed), nullptr);
+  EXPECT_EQ(railIcon(closed)->sprite(), atlasSprite("アイコン_線路9_b"));
+  ASSERT_TRUE(t.tappable(t.iconAt(chest)));
+  ASSERT_FALSE(t.tappable(t.iconAt(behind)));
+  const std::size_t plates = t.m.lockMasGates.size();
+  const PlaceXY animal = itemCell(152);
+  const int animalBefore = t.iconAt(animal);
+  ASSERT_TRUE(t.tappable(animalBefore));
+  eachCellOnce();
+  t.m.close();
+  t.b.seconds(0.6);
+  ASSERT_FALSE(t.m.gameObject().activeSelf());
+
+  // The board moves on while the map is closed; the camera, and so the order of drawing, moves too.
+  opened[railIndex(closed)] = 1;
+  taken[railIndex(chest)] = 1;
+  taken[railIndex(gate)] = 1;
+  t.st.ojamaKaihouLevel = 6;
+  t.s.cameraViewer->cameraViewChild->transform().setPosition(t.s.rails.back()->transform().position());
+  t.m.open();
+  EXPECT_EQ(shownChildren(*t.m.mapMasParent), t.m.mapMasImages.size())
+      << "only the first cells of this opening";
+  EXPECT_EQ(t.m.mapMasImages.size(), static_cast<std::size_t>(GameScene::ADD_RAIL_NUM_INIT));
+  t.b.h.until([&] { return t.m.addList.empty(); }, 200);
+  t.b.frame();
+  t.b.frame(40);  // faded in
+  EXPECT_EQ(railIcon(closed)->sprite(), atlasSprite("アイコン_線路9")) << "a rail opened since";
+  struct Case {
+    const char* name;
+    PlaceXY cell;
+    const char* sprite;
+    bool tappable;
+  } cases[] = {
+      {"a chest taken since: plain rail", chest, "アイコン_線路", false},
+      {"a gate opened since: plain rail", gate, "アイコン_線路", false},
+      {"a square behind a gate opened since: tappable", behind, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int icon = t.iconAt(c.cell);
+    ASSERT_GE(icon, 0);
+    if (c.sprite) {
+      EXPECT_EQ(t.m.mapMasItemImages[static_cast<std::size_t>(icon)]->sprite(), atlasSprite(c.sprite));
+    }
+    EXPECT_EQ(t.tappable(icon), c.tappable);
+  }
+  EXPECT_EQ(t.m.lockMasGates.size(), plates - 1) << "the opened gate's plate is gone";
+  eachCellOnce();
+
+  // A tap reaches the square by its place in this opening's list.
+  ASSERT_NE(t.iconAt(animal), animalBefore) << "drawn in another order";
+  engine::GameObject& area =
+      *t.m.mapMasItemImages[static_cast<std::size_t>(t.iconAt(animal))]->gameObject().child(0);
+  t.m.multiDraggable->setPosition(area.transform().parent()->localPosition());
+  t.b.frame(2);
+  HudTaps::tap(t.b, HudTaps::stageOf(area), 2);
+  EXPECT_TRUE(t.bubble.gameObject().activeSelf());
+  EXPECT_EQ(t.bubble.currentMapMasItemImageXY, animal);
+
+  // Opened again before the fade-out has ended.
+  t.m.close();
+  t.b.seconds(0.2);
+  t.openAll();
+  eachCellOnce();
+}
