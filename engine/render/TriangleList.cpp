@@ -339,6 +339,35 @@ void TriangleList::draw(RenderSystem& render) {
                          run.blend);
 }
 
+const RowCover& TriangleList::keptCover() {
+  if (keptRuns_ == coverRuns_ && projection_ == coverProjection_) return cover_;
+  coverRuns_ = keptRuns_;
+  coverProjection_ = projection_;
+  const glm::vec2 size = projection_.size;
+  int top = 0, bottom = static_cast<int>(size.y);
+  if (projection_.rows.y > projection_.rows.x) {
+    top = std::max(top, static_cast<int>(projection_.rows.x));
+    bottom = std::min(bottom, static_cast<int>(projection_.rows.y));
+  }
+  cover_.begin(static_cast<int>(size.x), top, bottom);
+  // SDL's software rasteriser cuts the corners towards zero and colours the pixels whose centres
+  // lie inside what it cut.
+  const bool whole = projection_.wholePixelCorners;
+  auto corner = [whole](const RenderSystem::PackedVertex& v) {
+    return whole ? glm::vec2(static_cast<float>(static_cast<int>(v.x)), static_cast<float>(static_cast<int>(v.y)))
+                 : glm::vec2(v.x, v.y);
+  };
+  for (const KeptRun& run : keptRuns_)
+    for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
+      const Entry& e = entries_[i];
+      if (e.blend || offTarget(e)) continue;
+      const RenderSystem::PackedVertex* v = &vertices_[e.first];
+      cover_.add(corner(v[0]), corner(v[1]), corner(v[2]));
+    }
+  cover_.finish();
+  return cover_;
+}
+
 void TriangleList::flushRun() {
   if (drawn_.size() > runStart_) runs_.push_back({runStart_, drawn_.size() - runStart_, runBlend_});
   runStart_ = drawn_.size();

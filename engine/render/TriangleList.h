@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RowCover.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ class TriangleList {
   std::size_t size() const { return entries_.size(); }
   /// Sorts and draws everything added since begin().
   void draw(RenderSystem& render);
+  /// The rows shown that the opaque triangles added kept (those of renderers standing still in a
+  /// view that holds) cover from side to side, as the screen's rasteriser draws them; worked out
+  /// again only when those triangles or the projection change.
+  const RowCover& keptCover();
 
  private:
   struct Entry {
@@ -127,6 +132,9 @@ class TriangleList {
     bool blend;
   };
   std::vector<Run> runs_;  // of one blending each
+  RowCover cover_;
+  std::vector<KeptRun> coverRuns_;  // what cover_ was worked out from
+  Projection coverProjection_{{0, 0}, 0, {0, 0}};
   std::size_t runStart_ = 0;
   bool runBlend_ = false;
 };

@@ -214,8 +214,10 @@ void WorldRenderer::draw(RenderSystem& render) {
   stats_ = {};
   const glm::ivec2 size = render.worldViewSize();
   const Camera* camera = mainCamera();
-  drawSky(render, camera, size);
-  if (!camera) return;
+  if (!camera) {
+    drawSky(render, camera, size, nullptr);
+    return;
+  }
   const Frame frame = makeFrame(render, *camera, size);
   // Still where they were last found outside this same view: skipped without a test.
   candidates_.clear();
@@ -246,10 +248,13 @@ void WorldRenderer::draw(RenderSystem& render) {
   }
   for (const ParticleSystem* p : particleSystems_)
     drawParticles(*p, frame);
+  // The sky goes first, under everything, but not where the still renderers' opaque triangles
+  // cover whole rows (most of a view over the ground).
+  drawSky(render, camera, size, &triangles_.keptCover());
   triangles_.draw(render);
 }
 
-void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size) {
+void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size, const RowCover* cover) {
   const Skybox& sky = world_.module<SceneLook>().skybox();
   const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
   // Every band goes out in one opaque draw call; a band of the same colour on the screen as the one
@@ -268,8 +273,26 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
     }
     quads.insert(quads.end(), {{0, y0, c}, {w, y0, c}, {w, y1, c}, {0, y0, c}, {w, y1, c}, {0, y1, c}});
   };
+  // A band's rows but those covered, as runs.
+  auto uncovered = [&](int y0, int y1, Color c) {
+    if (!cover || cover->count() == 0) {
+      band(static_cast<float>(y0), static_cast<float>(y1), c);
+      return;
+    }
+    for (int y = y0; y < y1;) {
+      if (cover->covered(y)) {
+        ++stats_.skyRowsCovered;
+        ++y;
+        continue;
+      }
+      const int from = y;
+      while (y < y1 && !cover->covered(y))
+        ++y;
+      band(static_cast<float>(from), static_cast<float>(y), c);
+    }
+  };
   if (!camera || (sky.top == sky.horizon && sky.horizon == sky.bottom)) {
-    band(0, h, sky.horizon);
+    uncovered(0, size.y, sky.horizon);
   } else {
     const glm::quat rotation = camera->transform().rotation();
     const float tanY = camera->halfFieldTangents().y;
@@ -277,7 +300,7 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
       const float y1 = std::min(h, static_cast<float>(y + kSkyBandPixels));
       const float ndc = 1.0f - (static_cast<float>(y) + y1) / h;  // band centre, +1 top .. -1 bottom
       const glm::vec3 dir = glm::normalize(rotation * glm::vec3(0, ndc * tanY, 1));
-      band(static_cast<float>(y), y1, sky.colorAt(glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)))));
+      uncovered(y, static_cast<int>(y1), sky.colorAt(glm::degrees(std::asin(std::clamp(dir.y, -1.0f, 1.0f)))));
     }
   }
   render.drawBackdrop(quads.data(), static_cast<int>(quads.size()));

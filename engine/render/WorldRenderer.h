@@ -40,6 +40,7 @@ class WorldRenderer : public WorldModule {
     int renderersCulled = 0;  ///< outside the view, skipped whole
     int triangles = 0;        ///< after culling back faces and cutting at the near plane
     int particles = 0;
+    int skyRowsCovered = 0;  ///< rows of the view whose sky is left out: opaque triangles cover them
   };
   const Stats& stats() const { return stats_; }
 
@@ -102,7 +103,8 @@ class WorldRenderer : public WorldModule {
     bool operator==(const ViewKey&) const = default;
   };
   Frame makeFrame(const RenderSystem& render, const Camera& camera, glm::ivec2 size);
-  void drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size);
+  /// The sky over the view, but for the rows `cover` says are covered (none without one).
+  void drawSky(RenderSystem& render, const Camera* camera, glm::ivec2 size, const RowCover* cover);
   void drawMesh(std::size_t slot, const Frame& frame);
   void drawMeshAfresh(const MeshRenderer& renderer, const Frame& frame);
   void drawParticles(const ParticleSystem& system, const Frame& frame);

@@ -292,6 +292,67 @@ TEST(WorldRenderer, TheSkyLeavesTheClearOutAndCoversTheFrameBefore) {
   r.render.setWorldDrawer(sky);
 }
 
+// Where the still renderers' opaque triangles cover whole rows, the sky is left out under them. A
+// ground of plates, each its own renderer meeting its neighbours at exact seams, seen from several
+// poses, at full size and scaled, with bands over the screen's edges or without: the frame drawn
+// from the kept triangles is the view's first frame, which draws the sky everywhere, and nothing of
+// the frame before shows through.
+TEST(WorldRenderer, TheSkyIsLeftOutOnlyUnderRowsTheStillGroundCovers) {
+  RenderedWorld r(320, 560);
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setSkybox(
+      {"dusk", Color(0.1f, 0.2f, 0.5f), Color(0.8f, 0.5f, 0.3f), Color(0.2f, 0.3f, 0.2f)});
+  r.light({50, -30, 0});
+  for (int i = -12; i <= 12; ++i)
+    for (int j = -12; j <= 12; ++j)
+      r.add(meshes::box({10, 0.2f, 10}), {static_cast<float>(i) * 10, 0, static_cast<float>(j) * 10},
+            Color(0.3f + 0.015f * static_cast<float>(i + 12), 0.5f, 0.3f + 0.015f * static_cast<float>(j + 12)));
+  Camera* camera = r.camera({0, 6, -40}, {10, 0, 0});
+  GameObject* paint = ui::canvas(r.world, "paint", 0);
+  ui::image(paint, "magenta", Color(1, 0, 1), {0, 0}, {4000, 4000});
+  paint->setActive(false);
+  GameObject* bands = ui::canvas(r.world, "bands", 1);
+  for (const float edge : {0.0f, 1.0f}) {
+    RectTransform* band = ui::image(bands, "band", Color(0.1f, 0.3f, 0.4f), {0, 0}, {700, 150})
+                              ->gameObject()
+                              .rectTransform();
+    band->setAnchorMin({0.5f, edge});
+    band->setAnchorMax({0.5f, edge});
+    band->setPivot({0.5f, edge});
+  }
+  struct Pose {
+    glm::vec3 position, euler;
+  };
+  const Pose poses[] = {
+      {{0, 6, -40}, {10, 0, 0}},     // the horizon across the middle
+      {{5, 3, -20}, {4, 20, 0}},     // low, turned
+      {{0, 30, -30}, {35, -10, 8}},  // high and rolled: the far edge slants across the rows
+      {{-10, 2, 10}, {-5, 130, 0}},  // looking up past the ground's edge
+  };
+  int covered = 0, poseCovered = 0;
+  for (const float scale : {1.0f, 0.6f})
+    for (const bool banded : {false, true})
+      for (const Pose& pose : poses) {
+        r.render.setWorldRenderScale(scale);
+        bands->setActive(banded);
+        camera->transform().setPosition(pose.position);
+        camera->transform().setLocalEulerAngles(pose.euler);
+        const Bitmap fresh = r.shot();
+        EXPECT_EQ(r.stats().skyRowsCovered, 0);
+        paint->setActive(true);
+        r.shot();
+        paint->setActive(false);
+        const Bitmap kept = r.shot();
+        EXPECT_EQ(testing_render::differingPixels(kept, fresh), 0)
+            << scale << (banded ? " banded " : " ") << pose.euler.x << " " << pose.euler.y;
+        covered += r.stats().skyRowsCovered;
+        poseCovered += r.stats().skyRowsCovered > 0 ? 1 : 0;
+      }
+  // Most poses look over the ground.
+  EXPECT_GE(poseCovered, 8);
+  EXPECT_GT(covered, 0);
+}
+
 TEST(WorldRenderer, LookSwapsCompareAndShowAtOnce) {
   const Skybox day = Skybox::solid("day", Color(0.2f, 0.6f, 0.8f));
   const Skybox showroom = Skybox::solid("showroom", Color(0.9f, 0.9f, 0.9f));
