@@ -2,6 +2,7 @@
 // the curtain over a copy of the picture under it, and a still screen is one copy of its picture
 // (none while the screen still shows it) instead of everything drawn again.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -205,8 +206,11 @@ void RenderSystem::Impl::drawCanvases(RenderSystem& render, const std::vector<st
   };
   std::size_t start = 0;
   if (under.keptCount > 0 && same(under.keptCount, under.keptLook, under.keptLook.size())) {
-    if (under.shown && under.shownWrites == screenWrites && under.shownScreen == screen->pixels) {
-      // The screen still shows it as the last frame left it.
+    // Where the screen still shows it as the last frame left it, only the rows that texts were
+    // blended into over it are laid again.
+    const bool shown = under.shown && under.shownWrites == screenWrites && under.shownScreen == screen->pixels;
+    const int top = shown ? under.drawnTop : 0, bottom = shown ? under.drawnBottom : screen->h;
+    if (top >= bottom) {
       ++textStats.picturesKept;
       start = under.keptCount;
     } else {
@@ -214,7 +218,7 @@ void RenderSystem::Impl::drawCanvases(RenderSystem& render, const std::vector<st
       settleInk();
       const std::lock_guard lock(sdlSurfaceMutex());
       if (SDL_RenderFlush(sdl) == 0) {
-        for (int y = 0; y < screen->h; ++y)
+        for (int y = top; y < bottom; ++y)
           std::memcpy(rows + static_cast<std::ptrdiff_t>(y) * screen->pitch,
                       under.pixels.data() + static_cast<std::size_t>(y) * screen->w, rowBytes);
         ++screenWrites;
@@ -250,11 +254,24 @@ void RenderSystem::Impl::drawCanvases(RenderSystem& render, const std::vector<st
   } else if (start == 0) {
     under.keptCount = 0;
   }
+  const std::uint64_t writes = screenWrites;
+  const std::size_t waiting = pendingTexts.size();
   draw(start, flat.size());
-  // Nothing drawn over the kept picture: the next frame finds it on the screen if nothing else
-  // draws there meanwhile.
-  under.shown = screen && under.keptCount > 0 && start == under.keptCount && start == flat.size();
-  under.shownWrites = screenWrites;
+  // Where nothing but texts blended straight into the screen is drawn over the kept picture, the
+  // next frame finds it on the screen but in their rows, if nothing else draws there meanwhile
+  // (their blend, or their copy by SDL, is one write more).
+  under.shown = screen && under.keptCount > 0 && start == under.keptCount && writes == screenWrites && waiting == 0;
+  under.drawnTop = screen ? screen->h : 0;
+  under.drawnBottom = 0;
+  for (std::size_t i = 0; under.shown && i < pendingTexts.size(); ++i) {
+    const PendingText& t = pendingTexts[i];
+    const int y0 = std::max({t.place.y, t.place.clip.y, 0});
+    const int y1 = std::min({t.place.y + t.place.image->height(), t.place.clip.y + t.place.clip.h, screen->h});
+    if (y0 >= y1) continue;
+    under.drawnTop = std::min(under.drawnTop, y0);
+    under.drawnBottom = std::max(under.drawnBottom, y1);
+  }
+  under.shownWrites = screenWrites + (pendingTexts.empty() ? 0 : 1);
   under.shownScreen = screen ? screen->pixels : nullptr;
   under.lastLook.swap(look);
   under.lastEnds.swap(ends);

@@ -197,9 +197,11 @@ struct RenderSystem::Impl {
   /// stands still, and what it was drawn from (see drawCanvases).
   struct KeptPicture {
     std::size_t keptCount = 0;  // the leading items of the frame that `pixels` shows drawn (0: none)
-    /// The screen was left showing `pixels` as they are, at `shownWrites` of screenWrites: nothing
-    /// was drawn over them after they were laid or taken.
+    /// The screen was left showing `pixels` as they are but in its rows [drawnTop, drawnBottom),
+    /// which texts blended over them touch, as of `shownWrites` of screenWrites (the writes they
+    /// take included): nothing else was drawn over them after they were laid or taken.
     bool shown = false;
+    int drawnTop = 0, drawnBottom = 0;
     std::uint64_t shownWrites = 0;
     const void* shownScreen = nullptr;  // the screen's pixels then
     std::vector<std::uint32_t> look, lastLook, keptLook;  // what this frame's, the last's and the kept were drawn from

@@ -384,7 +384,9 @@ void RenderSystem::render() {
     for (std::size_t i = from; hiddenRowsLeftOut_ && i < canvases.size(); ++i)
       for (const UiDrawItem& item : lists[i])
         if (impl_->opaqueRect(item, ui, r)) rects.push_back(r);
-    if (impl_->software) impl_->makeTextImages(*this, lists, from);
+    // Without a 3-D view nothing is queued before the canvases (the clear is left to them), and a
+    // still screen's texts may not be drawn at all (see drawCanvases).
+    if (impl_->software && worldDrawer_) impl_->makeTextImages(*this, lists, from);
     const std::uint64_t queued = impl_->queued;
     drawWorld(openRows(rects, world_.screen().width, world_.screen().height));
     blankWorld = impl_->queued == queued && !impl_->worldTarget;

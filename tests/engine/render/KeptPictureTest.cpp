@@ -230,12 +230,15 @@ TEST(KeptPicture, AStillScreenDrawsWhatSdlDraws) {
 }
 
 // A screen of labels with one counting in the middle: the labels before it, a good share of the
-// screen, are laid from their kept picture and the rest drawn over it, every frame as SDL draws it.
+// screen, are laid from their kept picture and the rest drawn over it (the next frame lays again
+// only the rows the texts were blended into, where nothing else was drawn), every frame as SDL
+// draws it.
 TEST(KeptPicture, ALabelCountingOverStillOnesDrawsWhatSdlDraws) {
   struct Labels {
     engine::World world;
     engine::RenderSystem& render = world.module<engine::RenderSystem>();
     std::vector<engine::Text*> texts;
+    engine::Image* badge = nullptr;
     Labels() {
       world.screen() = {333, 587};
       EXPECT_TRUE(render.open("labels", 333, 587, true));
@@ -245,23 +248,42 @@ TEST(KeptPicture, ALabelCountingOverStillOnesDrawsWhatSdlDraws) {
         texts.push_back(engine::ui::text(ui, "label", "駅 " + std::to_string(i) + " レベル", 20, Color(1, 1, 1),
                                          {-240.0f + 160.0f * static_cast<float>(i % 4), 520.0f - 70.0f * (i / 4)},
                                          {150, 60}));
+      badge = engine::ui::image(ui, "badge", Color(0.9f, 0.5f, 0.1f, 0.7f), {200, -500}, {60, 60});
+      badge->gameObject().setActive(false);
     }
   };
-  Labels kept, bySdl;
-  bySdl.render.setDirectTextBlending(false);
-  for (int frame = 0; frame <= 8; ++frame) {
-    SCOPED_TRACE(frame);
-    for (Labels* l : {&kept, &bySdl}) {
-      l->texts[30]->setText("駅 " + std::to_string(100 + frame));
-      l->world.frame(1.0f / 60);
-      l->render.render();
+  // Each frame's change; all of them have the counting label change too.
+  struct Case {
+    const char* name;
+    std::function<void(Labels&, int)> change;
+  };
+  const Case cases[] = {
+      {"texts alone after it", [](Labels&, int) {}},
+      {"it moves down the screen",
+       [](Labels& l, int frame) { l.texts[30]->gameObject().rectTransform()->setAnchoredY(300.0f - 60.0f * frame); }},
+      {"a picture after it", [](Labels& l, int) { l.badge->gameObject().setActive(true); }},
+      {"a translucent text after it", [](Labels& l, int) { l.texts[59]->setAlpha(0.5f); }},
+      {"a text after it changing width", [](Labels& l, int frame) { l.texts[58]->setText(frame % 2 ? "駅" : "駅駅駅駅駅駅"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Labels kept, bySdl;
+    bySdl.render.setDirectTextBlending(false);
+    for (int frame = 0; frame <= 8; ++frame) {
+      SCOPED_TRACE(frame);
+      for (Labels* l : {&kept, &bySdl}) {
+        l->texts[30]->setText("駅 " + std::to_string(100 + frame));
+        c.change(*l, frame);
+        l->world.frame(1.0f / 60);
+        l->render.render();
+      }
+      EXPECT_TRUE(kept.render.capture().pixels() == bySdl.render.capture().pixels());
+      kept.render.present();
+      bySdl.render.present();
     }
-    EXPECT_TRUE(kept.render.capture().pixels() == bySdl.render.capture().pixels());
-    kept.render.present();
-    bySdl.render.present();
+    // Laid from frame 2 on: the plate alone kept at 1, before the texts settle, and the labels
+    // before the counting one with it at 2.
+    EXPECT_EQ(kept.render.textStats().picturesKept, 7u);
+    EXPECT_EQ(bySdl.render.textStats().picturesKept, 0u);
   }
-  // Laid from frame 2 on: the plate alone kept at 1, before the texts settle, and the labels before
-  // the counting one with it at 2.
-  EXPECT_EQ(kept.render.textStats().picturesKept, 7u);
-  EXPECT_EQ(bySdl.render.textStats().picturesKept, 0u);
 }
