@@ -91,6 +91,10 @@ class Component : public Object {
   virtual void onDisable() {}
   /// Destruction step.
   virtual void onDestroy() {}
+  /// Called shortly before a teardown reaches the component: fetches (prefetches) the memory its
+  /// disable and destruction steps touch outside itself, so that many torn down in a scattered
+  /// order do not wait on each in turn. Must not change anything.
+  virtual void fetchAhead() const {}
 
  private:
   friend class GameObject;

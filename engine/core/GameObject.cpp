@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <typeinfo>
 
 #include "engine/core/World.h"
@@ -9,13 +11,34 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kBlockAlign = alignof(std::max_align_t);
+static_assert(alignof(Transform) <= kBlockAlign && alignof(RectTransform) <= kBlockAlign);
+
+}  // namespace
+
+std::size_t GameObject::transformOffset() {
+  return (sizeof(GameObject) + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
+}
+
+void* GameObject::operator new(std::size_t size, bool ui) {
+  return ::operator new(std::max(size, transformOffset()) + (ui ? sizeof(RectTransform) : sizeof(Transform)));
+}
+
+std::unique_ptr<GameObject> GameObject::make(World& world, std::string name, bool ui) {
+  return std::unique_ptr<GameObject>(new (ui) GameObject(world, std::move(name), ui));
+}
+
+// Only make() builds one, in a block with room for the transform after the object.
 GameObject::GameObject(World& world, std::string name, bool ui) : world_(&world) {
   setName(std::move(name));
+  void* place = reinterpret_cast<char*>(this) + transformOffset();
   if (ui) {
-    transform_ = std::make_unique<RectTransform>(*this);
+    transform_.reset(new (place) RectTransform(*this));
     layer_ = "UI";
   } else {
-    transform_ = std::make_unique<Transform>(*this);
+    transform_.reset(new (place) Transform(*this));
   }
 }
 

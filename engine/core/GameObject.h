@@ -17,9 +17,9 @@ class RectTransform;
 /// the world for root objects. Use World::destroy to remove one (deferred to the frame's end).
 class GameObject : public Object {
  public:
-  /// Made by World::createObject / createUIObject.
-  GameObject(World& world, std::string name, bool ui);
   ~GameObject() override;
+  /// The object and its transform are one block (see make()).
+  static void operator delete(void* block) { ::operator delete(block); }
 
   World& world() const { return *world_; }
   Transform& transform() const { return *transform_; }
@@ -110,6 +110,17 @@ class GameObject : public Object {
 
  private:
   friend class World;
+  /// Made by World::createObject / createUIObject / instantiate: the object with its transform
+  /// (a RectTransform for UI objects) placed right after it, in one block.
+  static std::unique_ptr<GameObject> make(World& world, std::string name, bool ui);
+  GameObject(World& world, std::string name, bool ui);
+  static void* operator new(std::size_t size, bool ui);
+  static void operator delete(void* block, bool) { ::operator delete(block); }
+  static std::size_t transformOffset();
+  /// Ends the transform in its place; the block goes with the object.
+  struct EndInPlace {
+    void operator()(Transform* t) const { t->~Transform(); }
+  };
   void attach(std::unique_ptr<Component> c);
   /// Sets the parent link, and the transform's shortcut to the parent's transform with it.
   void linkParent(GameObject* parent) {
@@ -127,7 +138,7 @@ class GameObject : public Object {
   }
 
   World* world_;
-  std::unique_ptr<Transform> transform_;
+  std::unique_ptr<Transform, EndInPlace> transform_;  // in this object's block, ended after the components
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
   GameObject* parent_ = nullptr;

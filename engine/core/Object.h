@@ -5,6 +5,11 @@
 
 namespace engine {
 
+namespace detail {
+/// A new life token (from a pool of small blocks: every object has one).
+std::shared_ptr<void> newLife();
+}  // namespace detail
+
 /// Base of everything that lives in a world and can die first: game objects and components.
 /// Each object carries a life token; `Ref` and the tween, routine and event systems check it,
 /// so nothing ever calls into an object that has been destroyed.
@@ -31,7 +36,7 @@ class Object {
   friend class World;
   friend class GameObject;
   std::string name_;
-  std::shared_ptr<void> life_ = std::make_shared<char>(0);
+  std::shared_ptr<void> life_ = detail::newLife();
 };
 
 /// A checked, non-owning reference to an object that may be destroyed before the holder.

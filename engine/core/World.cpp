@@ -80,7 +80,7 @@ std::vector<std::unique_ptr<GameObject>>& World::rootList(int kind) {
 }
 
 GameObject* World::makeObject(const std::string& name, GameObject* parent, bool ui) {
-  auto object = std::make_unique<GameObject>(*this, name, ui);
+  auto object = GameObject::make(*this, name, ui);
   object->serial_ = nextSerial_++;
   GameObject* raw = object.get();
   noteMade(*raw);
@@ -376,6 +376,16 @@ void World::destroyComponentNow(Component* c) {
   std::erase_if(list, [&](const auto& p) { return p.get() == c; });
 }
 
+namespace {
+
+void prefetchLines(const void* p, std::size_t bytes) {
+  const auto* b = static_cast<const char*>(p);
+  for (std::size_t at = 0; at < bytes; at += 64)
+    __builtin_prefetch(b + at);
+}
+
+}  // namespace
+
 void World::processDestruction() {
   std::size_t done = 0;  // the pending objects before it are torn down
   for (int round = 0; round < 8 && (done < pendingObjects_.size() || !pendingComponentRefs_.empty()); ++round) {
@@ -390,7 +400,33 @@ void World::processDestruction() {
     const std::size_t end = pendingObjects_.size();
     std::vector<Ref<GameObject>> owners;
     bool rootsOf[3] = {false, false, false};
+    // Objects destroyed in a scattered order lie scattered in memory: each one's lines are fetched
+    // in stages a few objects ahead of its teardown: the object with its transform first, then its
+    // component list and life token, then its components and theirs, then what the components'
+    // own teardown touches elsewhere (Component::fetchAhead).
+    const auto prefetchAhead = [this, end](std::size_t i) {
+      constexpr std::size_t kObject = 16, kParts = 8, kComponents = 4, kTheirs = 2, kMost = 4;
+      if (i + kObject < end)
+        if (const GameObject* g = pendingObjects_[i + kObject])
+          prefetchLines(g, GameObject::transformOffset() + sizeof(Transform));
+      if (i + kParts < end)
+        if (const GameObject* g = pendingObjects_[i + kParts]) {
+          __builtin_prefetch(g->components_.data());
+          __builtin_prefetch(g->life_.get());  // the life token's block
+        }
+      if (i + kComponents < end)
+        if (const GameObject* g = pendingObjects_[i + kComponents])
+          for (std::size_t k = 0; k < std::min(g->components_.size(), kMost); ++k) {
+            prefetchLines(g->components_[k].get(), 256);
+            __builtin_prefetch(g->components_[k]->life_.get());
+          }
+      if (i + kTheirs < end)
+        if (const GameObject* g = pendingObjects_[i + kTheirs])
+          for (std::size_t k = 0; k < std::min(g->components_.size(), kMost); ++k)
+            g->components_[k]->fetchAhead();
+    };
     for (std::size_t i = done; i < end; ++i) {
+      prefetchAhead(i);
       GameObject* g = pendingObjects_[i];
       if (!g) continue;  // torn down with an ancestor, or at once
       if (g->parent_) {
@@ -520,7 +556,7 @@ void World::unloadSceneObjects() {
 
 std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, CloneMap& map,
                                              GameObject* newParent) {
-  auto copy = std::make_unique<GameObject>(*this, original.name(), original.rectTransform() != nullptr);
+  auto copy = GameObject::make(*this, original.name(), original.rectTransform() != nullptr);
   copy->serial_ = nextSerial_++;
   noteMade(*copy);
   copy->tag_ = original.tag_;

@@ -12,7 +12,7 @@ namespace engine {
 /// Each draws with a shared material unless it has made a copy of its own.
 class MaterialHolder : public Component {
  public:
-  MaterialHolder();
+  MaterialHolder() = default;
   /// A copy draws what the original draws but owns no copy of its own yet.
   MaterialHolder(const MaterialHolder& other);
 
@@ -21,8 +21,9 @@ class MaterialHolder : public Component {
   /// Drops the copies at once; the shared material is drawn again.
   void releaseMaterials() { materials_.clear(); }
 
-  /// The material shared with other components.
-  const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
+  /// The material shared with other components (a plain white one of its own unless set, made
+  /// when first asked for: until then the renderer draws a common plain white).
+  const std::shared_ptr<Material>& sharedMaterial() const;
   /// Swaps the shared material (nullptr: a plain white one) and drops the own copy.
   void setSharedMaterial(std::shared_ptr<Material> material);
   /// This component's own copy of its material, made from the shared one on first use and kept in
@@ -35,7 +36,7 @@ class MaterialHolder : public Component {
   std::vector<std::shared_ptr<Material>> materials_;
 
  private:
-  std::shared_ptr<Material> shared_;
+  mutable std::shared_ptr<Material> shared_;  // null: plain white, not made yet
 };
 
 }  // namespace engine

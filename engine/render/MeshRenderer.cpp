@@ -52,6 +52,10 @@ void MeshRenderer::onEnable() {
   world().module<WorldRenderer>().add(this);
 }
 
+void MeshRenderer::fetchAhead() const {
+  if (slot_.view) slot_.view->fetchSlot(slot_.index);
+}
+
 void MeshRenderer::onDisable() {
   // Only a shown renderer is in a view's list, and it knows which.
   if (slot_.view) slot_.view->remove(this);

@@ -32,6 +32,7 @@ class MeshRenderer : public MaterialHolder, private TransformWatcher {
  protected:
   void onEnable() override;
   void onDisable() override;
+  void fetchAhead() const override;
 
  private:
   friend class WorldRenderer;

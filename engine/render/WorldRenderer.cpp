@@ -120,6 +120,7 @@ void WorldRenderer::remove(Light* l) {
 }
 void WorldRenderer::add(MeshRenderer* r) {
   if (!r || r->slot_.index != MeshRenderer::Slot::kNone) return;
+  compactIfSparse();
   r->slot_.index = renderers_.size();
   r->slot_.view = this;
   r->transform().addWatcher(r);
@@ -140,12 +141,22 @@ void WorldRenderer::meshChanged(std::size_t slot) {
 void WorldRenderer::remove(MeshRenderer* r) {
   if (!r || r->slot_.index >= renderers_.size() || renderers_[r->slot_.index].renderer != r) return;
   r->transform().removeWatcher(r);
+  // A hole's kept triangles are never read again: they go when the list is compacted, which is
+  // left to the next add or drawing, so that a teardown of many renderers moves none of the others.
   renderers_[r->slot_.index] = {};
-  kept_[r->slot_.index] = {};
   outsideIn_[r->slot_.index] = kHole;
   r->slot_.index = MeshRenderer::Slot::kNone;
   r->slot_.view = nullptr;
   ++rendererHoles_;
+}
+
+void WorldRenderer::fetchSlot(std::size_t slot) const {
+  if (slot >= renderers_.size()) return;
+  __builtin_prefetch(&renderers_[slot]);
+  __builtin_prefetch(&outsideIn_[slot]);
+}
+
+void WorldRenderer::compactIfSparse() {
   // Compacting once the holes outnumber the renderers keeps a removal O(1) amortised.
   if (rendererHoles_ > 64 && rendererHoles_ * 2 > renderers_.size()) compactRenderers();
 }
@@ -212,6 +223,7 @@ WorldRenderer::Frame WorldRenderer::makeFrame(const RenderSystem& render, const 
 
 void WorldRenderer::draw(RenderSystem& render) {
   stats_ = {};
+  compactIfSparse();
   const glm::ivec2 size = render.worldViewSize();
   const Camera* camera = mainCamera();
   if (!camera) {

@@ -61,6 +61,8 @@ class WorldRenderer : public WorldModule {
   void moved(std::size_t slot);
   /// A shown renderer's mesh changed (by its slot); moved() follows.
   void meshChanged(std::size_t slot);
+  /// Fetches the memory of a shown renderer's slot, ahead of its removal.
+  void fetchSlot(std::size_t slot) const;
   void add(ParticleSystem* system);
   void remove(ParticleSystem* system);
 
@@ -109,6 +111,7 @@ class WorldRenderer : public WorldModule {
   void drawMeshAfresh(const MeshRenderer& renderer, const Frame& frame);
   void drawParticles(const ParticleSystem& system, const Frame& frame);
   void compactRenderers();
+  void compactIfSparse();
 
   World& world_;
   RenderSystem* render_;

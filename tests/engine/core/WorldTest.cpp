@@ -1,10 +1,14 @@
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -385,4 +389,111 @@ TEST_F(WorldTest, ObjectsDestroyedSoonerOrLaterAreTornDownOnceInOrder) {
   world.frame(1.0f / 60);
   EXPECT_EQ(destroyedIn(events), (std::vector<std::string>{"c8", "y", "c9", "c10", "c11"}));
   EXPECT_TRUE(world.roots().empty());
+}
+
+namespace {
+
+/// Reads its object's transform (its scale) and name when its destruction step runs and when it is freed.
+class PoseReader : public Component {
+  ENGINE_COMPONENT(PoseReader)
+ public:
+  std::vector<std::string>* seen = nullptr;
+  ~PoseReader() override {
+    if (seen) seen->push_back("freed at " + std::to_string(transform().localScale().x));
+  }
+
+ protected:
+  void onDestroy() override {
+    if (seen) seen->push_back(gameObject().name() + " at " + std::to_string(transform().localScale().x));
+  }
+};
+
+}  // namespace
+
+// An object's transform (a UI rectangle for UI objects) lives as long as the object's components,
+// however the object goes: destroyed at the frame's end, at once, with its parent, or with the world.
+TEST_F(WorldTest, AnObjectsTransformOutlivesItsComponents) {
+  enum How { kAtFrameEnd, kAtOnce, kWithParent, kWithWorld };
+  for (const How how : {kAtFrameEnd, kAtOnce, kWithParent, kWithWorld})
+    for (const bool ui : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "case " << how << (ui ? ", UI" : ", 3-D"));
+      std::vector<std::string> seen;
+      {
+        World world;
+        GameObject* parent = ui ? world.createUIObject("parent") : world.createObject("parent");
+        GameObject* g = ui ? world.createUIObject("g", parent) : world.createObject("g", parent);
+        EXPECT_EQ(g->rectTransform() != nullptr, ui);
+        EXPECT_EQ(&g->transform().gameObject(), g);
+        if (ui) g->rectTransform()->setAnchoredPosition({7, 2});
+        g->transform().setLocalScale(3);
+        g->addComponent<PoseReader>()->seen = &seen;
+        GameObject* copy = world.instantiate(*g);
+        copy->transform().setLocalScale(5);
+        copy->getComponent<PoseReader>()->seen = &seen;
+        EXPECT_EQ(copy->rectTransform() != nullptr, ui);
+        world.frame(1.0f / 60);
+        if (how == kAtFrameEnd) {
+          world.destroy(g);
+          world.destroy(copy);
+          world.frame(1.0f / 60);
+        } else if (how == kAtOnce) {
+          world.destroyImmediate(g);
+          world.destroyImmediate(copy);
+        } else if (how == kWithParent) {
+          copy->setParent(parent, false);
+          world.destroy(parent);
+          world.frame(1.0f / 60);
+        }
+        if (how != kWithWorld) {
+          EXPECT_EQ(seen.size(), 4u);
+        }
+      }
+      std::sort(seen.begin(), seen.end());
+      EXPECT_EQ(seen, (std::vector<std::string>{"freed at 3.000000", "freed at 5.000000", "g at 3.000000",
+                                                "g at 5.000000"}));
+    }
+}
+
+// Life tokens are reused once nothing refers to them: references to destroyed objects stay dead
+// while new objects take the memory, wherever the last reference is dropped (here on another
+// thread), and references outlive the world.
+TEST_F(WorldTest, ReferencesToDestroyedObjectsStayDeadAsNewObjectsComeAndGo) {
+  std::vector<Ref<GameObject>> dead;
+  std::vector<Ref<Probe>> deadProbes;
+  {
+    World world;
+    for (int round = 0; round < 3; ++round) {
+      std::vector<GameObject*> made;
+      for (int i = 0; i < 3000; ++i) {
+        GameObject* g = world.createObject("o");
+        g->addComponent<Probe>();
+        made.push_back(g);
+      }
+      for (std::size_t i = 0; i < made.size(); ++i) {
+        if (i % 3 == 0) dead.emplace_back(made[i]);
+        if (i % 3 == 1) deadProbes.emplace_back(made[i]->getComponent<Probe>());
+        world.destroy(made[i]);
+      }
+      world.frame(1.0f / 60);
+      for (const auto& ref : dead)
+        ASSERT_FALSE(ref);
+      for (const auto& ref : deadProbes)
+        ASSERT_FALSE(ref);
+      // Half of the references dropped on another thread; their tokens are free for the next round.
+      std::vector<Ref<GameObject>> handed(dead.begin() + static_cast<std::ptrdiff_t>(dead.size() / 2), dead.end());
+      dead.resize(dead.size() / 2);
+      std::thread([refs = std::move(handed)]() mutable { refs.clear(); }).join();
+    }
+    std::vector<Ref<GameObject>> alive;
+    for (int i = 0; i < 3000; ++i)
+      alive.emplace_back(world.createObject("new"));
+    for (const auto& ref : alive)
+      EXPECT_TRUE(ref);
+    for (const auto& ref : dead)
+      EXPECT_FALSE(ref);
+  }
+  for (const auto& ref : dead)
+    EXPECT_FALSE(ref);
+  for (const auto& ref : deadProbes)
+    EXPECT_FALSE(ref);
 }

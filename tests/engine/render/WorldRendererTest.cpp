@@ -994,3 +994,94 @@ TEST(WorldRenderer, KeptTrianglesFollowTheRowsTheCanvasesLeaveShowing) {
     EXPECT_TRUE(second.pixels() == expected.pixels()) << band.shown << " " << band.height;
   }
 }
+
+// A renderer given no material draws plain white, and its shared material, once asked for, is its
+// own: changing it changes no other renderer. A template copy shares its original's, asked for
+// before the copy or after.
+TEST(WorldRenderer, ARendererWithoutAMaterialSetDrawsWhiteAndSharesOnlyWithItsCopies) {
+  RenderedWorld r;
+  ASSERT_TRUE(r.opened);
+  r.world.module<SceneLook>().setAmbientColor(Color(1, 1, 1));
+  r.camera({0, 0, -10}, {0, 0, 0});
+  const auto makeBox = [&](glm::vec3 at) {
+    GameObject* g = r.world.createObject("plain");
+    g->transform().setPosition(at);
+    MeshRenderer* m = g->addComponent<MeshRenderer>();
+    m->setMesh(meshes::box(glm::vec3(1.5f)));
+    return m;
+  };
+  MeshRenderer* asked = makeBox({-2.5f, 0, 0});
+  MeshRenderer* unasked = makeBox({0, 0, 0});
+  MeshRenderer* other = makeBox({2.5f, 0, 0});
+  const auto colourAt = [&](const Bitmap& shot, MeshRenderer* m) {
+    const glm::ivec2 p = r.pixelOf(m->transform().position() - glm::vec3(0, 0, 0.75f));
+    return shot.at(p.x, p.y);
+  };
+  Bitmap shot = r.shot();
+  for (MeshRenderer* m : {asked, unasked, other})
+    EXPECT_TRUE(colorNear(colourAt(shot, m), Color(1, 1, 1)));
+
+  const std::shared_ptr<Material> before = asked->sharedMaterial();
+  GameObject* copyOfAsked = r.world.instantiate(asked->gameObject());
+  GameObject* copyOfUnasked = r.world.instantiate(unasked->gameObject());
+  copyOfAsked->transform().setPosition({-2.5f, 2.5f, 0});
+  copyOfUnasked->transform().setPosition({0, 2.5f, 0});
+  MeshRenderer* askedCopy = copyOfAsked->getComponent<MeshRenderer>();
+  MeshRenderer* unaskedCopy = copyOfUnasked->getComponent<MeshRenderer>();
+  EXPECT_EQ(askedCopy->sharedMaterial(), before);
+  EXPECT_EQ(unaskedCopy->sharedMaterial(), unasked->sharedMaterial());
+  EXPECT_NE(unasked->sharedMaterial(), other->sharedMaterial());
+  EXPECT_NE(asked->sharedMaterial(), other->sharedMaterial());
+
+  asked->sharedMaterial()->color = kRed;
+  unaskedCopy->sharedMaterial()->color = kBlue;
+  shot = r.shot();
+  EXPECT_TRUE(colorNear(colourAt(shot, asked), kRed));
+  EXPECT_TRUE(colorNear(colourAt(shot, askedCopy), kRed));
+  EXPECT_TRUE(colorNear(colourAt(shot, unasked), kBlue));
+  EXPECT_TRUE(colorNear(colourAt(shot, unaskedCopy), kBlue));
+  EXPECT_TRUE(colorNear(colourAt(shot, other), Color(1, 1, 1)));
+}
+
+// Renderers shown after many were hidden or destroyed (the list compacted as they are shown, or
+// at the next drawing) draw over those shown before them at the same depth.
+TEST(WorldRenderer, RenderersShownAfterManyRemovalsDrawLast) {
+  for (const bool drawnBetween : {false, true}) {
+    SCOPED_TRACE(drawnBetween ? "drawn between" : "not drawn between");
+    RenderedWorld r;
+    ASSERT_TRUE(r.opened);
+    r.cameraLookingAt({0, 10, 0.001f}, {0, 0, 0});
+    std::vector<MeshRenderer*> fillers;
+    for (int i = 0; i < 200; ++i)
+      fillers.push_back(r.box({0, 50, 0}, kRed));  // above the camera: culled
+    r.add(meshes::plane({4, 4}), {0, 0, 0}, kRed);
+    for (int i = 0; i < 200; ++i)
+      fillers.push_back(r.box({0, 50, 0}, kRed));
+    MeshRenderer* green = r.add(meshes::plane({4, 4}), {0, 0, 0}, kGreen);
+    const glm::ivec2 p = r.pixelOf({0, 0, 0});
+    EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'g');
+    for (std::size_t i = 0; i < fillers.size(); ++i) {
+      if (i % 2)
+        r.world.destroy(&fillers[i]->gameObject());
+      else
+        fillers[i]->setEnabled(false);
+    }
+    r.world.frame(1.0f / 60);
+    if (drawnBetween) {
+      EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'g');
+    }
+    MeshRenderer* blue = r.add(meshes::plane({4, 4}), {0, 0, 0}, kBlue);
+    EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
+    EXPECT_EQ(r.stats().renderersDrawn, 3);
+    blue->setEnabled(false);
+    EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'g');
+    green->gameObject().setActive(false);
+    EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'r');
+    for (std::size_t i = 0; i < fillers.size(); i += 2)
+      fillers[i]->setEnabled(true);
+    blue->setEnabled(true);
+    EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
+    EXPECT_EQ(r.stats().renderersDrawn, 2);
+    EXPECT_EQ(r.stats().renderersCulled, 200);
+  }
+}
