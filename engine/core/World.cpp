@@ -249,11 +249,40 @@ void World::refreshComponent(Component& c, bool activeInTree) {
   if (!activeInTree) routines_.stopAllOf(c.ownRoutines_);
 }
 
+namespace {
+
+// While trees are being switched on this thread, the objects a step destroys at once are torn down
+// (their lives end) but freed only once the outermost switch is done: a switch holds the components
+// it lists by plain pointers and asks each whether it still lives.
+thread_local int treesSwitching = 0;
+
+std::vector<std::unique_ptr<GameObject>>& destroyedWhileSwitching() {
+  thread_local std::vector<std::unique_ptr<GameObject>> kept;
+  return kept;
+}
+
+struct TreeSwitch {
+  TreeSwitch() { ++treesSwitching; }
+  TreeSwitch(const TreeSwitch&) = delete;
+  TreeSwitch& operator=(const TreeSwitch&) = delete;
+  ~TreeSwitch() {
+    if (--treesSwitching > 0) return;
+    auto& kept = destroyedWhileSwitching();
+    while (!kept.empty()) {
+      std::vector<std::unique_ptr<GameObject>> freed;
+      freed.swap(kept);
+    }
+  }
+};
+
+}  // namespace
+
 void World::activationChanged(GameObject& object) {
   // Only the components whose state is to change are listed; most trees switched are small, so
   // they are listed on the stack, the rest beside. A child inactive in itself stays inactive
   // whatever its parents do, so its tree is passed by (a pool of hidden objects under a panel
   // costs nothing when the panel shows or hides).
+  const TreeSwitch switching;
   const bool active = object.activeInHierarchy();
   const auto changes = [active](const Component& c) {
     if (c.destroyed_) return false;
@@ -262,14 +291,14 @@ void World::activationChanged(GameObject& object) {
     return !active && c.ownRoutines_.hasRoutines();
   };
   constexpr std::size_t kInline = 16;
-  Ref<Component> listed[kInline];
-  std::vector<Ref<Component>> more;
+  Component* listed[kInline];
+  std::vector<Component*> more;
   std::size_t count = 0;
   const auto walk = [&](const auto& self, GameObject& g) -> void {
     for (const auto& c : g.components_) {
       if (!changes(*c)) continue;
       if (count < kInline)
-        listed[count] = Ref<Component>(c.get());
+        listed[count] = c.get();
       else
         more.emplace_back(c.get());
       ++count;
@@ -279,8 +308,8 @@ void World::activationChanged(GameObject& object) {
   };
   walk(walk, object);
   for (std::size_t i = 0; i < count; ++i) {
-    const Ref<Component>& ref = i < kInline ? listed[i] : more[i - kInline];
-    if (Component* c = ref.get()) refreshComponent(*c, c->owner_->activeInHierarchy());
+    Component* c = i < kInline ? listed[i] : more[i - kInline];
+    if (c->alive()) refreshComponent(*c, c->owner_->activeInHierarchy());
   }
 }
 
@@ -366,7 +395,8 @@ void World::runStep(StepKind kind, const char* name, void (Component::*hook)()) 
 void World::destroyNow(GameObject* object) {
   teardown(*object);
   auto owned = detach(object);
-  // owned goes out of scope here: the tree is freed.
+  // owned goes out of scope here and the tree is freed, unless a tree is being switched.
+  if (owned && treesSwitching > 0) destroyedWhileSwitching().push_back(std::move(owned));
 }
 
 void World::destroyComponentNow(Component* c) {

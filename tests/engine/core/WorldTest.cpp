@@ -36,6 +36,16 @@ class Probe : public Component {
   void onDestroy() override { log("destroy"); }
 };
 
+// Destroys `other` at once in its disable step.
+class Destroyer : public Probe {
+  ENGINE_COMPONENT(Destroyer)
+ protected:
+  void onDisable() override {
+    Probe::onDisable();
+    if (GameObject* g = other.get()) world().destroyImmediate(g);
+  }
+};
+
 struct WorldTest : ::testing::Test {
   std::vector<std::string> events;
   void SetUp() override { g_events = &events; }
@@ -119,6 +129,30 @@ TEST_F(WorldTest, SwitchingATreeStepsOnlyWhatItSwitches) {
   events.clear();
   off->setEnabled(true);
   EXPECT_EQ(events, Steps{"off:enable"}) << "created while shown, enabled only now";
+}
+
+// A step run by a switch that destroys at once what the switch was still to reach: the destroyed
+// tree's end steps run once, by its teardown, and the switch goes on with the rest.
+TEST_F(WorldTest, ASwitchGoesOnPastWhatItsStepsDestroyAtOnce) {
+  World world;
+  GameObject* panel = world.createObject("panel");
+  GameObject* first = world.createObject("first", panel);
+  GameObject* doomed = world.createObject("doomed", panel);
+  world.createObject("below", doomed)->addComponent<Probe>()->tag = "below";
+  GameObject* last = world.createObject("last", panel);
+  auto* destroyer = first->addComponent<Destroyer>();
+  destroyer->tag = "first";
+  destroyer->other = Ref<GameObject>(doomed);
+  doomed->addComponent<Probe>()->tag = "doomed";
+  last->addComponent<Probe>()->tag = "last";
+  events.clear();
+  panel->setActive(false);
+  EXPECT_EQ(events, (std::vector<std::string>{"first:disable", "doomed:disable", "doomed:destroy",
+                                              "below:disable", "below:destroy", "last:disable"}));
+  EXPECT_EQ(world.find("doomed"), nullptr);
+  events.clear();
+  panel->setActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"first:enable", "last:enable"}));
 }
 
 // A template builder may throw away part of what it built before the deferred creation steps run:
