@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -48,6 +49,11 @@ struct LabelScreen {
     render.finish();
   }
   std::chrono::steady_clock::duration queueing{};  // in render(): the frame's draws queued
+  /// The share of the timed frames drawn over the kept picture of their still items (software).
+  void keptShare(benchmark::State& state, std::uint64_t before) const {
+    state.counters["kept"] = benchmark::Counter(static_cast<double>(render.textStats().picturesKept - before),
+                                                benchmark::Counter::kAvgIterations);
+  }
 
 };
 
@@ -59,10 +65,12 @@ void BM_TwoHundredStaticLabels(benchmark::State& state) {
     return;
   }
   s.frame();
+  const auto kept = s.render.textStats().picturesKept;
   for (auto _ : state)
     s.frame();
   state.counters["fonts_opened"] = static_cast<double>(s.render.textStats().fontsOpened);
   state.counters["direct"] = s.render.directTextBlending() ? 1 : 0;
+  s.keptShare(state, kept);
 }
 BENCHMARK(BM_TwoHundredStaticLabels)->Unit(benchmark::kMillisecond);
 
@@ -76,10 +84,12 @@ void BM_TwoHundredLabelsOneCounting(benchmark::State& state) {
   s.frame();
   auto* counter = s.panel->child(100)->getComponent<engine::Text>();
   int n = 0;
+  const auto kept = s.render.textStats().picturesKept;
   for (auto _ : state) {
     counter->setText("駅 " + std::to_string(++n % 1000) + " レベル");
     s.frame();
   }
+  s.keptShare(state, kept);
 }
 BENCHMARK(BM_TwoHundredLabelsOneCounting)->Unit(benchmark::kMillisecond);
 
@@ -105,9 +115,11 @@ void BM_TwoHundredLabelsOverBackdrop(benchmark::State& state) {
     return;
   }
   s.frame();
+  const auto kept = s.render.textStats().picturesKept;
   for (auto _ : state)
     s.frame();
   state.counters["direct"] = s.render.directTextBlending() ? 1 : 0;
+  s.keptShare(state, kept);
 }
 BENCHMARK(BM_TwoHundredLabelsOverBackdrop)->Arg(200)->Arg(0)->Unit(benchmark::kMillisecond);
 
