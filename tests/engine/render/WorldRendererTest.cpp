@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -296,10 +297,8 @@ TEST(WorldRenderer, TheSkyLeavesTheClearOutAndCoversTheFrameBefore) {
 // ground of plates, each its own renderer meeting its neighbours at exact seams, seen from several
 // poses, at full size and scaled, with bands over the screen's edges or without: the frame drawn
 // from the kept triangles is the view's first frame, which draws the sky everywhere, and nothing of
-// the frame before shows through.
-TEST(WorldRenderer, TheSkyIsLeftOutOnlyUnderRowsTheStillGroundCovers) {
-  RenderedWorld r(320, 560);
-  ASSERT_TRUE(r.opened);
+// the frame before shows through. Returns the poses where rows were left out.
+static int checkSkyLeftOutUnderTheGround(RenderedWorld& r) {
   r.world.module<SceneLook>().setSkybox(
       {"dusk", Color(0.1f, 0.2f, 0.5f), Color(0.8f, 0.5f, 0.3f), Color(0.2f, 0.3f, 0.2f)});
   r.light({50, -30, 0});
@@ -329,7 +328,7 @@ TEST(WorldRenderer, TheSkyIsLeftOutOnlyUnderRowsTheStillGroundCovers) {
       {{0, 30, -30}, {35, -10, 8}},  // high and rolled: the far edge slants across the rows
       {{-10, 2, 10}, {-5, 130, 0}},  // looking up past the ground's edge
   };
-  int covered = 0, poseCovered = 0;
+  int poseCovered = 0;
   for (const float scale : {1.0f, 0.6f})
     for (const bool banded : {false, true})
       for (const Pose& pose : poses) {
@@ -345,12 +344,26 @@ TEST(WorldRenderer, TheSkyIsLeftOutOnlyUnderRowsTheStillGroundCovers) {
         const Bitmap kept = r.shot();
         EXPECT_EQ(testing_render::differingPixels(kept, fresh), 0)
             << scale << (banded ? " banded " : " ") << pose.euler.x << " " << pose.euler.y;
-        covered += r.stats().skyRowsCovered;
         poseCovered += r.stats().skyRowsCovered > 0 ? 1 : 0;
       }
+  return poseCovered;
+}
+
+TEST(WorldRenderer, TheSkyIsLeftOutOnlyUnderRowsTheStillGroundCovers) {
+  RenderedWorld r(320, 560);
+  ASSERT_TRUE(r.opened);
   // Most poses look over the ground.
-  EXPECT_GE(poseCovered, 8);
-  EXPECT_GT(covered, 0);
+  EXPECT_GE(checkSkyLeftOutUnderTheGround(r), 8);
+}
+
+// The same with the accelerated renderer, which colours the pixels whose centres lie inside a
+// triangle and rounds the corners to its sub-pixel grid. It needs a display (under Xvfb, Mesa
+// draws): without one it checks nothing.
+TEST(WorldRenderer, TheSkyIsLeftOutOnlyUnderRowsTheStillGroundCoversWhenAccelerated) {
+  if (!std::getenv("DISPLAY")) return;
+  RenderedWorld r(320, 560, false);
+  if (!r.opened || !r.render.accelerated()) return;
+  EXPECT_GE(checkSkyLeftOutUnderTheGround(r), 8);
 }
 
 TEST(WorldRenderer, LookSwapsCompareAndShowAtOnce) {
