@@ -82,8 +82,15 @@ void TriangleList::push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], 
   if (coloursNothing(pixels)) return;
   const bool blend = colors[0].a < kOpaque || colors[1].a < kOpaque || colors[2].a < kOpaque;
   entries_.push_back({depth, order, static_cast<std::uint32_t>(vertices_.size()), blend});
-  for (int i = 0; i < 3; ++i)
-    vertices_.push_back(RenderSystem::pack(pixels[i].x, pixels[i].y, colors[i]));
+  // A flat-shaded triangle's corners share one colour: its bytes are worked out once.
+  RenderSystem::PackedVertex v = RenderSystem::pack(pixels[0].x, pixels[0].y, colors[0]);
+  vertices_.push_back(v);
+  for (int i = 1; i < 3; ++i) {
+    if (!(colors[i] == colors[i - 1])) v = RenderSystem::pack(0, 0, colors[i]);
+    v.x = pixels[i].x;
+    v.y = pixels[i].y;
+    vertices_.push_back(v);
+  }
 }
 
 void TriangleList::keep(std::size_t from, Kept& out) const {

@@ -393,10 +393,11 @@ void WorldRenderer::drawMeshAfresh(const MeshRenderer& renderer, const Frame& f)
     const Color light = f.ambient + f.light * lambert;
     const float fog = f.look->fogAmount((corners[0].z + corners[1].z + corners[2].z) / 3.0f);
     Color colors[3];
-    for (int k = 0; k < 3; ++k) {
-      const Color base =
-          vertexColors.empty() ? material.color : material.color * vertexColors[idx[3 * t + k]];
-      colors[k] = mixRgb(shade(base, light), f.look->fogColor(), fog);
+    if (vertexColors.empty()) {
+      colors[0] = colors[1] = colors[2] = mixRgb(shade(material.color, light), f.look->fogColor(), fog);
+    } else {
+      for (int k = 0; k < 3; ++k)
+        colors[k] = mixRgb(shade(material.color * vertexColors[idx[3 * t + k]], light), f.look->fogColor(), fog);
     }
     stats_.triangles += triangles_.add(corners, colors, material.drawOrder);
   }

@@ -68,8 +68,9 @@ class WorldRenderer : public WorldModule {
 
  private:
   struct Frame;
-  /// A shown renderer's culling sphere, made anew only after it moved.
-  struct Shown {
+  /// A shown renderer's culling sphere, made anew only after it moved. One cache line each, so a
+  /// slot fetched ahead of its turn is fetched whole.
+  struct alignas(64) Shown {
     MeshRenderer* renderer = nullptr;  // nullptr: a hole left by a hidden one
     const Transform* transform = nullptr;  // the renderer's, kept at hand
     glm::vec3 centre{0};

@@ -1096,5 +1096,85 @@ TEST(WorldRenderer, RenderersShownAfterManyRemovalsDrawLast) {
     EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
     EXPECT_EQ(r.stats().renderersDrawn, 2);
     EXPECT_EQ(r.stats().renderersCulled, 200);
+
+// The sky follows every change it hangs on, frame after frame: each frame, and the one after it, is
+// the one a world drawing its sky for the first time shows.
+TEST(WorldRenderer, TheSkyFollowsEveryChangeItHangsOn) {
+  struct State {
+    float pitch = 20;
+    glm::vec3 position{0, 2, -8};
+    float fov = 60;
+    Color top{0, 0.3f, 0.6f}, horizon{0.2f, 0.6f, 0.8f}, bottom{0, 0.1f, 0.2f};
+    float scale = 1;
+    bool camera = true;
+  };
+  auto build = [](RenderedWorld& r, const State& s) {
+    r.world.module<SceneLook>().setSkybox({"sea", s.top, s.horizon, s.bottom});
+    r.render.setWorldRenderScale(s.scale);
+    Camera* camera = s.camera ? r.camera(s.position, {s.pitch, 10, 0}, s.fov) : nullptr;
+    r.light({50, -30, 0});
+    r.box({0, 0, 0}, kRed, 1.5f);
+    r.world.module<WorldRenderer>();
+    return camera;
+  };
+  struct Step {
+    const char* name;
+    std::function<void(State&, RenderedWorld&, Camera*)> change;
+  } steps[] = {
+      {"nothing", [](State&, RenderedWorld&, Camera*) {}},
+      {"camera pitched",
+       [](State& s, RenderedWorld&, Camera* c) {
+         s.pitch = -35;
+         c->transform().setLocalEulerAngles({s.pitch, 10, 0});
+       }},
+      {"camera moved alone",
+       [](State& s, RenderedWorld&, Camera* c) {
+         s.position = {1, 5, -6};
+         c->transform().setPosition(s.position);
+       }},
+      {"field of view widened",
+       [](State& s, RenderedWorld&, Camera* c) {
+         s.fov = 80;
+         c->setFieldOfView(s.fov);
+       }},
+      {"colours changed under the same name",
+       [](State& s, RenderedWorld& r, Camera*) {
+         s.horizon = Color(0.9f, 0.5f, 0.1f);
+         r.world.module<SceneLook>().setSkybox({"sea", s.top, s.horizon, s.bottom});
+       }},
+      {"one colour all round",
+       [](State& s, RenderedWorld& r, Camera*) {
+         s.top = s.bottom = s.horizon;
+         r.world.module<SceneLook>().setSkybox({"sea", s.top, s.horizon, s.bottom});
+       }},
+      {"a gradient again",
+       [](State& s, RenderedWorld& r, Camera*) {
+         s.top = Color(0.1f, 0.1f, 0.9f);
+         r.world.module<SceneLook>().setSkybox({"sea", s.top, s.horizon, s.bottom});
+       }},
+      {"a lowered render scale",
+       [](State& s, RenderedWorld& r, Camera*) {
+         s.scale = 0.6f;
+         r.render.setWorldRenderScale(s.scale);
+       }},
+      {"the camera gone",
+       [](State& s, RenderedWorld&, Camera* c) {
+         s.camera = false;
+         c->gameObject().setActive(false);
+       }},
+  };
+  State state;
+  RenderedWorld kept;
+  ASSERT_TRUE(kept.opened);
+  Camera* camera = build(kept, state);
+  kept.shot();
+  for (const Step& step : steps) {
+    step.change(state, kept, camera);
+    const Bitmap first = kept.shot(), second = kept.shot();
+    RenderedWorld fresh;
+    build(fresh, state);
+    const Bitmap expected = fresh.shot();
+    EXPECT_TRUE(first.pixels() == expected.pixels()) << step.name;
+    EXPECT_TRUE(second.pixels() == expected.pixels()) << step.name;
   }
 }
