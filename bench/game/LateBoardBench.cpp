@@ -69,6 +69,18 @@ struct LateBoard : BenchGame {
     }
   } split_;
 
+  /// Draws and shows a few frames untimed: the first frame a board draws makes every sprite's
+  /// pixels from its source and every text's image, and transforms and sorts every renderer; that
+  /// is the board's start-up (timed by the start-up benchmarks), not what a frame of it costs.
+  void warmUp() {
+    for (int i = 0; i < 3; ++i) {
+      world().update(1.0f / 60);
+      render()->render();
+      render()->present();
+      world().endFrame();
+    }
+  }
+
   /// With LATEBOARD_SHOTS=DIR set, the frame as it stands is drawn and written there as a PNG named
   /// after the benchmark, to compare the pictures of two builds.
   void shot(const std::string& name) {
@@ -97,6 +109,7 @@ struct LateBoard : BenchGame {
 void BM_LateBoardFrameCpu(benchmark::State& state) {
   LateBoard b(BenchGame::Screen::Offscreen, 640, 1120);
   b.widestView(static_cast<float>(state.range(0)));
+  b.warmUp();
   for (auto _ : state)
     b.timedFrame(state, false);
   b.count(state);
@@ -109,6 +122,7 @@ void BM_LateBoardCanvasesCpu(benchmark::State& state) {
   b.widestView(20);
   const engine::RenderSystem::WorldDrawer drawer = b.render()->worldDrawer();
   b.render()->setWorldDrawer({});
+  b.warmUp();
   for (auto _ : state)
     b.timedFrame(state, false);
   b.render()->setWorldDrawer(drawer);
