@@ -47,7 +47,12 @@ void TriangleList::begin(const Projection& projection) {
     shownY1_ = bottom + 1;
   }
   entries_.clear();
-  vertices_.clear();
+  // Past three times what the last frame drew from (and a floor), the left-over vertices go.
+  if (vertices_.size() > 3 * verticesInUse_ + (std::size_t{1} << 16)) {
+    vertices_.clear();
+    ++storeSerial_;
+  }
+  verticesInUse_ = 0;
   keptRuns_.clear();
 }
 
@@ -82,6 +87,7 @@ void TriangleList::push(const glm::vec2 (&pixels)[3], const Color (&colors)[3], 
   if (coloursNothing(pixels)) return;
   const bool blend = colors[0].a < kOpaque || colors[1].a < kOpaque || colors[2].a < kOpaque;
   entries_.push_back({depth, order, static_cast<std::uint32_t>(vertices_.size()), blend});
+  verticesInUse_ += 3;
   // A flat-shaded triangle's corners share one colour: its bytes are worked out once.
   RenderSystem::PackedVertex v = RenderSystem::pack(pixels[0].x, pixels[0].y, colors[0]);
   vertices_.push_back(v);
@@ -104,12 +110,19 @@ void TriangleList::keep(std::size_t from, Kept& out) const {
   }
   out.vertices_.assign(vertices_.begin() + base, vertices_.end());
   out.serial_ = ++lastKeptSerial;
+  out.storedIn_ = storeSerial_;
+  out.storedAt_ = base;
 }
 
 void TriangleList::addKept(const Kept& kept, int order) {
-  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  if (kept.storedIn_ != storeSerial_) {
+    kept.storedIn_ = storeSerial_;
+    kept.storedAt_ = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), kept.vertices_.begin(), kept.vertices_.end());
+  }
+  const std::uint32_t base = kept.storedAt_;
+  verticesInUse_ += kept.vertices_.size();
   const auto first = static_cast<std::uint32_t>(entries_.size());
-  vertices_.insert(vertices_.end(), kept.vertices_.begin(), kept.vertices_.end());
   for (Entry e : kept.entries_) {
     e.first += base;
     e.order = order;

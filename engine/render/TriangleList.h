@@ -71,6 +71,7 @@ class TriangleList {
       entries_.clear();
       vertices_.clear();
       serial_ = 0;
+      storedIn_ = 0;
     }
     std::size_t size() const { return entries_.size(); }
 
@@ -79,6 +80,9 @@ class TriangleList {
     std::vector<Entry> entries_;  // first counts from the start of vertices_
     std::vector<RenderSystem::PackedVertex> vertices_;
     std::uint64_t serial_ = 0;  // unique to what keep() put in; 0 when empty
+    // Where a copy of the vertices stands in the list's own vertices, while that is the same.
+    mutable std::uint64_t storedIn_ = 0;  // the list's storeSerial_ then (0: nowhere)
+    mutable std::uint32_t storedAt_ = 0;
   };
   /// Where the next triangle goes; keep() copies what was added from there on.
   std::size_t mark() const { return entries_.size(); }
@@ -114,7 +118,12 @@ class TriangleList {
 
   Projection projection_;
   std::vector<Entry> entries_;
+  // Kept from frame to frame: the vertices a frame adds go after the last frame's, so the kept
+  // triangles' vertices are found where they were and not copied again; emptied once they are
+  // mostly left over from frames before (then the kept triangles copy theirs in afresh).
   std::vector<RenderSystem::PackedVertex> vertices_;
+  std::uint64_t storeSerial_ = 1;   // changes whenever vertices_ is emptied
+  std::size_t verticesInUse_ = 0;   // those the frame draws from
   std::vector<KeptRun> keptRuns_, lastKeptRuns_;
   Projection lastProjection_{{0, 0}, 0, {0, 0}};
   // The box a triangle colours no pixel beyond: wholly left of x0 or above y0, or wholly right of

@@ -1096,6 +1096,8 @@ TEST(WorldRenderer, RenderersShownAfterManyRemovalsDrawLast) {
     EXPECT_EQ(dominant(r.shot().at(p.x, p.y)), 'b');
     EXPECT_EQ(r.stats().renderersDrawn, 2);
     EXPECT_EQ(r.stats().renderersCulled, 200);
+  }
+}
 
 // The sky follows every change it hangs on, frame after frame: each frame, and the one after it, is
 // the one a world drawing its sky for the first time shows.
@@ -1176,5 +1178,32 @@ TEST(WorldRenderer, TheSkyFollowsEveryChangeItHangsOn) {
     const Bitmap expected = fresh.shot();
     EXPECT_TRUE(first.pixels() == expected.pixels()) << step.name;
     EXPECT_TRUE(second.pixels() == expected.pixels()) << step.name;
+  }
+}
+
+// Frame after frame of a large figure moving in front of still ones, the still ones' kept triangles
+// (drawn from where the frames before left their vertices, or copied in again when the leftovers
+// are cleared out) and the moving one's fresh ones make the frame a world drawing them all for the
+// first time shows.
+TEST(WorldRenderer, KeptTrianglesStayRightOverManyFramesOfAMovingFigure) {
+  auto build = [](RenderedWorld& r, int frame) {
+    r.cameraLookingAt({0, 6, -12}, {0, 0, 0});
+    r.light({50, -30, 0});
+    for (int i = 0; i < 6; ++i)
+      r.box({static_cast<float>(i) * 1.6f - 4, 0, 2}, i % 2 ? kBlue : kGreen, 1.2f);
+    r.box({0, -1, 3}, Color(0.8f, 0.7f, 0.3f, 0.5f), 4);  // see-through, behind the figure at times
+    MeshRenderer* ball = r.add(meshes::sphere(1.5f, 96, 64), {0, 0, 0}, kRed, "ball");
+    ball->transform().setPosition({std::sin(0.4f * frame) * 4, 0.5f, std::cos(0.3f * frame) * 3});
+    return ball;
+  };
+  RenderedWorld kept;
+  ASSERT_TRUE(kept.opened);
+  MeshRenderer* ball = build(kept, 0);
+  for (int frame = 0; frame < 24; ++frame) {
+    ball->transform().setPosition({std::sin(0.4f * frame) * 4, 0.5f, std::cos(0.3f * frame) * 3});
+    const Bitmap shot = kept.shot();
+    RenderedWorld fresh;
+    build(fresh, frame);
+    EXPECT_TRUE(shot.pixels() == fresh.shot().pixels()) << "frame " << frame;
   }
 }
