@@ -16,6 +16,7 @@
 namespace engine {
 class CanvasGroup;
 class Image;
+struct Sprite;
 class Text;
 }  // namespace engine
 
@@ -134,6 +135,13 @@ class MapUI : public engine::Component {
   /// square is tappable, and the plate of a gate not yet open.
   struct CellImages {
     ImageRef rail, square, area, plate;
+    /// The sprite of each state (rail not opened / opened, square not taken / taken) once looked
+    /// up; none keeps the template's.
+    struct Look {
+      const engine::Sprite* sprite = nullptr;
+      bool known = false;
+    };
+    Look railLook[2], squareLook[2];
   };
   /// The images of a cell, made empty the first time it is asked for.
   CellImages& cellImages(int32_t x, int32_t y);

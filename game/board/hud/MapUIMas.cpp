@@ -288,14 +288,15 @@ engine::Image* MapUI::reuseOrCopy(ImageRef& kept, const ImageRef& prefab, engine
 }
 
 void MapUI::addRailIcon(const MapData& d, int32_t x, int32_t y, bool opened) {
-  engine::Image* icon = reuseOrCopy(cellImages(x, y).rail, mapMasPrefab, mapMasParent.get());
+  CellImages& made = cellImages(x, y);
+  engine::Image* icon = reuseOrCopy(made.rail, mapMasPrefab, mapMasParent.get());
   if (!icon) return;
   mapMasImages.emplace_back(icon);
   engine::Transform& t = icon->transform();
   t.setLocalScale(glm::vec3(1, 1, 1));
   const glm::vec2 corner = cellCenter(x, y) + glm::vec2{9, -9};  // (18 dx, 18 dy)
   const auto straight = [](int32_t cx, int32_t cy) { return railTypeAt(cx, cy) == 1; };
-  std::string name;
+  const char* name = nullptr;
   glm::vec2 at{0};
   float angle = -1;
   if (d.railType() == 1) {
@@ -324,7 +325,13 @@ void MapUI::addRailIcon(const MapData& d, int32_t x, int32_t y, bool opened) {
   } else {
     return;
   }
-  if (const engine::Sprite* s = sprite(opened ? name : name + "_b")) icon->setSprite(s);
+  // The cell's look of each state is looked up once (the grid never changes in a game).
+  CellImages::Look& look = made.railLook[opened ? 1 : 0];
+  if (!look.known) {
+    look.sprite = sprite(opened ? std::string(name) : std::string(name) + "_b");
+    look.known = true;
+  }
+  if (look.sprite) icon->setSprite(look.sprite);
   icon->setNativeSize();
   icon->gameObject().rectTransform()->setAnchoredPosition(at);
   if (angle >= 0)
@@ -344,9 +351,13 @@ void MapUI::addSquareIcon(const MapData& d, int32_t x, int32_t y, bool taken) {
   engine::GameObject& g = icon->gameObject();
   g.transform().setLocalScale(glm::vec3(0.7f, 0.7f, 1));
   g.rectTransform()->setAnchoredPosition(cellCenter(x, y));
-  const std::string name = squareSprite(d, taken);
-  if (!name.empty())
-    if (const engine::Sprite* s = sprite(name)) icon->setSprite(s);
+  CellImages::Look& look = made.squareLook[taken ? 1 : 0];
+  if (!look.known) {
+    const std::string name = squareSprite(d, taken);
+    look.sprite = name.empty() ? nullptr : sprite(name);
+    look.known = true;
+  }
+  if (look.sprite) icon->setSprite(look.sprite);
   MyClickManager* cm = MyClickManager::Instance();
   if (d.masType() == 4 && !taken) {
     if (engine::Image* plate = reuseOrCopy(made.plate, lockMasGatePrefab, lockMasGateParent.get())) {
