@@ -61,10 +61,8 @@ void* takeBlock() {
   if (!t_free) {
     char* chunk = chunks().take();
     for (std::size_t i = kChunkBlocks; i-- > 0;) {
-      auto* b = reinterpret_cast<FreeBlock*>(chunk + i * kBlock);
-      b->next = t_free;
-      t_free = b;
-      ENGINE_POISON(b, kBlock);
+      t_free = new (chunk + i * kBlock) FreeBlock{t_free};
+      ENGINE_POISON(t_free, kBlock);
     }
   }
   FreeBlock* b = t_free;
@@ -74,10 +72,8 @@ void* takeBlock() {
 }
 
 void giveBlock(void* p) {
-  auto* b = static_cast<FreeBlock*>(p);
-  b->next = t_free;
-  t_free = b;
-  ENGINE_POISON(b, kBlock);
+  t_free = new (p) FreeBlock{t_free};
+  ENGINE_POISON(t_free, kBlock);
 }
 
 template <class T>
