@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -26,6 +28,7 @@ std::unique_ptr<BenchGame> lateBoard() {
 
 // From the depot button's frame to the depot's first finished frame: the slowest frame and the
 // whole, in the main thread's processor time; objects counts the board's objects left behind.
+// DORVALIN_BENCH_FRAMES=1 prints each frame's time.
 void BM_LeaveLateBoardForDepot(benchmark::State& state) {
   double slowest = 0, whole = 0, objects = 0;
   for (auto _ : state) {
@@ -45,6 +48,7 @@ void BM_LeaveLateBoardForDepot(benchmark::State& state) {
       const double ms = threadMs() - t0;
       slowest = std::max(slowest, ms);
       whole += ms;
+      if (std::getenv("DORVALIN_BENCH_FRAMES")) std::fprintf(stderr, "frame %d %.2f ms\n", i, ms);
     }
     state.PauseTiming();
     b.reset();

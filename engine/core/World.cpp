@@ -47,6 +47,7 @@ World::~World() {
   routines_.stopAll();
   tweens_.killAll();
   sceneRoots_.clear();
+  unloaded_.clear();
   persistentRoots_.clear();
   templateRoots_.clear();
   for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
@@ -579,7 +580,24 @@ void World::resumeDeferredCreation(std::vector<Ref<Component>> waiting) {
 void World::unloadSceneObjects() {
   for (auto& root : sceneRoots_)
     teardown(*root);
+  // Freeing a late board's tens of thousands of objects took as long as tearing them down: the
+  // trees are freed over the next frames instead.
+  unloaded_.insert(unloaded_.end(), std::make_move_iterator(sceneRoots_.begin()),
+                   std::make_move_iterator(sceneRoots_.end()));
   sceneRoots_.clear();
+}
+
+void World::freeUnloaded(std::size_t objects) {
+  for (; objects > 0 && !unloaded_.empty(); --objects) {
+    // Down the last children to a leaf, so that no object is freed before its children.
+    GameObject* leaf = unloaded_.back().get();
+    while (!leaf->children_.empty())
+      leaf = leaf->children_.back().get();
+    if (GameObject* parent = leaf->parent_)
+      parent->children_.pop_back();
+    else
+      unloaded_.pop_back();
+  }
 }
 
 // ---- instantiation ------------------------------------------------------------------------
@@ -698,6 +716,8 @@ void World::update(float dt) {
 void World::endFrame() {
   routines_.runEndOfFrame();
   processDestruction();
+  // About 2-3 ms a frame at a late board's half a microsecond an object.
+  freeUnloaded(4096);
   scenes_->activatePending();
   for (std::size_t i = 0; i < moduleOrder_.size(); ++i)
     moduleOrder_[i]->endFrame(*this);

@@ -247,6 +247,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;
   std::vector<std::unique_ptr<GameObject>> persistentRoots_;
   std::vector<std::unique_ptr<GameObject>> templateRoots_;
+  // Scene trees a scene change tore down, dead to the game, freed leaves first a share a frame.
+  std::vector<std::unique_ptr<GameObject>> unloaded_;
+  void freeUnloaded(std::size_t objects);
   /// Components that have one repeating step, in creation order; null once destroyed.
   struct StepList {
     std::vector<Component*> items;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -310,6 +311,78 @@ TEST_F(WorldTest, SceneLoadReplacesSceneObjectsAndKeepsPersistentOnes) {
   EXPECT_NE(world.find("keep"), nullptr);
   EXPECT_EQ(world.scenes().activeName(), "B");
   EXPECT_EQ(built, 1);
+}
+
+// Tells when its object is freed, and whether its parent was freed before it.
+class FreedProbe : public Component {
+  ENGINE_COMPONENT(FreedProbe)
+ public:
+  struct Log {
+    std::set<int> freed;
+    bool parentFirst = false;
+  };
+  Log* log = nullptr;
+  int id = 0, parentId = -1;
+  ~FreedProbe() override {
+    if (!log) return;
+    log->parentFirst |= log->freed.count(parentId) > 0;
+    log->freed.insert(id);
+  }
+};
+
+// A scene of `roots` trees of chains three deep, `perRoot` objects under each root.
+void buildFreedTrees(World& w, FreedProbe::Log& log, int roots, int perRoot) {
+  int next = 0;
+  auto probe = [&](GameObject* g, int parentId) {
+    auto* p = g->addComponent<FreedProbe>();
+    p->log = &log;
+    p->id = next++;
+    p->parentId = parentId;
+    return p->id;
+  };
+  for (int r = 0; r < roots; ++r) {
+    GameObject* root = w.createObject("root");
+    const int rootId = probe(root, -1);
+    for (int i = 0; i < perRoot / 3; ++i) {
+      GameObject* a = w.createObject("a", root);
+      GameObject* b = w.createObject("b", a);
+      const int bId = probe(b, probe(a, rootId));
+      probe(w.createObject("c", b), bId);
+    }
+  }
+}
+
+// The old scene's objects are gone from the game in the frame it is replaced; their memory is
+// freed over the next frames, each object after its children, all of it however the world ends.
+TEST_F(WorldTest, AReplacedSceneIsFreedOverTheNextFramesChildrenFirst) {
+  constexpr int kRoots = 3, kPerRoot = 3000;
+  constexpr std::size_t kTotal = kRoots * (kPerRoot + 1);
+  for (const bool dropWorld : {false, true}) {
+    SCOPED_TRACE(dropWorld ? "world dropped" : "frames run");
+    FreedProbe::Log log;
+    {
+      World world;
+      world.scenes().registerScene("Big", [&](World& w) { buildFreedTrees(w, log, kRoots, kPerRoot); });
+      world.scenes().registerScene("Small", [](World& w) { w.createObject("small"); });
+      world.scenes().loadImmediately("Big");
+      world.scenes().load("Small");
+      world.frame(0.016f);
+      EXPECT_EQ(world.find("root"), nullptr);
+      EXPECT_NE(world.find("small"), nullptr);
+      EXPECT_TRUE(log.freed.empty()) << "the replacing frame frees nothing";
+      int frames = 0;
+      while (!dropWorld && log.freed.size() < kTotal && frames < 20) {
+        world.frame(0.016f);
+        ++frames;
+      }
+      if (!dropWorld) {
+        EXPECT_GE(frames, 2) << "spread over frames";
+        EXPECT_NE(world.find("small"), nullptr);
+      }
+    }
+    EXPECT_EQ(log.freed.size(), kTotal);
+    EXPECT_FALSE(log.parentFirst) << "an object freed before one of its children";
+  }
 }
 
 TEST_F(WorldTest, EulerAnglesReadBackNormalised) {
