@@ -321,6 +321,7 @@ void WorldRenderer::drawSky(RenderSystem& render, const Camera* camera, glm::ive
 void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {
   Shown& shown = renderers_[slot];
   const MeshRenderer& renderer = *shown.renderer;
+  const bool moved = shown.moved;
   // The sphere is made again only after a move: a wide view's renderers mostly stand still.
   if (shown.moved) {
     if (!shown.hasTriangles) return;
@@ -363,6 +364,14 @@ void WorldRenderer::drawMesh(std::size_t slot, const Frame& f) {
   drawMeshAfresh(renderer, f);
   kept.valid = stats_.renderersDrawn != drawnBefore;
   if (!kept.valid) return;
+  // Moved now and when it was last drawn afresh, it most likely moves again: its triangles are not
+  // copied to be kept (once it stands still, they are).
+  const bool moving = moved && kept.moving;
+  kept.moving = moved;
+  if (moving) {
+    kept.valid = false;
+    return;
+  }
   kept.view = viewSerial_;
   kept.mesh = renderer.mesh().get();
   kept.color = material.color;

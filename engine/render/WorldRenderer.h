@@ -91,6 +91,7 @@ class WorldRenderer : public WorldModule {
     const Mesh* mesh = nullptr;
     Color color;
     int triangles = 0;
+    bool moving = false;  // it had moved when it was last drawn afresh
     TriangleList::Kept list;
   };
   /// Everything a drawn triangle's pixels and colours hang on besides its own object.

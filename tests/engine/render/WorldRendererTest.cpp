@@ -1181,26 +1181,30 @@ TEST(WorldRenderer, TheSkyFollowsEveryChangeItHangsOn) {
   }
 }
 
-// Frame after frame of a large figure moving in front of still ones, the still ones' kept triangles
-// (drawn from where the frames before left their vertices, or copied in again when the leftovers
-// are cleared out) and the moving one's fresh ones make the frame a world drawing them all for the
-// first time shows.
+// Frame after frame of a large figure moving in front of still ones, stopping a while and moving
+// again, the still ones' kept triangles (drawn from where the frames before left their vertices, or
+// copied in again when the leftovers are cleared out) and the moving one's fresh ones make the
+// frame a world drawing them all for the first time shows.
 TEST(WorldRenderer, KeptTrianglesStayRightOverManyFramesOfAMovingFigure) {
-  auto build = [](RenderedWorld& r, int frame) {
+  const auto at = [](int frame) {
+    const float t = static_cast<float>(frame < 16 ? frame : frame < 22 ? 16 : frame - 6);
+    return glm::vec3(std::sin(0.4f * t) * 4, 0.5f, std::cos(0.3f * t) * 3);
+  };
+  auto build = [&](RenderedWorld& r, int frame) {
     r.cameraLookingAt({0, 6, -12}, {0, 0, 0});
     r.light({50, -30, 0});
     for (int i = 0; i < 6; ++i)
       r.box({static_cast<float>(i) * 1.6f - 4, 0, 2}, i % 2 ? kBlue : kGreen, 1.2f);
     r.box({0, -1, 3}, Color(0.8f, 0.7f, 0.3f, 0.5f), 4);  // see-through, behind the figure at times
     MeshRenderer* ball = r.add(meshes::sphere(1.5f, 96, 64), {0, 0, 0}, kRed, "ball");
-    ball->transform().setPosition({std::sin(0.4f * frame) * 4, 0.5f, std::cos(0.3f * frame) * 3});
+    ball->transform().setPosition(at(frame));
     return ball;
   };
   RenderedWorld kept;
   ASSERT_TRUE(kept.opened);
   MeshRenderer* ball = build(kept, 0);
-  for (int frame = 0; frame < 24; ++frame) {
-    ball->transform().setPosition({std::sin(0.4f * frame) * 4, 0.5f, std::cos(0.3f * frame) * 3});
+  for (int frame = 0; frame < 30; ++frame) {
+    ball->transform().setPosition(at(frame));
     const Bitmap shot = kept.shot();
     RenderedWorld fresh;
     build(fresh, frame);
