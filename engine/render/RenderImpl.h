@@ -163,6 +163,10 @@ struct RenderSystem::Impl {
   std::vector<int> sequence;        // 0, 1, 2, ...: an index list for untextured software batches
   std::int64_t frame = 0;
   bool ttfReady = false;
+  // This renderer's hold on SDL's video, given back when it closes. SDL counts holds in a byte:
+  // holds never given back wrap it to nought, and the next open restarts video under the windows
+  // still open.
+  bool videoHeld = false;
   bool software = false;  // SDL's software rasteriser draws
   bool softwareVertices = false;  // an OpenGL driver that processes vertices on the CPU draws
   bool directBlend = false;     // texts can be blended straight into the window's surface

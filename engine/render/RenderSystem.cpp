@@ -219,15 +219,20 @@ RenderSystem::RenderSystem(World& world) : world_(world), impl_(std::make_unique
 }
 
 RenderSystem::~RenderSystem() {
+  const bool videoHeld = impl_->videoHeld;
   impl_.reset();
   if (renderer_) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(renderer_));
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  if (videoHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool RenderSystem::open(const std::string& title, int width, int height, bool headless) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::error("video could not start: ", SDL_GetError());
-    return false;
+  if (!impl_->videoHeld) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Log::error("video could not start: ", SDL_GetError());
+      return false;
+    }
+    impl_->videoHeld = true;
   }
   if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::error("fonts could not start: ", TTF_GetError());
   impl_->ttfReady = TTF_WasInit() != 0;
