@@ -94,6 +94,18 @@ struct RenderedWorld {
   }
 };
 
+/// Draws `kept` twice, the second frame from what the first one kept, and checks both against a
+/// world that `build` makes afresh.
+template <class Build>
+void expectKeptFramesMatchFresh(RenderedWorld& kept, const Build& build, const std::string& what) {
+  const engine::Bitmap first = kept.shot(), second = kept.shot();
+  RenderedWorld fresh;
+  build(fresh);
+  const engine::Bitmap expected = fresh.shot();
+  EXPECT_TRUE(first.pixels() == expected.pixels()) << what;
+  EXPECT_TRUE(second.pixels() == expected.pixels()) << what;
+}
+
 inline ::testing::AssertionResult colorNear(engine::Color actual, engine::Color expected,
                                             float tolerance = 0.02f) {
   const bool ok = std::abs(actual.r - expected.r) <= tolerance &&

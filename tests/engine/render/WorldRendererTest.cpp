@@ -14,6 +14,7 @@
 
 using namespace engine;
 using testing_render::colorNear;
+using testing_render::expectKeptFramesMatchFresh;
 using testing_render::RenderedWorld;
 
 namespace {
@@ -767,12 +768,7 @@ TEST(WorldRenderer, KeptTrianglesFollowEveryChangeTheyHangOn) {
   kept.shot();
   for (const Step& step : steps) {
     step.change(state, built);
-    const Bitmap first = kept.shot(), second = kept.shot();  // the second one drawn from what was kept
-    RenderedWorld fresh;
-    build(fresh, state);
-    const Bitmap expected = fresh.shot();
-    EXPECT_TRUE(first.pixels() == expected.pixels()) << step.name;
-    EXPECT_TRUE(second.pixels() == expected.pixels()) << step.name;
+    expectKeptFramesMatchFresh(kept, [&](RenderedWorld& r) { build(r, state); }, step.name);
   }
 }
 
@@ -999,12 +995,9 @@ TEST(WorldRenderer, KeptTrianglesFollowTheRowsTheCanvasesLeaveShowing) {
   for (const Band& band : bands) {
     header->gameObject().setActive(band.shown);
     header->gameObject().rectTransform()->setSizeDelta({700, band.height});
-    const Bitmap first = kept.shot(), second = kept.shot();
-    RenderedWorld fresh;
-    build(fresh, band);
-    const Bitmap expected = fresh.shot();
-    EXPECT_TRUE(first.pixels() == expected.pixels()) << band.shown << " " << band.height;
-    EXPECT_TRUE(second.pixels() == expected.pixels()) << band.shown << " " << band.height;
+    const std::string what =
+        std::string(band.shown ? "shown, " : "hidden, ") + std::to_string(static_cast<int>(band.height));
+    expectKeptFramesMatchFresh(kept, [&](RenderedWorld& r) { build(r, band); }, what);
   }
 }
 
@@ -1172,12 +1165,7 @@ TEST(WorldRenderer, TheSkyFollowsEveryChangeItHangsOn) {
   kept.shot();
   for (const Step& step : steps) {
     step.change(state, kept, camera);
-    const Bitmap first = kept.shot(), second = kept.shot();
-    RenderedWorld fresh;
-    build(fresh, state);
-    const Bitmap expected = fresh.shot();
-    EXPECT_TRUE(first.pixels() == expected.pixels()) << step.name;
-    EXPECT_TRUE(second.pixels() == expected.pixels()) << step.name;
+    expectKeptFramesMatchFresh(kept, [&](RenderedWorld& r) { build(r, state); }, step.name);
   }
 }
 
