@@ -28,6 +28,27 @@ char dominant(Color c) {
 
 const Color kRed(0.8f, 0.1f, 0.1f), kGreen(0.1f, 0.7f, 0.2f), kBlue(0.1f, 0.2f, 0.8f);
 
+/// A magenta sheet over the whole screen, under the other canvases (what a frame must not leave
+/// showing of the one before), and a canvas of two opaque bands over the screen's top and bottom.
+struct PaintAndBands {
+  GameObject* paint;
+  GameObject* bands;
+};
+PaintAndBands paintAndEdgeBands(World& world) {
+  GameObject* paint = ui::canvas(world, "paint", 0);
+  ui::image(paint, "magenta", Color(1, 0, 1), {0, 0}, {4000, 4000});
+  GameObject* bands = ui::canvas(world, "bands", 1);
+  for (const float edge : {0.0f, 1.0f}) {
+    RectTransform* band = ui::image(bands, "band", Color(0.1f, 0.3f, 0.4f), {0, 0}, {700, 150})
+                              ->gameObject()
+                              .rectTransform();
+    band->setAnchorMin({0.5f, edge});
+    band->setAnchorMax({0.5f, edge});
+    band->setPivot({0.5f, edge});
+  }
+  return {paint, bands};
+}
+
 }  // namespace
 
 TEST(WorldRenderer, ScreenshotOfColouredBoxesUnderALight) {
@@ -250,17 +271,9 @@ TEST(WorldRenderer, TheSkyLeavesTheClearOutAndCoversTheFrameBefore) {
   r.camera({0, 2, -10}, {8, 0, 0});
   r.box({0, 0, 0}, kGreen, 3);
   r.render.setClearColor(Color(1, 1, 0));
-  GameObject* paint = ui::canvas(r.world, "paint", 0);
-  ui::image(paint, "magenta", Color(1, 0, 1), {0, 0}, {4000, 4000});
-  GameObject* bands = ui::canvas(r.world, "bands", 1);
-  for (const float edge : {0.0f, 1.0f}) {
-    RectTransform* band = ui::image(bands, "band", Color(0.1f, 0.3f, 0.4f), {0, 0}, {700, 150})
-                              ->gameObject()
-                              .rectTransform();
-    band->setAnchorMin({0.5f, edge});
-    band->setAnchorMax({0.5f, edge});
-    band->setPivot({0.5f, edge});
-  }
+  const PaintAndBands canvases = paintAndEdgeBands(r.world);
+  GameObject* const paint = canvases.paint;
+  GameObject* const bands = canvases.bands;
   const RenderSystem::WorldDrawer sky = r.render.worldDrawer();
   // A triangle without area drawn first has the clear made before the sky.
   const RenderSystem::WorldDrawer clearedFirst = [&](RenderSystem& render) {
@@ -308,18 +321,10 @@ static int checkSkyLeftOutUnderTheGround(RenderedWorld& r) {
       r.add(meshes::box({10, 0.2f, 10}), {static_cast<float>(i) * 10, 0, static_cast<float>(j) * 10},
             Color(0.3f + 0.015f * static_cast<float>(i + 12), 0.5f, 0.3f + 0.015f * static_cast<float>(j + 12)));
   Camera* camera = r.camera({0, 6, -40}, {10, 0, 0});
-  GameObject* paint = ui::canvas(r.world, "paint", 0);
-  ui::image(paint, "magenta", Color(1, 0, 1), {0, 0}, {4000, 4000});
+  const PaintAndBands canvases = paintAndEdgeBands(r.world);
+  GameObject* const paint = canvases.paint;
+  GameObject* const bands = canvases.bands;
   paint->setActive(false);
-  GameObject* bands = ui::canvas(r.world, "bands", 1);
-  for (const float edge : {0.0f, 1.0f}) {
-    RectTransform* band = ui::image(bands, "band", Color(0.1f, 0.3f, 0.4f), {0, 0}, {700, 150})
-                              ->gameObject()
-                              .rectTransform();
-    band->setAnchorMin({0.5f, edge});
-    band->setAnchorMax({0.5f, edge});
-    band->setPivot({0.5f, edge});
-  }
   struct Pose {
     glm::vec3 position, euler;
   };
